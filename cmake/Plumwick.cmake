@@ -1,0 +1,37 @@
+# Shared build rules: warnings as errors on our own code, optional sanitizers, and one library
+# target per layer made from the sources under its folder.
+
+add_library(plumwick_options INTERFACE)
+target_compile_options(plumwick_options INTERFACE -Wall -Wextra -Werror)
+target_include_directories(plumwick_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(PLUMWICK_TEST_TOOLS)
+    target_compile_definitions(plumwick_options INTERFACE PLUMWICK_TEST_TOOLS=1)
+endif()
+if(PLUMWICK_SANITIZE)
+    target_compile_options(plumwick_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                      -fno-sanitize-recover=undefined)
+    target_link_options(plumwick_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources of a layer: every .cpp below its folder except tests (files ending in Test.cpp, which
+# stand beside the code they test only for levels) and the standalone tools under tools/.
+function(plumwick_layer_sources out dir)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(FILTER all EXCLUDE REGEX "Test\\.cpp$")
+    list(FILTER all EXCLUDE REGEX "/tools/")
+    set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# plumwick_layer(name DEPENDS ...) builds the layer library from its folder's sources; a layer with
+# no sources yet is an interface target so the layering already holds.
+function(plumwick_layer name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    plumwick_layer_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC plumwick_options ${ARG_DEPENDS})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE plumwick_options ${ARG_DEPENDS})
+    endif()
+endfunction()
