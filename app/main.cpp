@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Runner.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
         std::fputs(Plumwick::App::Usage().c_str(), stdout);
         return 0;
     }
-    return 0;
+    return Plumwick::App::Run(*parsed.commandLine);
 }

@@ -1,12 +1,12 @@
 #include "engine/log/Log.h"
 
-#include <cxxabi.h>
+#include "engine/log/TypeName.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <typeinfo>
 #include <vector>
@@ -63,12 +63,6 @@ void WriteConsole(const LogEntry& entry) {
     std::fflush(stdout);
 }
 
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
-}
 
 }  // namespace
 
@@ -111,7 +105,7 @@ void Log::SetConsoleEnabled(bool enabled) {
 }
 
 std::string Log::FullText(const std::exception& error) {
-    return Demangle(typeid(error).name()) + ": " + error.what();
+    return DemangledName(typeid(error)) + ": " + error.what();
 }
 
 std::string Log::FullText(std::exception_ptr error) {

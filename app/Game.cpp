@@ -1,0 +1,13 @@
+#include "app/Game.h"
+
+#include "content/scenes/Scenes.h"
+#include "core/CoreLoadHooks.h"
+
+namespace Plumwick::App {
+
+void RegisterGame() {
+    KerboStudio::Core::RegisterLoadHooks();
+    Content::RegisterScenes();
+}
+
+}  // namespace Plumwick::App

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <type_traits>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/math/Color.h"
+
+// Lists an enum's members in declaration order, for Next and Previous. Specialise it beside the
+// enum:
+//     template <> struct EnumMembers<Fruit> {
+//         static constexpr Fruit VALUES[] = {Fruit::Apple, Fruit::Pear, Fruit::Plum};
+//     };
+template <class TEnum>
+struct EnumMembers;
+
+template <class TEnum>
+concept ListedEnum = std::is_enum_v<TEnum> && requires {
+    std::size(EnumMembers<TEnum>::VALUES);
+    { EnumMembers<TEnum>::VALUES[0] } -> std::convertible_to<TEnum>;
+};
+
+// Small value helpers used across the game: range mapping, component setters, angles and enum
+// stepping.
+class ExtensionMethods final {
+public:
+    ExtensionMethods() = delete;
+
+    // (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin.
+    static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
+    static float MapClamped(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
+    // As Map, with the base fraction turned round (1 - fraction).
+    static float MapInverse(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
+    static float MapClampedInverse(float baseCurrent, float baseMin, float baseMax, float targetMin,
+                                   float targetMax);
+
+    // The value with each given component replaced.
+    static Engine::Color Set(Engine::Color color, std::optional<float> r = std::nullopt,
+                             std::optional<float> g = std::nullopt, std::optional<float> b = std::nullopt,
+                             std::optional<float> a = std::nullopt);
+    static glm::vec2 Set(glm::vec2 vector, std::optional<float> x = std::nullopt,
+                         std::optional<float> y = std::nullopt);
+    static glm::vec3 Set(glm::vec3 vector, std::optional<float> x = std::nullopt,
+                         std::optional<float> y = std::nullopt, std::optional<float> z = std::nullopt);
+    // As Set, with depth always 0.
+    static glm::vec3 SetNoDepth(glm::vec3 vector, std::optional<float> x = std::nullopt,
+                                std::optional<float> y = std::nullopt);
+
+    // Counter-clockwise by degrees.
+    static glm::vec2 Rotate(glm::vec2 v, float degrees);
+    static glm::vec2 RadianToVector2(float radian);
+    static glm::vec2 DegreeToVector2(float degree);
+
+    // Into [0, 360]; 360 stays 360.
+    static float ClampAngle0360(float angle);
+    // Into [-180, 180].
+    static float ClampAngle_180(float angle);
+
+    // The next member in declaration order; the first after the last (also for a value that is
+    // no listed member).
+    template <ListedEnum TEnum>
+    static TEnum Next(TEnum value) {
+        const auto& values = EnumMembers<TEnum>::VALUES;
+        const std::size_t count = std::size(values);
+        const std::size_t next = IndexOf(value) + 1;
+        return next >= count ? values[0] : values[next];
+    }
+
+    // The previous member in declaration order; the last before the first.
+    template <ListedEnum TEnum>
+    static TEnum Previous(TEnum value) {
+        const auto& values = EnumMembers<TEnum>::VALUES;
+        const std::size_t count = std::size(values);
+        const std::size_t index = IndexOf(value);
+        return index == 0 || index >= count ? values[count - 1] : values[index - 1];
+    }
+
+private:
+    // The position of the first member equal to value; the member count when there is none.
+    template <ListedEnum TEnum>
+    static std::size_t IndexOf(TEnum value) {
+        const auto& values = EnumMembers<TEnum>::VALUES;
+        std::size_t index = 0;
+        while (index < std::size(values) && values[index] != value) {
+            ++index;
+        }
+        return index;
+    }
+};

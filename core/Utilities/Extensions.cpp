@@ -1,0 +1,174 @@
+#include "core/Utilities/Extensions.h"
+
+#include <charconv>
+#include <cmath>
+#include <regex>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
+#include "core/Utilities/LogInfo.h"
+#include "engine/content/Formatters.h"
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+
+namespace {
+
+const std::regex s_capitalLettersRegex("([A-Z][a-z]+)");
+// Reused by every split, emptied before and after each use.
+std::string s_capitalLettersSb;
+
+// TODO(rendering issue): read the density from Engine::Screen once it exists.
+float ScreenDpi() { return 160.0f; }
+
+float PositiveDegrees(float y, float x) {
+    float degrees = std::atan2(y, x) * Engine::Mathf::RAD2DEG;
+    if (degrees < 0.0f) {
+        degrees += 360.0f;
+    }
+    return degrees;
+}
+
+std::string FormatMilliseconds(double milliseconds) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, milliseconds);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+void Extensions::LogError(std::string_view text) { Engine::Log::Error(text); }
+
+glm::vec3 Extensions::MoveSmooth(glm::vec3 current, glm::vec3 target, float distanceThresholdForMoveTypeTransition,
+                                 glm::vec3& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
+    if (glm::distance(current, target) > distanceThresholdForMoveTypeTransition) {
+        return Engine::Mathf::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
+    }
+    const glm::vec3 toTarget = target - current;
+    const float distance = glm::length(toTarget);
+    const float maxStep = maxSpeed * deltaTime;
+    if (distance <= maxStep || distance == 0.0f) {
+        return target;
+    }
+    return current + toTarget / distance * maxStep;
+}
+
+bool Extensions::ContainsLayer(int32_t layerMask, int layer) {
+    // Two's-complement low five bits: layer mod 32, as a shift count.
+    const uint32_t bit = static_cast<uint32_t>(layer) & 31u;
+    return (static_cast<uint32_t>(layerMask) & (1u << bit)) != 0;
+}
+
+float Extensions::GetAngle(glm::vec2 vector) { return PositiveDegrees(vector.y, vector.x); }
+
+float Extensions::GetAngleXY(glm::vec3 vector) { return PositiveDegrees(vector.y, vector.x); }
+
+float Extensions::GetAngleYZ(glm::vec3 vector) { return PositiveDegrees(vector.y, vector.z); }
+
+bool Extensions::CheckChance(float chance) { return Engine::Random::Range(0.0f, 99.0f) < chance * 100.0f; }
+
+std::string Extensions::SplitOnCapitalLetters(std::string_view text) {
+    s_capitalLettersSb.clear();
+    const auto append = [](std::string_view part) {
+        if (part.empty()) {
+            return;
+        }
+        if (!s_capitalLettersSb.empty()) {
+            s_capitalLettersSb += ' ';
+        }
+        s_capitalLettersSb += part;
+    };
+    size_t last = 0;
+    for (std::cregex_iterator it(text.data(), text.data() + text.size(), s_capitalLettersRegex), end; it != end; ++it) {
+        const auto& match = *it;
+        const size_t position = static_cast<size_t>(match.position(0));
+        append(text.substr(last, position - last));
+        append(text.substr(position, static_cast<size_t>(match.length(1))));
+        last = position + static_cast<size_t>(match.length(0));
+    }
+    append(text.substr(last));
+    std::string result = s_capitalLettersSb;
+    s_capitalLettersSb.clear();
+    return result;
+}
+
+std::string Extensions::Clip(std::optional<std::string_view> text, int desiredTextLength) {
+    if (!text) {
+        return std::string();
+    }
+    if (desiredTextLength < 0) {
+        throw std::invalid_argument("desiredTextLength: must not be negative");
+    }
+    // Byte offset of the code point after the first desiredTextLength ones.
+    int seen = 0;
+    for (size_t i = 0; i < text->size(); ++i) {
+        const auto byte = static_cast<unsigned char>((*text)[i]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;
+        }
+        if (seen == desiredTextLength) {
+            return std::string(text->substr(0, i)) + "..";
+        }
+        ++seen;
+    }
+    return std::string(*text);
+}
+
+std::string Extensions::ToKMB(int32_t num) {
+    if (num >= -999 && num <= 999) {
+        return std::to_string(num);
+    }
+    if (num >= -999999 && num <= 999999) {
+        return Engine::Formatters::FormatNumber(num, "0,.#K");
+    }
+    if (num >= -999999999 && num <= 999999999) {
+        return Engine::Formatters::FormatNumber(num, "0,,.##M");
+    }
+    return Engine::Formatters::FormatNumber(num, "0,,,.###B");
+}
+
+float Extensions::ToDpSize(int pixelSize) { return BASE_LINE_DP / ScreenDpi() * static_cast<float>(pixelSize); }
+
+int Extensions::ToPixelSize(float dpSize) { return RoundToInt(ScreenDpi() / BASE_LINE_DP * dpSize); }
+
+int Extensions::RoundToInt(double value) { return Engine::Mathf::RoundToInt(value); }
+
+int Extensions::RoundToInt(float value) { return Engine::Mathf::RoundToInt(value); }
+
+std::string Extensions::Stop(KerboStudio::Core::Utilities::Stopwatch& stopwatch, std::string_view caller,
+                             std::string_view message, std::optional<Engine::Color> color) {
+    stopwatch.Stop();
+    std::string text;
+    if (color) {
+        text += "<color=#";
+        text += KerboStudio::Core::Utilities::LogInfo::ToHex(*color);
+        text += '>';
+    }
+    text += caller;
+    text += " --> ";
+    text += message;
+    text += " --> ";
+    text += FormatMilliseconds(stopwatch.ElapsedMilliseconds());
+    text += "ms";
+    if (color) {
+        text += "</color>";
+    }
+    Engine::Log::Info(text);
+    return text;
+}
+
+std::chrono::sys_seconds Extensions::ToDateTime(int64_t seconds) {
+    return std::chrono::sys_seconds(std::chrono::seconds(seconds));
+}
+
+glm::vec3 Extensions::GetPosition(const glm::mat4& matrix) { return glm::vec3(matrix[3]); }
+
+glm::quat Extensions::GetRotation(const glm::mat4& matrix) {
+    // Forward is +z and the frame left-handed, as the engine's rotations are.
+    return glm::quatLookAtLH(glm::normalize(glm::vec3(matrix[2])), glm::vec3(matrix[1]));
+}
+
+glm::vec3 Extensions::GetScale(const glm::mat4& matrix) {
+    return glm::vec3(glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])),
+                     glm::length(glm::vec3(matrix[2])));
+}

@@ -1,0 +1,133 @@
+#include "engine/content/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+std::atomic<AtomicWriteObserver> s_observer{nullptr};
+std::atomic<size_t> s_chunkSize{AtomicFile::DEFAULT_CHUNK_SIZE};
+
+void Notify(AtomicWriteStep step, size_t bytesWritten) {
+    if (const AtomicWriteObserver observer = s_observer.load()) {
+        observer(step, bytesWritten);
+    }
+}
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+// Closes the descriptor it owns on every path out.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return _fd; }
+    bool IsOpen() const { return _fd >= 0; }
+    // Returns 0 or the errno of close, which can report a failed delayed write.
+    int Close() {
+        if (_fd < 0) {
+            return 0;
+        }
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _fd;
+};
+
+int WriteAll(int fd, std::string_view bytes) {
+    const size_t chunkSize = std::max<size_t>(1, s_chunkSize.load());
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const size_t length = std::min(chunkSize, bytes.size() - written);
+        const ssize_t result = ::write(fd, bytes.data() + written, length);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        written += static_cast<size_t>(result);
+        Notify(AtomicWriteStep::ChunkWritten, written);
+    }
+    return 0;
+}
+
+FileResult FailAndRemove(const std::filesystem::path& temporary, int error) {
+    ::unlink(temporary.c_str());
+    return FileResult::Failure(ErrorText(error));
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& target) {
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void AtomicFile::SetObserver(AtomicWriteObserver observer) {
+    s_observer.store(observer);
+}
+
+void AtomicFile::SetChunkSize(size_t bytes) {
+    if (bytes == 0) {
+        throw std::invalid_argument("bytes");
+    }
+    s_chunkSize.store(bytes);
+}
+
+FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
+    if (target.empty() || !target.has_filename()) {
+        return FileResult::Failure(ErrorText(EINVAL));
+    }
+    const std::filesystem::path temporary = TemporaryPathFor(target);
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) {
+        return FileResult::Failure(ErrorText(errno));
+    }
+    if (const int error = WriteAll(file.Get(), bytes)) {
+        return FailAndRemove(temporary, error);
+    }
+    Notify(AtomicWriteStep::TempWritten, bytes.size());
+    if (::fsync(file.Get()) != 0) {
+        return FailAndRemove(temporary, errno);
+    }
+    if (const int error = file.Close()) {
+        return FailAndRemove(temporary, error);
+    }
+    Notify(AtomicWriteStep::Flushed, bytes.size());
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return FailAndRemove(temporary, errno);
+    }
+    Notify(AtomicWriteStep::Renamed, bytes.size());
+
+    // Without this the rename itself may not survive a power loss.
+    const std::filesystem::path parent = target.parent_path();
+    Descriptor folder(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        return FileResult::Failure(ErrorText(errno));
+    }
+    if (::fsync(folder.Get()) != 0) {
+        return FileResult::Failure(ErrorText(errno));
+    }
+    Notify(AtomicWriteStep::FolderFlushed, bytes.size());
+    return FileResult::Success();
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/content/FileResult.h"
+
+namespace Engine {
+
+// Points in an atomic write that the fault-injection observer sees, in order.
+enum class AtomicWriteStep {
+    ChunkWritten,   // after each chunk of the temporary file; bytesWritten counts the bytes so far
+    TempWritten,    // the whole content is in the temporary file
+    Flushed,        // the temporary file is on disk
+    Renamed,        // the temporary file has replaced the target
+    FolderFlushed,  // the rename is on disk
+};
+
+// Called on the writing thread. Tests start a helper process whose observer calls _exit at a
+// chosen byte or step, to see what a crash at that point leaves behind.
+using AtomicWriteObserver = void (*)(AtomicWriteStep step, size_t bytesWritten);
+
+// The one way a file is written safely: a temporary file beside the target is written, flushed to
+// disk and renamed over the target, then the folder is flushed, so a crash or power loss leaves
+// either the old or the new content, never a truncated target. One writer per target at a time.
+class AtomicFile final {
+public:
+    // A failure before the rename leaves the target as it was. A failure to flush the folder comes
+    // after it: the new content is in place but might not survive a power loss.
+    static FileResult Write(const std::filesystem::path& target, std::string_view bytes);
+
+    // target + ".tmp"; a leftover from a crash is overwritten by the next write.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+    // Process-wide; nullptr removes it.
+    static void SetObserver(AtomicWriteObserver observer);
+    // Bytes per write call; tests use 1 to stop at any byte.
+    static void SetChunkSize(size_t bytes);
+    static constexpr size_t DEFAULT_CHUNK_SIZE = 64 * 1024;
+};
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/content/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/content/AtomicFile.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+// Reads every byte; returns 0 or the errno that stopped it.
+int ReadAll(const std::filesystem::path& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    char buffer[64 * 1024];
+    int error = 0;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        if (count == 0) {
+            break;
+        }
+        out.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return error;
+}
+
+}  // namespace
+
+bool FileSystem::FileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool FileSystem::DirectoryExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+FileResult FileSystem::CreateDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        return FileResult::Failure(error.message());
+    }
+    // create_directories reports no error when the path already is a file.
+    if (!DirectoryExists(path)) {
+        return FileResult::Failure(ErrorText(ENOTDIR));
+    }
+    return FileResult::Success();
+}
+
+FileReadResult FileSystem::ReadAllText(const std::filesystem::path& path) {
+    FileReadResult result;
+    if (const int error = ReadAll(path, result.text)) {
+        return {false, {}, ErrorText(error)};
+    }
+    if (std::string_view(result.text).substr(0, UTF8_BOM.size()) == UTF8_BOM) {
+        result.text.erase(0, UTF8_BOM.size());
+    }
+    return result;
+}
+
+FileResult FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    return AtomicFile::Write(path, text);
+}
+
+FileResult FileSystem::Delete(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return FileResult::Failure(error.message());
+    }
+    return FileResult::Success();
+}
+
+FileResult FileSystem::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::string bytes;
+    if (const int error = ReadAll(from, bytes)) {
+        return FileResult::Failure(ErrorText(error));
+    }
+    return AtomicFile::Write(to, bytes);
+}
+
+std::filesystem::path FileSystem::Combine(const std::filesystem::path& first,
+                                          const std::filesystem::path& second) {
+    return first / second;
+}
+
+}  // namespace Engine

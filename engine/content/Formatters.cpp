@@ -1,0 +1,274 @@
+#include "engine/content/Formatters.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
+constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
+constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
+
+std::string TwoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// Reads 1..maxDigits decimal digits at position; nothing when there are none or too many.
+std::optional<int64_t> Digits(std::string_view text, size_t& position, size_t minDigits, size_t maxDigits) {
+    size_t end = position;
+    int64_t value = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        if (end - position == maxDigits) {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[end] - '0');
+        ++end;
+    }
+    if (end - position < minDigits) {
+        return std::nullopt;
+    }
+    position = end;
+    return value;
+}
+
+bool Expect(std::string_view text, size_t& position, char c) {
+    if (position < text.size() && text[position] == c) {
+        ++position;
+        return true;
+    }
+    return false;
+}
+
+struct NumberFormat {
+    int minimumIntegerDigits = 0;
+    int scalingCommas = 0;
+    int requiredFractionDigits = 0;
+    int fractionDigits = 0;
+    std::string suffix;
+};
+
+NumberFormat ParseNumberFormat(std::string_view format) {
+    NumberFormat parsed;
+    size_t i = 0;
+    bool sawPlaceholder = false;
+    for (; i < format.size() && (format[i] == '0' || format[i] == '#'); ++i) {
+        sawPlaceholder = true;
+        if (format[i] == '0') {
+            ++parsed.minimumIntegerDigits;
+        } else if (parsed.minimumIntegerDigits > 0) {
+            throw std::invalid_argument("format: '#' after '0' in the integer part");
+        }
+    }
+    for (; i < format.size() && format[i] == ','; ++i) {
+        ++parsed.scalingCommas;
+    }
+    if (i < format.size() && format[i] == '.') {
+        ++i;
+        for (; i < format.size() && (format[i] == '0' || format[i] == '#'); ++i) {
+            sawPlaceholder = true;
+            if (format[i] == '0') {
+                if (parsed.fractionDigits != parsed.requiredFractionDigits) {
+                    throw std::invalid_argument("format: '0' after '#' in the fraction");
+                }
+                ++parsed.requiredFractionDigits;
+            }
+            ++parsed.fractionDigits;
+        }
+    }
+    parsed.suffix = std::string(format.substr(i));
+    if (!sawPlaceholder || parsed.suffix.find_first_of("0#.,") != std::string::npos) {
+        throw std::invalid_argument("format: unsupported custom numeric format");
+    }
+    // 10^(3 * commas + digits) must fit the 128-bit arithmetic below.
+    if (parsed.scalingCommas > 6 || parsed.fractionDigits > 15) {
+        throw std::invalid_argument("format: too many commas or fraction digits");
+    }
+    return parsed;
+}
+
+unsigned __int128 PowerOfTen(int exponent) {
+    unsigned __int128 result = 1;
+    for (int i = 0; i < exponent; ++i) {
+        result *= 10;
+    }
+    return result;
+}
+
+std::string ToDecimal(unsigned __int128 value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+}  // namespace
+
+std::string Formatters::FormatTimeOfDay(const DateTime& time) {
+    return TwoDigits(time.Hour()) + ":" + TwoDigits(time.Minute()) + ":" + TwoDigits(time.Second());
+}
+
+std::string Formatters::FormatDateTime(const DateTime& time) {
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", time.Year());
+    return TwoDigits(time.Month()) + "/" + TwoDigits(time.Day()) + "/" + year + " " + FormatTimeOfDay(time);
+}
+
+std::optional<DateTime> Formatters::ParseDateTime(std::string_view text, DateTimeKind kind) {
+    size_t p = 0;
+    const auto month = Digits(text, p, 2, 2);
+    if (!month || !Expect(text, p, '/')) {
+        return std::nullopt;
+    }
+    const auto day = Digits(text, p, 2, 2);
+    if (!day || !Expect(text, p, '/')) {
+        return std::nullopt;
+    }
+    const auto year = Digits(text, p, 4, 4);
+    if (!year || !Expect(text, p, ' ')) {
+        return std::nullopt;
+    }
+    const auto hour = Digits(text, p, 2, 2);
+    if (!hour || !Expect(text, p, ':')) {
+        return std::nullopt;
+    }
+    const auto minute = Digits(text, p, 2, 2);
+    if (!minute || !Expect(text, p, ':')) {
+        return std::nullopt;
+    }
+    const auto second = Digits(text, p, 2, 2);
+    if (!second || p != text.size()) {
+        return std::nullopt;
+    }
+    if (!DateTime::IsValidDate(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)) ||
+        *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    return DateTime::FromFields(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
+                                static_cast<int>(*hour), static_cast<int>(*minute), static_cast<int>(*second),
+                                0, kind);
+}
+
+std::string Formatters::FormatTimeSpan(Ticks span) {
+    const int64_t ticks = span.count();
+    // Unsigned, so the most negative span has a magnitude too.
+    const uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    const uint64_t days = magnitude / TICKS_PER_DAY;
+    const uint64_t ofDay = magnitude % TICKS_PER_DAY;
+    const uint64_t fraction = ofDay % TICKS_PER_SECOND;
+
+    std::string text = ticks < 0 ? "-" : "";
+    if (days != 0) {
+        text += std::to_string(days) + ".";
+    }
+    text += TwoDigits(static_cast<int>(ofDay / TICKS_PER_HOUR)) + ":" +
+            TwoDigits(static_cast<int>(ofDay / TICKS_PER_MINUTE % 60)) + ":" +
+            TwoDigits(static_cast<int>(ofDay / TICKS_PER_SECOND % 60));
+    if (fraction != 0) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, ".%07llu", static_cast<unsigned long long>(fraction));
+        text += digits;
+    }
+    return text;
+}
+
+std::optional<Ticks> Formatters::ParseTimeSpan(std::string_view text) {
+    size_t p = 0;
+    const bool negative = Expect(text, p, '-');
+    // At most 10675199 days fit in 64-bit ticks.
+    auto first = Digits(text, p, 1, 8);
+    if (!first) {
+        return std::nullopt;
+    }
+    int64_t days = 0;
+    std::optional<int64_t> hours;
+    if (p == text.size()) {
+        days = *first;
+    } else {
+        if (Expect(text, p, '.')) {
+            days = *first;
+            hours = Digits(text, p, 1, 2);
+        } else if (*first <= 99) {
+            hours = first;
+        }
+        if (!hours || *hours > 23 || !Expect(text, p, ':')) {
+            return std::nullopt;
+        }
+    }
+    int64_t minutes = 0;
+    int64_t seconds = 0;
+    int64_t fraction = 0;
+    if (hours) {
+        const auto m = Digits(text, p, 2, 2);
+        if (!m || *m > 59) {
+            return std::nullopt;
+        }
+        minutes = *m;
+        if (Expect(text, p, ':')) {
+            const auto s = Digits(text, p, 2, 2);
+            if (!s || *s > 59) {
+                return std::nullopt;
+            }
+            seconds = *s;
+            if (Expect(text, p, '.')) {
+                const size_t start = p;
+                const auto f = Digits(text, p, 1, 7);
+                if (!f) {
+                    return std::nullopt;
+                }
+                fraction = *f;
+                for (size_t digits = p - start; digits < 7; ++digits) {
+                    fraction *= 10;
+                }
+            }
+        }
+    }
+    if (p != text.size()) {
+        return std::nullopt;
+    }
+    const __int128 total = static_cast<__int128>(days) * TICKS_PER_DAY + hours.value_or(0) * TICKS_PER_HOUR +
+                           minutes * TICKS_PER_MINUTE + seconds * TICKS_PER_SECOND + fraction;
+    if (total > INT64_MAX) {
+        return std::nullopt;
+    }
+    const int64_t ticks = static_cast<int64_t>(total);
+    return Ticks(negative ? -ticks : ticks);
+}
+
+std::string Formatters::FormatNumber(int64_t value, std::string_view format) {
+    const NumberFormat parsed = ParseNumberFormat(format);
+    const unsigned __int128 magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const unsigned __int128 divisor = PowerOfTen(3 * parsed.scalingCommas);
+    const unsigned __int128 scaled = magnitude * PowerOfTen(parsed.fractionDigits);
+    unsigned __int128 rounded = scaled / divisor;
+    // Half away from zero: the magnitude rounds up on a remainder of at least one half.
+    if ((scaled % divisor) * 2 >= divisor && divisor > 1) {
+        ++rounded;
+    }
+    const unsigned __int128 fractionScale = PowerOfTen(parsed.fractionDigits);
+    const unsigned __int128 integerPart = rounded / fractionScale;
+    std::string fraction =
+        parsed.fractionDigits == 0 ? "" : ToDecimal(rounded % fractionScale + fractionScale).substr(1);
+    while (static_cast<int>(fraction.size()) > parsed.requiredFractionDigits && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+
+    std::string integer = integerPart == 0 ? "" : ToDecimal(integerPart);
+    while (static_cast<int>(integer.size()) < parsed.minimumIntegerDigits) {
+        integer.insert(integer.begin(), '0');
+    }
+    std::string text = (value < 0 && rounded != 0) ? "-" : "";
+    text += integer;
+    if (!fraction.empty()) {
+        text += "." + fraction;
+    }
+    return text + parsed.suffix;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <ratio>
+#include <string>
+#include <string_view>
+
+#include "engine/time/DateTime.h"
+
+namespace Engine {
+
+// Durations as the game stores them: 100-nanosecond ticks.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+// The fixed text forms the game writes and reads, in the invariant culture (whatever the
+// player's language).
+class Formatters final {
+public:
+    // "HH:mm:ss", 24-hour: the "[HH:mm:ss]" stamp of log lines.
+    static std::string FormatTimeOfDay(const DateTime& time);
+    // "MM/dd/yyyy HH:mm:ss" ("12/18/2026 08:36:36"), no zone mark.
+    static std::string FormatDateTime(const DateTime& time);
+    // The same form, exactly; the kind says which clock the text was read on.
+    static std::optional<DateTime> ParseDateTime(std::string_view text,
+                                                 DateTimeKind kind = DateTimeKind::Utc);
+
+    // The constant duration form "[-][d.]hh:mm:ss[.fffffff]": days only when there are whole days,
+    // seven fraction digits only when there is a fraction (00:01:30, 1.02:00:00, 00:00:01.5000000).
+    static std::string FormatTimeSpan(Ticks span);
+    // Reads "[-]d", "[-][d.]hh:mm" and "[-][d.]hh:mm:ss[.f...]" (one to seven fraction digits).
+    static std::optional<Ticks> ParseTimeSpan(std::string_view text);
+
+    // A custom numeric format of digit placeholders, scaling commas and a literal suffix, such as
+    // "0,.#K", "0,,.##M", "0,,,.###B": each comma just before the point divides by 1000, '0' is a
+    // digit always written, '#' one written only when significant (trailing zeros dropped), and the
+    // value is rounded half away from zero. Throws std::invalid_argument for another shape.
+    static std::string FormatNumber(int64_t value, std::string_view format);
+};
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+namespace detail {
+struct Lifecycle;
+}
+
+// A behaviour attached to a scene object. The engine calls the hooks below in its own order:
+// Awake (first activation), OnEnable, Start (before the first Update), Update, FixedUpdate (per
+// physics step), LateUpdate (after every Update of the frame), OnDisable, OnDestroy, and the
+// application's pause, focus and quit notices.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& GetSceneObject() const { return *_sceneObject; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    // Separate from the object's active state: a disabled component gets no per-frame calls, but
+    // its routines keep running.
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine hosted by this component; its first step runs inside this call. Starting on
+    // an inactive object starts nothing and logs an error.
+    RoutineHandle StartCoroutine(Routine routine);
+    // Stops a routine only when this component is its host.
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+protected:
+    Component();
+    // Clones copy a component's designer-set values; the engine rebinds the copy to its new object.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend struct detail::Lifecycle;
+    friend SceneObject& Instantiate(const SceneObject&, Transform*, bool);
+
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    SceneObject* _sceneObject = nullptr;
+    Cloner _cloner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _onEnableCalled = false;
+    bool _started = false;
+    bool _pendingActivation = false;
+    // Index in the engine's list of components that get per-frame calls, or -1.
+    int32_t _activeIndex = -1;
+};
+
+}  // namespace Engine
+
+// Component's templates need the complete SceneObject.
+#include "engine/scene/SceneObject.h"

@@ -1,0 +1,116 @@
+#include "engine/content/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/content/TemporaryFolder.h"
+
+namespace {
+
+using Engine::AtomicFile;
+using Engine::AtomicWriteStep;
+using Plumwick::Testing::ReadBytes;
+using Plumwick::Testing::TemporaryFolder;
+using Plumwick::Testing::WriteBytes;
+
+std::vector<std::pair<AtomicWriteStep, size_t>> s_seen;
+
+void Record(AtomicWriteStep step, size_t bytes) {
+    s_seen.emplace_back(step, bytes);
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { s_seen.clear(); }
+    void TearDown() override {
+        AtomicFile::SetObserver(nullptr);
+        AtomicFile::SetChunkSize(AtomicFile::DEFAULT_CHUNK_SIZE);
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+    const auto target = _folder / "save.json";
+    ASSERT_TRUE(AtomicFile::Write(target, "first"));
+    ASSERT_TRUE(AtomicFile::Write(target, "second, longer"));
+    ASSERT_TRUE(AtomicFile::Write(target, "3"));
+    EXPECT_EQ(ReadBytes(target), "3");
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+}
+
+TEST_F(AtomicFileTest, WritesBinaryContentAndEmptyFilesExactly) {
+    const auto target = _folder / "blob";
+    const std::string bytes("\0\x01\xFF\n\r\n", 6);
+    ASSERT_TRUE(AtomicFile::Write(target, bytes));
+    EXPECT_EQ(ReadBytes(target), bytes);
+    ASSERT_TRUE(AtomicFile::Write(target, ""));
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(std::filesystem::file_size(target), 0u);
+}
+
+TEST_F(AtomicFileTest, LeftoverTemporaryFileFromACrashIsOverwritten) {
+    const auto target = _folder / "prefs.json";
+    WriteBytes(target, "old");
+    WriteBytes(AtomicFile::TemporaryPathFor(target),
+               "half-written garbage that is longer than the new content");
+    ASSERT_TRUE(AtomicFile::Write(target, "new"));
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+}
+
+TEST_F(AtomicFileTest, ObserverSeesEveryChunkThenTheStepsInOrder) {
+    AtomicFile::SetObserver(Record);
+    AtomicFile::SetChunkSize(2);
+    ASSERT_TRUE(AtomicFile::Write(_folder / "file", "abcde"));
+    const std::vector<std::pair<AtomicWriteStep, size_t>> expected = {
+        {AtomicWriteStep::ChunkWritten, 2}, {AtomicWriteStep::ChunkWritten, 4},
+        {AtomicWriteStep::ChunkWritten, 5}, {AtomicWriteStep::TempWritten, 5},
+        {AtomicWriteStep::Flushed, 5},      {AtomicWriteStep::Renamed, 5},
+        {AtomicWriteStep::FolderFlushed, 5}};
+    EXPECT_EQ(s_seen, expected);
+}
+
+TEST_F(AtomicFileTest, TargetIsUntouchedUntilTheRename) {
+    const auto target = _folder / "file";
+    WriteBytes(target, "old content");
+    static std::filesystem::path s_target;
+    static std::vector<std::string> s_contents;
+    s_target = target;
+    s_contents.clear();
+    AtomicFile::SetObserver([](AtomicWriteStep, size_t) { s_contents.push_back(ReadBytes(s_target)); });
+    AtomicFile::SetChunkSize(1);
+    ASSERT_TRUE(AtomicFile::Write(target, "new"));
+    // Three chunks, temp written, flushed: old. Renamed, folder flushed: new.
+    const std::vector<std::string> expected = {"old content", "old content", "old content", "old content",
+                                               "old content", "new",         "new"};
+    EXPECT_EQ(s_contents, expected);
+}
+
+TEST_F(AtomicFileTest, MissingFolderFailsWithThePlatformTextAndCreatesNothing) {
+    const auto target = _folder / "no-such-folder" / "file";
+    const auto result = AtomicFile::Write(target, "x");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.errorMessage, "No such file or directory");
+    EXPECT_FALSE(std::filesystem::exists(target.parent_path()));
+}
+
+TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFileAndKeepsTheTarget) {
+    const auto target = _folder / "is-a-folder";
+    std::filesystem::create_directory(target);
+    std::filesystem::create_directory(target / "child");
+    const auto result = AtomicFile::Write(target, "x");
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.errorMessage.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(target / "child"));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+}
+
+TEST_F(AtomicFileTest, ChunkSizeMustBePositive) {
+    EXPECT_THROW(AtomicFile::SetChunkSize(0), std::invalid_argument);
+}
+
+}  // namespace
