@@ -42,6 +42,9 @@ std::optional<std::string> Runtime::Boot(const RuntimeOptions& options) {
         MainThreadQueue::ResetForTests();
         detail::ResetApplicationExit();
     }
+    if (JobPool::IsShutDown()) {
+        JobPool::ResetForTests();
+    }
     MainThreadQueue::BindMainThread();
     detail::TimeControl::Reset();
     if (options.headless) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <future>
+
+#include "app/Runner.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/async/JobPool.h"
+#include "engine/content/PlayerPrefs.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
+    void TearDown() override { std::filesystem::remove_all(_dataDir); }
+    Plumwick::App::CommandLine Headless() {
+        Plumwick::App::CommandLine line;
+        line.headless = true;
+        line.dataDir = _dataDir.string();
+        return line;
+    }
+    Plumwick::Testing::CapturingLogSink log;
+    std::filesystem::path _dataDir;
+};
+
+TEST_F(RunnerTest, RunsForTheGivenGameSecondsAndExitsCleanly) {
+    int64_t frames = 0;
+    Engine::FrameLoop::AddHook(Engine::FrameStage::Render, [&] { frames = Engine::Time::FrameCount(); });
+    auto line = Headless();
+    line.seconds = 2.0;
+    EXPECT_EQ(Plumwick::App::Run(line), 0);
+    EXPECT_EQ(frames, 120);
+}
+
+TEST_F(RunnerTest, TerminationSignalQuitsCleanlyAndSavesPreferences) {
+    Engine::FrameLoop::AddHook(Engine::FrameStage::Render, [] {
+        if (Engine::Time::FrameCount() == 3) {
+            Engine::PlayerPrefs::SetInt("quit-test", 42);
+            std::raise(SIGTERM);
+        }
+    });
+    EXPECT_EQ(Plumwick::App::Run(Headless()), 0);
+    EXPECT_TRUE(std::filesystem::exists(_dataDir / "prefs.json"));
+}
+
+TEST_F(RunnerTest, UnusableDataFolderIsExitCodeOne) {
+    auto line = Headless();
+    line.dataDir = "/proc/plumwick-cannot-be-here";
+    line.seconds = 0.1;
+    EXPECT_EQ(Plumwick::App::Run(line), 1);
+}
+
+TEST(HeadlessGame, EveryOutsideHostSettingPointsAtLoopback) {
+    Plumwick::Testing::CapturingLogSink log;
+    Plumwick::Testing::HeadlessGame game;
+    game.Frames(2);
+    EXPECT_NO_THROW(Plumwick::Testing::RequireLoopbackSettings());
+}
+
+// Quit waits for file jobs still running, and their results still reach the main thread.
+TEST(Quit, PendingJobsFinishBeforeTheProcessEnds) {
+    Plumwick::Testing::CapturingLogSink log;
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    bool resultArrived = false;
+    std::vector<std::string> order;
+    struct QuitListener : Engine::Component {
+        std::promise<void>* release = nullptr;
+        std::vector<std::string>* order = nullptr;
+        void OnApplicationQuit() override {
+            order->push_back("quit callback");
+            release->set_value();
+        }
+    };
+    {
+        Plumwick::Testing::HeadlessEngine engine;
+        auto& listener = Engine::SceneObject::Create("L").AddComponent<QuitListener>();
+        listener.release = &release;
+        listener.order = &order;
+        auto job = Engine::JobPool::Run([released] {
+            released.wait();
+            return 7;
+        });
+        [](Engine::Task<int> t, bool& arrived, std::vector<std::string>& o) -> Engine::Task<> {
+            const int value = co_await t;
+            arrived = value == 7;
+            o.push_back("job result");
+        }(job, resultArrived, order)
+            .Forget();
+        engine.Frames(2);
+        engine.Shutdown();
+    }
+    EXPECT_TRUE(resultArrived);
+    EXPECT_EQ(order, (std::vector<std::string>{"quit callback", "job result"}));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "tests/support/HeadlessGame.h"
+
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "content/scenes/Scenes.h"
+#include "engine/settings/Settings.h"
+
+namespace Plumwick::Testing {
+
+void RequireLoopbackSettings() {
+    for (const auto& name : Engine::Settings::Names(Engine::SettingKind::OutsideHost)) {
+        if (!Engine::Settings::IsLoopback(Engine::Settings::Get(name))) {
+            throw std::logic_error("setting " + name + " does not point at loopback in tests");
+        }
+    }
+}
+
+HeadlessGame::HeadlessGame() : HeadlessGame(HeadlessEngine::Options{}) {}
+
+HeadlessGame::HeadlessGame(HeadlessEngine::Options options) {
+    App::RegisterGame();
+    RequireLoopbackSettings();
+    if (!options.firstScene) {
+        options.firstScene = Content::SPLASH_SCENE;
+    }
+    _engine = std::make_unique<HeadlessEngine>(options);
+}
+
+}  // namespace Plumwick::Testing
