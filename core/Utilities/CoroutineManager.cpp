@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/app/Application.h"
+#include "engine/content/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -224,11 +225,13 @@ namespace {
 std::mutex s_lock;
 Engine::RoutineHandle s_memoryCleanUpCoroutine;
 
-// Releasing unused assets is the engine's one collection step; waiting a frame lets a release
-// queued by the first pass finish before the second.
+// There is no garbage collector: a collection is the engine's release of unused assets, so the
+// routine releases, waits for the release, and releases once more for what the first pass freed.
 Routine CleanUpRoutine() {
-    co_yield Wait::NextFrame();
-    co_yield Wait::NextFrame();
+    auto first = Engine::Resources::UnloadUnusedAssetsAsync();
+    co_yield Wait::Until([first] { return first.IsCompleted(); });
+    auto second = Engine::Resources::UnloadUnusedAssetsAsync();
+    co_yield Wait::Until([second] { return second.IsCompleted(); });
     std::lock_guard lock(s_lock);
     s_memoryCleanUpCoroutine = {};
 }

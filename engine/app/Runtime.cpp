@@ -13,6 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
+#include "engine/content/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -129,6 +130,7 @@ void Runtime::Shutdown() {
     detail::RoutineScheduler::ResetForTests();
     TaskScheduler::Reset();
     FrameLoop::ResetForTests();
+    Resources::ResetForTests();
     LoadHooks::ResetForTests();
     detail::ApplicationControl::Reset();
     s_booted = false;

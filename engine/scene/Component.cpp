@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <stdexcept>
+
 #include "engine/async/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +35,26 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) { detail::RoutineScheduler::Stop(*this, handle); }
+
+namespace {
+Routine Repeat(std::function<void()> action, float delaySeconds, float repeatRate) {
+    co_yield Wait::Seconds(delaySeconds);
+    while (true) {
+        action();
+        co_yield Wait::Seconds(repeatRate);
+    }
+}
+}  // namespace
+
+RoutineHandle Component::InvokeRepeating(std::function<void()> action, float delaySeconds, float repeatRate) {
+    if (!action) {
+        throw std::invalid_argument("action");
+    }
+    if (!(repeatRate > 0)) {
+        throw std::invalid_argument("repeatRate");
+    }
+    return StartCoroutine(Repeat(std::move(action), delaySeconds, repeatRate));
+}
 
 void Component::StopAllCoroutines() { detail::RoutineScheduler::StopAllHostedBy(*this); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,9 @@ public:
     // Stops a routine only when this component is its host.
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
+    // Calls `action` after `delaySeconds` of scaled time, then every `repeatRate` seconds, until the
+    // returned routine is stopped or the object is deactivated.
+    RoutineHandle InvokeRepeating(std::function<void()> action, float delaySeconds, float repeatRate);
 
 protected:
     Component();

@@ -295,3 +295,15 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent) {
+    SceneObject& copy = Instantiate(original, parent, false);
+    copy.GetTransform().SetPosition(position);
+    copy.GetTransform().SetRotation(rotation);
+    return copy;
+}
+
+}  // namespace Engine

@@ -9,6 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -120,6 +123,9 @@ void DontDestroyOnLoad(SceneObject& object);
 // Copies an object with its components and children. References between objects inside the copy
 // point into the copy. The copy is placed under `parent` (world pose kept when worldPositionStays).
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+// The copy at a world pose, under `parent` when given.
+SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent = nullptr);
 template <class T>
     requires std::derived_from<T, Component>
 T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {

@@ -9,7 +9,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/async/TaskScheduler.h"
+#include "tests/support/AsyncLoop.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace Plumwick::GameRequests::Gameplay {
@@ -68,11 +68,9 @@ std::string LogicErrorOf(F&& call) {
 class RequestBusTest : public ::testing::Test {
 protected:
     void SetUp() override { RequestBus::Reset(); }
-    void TearDown() override {
-        RequestBus::Reset();
-        Engine::TaskScheduler::Reset();
-    }
+    void TearDown() override { RequestBus::Reset(); }
 
+    Plumwick::Testing::AsyncLoop loop;
     CapturingLogSink log;
 };
 
@@ -266,7 +264,7 @@ TEST_F(RequestBusTest, AsyncHandlerWithoutAnswerCompletesWhenItsTaskDoes) {
     const Task<void> done = RequestBus::RequestAsync(HintPanelCloseRequest{});
     EXPECT_FALSE(done.IsCompleted());
     pending.SetResult();
-    Engine::TaskScheduler::RunPending();
+    Plumwick::Testing::AsyncLoop::Step();
     EXPECT_TRUE(done.IsCompletedSuccessfully());
 
     // A handler that fails inside its task fails the request's task, and the bus logs nothing.

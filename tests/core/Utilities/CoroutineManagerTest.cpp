@@ -187,8 +187,9 @@ TEST_F(CoroutineManagerTest, SecondCleanUpWhileOneRunsStartsNothing) {
     MemoryCleaner::CleanUp();
     EXPECT_TRUE(MemoryCleaner::IsRunning());
     MemoryCleaner::CleanUp();
-    Frame();
-    Frame();
+    for (int i = 0; i < 10 && MemoryCleaner::IsRunning(); ++i) {
+        Frame();
+    }
     EXPECT_FALSE(MemoryCleaner::IsRunning());
 }
 

@@ -210,3 +210,22 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutineHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, InvokeRepeatingCallsAfterTheDelayThenEveryPeriodUntilStopped) {
+    auto& host = MakeHost();
+    int calls = 0;
+    const auto handle = host.InvokeRepeating([&] { ++calls; }, 0.5f, 0.25f);
+    engine.RunFor(0.45);
+    EXPECT_EQ(calls, 0);
+    engine.RunFor(0.1);
+    EXPECT_EQ(calls, 1);
+    engine.RunFor(0.5);
+    EXPECT_EQ(calls, 3);
+    host.StopCoroutine(handle);
+    engine.RunFor(1.0);
+    EXPECT_EQ(calls, 3);
+}
+
+}  // namespace

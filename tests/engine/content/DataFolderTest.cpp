@@ -37,6 +37,7 @@ private:
 
 class DataFolderTest : public ::testing::Test {
 protected:
+    void SetUp() override { DataFolder::SetPath({}); }
     void TearDown() override { DataFolder::SetPath({}); }
 
     SavedEnvironment _xdg{"XDG_DATA_HOME"};
