@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
@@ -14,7 +13,9 @@
 
 namespace {
 
-const std::regex s_capitalLettersRegex("([A-Z][a-z]+)");
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+
 // Reused by every split, emptied before and after each use.
 std::string s_capitalLettersSb;
 
@@ -78,13 +79,22 @@ std::string Extensions::SplitOnCapitalLetters(std::string_view text) {
         }
         s_capitalLettersSb += part;
     };
+    // Splits around each "([A-Z][a-z]+)" word, keeping the words.
     size_t last = 0;
-    for (std::cregex_iterator it(text.data(), text.data() + text.size(), s_capitalLettersRegex), end; it != end; ++it) {
-        const auto& match = *it;
-        const size_t position = static_cast<size_t>(match.position(0));
-        append(text.substr(last, position - last));
-        append(text.substr(position, static_cast<size_t>(match.length(1))));
-        last = position + static_cast<size_t>(match.length(0));
+    size_t i = 0;
+    while (i + 1 < text.size()) {
+        if (!IsUpper(text[i]) || !IsLower(text[i + 1])) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 2;
+        while (end < text.size() && IsLower(text[end])) {
+            ++end;
+        }
+        append(text.substr(last, i - last));
+        append(text.substr(i, end - i));
+        last = end;
+        i = end;
     }
     append(text.substr(last));
     std::string result = s_capitalLettersSb;

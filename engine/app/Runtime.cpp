@@ -133,6 +133,8 @@ void Runtime::Shutdown() {
     Resources::ResetForTests();
     LoadHooks::ResetForTests();
     detail::ApplicationControl::Reset();
+    detail::PlayerPrefsControl::Reset();
+    DataFolder::SetPath({});
     s_booted = false;
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -358,15 +357,29 @@ TEST_F(ExtensionsTest, DensityConversionsAtTheBaselineDensity) {
     EXPECT_EQ(Extensions::ToPixelSize(3.5f), 4);
 }
 
+// "prefix<number>ms<suffix>", the number as the shortest text of a double.
+bool HasElapsedForm(const std::string& text, const std::string& prefix, const std::string& suffix) {
+    if (text.size() < prefix.size() + suffix.size() + 3 || text.compare(0, prefix.size(), prefix) != 0 ||
+        text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    const std::string number = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size() - 2);
+    if (text.compare(prefix.size() + number.size(), 2, "ms") != 0 || number.empty()) {
+        return false;
+    }
+    size_t parsed = 0;
+    const double value = std::stod(number, &parsed);
+    return parsed == number.size() && value >= 0.0;
+}
+
 TEST_F(ExtensionsTest, StopEndsTheStopwatchAndLogsTheElapsedTime) {
     Stopwatch stopwatch = Stopwatch::StartNew();
     const std::string plain = Extensions::Stop(stopwatch, "SaveSystem", "Write");
     EXPECT_FALSE(stopwatch.IsRunning());
-    EXPECT_TRUE(std::regex_match(plain, std::regex(R"(SaveSystem --> Write --> [0-9.e+-]+ms)"))) << plain;
+    EXPECT_TRUE(HasElapsedForm(plain, "SaveSystem --> Write --> ", "")) << plain;
 
     const std::string coloured = Extensions::Stop(stopwatch, "SaveSystem", "Write", Engine::Color{1, 0.5f, 0, 1});
-    EXPECT_TRUE(std::regex_match(coloured, std::regex(R"(<color=#FF8000>SaveSystem --> Write --> [0-9.e+-]+ms</color>)")))
-        << coloured;
+    EXPECT_TRUE(HasElapsedForm(coloured, "<color=#FF8000>SaveSystem --> Write --> ", "</color>")) << coloured;
     // Stopped once: the second report shows the same time.
     EXPECT_EQ(coloured.substr(15, coloured.size() - 15 - 8), plain);
 

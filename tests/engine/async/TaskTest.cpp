@@ -170,7 +170,7 @@ TEST_P(DelayTest, CompletesOnTheFirstFrameThatReachesItsDeadline) {
     EXPECT_TRUE(task.IsCompletedSuccessfully());
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DelayTest,
+INSTANTIATE_TEST_SUITE_P(VirtualClock, DelayTest,
                          ::testing::Values(DelayCase{500, 1.0 / 60.0, 1.0f, 30},   // sums of 1/60 carry rounding
                                            DelayCase{1000, 1.0 / 60.0, 1.0f, 60},  //
                                            DelayCase{1, 1.0 / 60.0, 1.0f, 1},      //
@@ -452,6 +452,7 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskThenFaultsWithTheFirstFaultInListOrder)
     ASSERT_TRUE(all.IsFaulted());
     try {
         all.Result();
+        ADD_FAILURE() << "expected the first fault";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "first");
     }
