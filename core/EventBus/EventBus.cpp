@@ -20,7 +20,8 @@ uint64_t EventBus::NextToken() {
 
 void EventBus::LogNoSubscribers(std::string_view fullName) {
     static const Engine::Color ORANGE{1.0f, 0.5f, 0.0f, 1.0f};
-    const Utilities::LogInfo line("EventBus", "Publish", "No subscribers for event " + std::string(fullName), ORANGE);
+    const Utilities::LogInfo line("EventBus", "Publish", "No subscribers for event " + std::string(fullName),
+                                  ORANGE);
     Engine::Log::Info(line.ToString());
 }
 

@@ -48,7 +48,9 @@ struct EventArgOf {
     using type = TEvent;
 };
 template <class F>
-    requires requires { typename CallableArg<std::remove_cvref_t<F>>::Arg; }
+requires requires {
+    typename CallableArg<std::remove_cvref_t<F>>::Arg;
+}
 struct EventArgOf<DeduceEvent, F> {
     using type = std::remove_cvref_t<typename CallableArg<std::remove_cvref_t<F>>::Arg>;
 };
@@ -57,7 +59,23 @@ struct EventArgOf<DeduceEvent, F> {};
 
 // A handler parameter receives its own copy of the event, or a const view of the publisher's.
 template <class A, class TEvent>
-concept EventParameter = std::same_as<A, TEvent> || std::same_as<A, const TEvent&> || std::same_as<A, const TEvent>;
+concept EventParameter =
+    std::same_as<A, TEvent> || std::same_as<A, const TEvent&> || std::same_as<A, const TEvent>;
+
+// The parameter type of a free handler function.
+template <class A>
+concept FreeHandlerParameter = EventType<std::remove_cvref_t<A>> && EventParameter<A, std::remove_cvref_t<A>>;
+
+// A member function of TTarget (or of a base) that takes one event.
+template <class TTarget, class M>
+concept MemberHandler = std::is_member_function_pointer_v<M> &&
+    std::derived_from<TTarget, typename MemberHandlerTraits<M>::Class>;
+
+// Any other callable that takes an E.
+template <class F, class E>
+concept CallableHandler =
+    EventType<E> && !std::is_pointer_v<std::decay_t<F>> &&
+    !std::is_member_function_pointer_v<std::decay_t<F>> && std::is_invocable_v<std::decay_t<F>&, const E&>;
 
 }  // namespace detail
 
@@ -87,43 +105,30 @@ public:
 
     // Object and member function; subscribing the same pair again changes nothing.
     template <class TTarget, class M>
-        requires std::is_member_function_pointer_v<M> &&
-                 std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-    static void Subscribe(TTarget* target, M method);
+    static void Subscribe(TTarget* target, M method) requires detail::MemberHandler<TTarget, M>;
     template <class TTarget, class M>
-        requires std::is_member_function_pointer_v<M> &&
-                 std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-    static void Subscribe(TTarget& target, M method) {
+    static void Subscribe(TTarget& target, M method) requires detail::MemberHandler<TTarget, M> {
         Subscribe(&target, method);
     }
     template <class TTarget, class M>
-        requires std::is_member_function_pointer_v<M> &&
-                 std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-    static void Unsubscribe(TTarget* target, M method);
+    static void Unsubscribe(TTarget* target, M method) requires detail::MemberHandler<TTarget, M>;
     template <class TTarget, class M>
-        requires std::is_member_function_pointer_v<M> &&
-                 std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-    static void Unsubscribe(TTarget& target, M method) {
+    static void Unsubscribe(TTarget& target, M method) requires detail::MemberHandler<TTarget, M> {
         Unsubscribe(&target, method);
     }
 
     // Free or static function. A null pointer (`Subscribe<SomeEvent>(nullptr)`) is an empty
     // handler: it counts as a subscriber and is skipped when publishing.
-    template <class A>
-        requires EventType<std::remove_cvref_t<A>> && detail::EventParameter<A, std::remove_cvref_t<A>>
+    template <detail::FreeHandlerParameter A>
     static void Subscribe(void (*handler)(A));
-    template <class A>
-        requires EventType<std::remove_cvref_t<A>> && detail::EventParameter<A, std::remove_cvref_t<A>>
+    template <detail::FreeHandlerParameter A>
     static void Unsubscribe(void (*handler)(A));
 
     // Any other callable (lambdas, bound objects). Each call subscribes a new handler; keep the
     // token to unsubscribe it. The event type is taken from the parameter unless given.
     template <class TEvent = detail::DeduceEvent, class F,
               class E = typename detail::EventArgOf<TEvent, F>::type>
-        requires EventType<E> && (!std::is_pointer_v<std::decay_t<F>>) &&
-                 (!std::is_member_function_pointer_v<std::decay_t<F>>) &&
-                 std::is_invocable_v<std::decay_t<F>&, const E&>
-    [[nodiscard]] static EventToken<E> Subscribe(F&& handler);
+    [[nodiscard]] static EventToken<E> Subscribe(F&& handler) requires detail::CallableHandler<F, E>;
     template <EventType TEvent>
     static void Unsubscribe(EventToken<TEvent> token);
 
@@ -139,7 +144,7 @@ private:
         MethodBits method{};       // member or free function pointer, bit for bit
         uint64_t token = 0;        // non-zero for callables
         std::unique_ptr<void, void (*)(void*)> owned{nullptr, [](void*) {}};
-        bool removed = false;      // unsubscribed during a publish; dropped once it ends
+        bool removed = false;  // unsubscribed during a publish; dropped once it ends
 
         bool SameHandler(const Entry& other) const {
             if (token != 0 || other.token != 0) {
@@ -156,13 +161,9 @@ private:
         size_t liveCount = 0;
         int publishDepth = 0;
         bool hasRemoved = false;
+        bool clearListed = false;
 
-        static EventHandler& Get() {
-            static EventHandler holder;
-            return holder;
-        }
-
-        EventHandler() { ClearActions().push_back(&EventHandler::ClearStatic); }
+        static EventHandler& Get() { return s_eventHandler<TEvent>; }
 
         static void ClearStatic() { Get().Clear(); }
 
@@ -179,6 +180,10 @@ private:
         }
 
         void Add(Entry<TEvent>&& entry) {
+            if (!clearListed) {
+                ClearActions().push_back(&EventHandler::ClearStatic);
+                clearListed = true;
+            }
             for (const auto& existing : s_handlers) {
                 if (!existing.removed && existing.SameHandler(entry)) {
                     return;
@@ -211,6 +216,10 @@ private:
             hasRemoved = false;
         }
     };
+
+    // Constant-initialised, so a publish pays no first-use check.
+    template <class TEvent>
+    static constinit inline EventHandler<TEvent> s_eventHandler{};
 
     template <class TEvent>
     struct PublishScope {
@@ -280,7 +289,8 @@ auto EventBus::MemberEntry(TTarget* target, M method) {
     using A = typename Traits::Arg;
     using TEvent = std::remove_cvref_t<A>;
     static_assert(EventType<TEvent>, "the member function must take the event by value or const reference");
-    static_assert(detail::EventParameter<A, TEvent>, "the member function must take the event by value or const reference");
+    static_assert(detail::EventParameter<A, TEvent>,
+                  "the member function must take the event by value or const reference");
     using ClassPtr = std::conditional_t<std::is_const_v<TTarget>, const Class*, Class*>;
 
     Entry<TEvent> entry;
@@ -300,53 +310,49 @@ auto EventBus::FunctionEntry(void (*handler)(A)) {
     Entry<TEvent> entry;
     if (handler != nullptr) {
         entry.method = ToBits(handler);
-        entry.invoke = [](void*, const MethodBits& bits, const TEvent& value) { FromBits<Function>(bits)(value); };
+        entry.invoke = [](void*, const MethodBits& bits, const TEvent& value) {
+            FromBits<Function>(bits)(value);
+        };
     }
     return entry;
 }
 
 template <class TTarget, class M>
-    requires std::is_member_function_pointer_v<M> &&
-             std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-void EventBus::Subscribe(TTarget* target, M method) {
+void EventBus::Subscribe(TTarget* target, M method) requires detail::MemberHandler<TTarget, M> {
     auto entry = MemberEntry(target, method);
     using TEvent = std::remove_cvref_t<typename detail::MemberHandlerTraits<M>::Arg>;
     EventHandler<TEvent>::Get().Add(std::move(entry));
 }
 
 template <class TTarget, class M>
-    requires std::is_member_function_pointer_v<M> &&
-             std::derived_from<TTarget, typename detail::MemberHandlerTraits<M>::Class>
-void EventBus::Unsubscribe(TTarget* target, M method) {
+void EventBus::Unsubscribe(TTarget* target, M method) requires detail::MemberHandler<TTarget, M> {
     const auto entry = MemberEntry(target, method);
     using TEvent = std::remove_cvref_t<typename detail::MemberHandlerTraits<M>::Arg>;
     EventHandler<TEvent>::Get().Remove(entry);
 }
 
-template <class A>
-    requires EventType<std::remove_cvref_t<A>> && detail::EventParameter<A, std::remove_cvref_t<A>>
+template <detail::FreeHandlerParameter A>
 void EventBus::Subscribe(void (*handler)(A)) {
     EventHandler<std::remove_cvref_t<A>>::Get().Add(FunctionEntry(handler));
 }
 
-template <class A>
-    requires EventType<std::remove_cvref_t<A>> && detail::EventParameter<A, std::remove_cvref_t<A>>
+template <detail::FreeHandlerParameter A>
 void EventBus::Unsubscribe(void (*handler)(A)) {
     EventHandler<std::remove_cvref_t<A>>::Get().Remove(FunctionEntry(handler));
 }
 
 template <class TEvent, class F, class E>
-    requires EventType<E> && (!std::is_pointer_v<std::decay_t<F>>) &&
-             (!std::is_member_function_pointer_v<std::decay_t<F>>) &&
-             std::is_invocable_v<std::decay_t<F>&, const E&>
-EventToken<E> EventBus::Subscribe(F&& handler) {
+EventToken<E> EventBus::Subscribe(F&& handler) requires detail::CallableHandler<F, E> {
     using Callable = std::decay_t<F>;
     auto* callable = new Callable(std::forward<F>(handler));
     Entry<E> entry;
-    entry.owned = std::unique_ptr<void, void (*)(void*)>(callable, [](void* p) { delete static_cast<Callable*>(p); });
+    entry.owned =
+        std::unique_ptr<void, void (*)(void*)>(callable, [](void* p) { delete static_cast<Callable*>(p); });
     entry.target = callable;
     entry.token = NextToken();
-    entry.invoke = [](void* object, const MethodBits&, const E& value) { (*static_cast<Callable*>(object))(value); };
+    entry.invoke = [](void* object, const MethodBits&, const E& value) {
+        (*static_cast<Callable*>(object))(value);
+    };
     const uint64_t id = entry.token;
     EventHandler<E>::Get().Add(std::move(entry));
     return EventToken<E>(id);

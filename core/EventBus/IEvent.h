@@ -13,8 +13,9 @@ struct IEvent {};
 
 template <class T>
 concept EventType = std::is_class_v<T> && std::derived_from<T, IEvent> && std::is_copy_constructible_v<T> &&
-                    !std::is_polymorphic_v<T> && requires {
-                        { T::FULL_NAME } -> std::convertible_to<std::string_view>;
-                    };
+                    !std::is_polymorphic_v<T> &&
+                    requires {
+    { T::FULL_NAME } -> std::convertible_to<std::string_view>;
+};
 
 }  // namespace KerboStudio::Core::Messaging

@@ -12,9 +12,10 @@ namespace KerboStudio::Core::Messaging {
 struct IRequest {};
 
 template <class T>
-concept RequestType = std::is_class_v<T> && std::derived_from<T, IRequest> && std::is_copy_constructible_v<T> &&
-                      !std::is_polymorphic_v<T> && requires {
-                          { T::FULL_NAME } -> std::convertible_to<std::string_view>;
-                      };
+concept RequestType = std::is_class_v<T> && std::derived_from<T, IRequest> &&
+                      std::is_copy_constructible_v<T> && !std::is_polymorphic_v<T> &&
+                      requires {
+    { T::FULL_NAME } -> std::convertible_to<std::string_view>;
+};
 
 }  // namespace KerboStudio::Core::Messaging

@@ -36,10 +36,10 @@ void RequestBus::AddHandlerStrict(std::type_index key, std::string_view fullName
             return;
         }
     }
-    ThrowInvalidOperation("AddHandlerStrict", "A handler is already registered for request type " +
-                                                  std::string(fullName) +
-                                                  ". Multiple registrations are prohibited. Unregister first if you "
-                                                  "intend to replace.");
+    ThrowInvalidOperation("AddHandlerStrict",
+                          "A handler is already registered for request type " + std::string(fullName) +
+                              ". Multiple registrations are prohibited. Unregister first if you "
+                              "intend to replace.");
 }
 
 void RequestBus::SetClearance(std::type_index key, void (*clear)()) {
@@ -93,7 +93,9 @@ void RequestBus::Reset() {
     }
 }
 
-void RequestBus::OnSubsystemRegistration() { Reset(); }
+void RequestBus::OnSubsystemRegistration() {
+    Reset();
+}
 
 void RequestBus::ThrowMissingHandler(std::string_view method) {
     throw std::invalid_argument(
@@ -115,7 +117,8 @@ void RequestBus::ThrowNotAnswerable(std::string_view method, std::type_index key
 
 void RequestBus::LogHandlerError(std::string_view method) {
     Engine::Log::Error(
-        LogInfo(SCRIPT_NAME, std::string(method), Engine::Log::FullText(std::current_exception())).ToString());
+        LogInfo(SCRIPT_NAME, std::string(method), Engine::Log::FullText(std::current_exception()))
+            .ToString());
 }
 
 }  // namespace KerboStudio::Core::Messaging

@@ -84,7 +84,8 @@ private:
     template <class TRequest, class TResponse>
     class AsyncHandlerWrapper final : public IHandlerWrapper {
     public:
-        explicit AsyncHandlerWrapper(AsyncHandler<TRequest, TResponse> handler) : _handler(std::move(handler)) {}
+        explicit AsyncHandlerWrapper(AsyncHandler<TRequest, TResponse> handler)
+            : _handler(std::move(handler)) {}
         Engine::Task<TResponse> Invoke(const TRequest& request, const Engine::CancellationToken& ct) const;
 
     private:
@@ -116,14 +117,15 @@ private:
     [[noreturn]] static void ThrowMissingHandler(std::string_view method);
     [[noreturn]] static void ThrowInvalidOperation(std::string_view method, std::string reason);
     // No handler for the type, or one of the other kind or answer type (the mismatch text says which).
-    [[noreturn]] static void ThrowNotAnswerable(std::string_view method, std::type_index key, std::string_view fullName,
-                                                std::string_view mismatch);
+    [[noreturn]] static void ThrowNotAnswerable(std::string_view method, std::type_index key,
+                                                std::string_view fullName, std::string_view mismatch);
     // Writes the current error's full text as an error line of the given method.
     static void LogHandlerError(std::string_view method);
 
     template <class TRequest>
-    static Engine::Task<VoidResponse> AwaitWithoutAnswer(std::shared_ptr<const AsyncHandler<TRequest, void>> handler,
-                                                         TRequest request, Engine::CancellationToken ct);
+    static Engine::Task<VoidResponse> AwaitWithoutAnswer(
+        std::shared_ptr<const AsyncHandler<TRequest, void>> handler, TRequest request,
+        Engine::CancellationToken ct);
 };
 
 template <class TRequest, class TResponse>
@@ -189,7 +191,8 @@ void RequestBus::RegisterAsync(AsyncHandler<TRequest, void> handler) {
 // Everything the handler does, a missing task included, ends up in the returned task.
 template <class TRequest>
 Engine::Task<RequestBus::VoidResponse> RequestBus::AwaitWithoutAnswer(
-    std::shared_ptr<const AsyncHandler<TRequest, void>> handler, TRequest request, Engine::CancellationToken ct) {
+    std::shared_ptr<const AsyncHandler<TRequest, void>> handler, TRequest request,
+    Engine::CancellationToken ct) {
     const Engine::Task<void> task = (*handler)(std::move(request), ct);
     if (!task.IsValid()) {
         throw std::logic_error("Async handler returned null Task.");
@@ -208,7 +211,8 @@ TResponse RequestBus::Request(const TRequest& request) {
             throw;
         }
     }
-    ThrowNotAnswerable("Request", typeid(TRequest), TRequest::FULL_NAME, " is not sync (or response type mismatch).");
+    ThrowNotAnswerable("Request", typeid(TRequest), TRequest::FULL_NAME,
+                       " is not sync (or response type mismatch).");
 }
 
 template <RequestType TRequest, class TResponse>
@@ -225,7 +229,8 @@ Engine::Task<TResponse> RequestBus::RequestAsync(const TRequest& request, Engine
             throw;
         }
     }
-    ThrowNotAnswerable("RequestAsync", typeid(TRequest), TRequest::FULL_NAME, " has incompatible response type.");
+    ThrowNotAnswerable("RequestAsync", typeid(TRequest), TRequest::FULL_NAME,
+                       " has incompatible response type.");
 }
 
 }  // namespace KerboStudio::Core::Messaging

@@ -228,10 +228,11 @@ Engine::RoutineHandle s_memoryCleanUpCoroutine;
 // There is no garbage collector: a collection is the engine's release of unused assets, so the
 // routine releases, waits for the release, and releases once more for what the first pass freed.
 Routine CleanUpRoutine() {
-    auto first = Engine::Resources::UnloadUnusedAssetsAsync();
-    co_yield Wait::Until([first] { return first.IsCompleted(); });
-    auto second = Engine::Resources::UnloadUnusedAssetsAsync();
-    co_yield Wait::Until([second] { return second.IsCompleted(); });
+    for (int pass = 0; pass < 2; ++pass) {
+        Engine::Task<> release = Engine::Resources::UnloadUnusedAssetsAsync();
+        Wait::Instruction untilReleased = Wait::Until([&release] { return release.IsCompleted(); });
+        co_yield std::move(untilReleased);
+    }
     std::lock_guard lock(s_lock);
     s_memoryCleanUpCoroutine = {};
 }

@@ -18,7 +18,8 @@ float ClampToTarget(float value, float targetMin, float targetMax) {
 
 }  // namespace
 
-float ExtensionMethods::Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax) {
+float ExtensionMethods::Map(float baseCurrent, float baseMin, float baseMax, float targetMin,
+                            float targetMax) {
     return (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin;
 }
 
@@ -34,7 +35,8 @@ float ExtensionMethods::MapInverse(float baseCurrent, float baseMin, float baseM
 
 float ExtensionMethods::MapClampedInverse(float baseCurrent, float baseMin, float baseMax, float targetMin,
                                           float targetMax) {
-    return ClampToTarget(MapInverse(baseCurrent, baseMin, baseMax, targetMin, targetMax), targetMin, targetMax);
+    return ClampToTarget(MapInverse(baseCurrent, baseMin, baseMax, targetMin, targetMax), targetMin,
+                         targetMax);
 }
 
 Engine::Color ExtensionMethods::Set(Engine::Color color, std::optional<float> r, std::optional<float> g,
@@ -62,9 +64,13 @@ glm::vec2 ExtensionMethods::Rotate(glm::vec2 v, float degrees) {
     return glm::vec2(v.x * cos - v.y * sin, v.x * sin + v.y * cos);
 }
 
-glm::vec2 ExtensionMethods::RadianToVector2(float radian) { return glm::vec2(std::cos(radian), std::sin(radian)); }
+glm::vec2 ExtensionMethods::RadianToVector2(float radian) {
+    return glm::vec2(std::cos(radian), std::sin(radian));
+}
 
-glm::vec2 ExtensionMethods::DegreeToVector2(float degree) { return RadianToVector2(degree * Engine::Mathf::DEG2RAD); }
+glm::vec2 ExtensionMethods::DegreeToVector2(float degree) {
+    return RadianToVector2(degree * Engine::Mathf::DEG2RAD);
+}
 
 float ExtensionMethods::ClampAngle0360(float angle) {
     while (angle < 0.0f) {

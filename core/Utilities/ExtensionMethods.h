@@ -32,9 +32,11 @@ public:
 
     // (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin.
     static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
-    static float MapClamped(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
+    static float MapClamped(float baseCurrent, float baseMin, float baseMax, float targetMin,
+                            float targetMax);
     // As Map, with the base fraction turned round (1 - fraction).
-    static float MapInverse(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);
+    static float MapInverse(float baseCurrent, float baseMin, float baseMax, float targetMin,
+                            float targetMax);
     static float MapClampedInverse(float baseCurrent, float baseMin, float baseMax, float targetMin,
                                    float targetMax);
 

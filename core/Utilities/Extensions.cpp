@@ -13,14 +13,20 @@
 
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 // Reused by every split, emptied before and after each use.
 std::string s_capitalLettersSb;
 
 // TODO(rendering issue): read the density from Engine::Screen once it exists.
-float ScreenDpi() { return 160.0f; }
+float ScreenDpi() {
+    return 160.0f;
+}
 
 float PositiveDegrees(float y, float x) {
     float degrees = std::atan2(y, x) * Engine::Mathf::RAD2DEG;
@@ -38,10 +44,13 @@ std::string FormatMilliseconds(double milliseconds) {
 
 }  // namespace
 
-void Extensions::LogError(std::string_view text) { Engine::Log::Error(text); }
+void Extensions::LogError(std::string_view text) {
+    Engine::Log::Error(text);
+}
 
-glm::vec3 Extensions::MoveSmooth(glm::vec3 current, glm::vec3 target, float distanceThresholdForMoveTypeTransition,
-                                 glm::vec3& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
+glm::vec3 Extensions::MoveSmooth(glm::vec3 current, glm::vec3 target,
+                                 float distanceThresholdForMoveTypeTransition, glm::vec3& currentVelocity,
+                                 float smoothTime, float maxSpeed, float deltaTime) {
     if (glm::distance(current, target) > distanceThresholdForMoveTypeTransition) {
         return Engine::Mathf::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
     }
@@ -60,13 +69,21 @@ bool Extensions::ContainsLayer(int32_t layerMask, int layer) {
     return (static_cast<uint32_t>(layerMask) & (1u << bit)) != 0;
 }
 
-float Extensions::GetAngle(glm::vec2 vector) { return PositiveDegrees(vector.y, vector.x); }
+float Extensions::GetAngle(glm::vec2 vector) {
+    return PositiveDegrees(vector.y, vector.x);
+}
 
-float Extensions::GetAngleXY(glm::vec3 vector) { return PositiveDegrees(vector.y, vector.x); }
+float Extensions::GetAngleXY(glm::vec3 vector) {
+    return PositiveDegrees(vector.y, vector.x);
+}
 
-float Extensions::GetAngleYZ(glm::vec3 vector) { return PositiveDegrees(vector.y, vector.z); }
+float Extensions::GetAngleYZ(glm::vec3 vector) {
+    return PositiveDegrees(vector.y, vector.z);
+}
 
-bool Extensions::CheckChance(float chance) { return Engine::Random::Range(0.0f, 99.0f) < chance * 100.0f; }
+bool Extensions::CheckChance(float chance) {
+    return Engine::Random::Range(0.0f, 99.0f) < chance * 100.0f;
+}
 
 std::string Extensions::SplitOnCapitalLetters(std::string_view text) {
     s_capitalLettersSb.clear();
@@ -137,13 +154,21 @@ std::string Extensions::ToKMB(int32_t num) {
     return Engine::Formatters::FormatNumber(num, "0,,,.###B");
 }
 
-float Extensions::ToDpSize(int pixelSize) { return BASE_LINE_DP / ScreenDpi() * static_cast<float>(pixelSize); }
+float Extensions::ToDpSize(int pixelSize) {
+    return BASE_LINE_DP / ScreenDpi() * static_cast<float>(pixelSize);
+}
 
-int Extensions::ToPixelSize(float dpSize) { return RoundToInt(ScreenDpi() / BASE_LINE_DP * dpSize); }
+int Extensions::ToPixelSize(float dpSize) {
+    return RoundToInt(ScreenDpi() / BASE_LINE_DP * dpSize);
+}
 
-int Extensions::RoundToInt(double value) { return Engine::Mathf::RoundToInt(value); }
+int Extensions::RoundToInt(double value) {
+    return Engine::Mathf::RoundToInt(value);
+}
 
-int Extensions::RoundToInt(float value) { return Engine::Mathf::RoundToInt(value); }
+int Extensions::RoundToInt(float value) {
+    return Engine::Mathf::RoundToInt(value);
+}
 
 std::string Extensions::Stop(KerboStudio::Core::Utilities::Stopwatch& stopwatch, std::string_view caller,
                              std::string_view message, std::optional<Engine::Color> color) {
@@ -171,7 +196,9 @@ std::chrono::sys_seconds Extensions::ToDateTime(int64_t seconds) {
     return std::chrono::sys_seconds(std::chrono::seconds(seconds));
 }
 
-glm::vec3 Extensions::GetPosition(const glm::mat4& matrix) { return glm::vec3(matrix[3]); }
+glm::vec3 Extensions::GetPosition(const glm::mat4& matrix) {
+    return glm::vec3(matrix[3]);
+}
 
 glm::quat Extensions::GetRotation(const glm::mat4& matrix) {
     // Forward is +z and the frame left-handed, as the engine's rotations are.

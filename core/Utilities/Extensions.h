@@ -31,8 +31,9 @@ public:
 
     // Farther than the threshold: a critically damped step (carrying currentVelocity); within it:
     // a straight step of at most maxSpeed * deltaTime that ends exactly on the target.
-    static glm::vec3 MoveSmooth(glm::vec3 current, glm::vec3 target, float distanceThresholdForMoveTypeTransition,
-                                glm::vec3& currentVelocity, float smoothTime, float maxSpeed, float deltaTime);
+    static glm::vec3 MoveSmooth(glm::vec3 current, glm::vec3 target,
+                                float distanceThresholdForMoveTypeTransition, glm::vec3& currentVelocity,
+                                float smoothTime, float maxSpeed, float deltaTime);
 
     // Bit (layer mod 32) of the mask.
     static bool ContainsLayer(int32_t layerMask, int layer);
@@ -60,7 +61,8 @@ public:
     // (index, item) of the first passing item, or of the last one when searching backwards;
     // (-1, default) when none passes.
     template <class T, class Filter>
-    static std::pair<int, T> FindWithIndex(const std::vector<T>& list, Filter&& filter, bool searchForward = true) {
+    static std::pair<int, T> FindWithIndex(const std::vector<T>& list, Filter&& filter,
+                                           bool searchForward = true) {
         const int count = static_cast<int>(list.size());
         for (int step = 0; step < count; ++step) {
             const int i = searchForward ? step : count - 1 - step;

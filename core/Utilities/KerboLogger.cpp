@@ -82,8 +82,8 @@ std::string KerboLogger::Format(std::string_view message, std::string_view calle
     return line;
 }
 
-void KerboLogger::Log(std::string_view message, std::source_location location) {
-    Log(message, MethodName(location.function_name()), location.file_name());
+void KerboLogger::Log(std::string_view message, CallSite location) {
+    Log(message, MethodName(location.function), location.file);
 }
 
 void KerboLogger::Log(std::string_view message, std::string_view caller, std::string_view file) {
@@ -92,8 +92,8 @@ void KerboLogger::Log(std::string_view message, std::string_view caller, std::st
     }
 }
 
-void KerboLogger::LogWarning(std::string_view message, std::source_location location) {
-    LogWarning(message, MethodName(location.function_name()), location.file_name());
+void KerboLogger::LogWarning(std::string_view message, CallSite location) {
+    LogWarning(message, MethodName(location.function), location.file);
 }
 
 void KerboLogger::LogWarning(std::string_view message, std::string_view caller, std::string_view file) {
@@ -102,8 +102,8 @@ void KerboLogger::LogWarning(std::string_view message, std::string_view caller, 
     }
 }
 
-void KerboLogger::LogError(std::string_view message, std::source_location location) {
-    LogError(message, MethodName(location.function_name()), location.file_name());
+void KerboLogger::LogError(std::string_view message, CallSite location) {
+    LogError(message, MethodName(location.function), location.file);
 }
 
 void KerboLogger::LogError(std::string_view message, std::string_view caller, std::string_view file) {

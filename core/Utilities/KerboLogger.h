@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -25,15 +24,28 @@ public:
 
     KerboLogger() = delete;
 
+    // Where a line was written from, filled in at the call site (the compiler's builtins, since
+    // std::source_location is not in every toolchain we build with).
+    struct CallSite {
+        const char* function = "";
+        const char* file = "";
+        static constexpr CallSite Current(const char* function = __builtin_FUNCTION(),
+                                          const char* file = __builtin_FILE()) {
+            return CallSite{function, file};
+        }
+    };
+
     // Fixed for the whole run.
     static LogLevel CurrentLevel() { return LogLevel::Error; }
 
-    static void Log(std::string_view message, std::source_location location = std::source_location::current());
+    static void Log(std::string_view message,
+                    CallSite location = CallSite::Current());
     static void Log(std::string_view message, std::string_view caller, std::string_view file);
     static void LogWarning(std::string_view message,
-                           std::source_location location = std::source_location::current());
+                           CallSite location = CallSite::Current());
     static void LogWarning(std::string_view message, std::string_view caller, std::string_view file);
-    static void LogError(std::string_view message, std::source_location location = std::source_location::current());
+    static void LogError(std::string_view message,
+                         CallSite location = CallSite::Current());
     static void LogError(std::string_view message, std::string_view caller, std::string_view file);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 
 namespace Kerbo::Utils {
@@ -28,7 +29,7 @@ std::string FirstCharacters(const std::string& text, int count) {
 
 std::string KerboUtil::GetShortenedAndCleanedGameName() {
     static const bool s_registered = [] {
-        Engine::Settings::Register(PRODUCT_NAME_SETTING, DEFAULT_PRODUCT_NAME);
+        Engine::Settings::Register(PRODUCT_NAME_SETTING, Engine::Application::PRODUCT_NAME);
         return true;
     }();
     (void)s_registered;

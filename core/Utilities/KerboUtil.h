@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/async/MainThreadQueue.h"
@@ -13,9 +14,8 @@ namespace Kerbo::Utils {
 // Build flags, the short product name, and adapters from callback-style SDK calls to tasks.
 class KerboUtil final {
 public:
-    // The setting that holds the application's product name.
+    // The setting that holds the application's product name (default: the engine's product name).
     static constexpr std::string_view PRODUCT_NAME_SETTING = "PRODUCT_NAME";
-    static constexpr std::string_view DEFAULT_PRODUCT_NAME = "Plumwick";
 
     template <class T>
     using Callback = std::function<void(T)>;
@@ -34,7 +34,7 @@ public:
     // it receives. Only the first value counts: calling the callback again throws
     // std::logic_error to its caller. An error of registration itself reaches the caller.
     template <class T, class Registration>
-        requires std::is_invocable_v<Registration&, Callback<T>>
+    requires std::is_invocable_v<Registration&, Callback<T>>
     static Engine::Task<T> ConvertToTask(Registration&& registration) {
         const Engine::TaskCompletionSource<T> source;
         registration(Callback<T>([source](T value) { source.SetResult(std::move(value)); }));
@@ -44,11 +44,12 @@ public:
     // As ConvertToTask, but the callback (callable from any thread) only queues the completion for
     // the main thread's next drain; a second completion throws std::logic_error inside that drain.
     template <class T, class Registration>
-        requires std::is_invocable_v<Registration&, Callback<T>>
+    requires std::is_invocable_v<Registration&, Callback<T>>
     static Engine::Task<T> ConvertToTaskOnMainThread(Registration&& registration) {
         const Engine::TaskCompletionSource<T> source;
         registration(Callback<T>([source](T value) {
-            Engine::MainThreadQueue::Post([source, value = std::move(value)]() mutable { source.SetResult(std::move(value)); });
+            Engine::MainThreadQueue::Post(
+                [source, value = std::move(value)]() mutable { source.SetResult(std::move(value)); });
         }));
         return source.GetTask();
     }

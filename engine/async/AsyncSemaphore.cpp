@@ -38,7 +38,8 @@ struct AsyncSemaphoreState final {
     }
 
     void CancelWaiter(uint64_t id) {
-        const auto it = std::find_if(waiters.begin(), waiters.end(), [id](const Waiter& w) { return w.id == id; });
+        const auto it =
+            std::find_if(waiters.begin(), waiters.end(), [id](const Waiter& w) { return w.id == id; });
         if (it == waiters.end()) {
             return;
         }
@@ -100,8 +101,9 @@ Task<> AsyncSemaphore::WaitAsync(CancellationToken token) {
             }
         });
         // Register may have run the callback at once and removed the waiter already.
-        const auto it = std::find_if(state.waiters.begin(), state.waiters.end(),
-                                     [id](const detail::AsyncSemaphoreState::Waiter& w) { return w.id == id; });
+        const auto it =
+            std::find_if(state.waiters.begin(), state.waiters.end(),
+                         [id](const detail::AsyncSemaphoreState::Waiter& w) { return w.id == id; });
         if (it != state.waiters.end()) {
             it->registration = std::move(registration);
         }
@@ -109,7 +111,9 @@ Task<> AsyncSemaphore::WaitAsync(CancellationToken token) {
     return task;
 }
 
-void AsyncSemaphore::Release() { _state->Release(); }
+void AsyncSemaphore::Release() {
+    _state->Release();
+}
 
 Task<AsyncSemaphore::Releaser> AsyncSemaphore::LockAsync(CancellationToken token) {
     // The state, not this: the frame may outlive a semaphore destroyed while it waits.
@@ -118,6 +122,8 @@ Task<AsyncSemaphore::Releaser> AsyncSemaphore::LockAsync(CancellationToken token
     co_return Releaser(std::move(state));
 }
 
-int AsyncSemaphore::CurrentCount() const { return _state->free ? 1 : 0; }
+int AsyncSemaphore::CurrentCount() const {
+    return _state->free ? 1 : 0;
+}
 
 }  // namespace Engine

@@ -159,7 +159,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration() { Unregister(); }
+CancellationRegistration::~CancellationRegistration() {
+    Unregister();
+}
 
 void CancellationRegistration::Unregister() {
     if (_id != 0) {
@@ -173,7 +175,9 @@ void CancellationRegistration::Unregister() {
 
 // --- CancellationToken
 
-bool CancellationToken::IsCancellationRequested() const { return IsCanceled(_state); }
+bool CancellationToken::IsCancellationRequested() const {
+    return IsCanceled(_state);
+}
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
     if (!callback) {
@@ -214,7 +218,9 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
-CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
+CancellationTokenSource::~CancellationTokenSource() {
+    Dispose();
+}
 
 void CancellationTokenSource::Dispose() {
     if (!_state) {
@@ -248,7 +254,9 @@ void CancellationTokenSource::Cancel() {
     _state->Cancel();
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return IsCanceled(_state); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return IsCanceled(_state);
+}
 
 CancellationToken CancellationTokenSource::Token() const {
     if (!_state) {
@@ -334,11 +342,15 @@ std::shared_ptr<CancellationTokenSource> ExitSource() {
 
 }  // namespace
 
-CancellationToken ApplicationExitToken() { return ExitSource()->Token(); }
+CancellationToken ApplicationExitToken() {
+    return ExitSource()->Token();
+}
 
 namespace detail {
 
-void FireApplicationExit() { ExitSource()->Cancel(); }
+void FireApplicationExit() {
+    ExitSource()->Cancel();
+}
 
 void ResetApplicationExit() {
     auto fresh = std::make_shared<CancellationTokenSource>();

@@ -68,7 +68,8 @@ QueueState& State() {
 
 void RequireMainThread(const char* operation) {
     if (!MainThreadQueue::IsMainThread()) {
-        throw std::logic_error(std::string("MainThreadQueue::") + operation + " runs on the main thread only.");
+        throw std::logic_error(std::string("MainThreadQueue::") + operation +
+                               " runs on the main thread only.");
     }
 }
 
@@ -104,7 +105,9 @@ void MainThreadQueue::Drain() {
     }
 }
 
-size_t MainThreadQueue::PendingCount() { return State().pending.load(std::memory_order_relaxed); }
+size_t MainThreadQueue::PendingCount() {
+    return State().pending.load(std::memory_order_relaxed);
+}
 
 void MainThreadQueue::Shutdown() {
     auto& state = State();
@@ -114,13 +117,17 @@ void MainThreadQueue::Shutdown() {
     }
 }
 
-bool MainThreadQueue::IsShutDown() { return State().shutDown.load(std::memory_order_acquire); }
+bool MainThreadQueue::IsShutDown() {
+    return State().shutDown.load(std::memory_order_acquire);
+}
 
 bool MainThreadQueue::IsMainThread() {
     return State().mainThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
 }
 
-void MainThreadQueue::BindMainThread() { State().mainThread.store(std::this_thread::get_id()); }
+void MainThreadQueue::BindMainThread() {
+    State().mainThread.store(std::this_thread::get_id());
+}
 
 void MainThreadQueue::ResetForTests() {
     auto& state = State();

@@ -36,7 +36,9 @@ std::exception_ptr CanceledError(CancellationToken token) {
     return std::make_exception_ptr(OperationCanceledException(std::move(token)));
 }
 
-void ThrowAlreadyCompleted() { throw std::logic_error("The task has already completed."); }
+void ThrowAlreadyCompleted() {
+    throw std::logic_error("The task has already completed.");
+}
 
 // --- TaskStateBase
 
@@ -89,7 +91,9 @@ void TaskStateBase::CompleteFresh(TaskStatus status, std::exception_ptr error) {
     Finish(status, std::move(error));
 }
 
-void TaskStateBase::PublishSuccess() { Publish(TaskStatus::RanToCompletion, nullptr); }
+void TaskStateBase::PublishSuccess() {
+    Publish(TaskStatus::RanToCompletion, nullptr);
+}
 
 void TaskStateBase::Publish(TaskStatus status, std::exception_ptr error) {
     if (MainThreadQueue::IsMainThread()) {
@@ -245,9 +249,10 @@ Task<> StartTimed(TimerKind kind, int64_t amount, const CancellationToken& token
                 state->registration.Unregister();
             }
         };
-        state->timerId = kind == TimerKind::Frames
-                             ? TaskTimers::AfterFrames(amount, std::move(fire))
-                             : TaskTimers::AfterSeconds(static_cast<double>(amount) / 1000.0, std::move(fire));
+        state->timerId =
+            kind == TimerKind::Frames
+                ? TaskTimers::AfterFrames(amount, std::move(fire))
+                : TaskTimers::AfterSeconds(static_cast<double>(amount) / 1000.0, std::move(fire));
     }
     if (token.CanBeCanceled()) {
         std::weak_ptr<TimedState> weak = state;
@@ -302,7 +307,9 @@ Task<> Delay(int milliseconds, CancellationToken token) {
     return detail::StartTimed(detail::TimerKind::Realtime, milliseconds, token);
 }
 
-Task<> NextFrame(CancellationToken token) { return DelayFrames(1, std::move(token)); }
+Task<> NextFrame(CancellationToken token) {
+    return DelayFrames(1, std::move(token));
+}
 
 Task<> DelayFrames(int frames, CancellationToken token) {
     detail::RequireMainThread("DelayFrames");

@@ -15,7 +15,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/TaskScheduler.h"
 
-// Tasks on C++20 coroutines, shaped like C# async:
+// Tasks on C++20 coroutines:
 // - An async function (one returning Task<T> that uses co_await/co_return) starts at once and runs
 //   synchronously up to its first real suspension.
 // - Awaiting a completed task does not suspend. Otherwise the awaiting code resumes on the main
@@ -333,10 +333,8 @@ public:
         return Task<T>(_state);
     }
     template <typename U = T>
-        requires std::convertible_to<U&&, T>
-    void return_value(U&& value) {
-        _state->TrySetResult(std::forward<U>(value));
-    }
+    requires std::convertible_to<U&&, T>
+    void return_value(U&& value) { _state->TrySetResult(std::forward<U>(value)); }
     void unhandled_exception() { _state->SetFromException(std::current_exception()); }
 
 private:
@@ -371,34 +369,28 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <typename U = T>
-        requires(!std::is_void_v<T> && std::convertible_to<U &&, T>)
-    bool TrySetResult(U&& value) const {
+    requires(!std::is_void_v<T> && std::convertible_to<U&&, T>) bool TrySetResult(U&& value) const {
         return _state->TrySetResult(std::forward<U>(value));
     }
-    bool TrySetResult() const
-        requires std::is_void_v<T>
-    {
-        return _state->TrySetResult();
-    }
+    bool TrySetResult() const requires std::is_void_v<T> { return _state->TrySetResult(); }
     bool TrySetException(std::exception_ptr error) const {
         if (!error) {
             throw std::invalid_argument("error");
         }
         return _state->TrySetException(std::move(error));
     }
-    bool TrySetCanceled(CancellationToken token = {}) const { return _state->TrySetCanceled(std::move(token)); }
+    bool TrySetCanceled(CancellationToken token = {}) const {
+        return _state->TrySetCanceled(std::move(token));
+    }
 
     // These throw std::logic_error when the task already has an outcome.
     template <typename U = T>
-        requires(!std::is_void_v<T> && std::convertible_to<U &&, T>)
-    void SetResult(U&& value) const {
+    requires(!std::is_void_v<T> && std::convertible_to<U&&, T>) void SetResult(U&& value) const {
         if (!TrySetResult(std::forward<U>(value))) {
             detail::ThrowAlreadyCompleted();
         }
     }
-    void SetResult() const
-        requires std::is_void_v<T>
-    {
+    void SetResult() const requires std::is_void_v<T> {
         if (!TrySetResult()) {
             detail::ThrowAlreadyCompleted();
         }
@@ -463,15 +455,13 @@ Task<Task<T>> FirstOf(std::vector<Task<T>> tasks) {
 
 // The results in list order, once every task has succeeded; faults and cancels as WhenAll above.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     detail::CheckTasks(std::vector<Task<>>(tasks.begin(), tasks.end()));
     return detail::WhenAllResults(std::move(tasks));
 }
 
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
     if (tasks.empty()) {
         throw std::invalid_argument("tasks");
     }

@@ -139,7 +139,9 @@ void TaskScheduler::Reset() {
     state.ready.Clear();
 }
 
-size_t TaskScheduler::LiveFrameCount() { return State().frames.Count(); }
+size_t TaskScheduler::LiveFrameCount() {
+    return State().frames.Count();
+}
 
 namespace detail {
 
@@ -149,7 +151,9 @@ void TaskQueue::ScheduleAll(IntrusiveList& waiters) {
     }
 }
 
-void TaskQueue::LinkFrame(FrameNode& frame) { State().frames.PushBack(frame); }
+void TaskQueue::LinkFrame(FrameNode& frame) {
+    State().frames.PushBack(frame);
+}
 
 uint64_t TaskTimers::AfterSeconds(double seconds, std::function<void()> fire) {
     Timer timer;

@@ -143,8 +143,8 @@ void PlayerPrefs::DeleteAll() {
 FileResult PlayerPrefs::Save() {
     const Store& store = Loaded();
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : store.values) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : store.values) {
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     // Keys and values are UTF-8 text; a stray invalid byte must not cost the whole store.
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

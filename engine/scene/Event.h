@@ -80,12 +80,10 @@ public:
 
     // The same object and method a second time is ignored.
     template <typename T, typename C>
-        requires std::derived_from<T, C>
-    void Subscribe(T& object, void (C::*method)(Args...)) {
-        AddMember(static_cast<C*>(&object), method);
-    }
+    requires std::derived_from<T, C>
+    void Subscribe(T& object, void (C::*method)(Args...)) { AddMember(static_cast<C*>(&object), method); }
     template <typename T, typename C>
-        requires std::derived_from<T, C>
+    requires std::derived_from<T, C>
     void Subscribe(T& object, void (C::*method)(Args...) const) {
         AddMember(static_cast<const C*>(&object), method);
     }
@@ -98,12 +96,12 @@ public:
     }
 
     template <typename T, typename C>
-        requires std::derived_from<T, C>
+    requires std::derived_from<T, C>
     void Unsubscribe(T& object, void (C::*method)(Args...)) {
         RemoveWhere([key = Key(static_cast<C*>(&object), method)](const Entry& e) { return e.key == key; });
     }
     template <typename T, typename C>
-        requires std::derived_from<T, C>
+    requires std::derived_from<T, C>
     void Unsubscribe(T& object, void (C::*method)(Args...) const) {
         RemoveWhere(
             [key = Key(static_cast<const C*>(&object), method)](const Entry& e) { return e.key == key; });
@@ -200,7 +198,8 @@ private:
                 return;
             }
         }
-        _entries.push_back(Entry{0, key, [object, method](Args... args) { (object->*method)(args...); }, false});
+        _entries.push_back(
+            Entry{0, key, [object, method](Args... args) { (object->*method)(args...); }, false});
     }
 
     template <typename Match>
@@ -251,6 +250,7 @@ public:
     LatchedEvent& operator=(const LatchedEvent&) noexcept { return *this; }
 
     template <typename T, typename M>
+    requires std::is_class_v<T>
     void Subscribe(T& object, M method) {
         if (_values) {
             if (method == nullptr) {
@@ -281,9 +281,8 @@ public:
     }
 
     template <typename T, typename M>
-    void Unsubscribe(T& object, M method) {
-        _event.Unsubscribe(object, method);
-    }
+    requires std::is_class_v<T>
+    void Unsubscribe(T& object, M method) { _event.Unsubscribe(object, method); }
     template <typename T, typename M>
     void Unsubscribe(T* object, M method) {
         _event.Unsubscribe(object, method);

@@ -318,7 +318,9 @@ void Lifecycle::FlushDestroyed() {
                 }
             }
         }
-        for (auto [o, c] : lone) {
+        for (const auto& [object, component] : lone) {
+            SceneObject* o = object;
+            Component* c = component;
             if (c->_onEnableCalled) {
                 c->_onEnableCalled = false;
                 Invoke(*c, &Component::OnDisable);

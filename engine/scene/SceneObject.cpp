@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/log/Log.h"
+#include "engine/log/TypeName.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -265,7 +266,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
                     continue;
                 }
                 if (c->_cloner == nullptr) {
-                    throw std::logic_error(std::string("Instantiate: a component of type ") + typeid(*c).name() +
+                    const Component& component = *c;
+                    throw std::logic_error("Instantiate: a component of type " + DemangledName(typeid(component)) +
                                            " cannot be copied");
                 }
                 context.Map(ObjectAccess::Slot(*c), detail::ObjectRegistry::Reserve());

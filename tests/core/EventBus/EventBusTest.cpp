@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ struct LevelStartedEvent : KerboStudio::Core::Messaging::IEvent {
 namespace Plumwick::GameEvents::Sounds {
 struct SoundEventContainer {
     struct PanelOpenedEvent : KerboStudio::Core::Messaging::IEvent {
-        static constexpr std::string_view FULL_NAME = "Plumwick.GameEvents.Sounds.SoundEventContainer+PanelOpenedEvent";
+        static constexpr std::string_view FULL_NAME =
+            "Plumwick.GameEvents.Sounds.SoundEventContainer+PanelOpenedEvent";
     };
 };
 }  // namespace Plumwick::GameEvents::Sounds
@@ -70,7 +72,9 @@ private:
 };
 
 std::vector<int> g_freeCalls;
-void FreePingHandler(Ping ping) { g_freeCalls.push_back(ping.value); }
+void FreePingHandler(Ping ping) {
+    g_freeCalls.push_back(ping.value);
+}
 
 class EventBusTest : public ::testing::Test {
 protected:
@@ -295,6 +299,21 @@ TEST_F(EventBusTest, HandlerUnsubscribingItselfDuringAPublishLeavesEveryOtherHan
     calls.clear();
     EventBus::Publish(Ping{});
     EXPECT_EQ(calls, (std::vector<char>{'C', 'A'}));
+}
+
+// The removed callable must outlive its own call: it still reads what it captured.
+TEST_F(EventBusTest, HandlerUnsubscribingItselfMayStillUseWhatItCaptured) {
+    auto label = std::make_shared<std::string>("still here");
+    std::string seen;
+    EventToken<Ping> self;
+    self = EventBus::Subscribe([&, label](Ping) {
+        EventBus::Unsubscribe(self);
+        seen = *label;
+    });
+    label.reset();
+
+    EventBus::Publish(Ping{});
+    EXPECT_EQ(seen, "still here");
 }
 
 TEST_F(EventBusTest, HandlerUnsubscribingAnAlreadyCalledHandlerLeavesEveryOtherHandlerCalledOnce) {

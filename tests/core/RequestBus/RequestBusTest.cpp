@@ -38,7 +38,9 @@ struct AddRequest : IRequest {
 };
 
 // Keep template argument lists out of the test macros.
-int AskAdd(AddRequest request = {}) { return RequestBus::Request<AddRequest, int>(request); }
+int AskAdd(AddRequest request = {}) {
+    return RequestBus::Request<AddRequest, int>(request);
+}
 Task<int> AskAddAsync(AddRequest request = {}, Engine::CancellationToken ct = {}) {
     return RequestBus::RequestAsync<AddRequest, int>(request, ct);
 }
@@ -47,7 +49,8 @@ constexpr const char* HINT = "Plumwick.GameRequests.Gameplay.HintPanelCloseReque
 constexpr const char* ADD = "Tests.Calculator+AddRequest";
 
 std::string NoHandler(const char* method, const char* type) {
-    return std::string("RequestBus --> ") + method + "() --> No handler registered for request type " + type + ".";
+    return std::string("RequestBus --> ") + method + "() --> No handler registered for request type " + type +
+           ".";
 }
 
 // Runs the call and returns the message of the std::logic_error it must raise.
@@ -100,7 +103,8 @@ TEST_F(RequestBusTest, RequestWithoutAnswerCallsTheAction) {
 TEST_F(RequestBusTest, SecondRegistrationOfATypeFailsWhateverItsKindAndAnswer) {
     const std::string expected =
         "RequestBus --> AddHandlerStrict() --> A handler is already registered for request type "
-        "Plumwick.GameRequests.Gameplay.HintPanelCloseRequest. Multiple registrations are prohibited. Unregister "
+        "Plumwick.GameRequests.Gameplay.HintPanelCloseRequest. Multiple registrations are prohibited. "
+        "Unregister "
         "first if you intend to replace.";
     const std::vector<std::function<void()>> secondRegistrations{
         [] { RequestBus::Register<HintPanelCloseRequest>([](HintPanelCloseRequest) {}); },
@@ -122,9 +126,10 @@ TEST_F(RequestBusTest, SecondRegistrationOfATypeFailsWhateverItsKindAndAnswer) {
         RequestBus::Request(HintPanelCloseRequest{});
         EXPECT_EQ(firstCalls, static_cast<int>(i) + 1);
         // A failed registration leaves no trace under the other answer type either.
-        EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<HintPanelCloseRequest, int>(HintPanelCloseRequest{}); }),
-                  std::string("RequestBus --> Request() --> Handler registered for ") + HINT +
-                      " is not sync (or response type mismatch).");
+        EXPECT_EQ(
+            LogicErrorOf([] { RequestBus::Request<HintPanelCloseRequest, int>(HintPanelCloseRequest{}); }),
+            std::string("RequestBus --> Request() --> Handler registered for ") + HINT +
+                " is not sync (or response type mismatch).");
     }
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -203,7 +208,8 @@ TEST_F(RequestBusTest, CancelledTokenStopsTheRequestBeforeAnyHandlerRuns) {
     source.Cancel();
 
     EXPECT_THROW((void)AskAddAsync(AddRequest{}, source.Token()), OperationCanceledException);
-    EXPECT_THROW((void)RequestBus::RequestAsync(HintPanelCloseRequest{}, source.Token()), OperationCanceledException);
+    EXPECT_THROW((void)RequestBus::RequestAsync(HintPanelCloseRequest{}, source.Token()),
+                 OperationCanceledException);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -229,7 +235,8 @@ TEST_F(RequestBusTest, AsyncHandlerGetsTheTokenAndItsTaskIsReturned) {
 }
 
 TEST_F(RequestBusTest, AsyncHandlerReturningNoTaskIsAnInvalidOperationLoggedOnce) {
-    RequestBus::RegisterAsync<AddRequest, int>([](AddRequest, Engine::CancellationToken) { return Task<int>(); });
+    RequestBus::RegisterAsync<AddRequest, int>(
+        [](AddRequest, Engine::CancellationToken) { return Task<int>(); });
 
     const std::string message = "RequestBus --> Invoke() --> Async handler returned null Task.";
     EXPECT_EQ(LogicErrorOf([] { (void)RequestBus::RequestAsync<AddRequest, int>(AddRequest{}); }), message);
@@ -269,9 +276,10 @@ TEST_F(RequestBusTest, AsyncHandlerWithoutAnswerCompletesWhenItsTaskDoes) {
 
     // A handler that fails inside its task fails the request's task, and the bus logs nothing.
     RequestBus::Unregister<HintPanelCloseRequest>();
-    RequestBus::RegisterAsync<HintPanelCloseRequest>([](HintPanelCloseRequest, Engine::CancellationToken) -> Task<> {
-        throw std::runtime_error("inside");
-    });
+    RequestBus::RegisterAsync<HintPanelCloseRequest>(
+        [](HintPanelCloseRequest, Engine::CancellationToken) -> Task<> {
+            throw std::runtime_error("inside");
+        });
     const Task<void> failed = RequestBus::RequestAsync(HintPanelCloseRequest{});
     ASSERT_TRUE(failed.IsFaulted());
     EXPECT_THROW(failed.Result(), std::runtime_error);
@@ -285,7 +293,8 @@ TEST_F(RequestBusTest, ResetLeavesNoTypeRegistered) {
 
     RequestBus::Reset();
 
-    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }), NoHandler("Request", ADD));
+    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }),
+              NoHandler("Request", ADD));
     EXPECT_EQ(LogicErrorOf([] { (void)RequestBus::RequestAsync(HintPanelCloseRequest{}); }),
               NoHandler("RequestAsync", HINT));
     EXPECT_FALSE(RequestBus::Unregister<AddRequest>());
@@ -293,7 +302,8 @@ TEST_F(RequestBusTest, ResetLeavesNoTypeRegistered) {
     // The start-up hook empties the bus the same way.
     RequestBus::Register<AddRequest, int>([](AddRequest) { return 1; });
     RequestBus::OnSubsystemRegistration();
-    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }), NoHandler("Request", ADD));
+    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }),
+              NoHandler("Request", ADD));
 }
 
 TEST_F(RequestBusTest, MissingHandlerIsAMissingArgumentAndRegistersNothing) {
@@ -325,7 +335,8 @@ TEST_F(RequestBusTest, HandlerMayUnregisterItsOwnTypeWhileItRuns) {
     captured.reset();
 
     EXPECT_EQ((RequestBus::Request<AddRequest, int>(AddRequest{{}, 2, 0})), 42);
-    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }), NoHandler("Request", ADD));
+    EXPECT_EQ(LogicErrorOf([] { RequestBus::Request<AddRequest, int>(AddRequest{}); }),
+              NoHandler("Request", ADD));
 }
 
 }  // namespace

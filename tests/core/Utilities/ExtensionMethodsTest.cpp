@@ -40,13 +40,15 @@ TEST(ExtensionMethods, MapsBetweenRanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
-        EXPECT_NEAR(ExtensionMethods::Map(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax), c.map, TOLERANCE);
+        EXPECT_NEAR(ExtensionMethods::Map(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax), c.map,
+                    TOLERANCE);
         EXPECT_NEAR(ExtensionMethods::MapClamped(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax),
                     c.mapClamped, TOLERANCE);
         EXPECT_NEAR(ExtensionMethods::MapInverse(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax),
                     c.mapInverse, TOLERANCE);
-        EXPECT_NEAR(ExtensionMethods::MapClampedInverse(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax),
-                    c.mapClampedInverse, TOLERANCE);
+        EXPECT_NEAR(
+            ExtensionMethods::MapClampedInverse(c.current, c.baseMin, c.baseMax, c.targetMin, c.targetMax),
+            c.mapClampedInverse, TOLERANCE);
     }
 }
 
@@ -76,8 +78,8 @@ TEST(ExtensionMethods, ClampsAnglesIntoTheirRanges) {
         float angle, to0360, to180;
     };
     const Case cases[] = {
-        {-30, 330, -30}, {720, 360, 0},    {360, 360, 0},    {0, 0, 0},        {190, 190, -170},
-        {-190, 170, 170}, {180, 180, 180}, {-180, 180, -180}, {-720, 0, 0},    {540, 180, 180},
+        {-30, 330, -30},  {720, 360, 0},   {360, 360, 0},     {0, 0, 0},    {190, 190, -170},
+        {-190, 170, 170}, {180, 180, 180}, {-180, 180, -180}, {-720, 0, 0}, {540, 180, 180},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(ExtensionMethods::ClampAngle0360(c.angle), c.to0360) << c.angle;

@@ -39,7 +39,8 @@ TEST_F(ExtensionsTest, MoveSmoothDampsWhenFarAndStepsStraightWhenNear) {
     // Far: exactly the critically damped step, velocity carried.
     glm::vec3 velocity(0);
     glm::vec3 expectedVelocity(0);
-    const glm::vec3 far = Extensions::MoveSmooth(glm::vec3(0), glm::vec3(10, 0, 0), 1.0f, velocity, 0.3f, 100.0f, 0.1f);
+    const glm::vec3 far =
+        Extensions::MoveSmooth(glm::vec3(0), glm::vec3(10, 0, 0), 1.0f, velocity, 0.3f, 100.0f, 0.1f);
     const glm::vec3 damped =
         Engine::Mathf::SmoothDamp(glm::vec3(0), glm::vec3(10, 0, 0), expectedVelocity, 0.3f, 100.0f, 0.1f);
     EXPECT_EQ(far, damped);
@@ -48,10 +49,11 @@ TEST_F(ExtensionsTest, MoveSmoothDampsWhenFarAndStepsStraightWhenNear) {
 
     // Near: at most maxSpeed * deltaTime per step, and exactly onto the target at the end.
     glm::vec3 unused(0);
-    const glm::vec3 step = Extensions::MoveSmooth(glm::vec3(0), glm::vec3(0.5f, 0, 0), 1.0f, unused, 0.3f, 2.0f, 0.1f);
+    const glm::vec3 step =
+        Extensions::MoveSmooth(glm::vec3(0), glm::vec3(0.5f, 0, 0), 1.0f, unused, 0.3f, 2.0f, 0.1f);
     EXPECT_NEAR(step.x, 0.2f, 1e-6f);
-    const glm::vec3 arrive = Extensions::MoveSmooth(glm::vec3(0.45f, 0, 0), glm::vec3(0.5f, 0, 0), 1.0f, unused, 0.3f,
-                                                    2.0f, 0.1f);
+    const glm::vec3 arrive =
+        Extensions::MoveSmooth(glm::vec3(0.45f, 0, 0), glm::vec3(0.5f, 0, 0), 1.0f, unused, 0.3f, 2.0f, 0.1f);
     EXPECT_EQ(arrive, glm::vec3(0.5f, 0, 0));
 }
 
@@ -85,7 +87,8 @@ TEST_F(ExtensionsTest, FindsItemsByFilter) {
     std::vector<int> result{99};
     Extensions::FindAllNonAlloc(list, result, [](int v) { return v > 5; });
     EXPECT_EQ(result, (std::vector<int>{99, 8, 10, 7}));
-    Extensions::FindAllNonAlloc(list, result, [](int v) { return v < 5; }, true);
+    Extensions::FindAllNonAlloc(
+        list, result, [](int v) { return v < 5; }, true);
     EXPECT_EQ(result, (std::vector<int>{3}));
 
     const auto even = [](int v) { return v % 2 == 0; };
@@ -114,7 +117,8 @@ TEST_F(ExtensionsTest, EmptyListsLogAnErrorAndGiveTheDefault) {
     EXPECT_EQ(Extensions::PickLast(empty, true), Item{});
 
     EXPECT_EQ(log.Lines(LogSeverity::Error),
-              (std::vector<std::string>{"Max --> There is no item in the list!", "Min --> There is no item in the list!",
+              (std::vector<std::string>{"Max --> There is no item in the list!",
+                                        "Min --> There is no item in the list!",
                                         "PickRandom() --> There is no item in the list!",
                                         "PickLast() --> There is no item in the list!"}));
 }
@@ -153,7 +157,8 @@ TEST_F(ExtensionsTest, WeightedPickWithAllWeightsZeroIsUniform) {
     const std::vector<Item> items{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
     int counts[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4000; ++i) {
-        ++counts[Extensions::PickRandomIndexWithProbability(items, [](const Item& item) { return item.weight; })];
+        ++counts[Extensions::PickRandomIndexWithProbability(items,
+                                                            [](const Item& item) { return item.weight; })];
     }
     for (const int count : counts) {
         EXPECT_NEAR(count / 4000.0, 0.25, 0.03);
@@ -168,16 +173,16 @@ TEST_F(ExtensionsTest, WeightedPickNeverRunsOffTheList) {
         Engine::Random::InitState(seed);
         // A getter whose weights shrink after the total was taken, so the walk falls short.
         int calls = 0;
-        const int index = Extensions::PickRandomIndexWithProbability(items, [&](const Item& item) {
-            return calls++ < 4 ? item.weight : item.weight * 0.1f;
-        });
+        const int index = Extensions::PickRandomIndexWithProbability(
+            items, [&](const Item& item) { return calls++ < 4 ? item.weight : item.weight * 0.1f; });
         ASSERT_GE(index, 0) << seed;
         ASSERT_LE(index, 2) << seed;
     }
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Item> broken{{0, 1}, {1, nan}, {2, 2}, {3, 0}};
-    EXPECT_EQ(Extensions::PickRandomIndexWithProbability(broken, [](const Item& item) { return item.weight; }), 2);
+    EXPECT_EQ(
+        Extensions::PickRandomIndexWithProbability(broken, [](const Item& item) { return item.weight; }), 2);
 }
 
 TEST_F(ExtensionsTest, PickRandomNoRepeatGivesEveryItemOnceBeforeRepeating) {
@@ -330,9 +335,10 @@ TEST_F(ExtensionsTest, ToKMBAbbreviatesLargeNumbers) {
         const char* text;
     };
     const Case cases[] = {
-        {999, "999"},         {-999, "-999"},      {0, "0"},           {1000, "1K"},
-        {1500, "1.5K"},       {999999, "1000K"},   {1000000, "1M"},    {1234567, "1.23M"},
-        {-1500, "-1.5K"},     {1000000000, "1B"},  {999999999, "1000M"}, {std::numeric_limits<int32_t>::min(), "-2.147B"},
+        {999, "999"},       {-999, "-999"},       {0, "0"},
+        {1000, "1K"},       {1500, "1.5K"},       {999999, "1000K"},
+        {1000000, "1M"},    {1234567, "1.23M"},   {-1500, "-1.5K"},
+        {1000000000, "1B"}, {999999999, "1000M"}, {std::numeric_limits<int32_t>::min(), "-2.147B"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Extensions::ToKMB(c.num), c.text) << c.num;
@@ -378,7 +384,8 @@ TEST_F(ExtensionsTest, StopEndsTheStopwatchAndLogsTheElapsedTime) {
     EXPECT_FALSE(stopwatch.IsRunning());
     EXPECT_TRUE(HasElapsedForm(plain, "SaveSystem --> Write --> ", "")) << plain;
 
-    const std::string coloured = Extensions::Stop(stopwatch, "SaveSystem", "Write", Engine::Color{1, 0.5f, 0, 1});
+    const std::string coloured =
+        Extensions::Stop(stopwatch, "SaveSystem", "Write", Engine::Color{1, 0.5f, 0, 1});
     EXPECT_TRUE(HasElapsedForm(coloured, "<color=#FF8000>SaveSystem --> Write --> ", "</color>")) << coloured;
     // Stopped once: the second report shows the same time.
     EXPECT_EQ(coloured.substr(15, coloured.size() - 15 - 8), plain);

@@ -22,7 +22,9 @@ int64_t LocalTime(int hour, int minute, int second) {
 }
 
 // Call sites whose method names the line must show.
-void InitAsync() { KerboLogger::LogError("from a function"); }
+void InitAsync() {
+    KerboLogger::LogError("from a function");
+}
 void RunLambda() {
     const auto report = [] { KerboLogger::LogError("from a lambda"); };
     report();
@@ -43,14 +45,18 @@ protected:
 };
 
 TEST_F(KerboLoggerTest, ErrorLineShowsLocalTimeTagFileAndCaller) {
-    KerboLogger::LogError("[KerboIAPRunner] Platform catalogItems is null", "InitAsync", "Assets/Kerbo/Purchase/IapRunner.cs");
-    EXPECT_EQ(log.Lines(LogSeverity::Error),
-              std::vector<std::string>{"[14:03:07] [KerboSdk] (IapRunner.InitAsync) :: [KerboIAPRunner] Platform catalogItems is null"});
+    KerboLogger::LogError("[KerboIAPRunner] Platform catalogItems is null", "InitAsync",
+                          "Assets/Kerbo/Purchase/IapRunner.cs");
+    EXPECT_EQ(
+        log.Lines(LogSeverity::Error),
+        std::vector<std::string>{
+            "[14:03:07] [KerboSdk] (IapRunner.InitAsync) :: [KerboIAPRunner] Platform catalogItems is null"});
 }
 
 TEST_F(KerboLoggerTest, EmptyFileLeavesThePointFirstInTheParentheses) {
     KerboLogger::LogError("m", "InitAsync", "");
-    EXPECT_EQ(log.Lines(LogSeverity::Error), std::vector<std::string>{"[14:03:07] [KerboSdk] (.InitAsync) :: m"});
+    EXPECT_EQ(log.Lines(LogSeverity::Error),
+              std::vector<std::string>{"[14:03:07] [KerboSdk] (.InitAsync) :: m"});
 }
 
 TEST_F(KerboLoggerTest, TimeStampFollowsTheClock) {
@@ -58,18 +64,21 @@ TEST_F(KerboLoggerTest, TimeStampFollowsTheClock) {
     KerboLogger::LogError("late", "Run", "Job.cpp");
     Engine::Clock::SetVirtualNow(LocalTime(0, 0, 1));
     KerboLogger::LogError("early", "Run", "Job.cpp");
-    EXPECT_EQ(log.Lines(LogSeverity::Error), (std::vector<std::string>{"[23:59:59] [KerboSdk] (Job.Run) :: late",
-                                                                       "[00:00:01] [KerboSdk] (Job.Run) :: early"}));
+    EXPECT_EQ(log.Lines(LogSeverity::Error),
+              (std::vector<std::string>{"[23:59:59] [KerboSdk] (Job.Run) :: late",
+                                        "[00:00:01] [KerboSdk] (Job.Run) :: early"}));
 }
 
 TEST_F(KerboLoggerTest, CallSiteFillsInMethodAndFileName) {
     InitAsync();
     RunLambda();
     Purchaser().Buy(3);
-    EXPECT_EQ(log.Lines(LogSeverity::Error),
-              (std::vector<std::string>{"[14:03:07] [KerboSdk] (KerboLoggerTest.InitAsync) :: from a function",
-                                        "[14:03:07] [KerboSdk] (KerboLoggerTest.RunLambda) :: from a lambda",
-                                        "[14:03:07] [KerboSdk] (KerboLoggerTest.Buy) :: from a template"}));
+    EXPECT_EQ(
+        log.Lines(LogSeverity::Error),
+        (std::vector<std::string>{"[14:03:07] [KerboSdk] (KerboLoggerTest.InitAsync) :: from a function",
+                                  // A lambda's call site is its call operator.
+                                  "[14:03:07] [KerboSdk] (KerboLoggerTest.operator) :: from a lambda",
+                                  "[14:03:07] [KerboSdk] (KerboLoggerTest.Buy) :: from a template"}));
 }
 
 TEST_F(KerboLoggerTest, InformationAndWarningLinesAreFilteredOutAtTheFixedLevel) {

@@ -35,7 +35,8 @@ TEST_F(KerboUtilTest, ShortGameNameDropsBlanksAndKeepsFiveCharacters) {
         const char* shortName;
     };
     const Case cases[] = {
-        {"My Game Name", "MyGam"}, {"Tiny", "Tiny"}, {" A B ", "AB"}, {"Hello", "Hello"}, {"Größenwahn", "Größe"},
+        {"My Game Name", "MyGam"}, {"Tiny", "Tiny"},        {" A B ", "AB"},
+        {"Hello", "Hello"},        {"Größenwahn", "Größe"},
     };
     for (const auto& c : cases) {
         Engine::Settings::Override(KerboUtil::PRODUCT_NAME_SETTING, c.productName);
@@ -45,7 +46,8 @@ TEST_F(KerboUtilTest, ShortGameNameDropsBlanksAndKeepsFiveCharacters) {
 
 TEST_F(KerboUtilTest, ConvertToTaskCompletesWithTheFirstValueOnly) {
     KerboUtil::Callback<int> callback;
-    const Task<int> task = KerboUtil::ConvertToTask<int>([&](KerboUtil::Callback<int> done) { callback = done; });
+    const Task<int> task =
+        KerboUtil::ConvertToTask<int>([&](KerboUtil::Callback<int> done) { callback = done; });
     ASSERT_TRUE(callback);
     EXPECT_FALSE(task.IsCompleted());
 
@@ -58,8 +60,8 @@ TEST_F(KerboUtilTest, ConvertToTaskCompletesWithTheFirstValueOnly) {
 }
 
 TEST_F(KerboUtilTest, ConvertToTaskCompletesAtOnceWhenTheCallbackRunsInsideRegistration) {
-    const Task<std::string> task = KerboUtil::ConvertToTask<std::string>(
-        [](KerboUtil::Callback<std::string> done) { done("ready"); });
+    const Task<std::string> task =
+        KerboUtil::ConvertToTask<std::string>([](KerboUtil::Callback<std::string> done) { done("ready"); });
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(task.Result(), "ready");
 }

@@ -11,8 +11,10 @@ using Engine::Color;
 using KerboStudio::Core::Utilities::LogInfo;
 
 TEST(LogInfo, PlainLineJoinsScriptMethodAndMessage) {
-    const LogInfo line("EncryptionSettingsProvider", "Init", "EncryptionSettingsProvider is already initialized!");
-    EXPECT_EQ(line.ToString(), "EncryptionSettingsProvider --> Init() --> EncryptionSettingsProvider is already initialized!");
+    const LogInfo line("EncryptionSettingsProvider", "Init",
+                       "EncryptionSettingsProvider is already initialized!");
+    EXPECT_EQ(line.ToString(),
+              "EncryptionSettingsProvider --> Init() --> EncryptionSettingsProvider is already initialized!");
 }
 
 TEST(LogInfo, ColouredLineIsWrappedInColourMarkup) {
@@ -44,7 +46,8 @@ TEST(LogInfo, ColourHexRoundsHalfToEvenAndClamps) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LogInfo::ToHex(c.color), c.hex) << c.hex;
-        EXPECT_EQ(LogInfo("S", "M", "m", c.color).ToString(), std::string("<color=#") + c.hex + ">S --> M() --> m</color>");
+        EXPECT_EQ(LogInfo("S", "M", "m", c.color).ToString(),
+                  std::string("<color=#") + c.hex + ">S --> M() --> m</color>");
     }
 }
 

@@ -20,8 +20,8 @@ struct CallerKeyHash {
 
 TEST(SharedBool, ProtectedStateIsHeldUntilTheLastHolderLetsGo) {
     std::vector<std::pair<bool, int>> setCalls;
-    SharedBool<CallerKey, CallerKeyHash> flag(false, true, {},
-                                              [&](bool state, const CallerKey& key) { setCalls.emplace_back(state, key.id); });
+    SharedBool<CallerKey, CallerKeyHash> flag(
+        false, true, {}, [&](bool state, const CallerKey& key) { setCalls.emplace_back(state, key.id); });
     const CallerKey a{1};
     const CallerKey b{2};
 

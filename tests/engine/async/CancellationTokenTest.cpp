@@ -47,7 +47,9 @@ TEST_F(CancellationTokenTest, DestroyedOrUnregisteredCallbacksDoNotRun) {
     CancellationTokenSource source;
     std::vector<int> calls;
     auto kept = source.Token().Register([&] { calls.push_back(1); });
-    { auto dropped = source.Token().Register([&] { calls.push_back(2); }); }
+    {
+        auto dropped = source.Token().Register([&] { calls.push_back(2); });
+    }
     auto unregistered = source.Token().Register([&] { calls.push_back(3); });
     unregistered.Unregister();
     // A callback may take out one that has not run yet.
@@ -133,7 +135,8 @@ TEST_F(CancellationTokenTest, DisposedLinkedSourceLetsGoOfItsParents) {
     CancellationTokenSource parent;
     CancellationToken linkedToken;
     {
-        auto linked = CancellationTokenSource::CreateLinkedTokenSource(parent.Token(), CancellationToken::None());
+        auto linked =
+            CancellationTokenSource::CreateLinkedTokenSource(parent.Token(), CancellationToken::None());
         linkedToken = linked.Token();
     }
     parent.Cancel();
@@ -164,7 +167,8 @@ struct CancelAfterCase {
     int framesToCancel;  // 0: cancelled inside the call
 };
 
-class CancelAfterTest : public CancellationTokenTest, public ::testing::WithParamInterface<CancelAfterCase> {};
+class CancelAfterTest : public CancellationTokenTest,
+                        public ::testing::WithParamInterface<CancelAfterCase> {};
 
 TEST_P(CancelAfterTest, CancelsAtTheTaskStepOfTheFirstFrameThatReachesTheDeadline) {
     const auto& c = GetParam();
@@ -182,7 +186,11 @@ TEST_P(CancelAfterTest, CancelsAtTheTaskStepOfTheFirstFrameThatReachesTheDeadlin
 INSTANTIATE_TEST_SUITE_P(VirtualClock, CancelAfterTest,
                          ::testing::Values(CancelAfterCase{0, 1.0f, 0}, CancelAfterCase{100, 1.0f, 6},
                                            CancelAfterCase{500, 1.0f, 30},
-                                           CancelAfterCase{500, 0.0f, 30}));  // real time runs at scale 0
+                                           CancelAfterCase{500, 0.0f, 30}),  // real time runs at scale 0
+                         [](const ::testing::TestParamInfo<CancelAfterCase>& info) {
+                             return std::to_string(info.param.milliseconds) + "ms_scale" +
+                                    std::to_string(static_cast<int>(info.param.timeScale * 100)) + "pct";
+                         });
 
 TEST_F(CancellationTokenTest, CancelAfterReplacesTheEarlierDeadlineAndMinusOneRemovesIt) {
     CancellationTokenSource source;

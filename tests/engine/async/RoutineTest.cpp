@@ -229,3 +229,20 @@ TEST_F(RoutineTest, InvokeRepeatingCallsAfterTheDelayThenEveryPeriodUntilStopped
 }
 
 }  // namespace
+
+namespace {
+
+// A predicate that owns something (here a shared count) must release it exactly once.
+TEST_F(RoutineTest, PredicateOwningAResourceReleasesItOnce) {
+    auto& host = MakeHost();
+    auto owned = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = owned;
+    auto routine = [](std::shared_ptr<int> resource) -> Routine {
+        co_yield Wait::Until([resource] { return ++*resource >= 2; });
+    };
+    host.StartCoroutine(routine(std::move(owned)));
+    engine.Frames(3);
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace

@@ -36,7 +36,9 @@ Task<int> AwaitValue(Task<int> inner, std::vector<std::string>* steps) {
     co_return value + 1;
 }
 
-Task<int> AddOne(Task<int> inner) { co_return co_await inner + 1; }
+Task<int> AddOne(Task<int> inner) {
+    co_return co_await inner + 1;
+}
 
 Task<> RecordFrameAfter(Task<> wait, std::vector<int64_t>* frames) {
     co_await wait;
@@ -170,13 +172,20 @@ TEST_P(DelayTest, CompletesOnTheFirstFrameThatReachesItsDeadline) {
     EXPECT_TRUE(task.IsCompletedSuccessfully());
 }
 
-INSTANTIATE_TEST_SUITE_P(VirtualClock, DelayTest,
-                         ::testing::Values(DelayCase{500, 1.0 / 60.0, 1.0f, 30},   // sums of 1/60 carry rounding
-                                           DelayCase{1000, 1.0 / 60.0, 1.0f, 60},  //
-                                           DelayCase{1, 1.0 / 60.0, 1.0f, 1},      //
-                                           DelayCase{250, 0.1, 1.0f, 3},           //
-                                           DelayCase{1000, 1.0 / 60.0, 0.0f, 60},  // real time runs at scale 0
-                                           DelayCase{1000, 0.25, 0.5f, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    VirtualClock, DelayTest,
+    ::testing::Values(DelayCase{500, 1.0 / 60.0, 1.0f, 30},   // sums of 1/60 carry rounding
+                      DelayCase{1000, 1.0 / 60.0, 1.0f, 60},  //
+                      DelayCase{1, 1.0 / 60.0, 1.0f, 1},      //
+                      DelayCase{250, 0.1, 1.0f, 3},           //
+                      DelayCase{1000, 1.0 / 60.0, 0.0f, 60},  // real time runs at scale 0
+                      DelayCase{1000, 0.25, 0.5f, 4}),
+    [](const ::testing::TestParamInfo<DelayCase>& info) {
+        const auto& c = info.param;
+        return std::to_string(c.milliseconds) + "ms_" +
+               std::to_string(static_cast<int>(1.0 / c.frameSeconds + 0.5)) + "fps_scale" +
+               std::to_string(static_cast<int>(c.timeScale * 100)) + "pct";
+    });
 
 TEST_F(TaskTest, DelayOfZeroCompletesAtOnceAndBelowMinusOneIsRejected) {
     EXPECT_TRUE(Delay(0).IsCompletedSuccessfully());
@@ -322,7 +331,8 @@ TEST_F(TaskTest, DroppedHandleNeitherCancelsNorDestroysTheRunningTask) {
     [](std::shared_ptr<bool> done) -> Task<> {
         co_await DelayFrames(2);
         *done = true;
-    }(done).Forget();
+    }(done)
+                                          .Forget();
     AsyncLoop::Steps(2);
     EXPECT_TRUE(*done);
     EXPECT_EQ(TaskScheduler::LiveFrameCount(), 0u);

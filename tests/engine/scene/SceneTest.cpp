@@ -95,7 +95,7 @@ TEST_F(SceneTest, HandlesReadEmptyAfterTheirSceneUnloads) {
     ASSERT_TRUE(marker);
     SceneManager::UnloadScene(level);
     EXPECT_FALSE(marker);
-    EXPECT_THROW(marker->label, std::logic_error);
+    EXPECT_THROW((void)marker->label, std::logic_error);
 }
 
 TEST_F(SceneTest, InstantiateCopiesHierarchyAndPointsInnerReferencesIntoTheCopy) {

@@ -1,0 +1,419 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonException.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerSettings.h"
+#include "engine/log/TypeName.h"
+
+// How a type becomes JSON and back. A record lists the members it writes, in order:
+//
+//     struct Progress {
+//         int level = 1;
+//         std::vector<int> stars;
+//         static constexpr auto JsonMembers() {
+//             return std::tuple{JsonProperty("Level", &Progress::level), JsonProperty("Stars", &Progress::stars)};
+//         }
+//     };
+//
+// Members that are not listed are never written or read. A record that lists private fields makes
+// JsonMembers private and befriends JsonAccess. Other types (a date, an enum written as text)
+// specialise JsonConverter. Built in: bool, integers, floating point, enums (as integers),
+// std::string, std::optional, std::shared_ptr / std::unique_ptr (null when empty), sequences with
+// push_back (arrays), maps with text or integer keys (objects) and std::pair ({"Item1", "Item2"}).
+namespace KerboStudio::Core::Utilities::Serialization {
+
+using Json = nlohmann::ordered_json;
+
+// The settings of one serialization, resolved over the process-wide defaults.
+struct JsonContext final {
+    bool skipNullValues = false;
+    bool reuseExistingObjects = false;
+    bool camelCaseUnnamedMembers = false;
+
+    static JsonContext Resolve(const JsonSerializerSettings& settings);
+};
+
+template <class TOwner, class TValue>
+struct JsonMember final {
+    std::string_view name;
+    TValue TOwner::*pointer;
+    // Explicit names are written as they stand; other names follow the naming rule.
+    bool hasExplicitName;
+};
+
+// A member written under its explicit JSON name.
+template <class TOwner, class TValue>
+constexpr JsonMember<TOwner, TValue> JsonProperty(std::string_view name, TValue TOwner::*pointer) {
+    return {name, pointer, true};
+}
+
+// A member without an explicit JSON name: its declared name passes the naming rule (camel case once
+// the process-wide defaults ask for it).
+template <class TOwner, class TValue>
+constexpr JsonMember<TOwner, TValue> UnnamedJsonMember(std::string_view declaredName, TValue TOwner::*pointer) {
+    return {declaredName, pointer, false};
+}
+
+// The one door to a record's member list, so records can keep it private.
+struct JsonAccess final {
+    template <class T>
+    static constexpr auto Members() -> decltype(T::JsonMembers()) {
+        return T::JsonMembers();
+    }
+};
+
+// Specialise with
+//     static Json Write(const T& value, const JsonContext& context);
+//     static void Read(const Json& json, T& target, const JsonContext& context);
+template <class T>
+struct JsonConverter;
+
+namespace detail {
+
+std::string ToCamelCase(std::string_view name);
+bool EqualsIgnoringCase(std::string_view first, std::string_view second);
+[[noreturn]] void ThrowMismatch(const Json& json, std::string_view expected);
+Json ShortestFloat(float value);
+
+template <class T>
+concept HasConverter = requires(const T& value, T& target, const Json& json, const JsonContext& context) {
+    { JsonConverter<T>::Write(value, context) } -> std::convertible_to<Json>;
+    JsonConverter<T>::Read(json, target, context);
+};
+
+template <class T>
+concept ObjectType = requires { JsonAccess::Members<T>(); };
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsSmartPointer : std::false_type {};
+template <class T>
+struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
+
+template <class T>
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
+
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+
+template <class T>
+concept MapType = requires(T map, typename T::key_type key, typename T::mapped_type value) {
+    map.insert_or_assign(key, value);
+    map.begin();
+    map.end();
+    map.clear();
+};
+
+template <class T>
+concept ListType = !std::same_as<T, std::string> && !MapType<T> &&
+                   requires(T list, typename T::value_type value) {
+                       list.push_back(value);
+                       list.begin();
+                       list.end();
+                       list.clear();
+                   };
+
+// Values that a member read replaces unless the settings reuse existing objects.
+template <class T>
+constexpr bool IS_CONTAINER =
+    !HasConverter<T> && (ObjectType<T> || MapType<T> || ListType<T> || IsOptional<T>::value ||
+                         IsSmartPointer<T>::value || IsPair<T>::value);
+
+template <class T>
+bool IsNull(const T& value) {
+    if constexpr (IsOptional<T>::value) {
+        return !value.has_value();
+    } else if constexpr (IsSmartPointer<T>::value || std::is_pointer_v<T>) {
+        return value == nullptr;
+    } else {
+        return false;
+    }
+}
+
+template <class TMember>
+std::string MemberName(const TMember& member, const JsonContext& context) {
+    if (member.hasExplicitName || !context.camelCaseUnnamedMembers) {
+        return std::string(member.name);
+    }
+    return ToCamelCase(member.name);
+}
+
+template <class T>
+Json Write(const T& value, const JsonContext& context);
+
+template <class T>
+void Populate(const Json& json, T& target, const JsonContext& context);
+
+// A member's value, or a list item's: nulls follow the settings, containers are reused or replaced.
+template <class T>
+void ReadMember(const Json& json, T& target, const JsonContext& context) {
+    if (json.is_null()) {
+        if (context.skipNullValues) {
+            return;
+        }
+        if constexpr (IsOptional<T>::value || IsSmartPointer<T>::value) {
+            target.reset();
+            return;
+        } else if constexpr (std::same_as<T, std::string> || MapType<T> || ListType<T>) {
+            target.clear();
+            return;
+        }
+    }
+    if constexpr (IS_CONTAINER<T>) {
+        if (!context.reuseExistingObjects) {
+            T fresh{};
+            Populate(json, fresh, context);
+            target = std::move(fresh);
+            return;
+        }
+    }
+    Populate(json, target, context);
+}
+
+template <class TMember, class TOwner>
+void WriteMember(const TMember& member, const TOwner& owner, Json& out, const JsonContext& context) {
+    const auto& value = owner.*(member.pointer);
+    if (context.skipNullValues && IsNull(value)) {
+        return;
+    }
+    out[MemberName(member, context)] = Write(value, context);
+}
+
+template <class TMember, class TOwner>
+bool TryReadMember(const TMember& member, std::string_view key, const Json& json, TOwner& owner,
+                   const JsonContext& context, bool exact) {
+    const std::string name = MemberName(member, context);
+    if (exact ? name != key : !EqualsIgnoringCase(name, key)) {
+        return false;
+    }
+    ReadMember(json, owner.*(member.pointer), context);
+    return true;
+}
+
+template <class T>
+void PopulateObject(const Json& json, T& target, const JsonContext& context) {
+    if (!json.is_object()) {
+        ThrowMismatch(json, "an object for " + Engine::DottedName<T>());
+    }
+    const auto members = JsonAccess::Members<T>();
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& value = it.value();
+        // An exact name wins over one that differs only in case.
+        const bool found = std::apply(
+            [&](const auto&... member) {
+                return (TryReadMember(member, key, value, target, context, true) || ...);
+            },
+            members);
+        if (!found) {
+            std::apply(
+                [&](const auto&... member) {
+                    (TryReadMember(member, key, value, target, context, false) || ...);
+                },
+                members);
+        }
+    }
+}
+
+template <Integer T>
+T ReadInteger(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (std::in_range<T>(value)) {
+            return static_cast<T>(value);
+        }
+    } else if (json.is_number_integer()) {
+        const auto value = json.get<std::int64_t>();
+        if (std::in_range<T>(value)) {
+            return static_cast<T>(value);
+        }
+    } else if (json.is_number_float()) {
+        const double value = json.get<double>();
+        if (std::isfinite(value) && std::trunc(value) == value && value >= -9.2e18 && value <= 9.2e18 &&
+            std::in_range<T>(static_cast<std::int64_t>(value))) {
+            return static_cast<T>(value);
+        }
+    } else {
+        ThrowMismatch(json, "an integer");
+    }
+    throw JsonException("JSON integer " + json.dump() + " is too large or too small for " +
+                        Engine::DottedName<T>() + ".");
+}
+
+template <class T>
+T ReadKey(const std::string& key) {
+    if constexpr (std::same_as<T, std::string>) {
+        return key;
+    } else {
+        static_assert(Integer<T>, "map keys are text or integers");
+        T value{};
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+        if (error != std::errc{} || end != key.data() + key.size()) {
+            throw JsonException("Could not convert map key \"" + key + "\" to " + Engine::DottedName<T>() + ".");
+        }
+        return value;
+    }
+}
+
+template <class T>
+std::string WriteKey(const T& key) {
+    if constexpr (std::same_as<T, std::string>) {
+        return key;
+    } else {
+        static_assert(Integer<T>, "map keys are text or integers");
+        return std::to_string(key);
+    }
+}
+
+template <class T>
+Json Write(const T& value, const JsonContext& context) {
+    if constexpr (HasConverter<T>) {
+        return JsonConverter<T>::Write(value, context);
+    } else if constexpr (ObjectType<T>) {
+        Json out = Json::object();
+        std::apply([&](const auto&... member) { (WriteMember(member, value, out, context), ...); },
+                   JsonAccess::Members<T>());
+        return out;
+    } else if constexpr (std::same_as<T, bool>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (Integer<T>) {
+        return Json(value);
+    } else if constexpr (std::same_as<T, float>) {
+        return ShortestFloat(value);
+    } else if constexpr (std::floating_point<T>) {
+        return Json(static_cast<double>(value));
+    } else if constexpr (std::same_as<T, std::string>) {
+        return Json(value);
+    } else if constexpr (IsOptional<T>::value || IsSmartPointer<T>::value || std::is_pointer_v<T>) {
+        return IsNull(value) ? Json(nullptr) : Write(*value, context);
+    } else if constexpr (IsPair<T>::value) {
+        Json out = Json::object();
+        out[context.camelCaseUnnamedMembers ? "item1" : "Item1"] = Write(value.first, context);
+        out[context.camelCaseUnnamedMembers ? "item2" : "Item2"] = Write(value.second, context);
+        return out;
+    } else if constexpr (MapType<T>) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value) {
+            out[WriteKey(key)] = Write(item, context);
+        }
+        return out;
+    } else if constexpr (ListType<T>) {
+        Json out = Json::array();
+        for (const auto& item : value) {
+            const typename T::value_type& element = item;
+            out.push_back(Write(element, context));
+        }
+        return out;
+    } else {
+        static_assert(sizeof(T) == 0, "type has no JSON form: list its JsonMembers or specialise JsonConverter");
+    }
+}
+
+// Fills `target` in place: an object's members are read one by one, a list gets the text's items
+// appended, a map gets the text's entries set by key.
+template <class T>
+void Populate(const Json& json, T& target, const JsonContext& context) {
+    if constexpr (HasConverter<T>) {
+        JsonConverter<T>::Read(json, target, context);
+    } else if constexpr (ObjectType<T>) {
+        PopulateObject(json, target, context);
+    } else if constexpr (IsOptional<T>::value || IsSmartPointer<T>::value) {
+        if (json.is_null()) {
+            target.reset();
+            return;
+        }
+        if (!target) {
+            if constexpr (IsOptional<T>::value) {
+                target.emplace();
+            } else if constexpr (IsSmartPointer<T>::value) {
+                using Pointee = typename T::element_type;
+                if constexpr (std::same_as<T, std::shared_ptr<Pointee>>) {
+                    target = std::make_shared<Pointee>();
+                } else {
+                    target = T(new Pointee());
+                }
+            }
+        }
+        Populate(json, *target, context);
+    } else if (json.is_null()) {
+        ThrowMismatch(json, "a value for " + Engine::DottedName<T>());
+    } else if constexpr (std::same_as<T, bool>) {
+        if (!json.is_boolean()) {
+            ThrowMismatch(json, "a boolean");
+        }
+        target = json.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        target = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json));
+    } else if constexpr (Integer<T>) {
+        target = ReadInteger<T>(json);
+    } else if constexpr (std::floating_point<T>) {
+        if (!json.is_number()) {
+            ThrowMismatch(json, "a number");
+        }
+        target = static_cast<T>(json.get<double>());
+    } else if constexpr (std::same_as<T, std::string>) {
+        if (!json.is_string()) {
+            ThrowMismatch(json, "a string");
+        }
+        target = json.get<std::string>();
+    } else if constexpr (IsPair<T>::value) {
+        if (!json.is_object()) {
+            ThrowMismatch(json, "an object for a pair");
+        }
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (EqualsIgnoringCase(it.key(), "Item1")) {
+                ReadMember(it.value(), target.first, context);
+            } else if (EqualsIgnoringCase(it.key(), "Item2")) {
+                ReadMember(it.value(), target.second, context);
+            }
+        }
+    } else if constexpr (MapType<T>) {
+        if (!json.is_object()) {
+            ThrowMismatch(json, "an object for a map");
+        }
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            typename T::mapped_type item{};
+            Populate(it.value(), item, context);
+            target.insert_or_assign(ReadKey<typename T::key_type>(it.key()), std::move(item));
+        }
+    } else if constexpr (ListType<T>) {
+        if (!json.is_array()) {
+            ThrowMismatch(json, "an array");
+        }
+        for (const Json& element : json) {
+            typename T::value_type item{};
+            Populate(element, item, context);
+            target.push_back(std::move(item));
+        }
+    } else {
+        static_assert(sizeof(T) == 0, "type has no JSON form: list its JsonMembers or specialise JsonConverter");
+    }
+}
+
+}  // namespace detail
+
+}  // namespace KerboStudio::Core::Utilities::Serialization

@@ -1,0 +1,369 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "engine/settings/Settings.h"
+
+namespace Engine {
+namespace {
+
+constexpr int IDLE_POLL_MILLISECONDS = 1000;
+
+struct Transfer {
+    CancellationToken token;
+    TaskCompletionSource<HttpResponse> source;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpResponse response;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::atomic<bool> cancelRequested{false};
+    CancellationRegistration callerRegistration;
+    CancellationRegistration exitRegistration;
+
+    ~Transfer() {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headerList);
+    }
+};
+
+// Never destroyed: the worker lives as long as the process.
+struct Worker {
+    std::mutex mutex;
+    std::condition_variable activity;
+    std::vector<std::shared_ptr<Transfer>> incoming;
+    size_t pending = 0;
+    // Requests finished since the last WaitForActivity returned.
+    size_t unseenFinished = 0;
+    CURLM* multi = nullptr;
+};
+
+void RunWorker(Worker& worker);
+
+Worker& TheWorker() {
+    static Worker* const worker = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        auto* created = new Worker;
+        created->multi = curl_multi_init();
+        std::thread(RunWorker, std::ref(*created)).detach();
+        return created;
+    }();
+    return *worker;
+}
+
+bool IsTokenChar(unsigned char c) {
+    static constexpr std::string_view SEPARATORS = "!#$%&'*+-.^_`|~";
+    return std::isalnum(c) != 0 || SEPARATORS.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool HasLineBreakOrNul(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Why the request cannot be sent as it is, or nothing.
+std::optional<std::string> RequestProblem(const HttpRequest& request) {
+    const std::string_view url = request.url;
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return "The URL is not an http or https URL.";
+    }
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) {
+        return "The URL holds a blank or a control character.";
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
+            return "A header name is not an HTTP token.";
+        }
+        if (HasLineBreakOrNul(value)) {
+            return "The value of header " + name + " holds CR, LF or NUL.";
+        }
+    }
+    return std::nullopt;
+}
+
+HttpError Classify(CURLcode code) {
+    switch (code) {
+        case CURLE_OK:
+            return HttpError::None;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return HttpError::InvalidRequest;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            return HttpError::ConnectFailed;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::Timeout;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_USE_SSL_FAILED:
+            return HttpError::Tls;
+        default:
+            return HttpError::Transport;
+    }
+}
+
+std::string Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
+    auto& response = static_cast<Transfer*>(user)->response;
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        // A new status line: an interim answer (100 Continue) or the final one.
+        response.headers.clear();
+        response.reasonPhrase.clear();
+        const size_t codeStart = line.find(' ');
+        if (codeStart != std::string_view::npos) {
+            const size_t reasonStart = line.find(' ', codeStart + 1);
+            if (reasonStart != std::string_view::npos) {
+                response.reasonPhrase = Trim(line.substr(reasonStart + 1));
+            }
+        }
+        return size * count;
+    }
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos && colon > 0) {
+        response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    return size * count;
+}
+
+// Both end the transfer early; the worker then drops it as canceled.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancelRequested.load() ? 1 : 0;
+}
+
+void Configure(Transfer& transfer, const HttpRequest& request) {
+    CURL* easy = transfer.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string bundle = Settings::Get(HttpClient::CA_BUNDLE_SETTING);
+    curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.c_str());
+    // Only the named bundle is trusted, not whatever else lies in the system folder.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    if (request.timeout.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    }
+    if (request.method == HttpMethod::Head) {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    for (const auto& [name, value] : request.headers) {
+        // "Name;" is libcurl's way to send a header with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+}
+
+void Complete(Transfer& transfer, CURLcode code) {
+    HttpResponse& response = transfer.response;
+    response.error = Classify(code);
+    if (response.error == HttpError::None) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        response.statusCode = static_cast<int>(status);
+        return;
+    }
+    response.errorMessage = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+    response.statusCode = 0;
+    response.reasonPhrase.clear();
+    response.headers.clear();
+    response.body.clear();
+}
+
+// Worker thread: hands the outcome to the task and forgets the transfer.
+void Finish(Worker& worker, Transfer& transfer, bool canceled) {
+    // Once these return, no cancel callback is running, so nothing else touches the transfer.
+    transfer.callerRegistration.Unregister();
+    transfer.exitRegistration.Unregister();
+    if (canceled) {
+        transfer.source.TrySetCanceled(transfer.token);
+    } else {
+        transfer.source.TrySetResult(std::move(transfer.response));
+    }
+    {
+        std::lock_guard lock(worker.mutex);
+        --worker.pending;
+        ++worker.unseenFinished;
+    }
+    worker.activity.notify_all();
+}
+
+void RunWorker(Worker& worker) {
+    std::vector<std::shared_ptr<Transfer>> active;
+    for (;;) {
+        {
+            std::lock_guard lock(worker.mutex);
+            for (auto& transfer : worker.incoming) {
+                curl_multi_add_handle(worker.multi, transfer->easy);
+                active.push_back(std::move(transfer));
+            }
+            worker.incoming.clear();
+        }
+        for (auto it = active.begin(); it != active.end();) {
+            if ((*it)->cancelRequested.load()) {
+                curl_multi_remove_handle(worker.multi, (*it)->easy);
+                Finish(worker, **it, true);
+                it = active.erase(it);
+            } else {
+                ++it;
+            }
+        }
+
+        int running = 0;
+        curl_multi_perform(worker.multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(worker.multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            CURL* const easy = message->easy_handle;
+            const CURLcode code = message->data.result;
+            curl_multi_remove_handle(worker.multi, easy);
+            const auto it = std::find_if(active.begin(), active.end(),
+                                         [easy](const auto& transfer) { return transfer->easy == easy; });
+            if (it == active.end()) {
+                continue;
+            }
+            const bool canceled = code == CURLE_ABORTED_BY_CALLBACK && (*it)->cancelRequested.load();
+            if (!canceled) {
+                Complete(**it, code);
+            }
+            Finish(worker, **it, canceled);
+            active.erase(it);
+        }
+        curl_multi_poll(worker.multi, nullptr, 0, IDLE_POLL_MILLISECONDS, nullptr);
+    }
+}
+
+std::optional<std::string> CaBundleProblem(std::string_view value) {
+    std::error_code error;
+    if (value.empty() || !std::filesystem::is_regular_file(std::filesystem::path(value), error)) {
+        return "does not name a certificate bundle file";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void HttpClient::RegisterSettings() {
+    static const bool s_registered = [] {
+        Settings::Register(CA_BUNDLE_SETTING, DEFAULT_CA_BUNDLE, SettingKind::Plain, CaBundleProblem);
+        return true;
+    }();
+    (void)s_registered;
+}
+
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
+    RegisterSettings();
+    if (token.IsCancellationRequested()) {
+        return Task<HttpResponse>::FromCanceled(token);
+    }
+    if (auto problem = RequestProblem(request)) {
+        HttpResponse refused;
+        refused.error = HttpError::InvalidRequest;
+        refused.errorMessage = std::move(*problem);
+        return Task<HttpResponse>::FromResult(std::move(refused));
+    }
+
+    Worker& worker = TheWorker();
+    auto transfer = std::make_shared<Transfer>();
+    transfer->token = token;
+    transfer->easy = curl_easy_init();
+    if (transfer->easy == nullptr) {
+        HttpResponse failed;
+        failed.error = HttpError::Transport;
+        failed.errorMessage = "The HTTP client could not start a request.";
+        return Task<HttpResponse>::FromResult(std::move(failed));
+    }
+    Configure(*transfer, request);
+    auto task = transfer->source.GetTask();
+
+    const auto cancel = [weak = std::weak_ptr<Transfer>(transfer), multi = worker.multi] {
+        if (auto alive = weak.lock()) {
+            alive->cancelRequested.store(true);
+        }
+        curl_multi_wakeup(multi);
+    };
+    {
+        std::lock_guard lock(worker.mutex);
+        ++worker.pending;
+        transfer->callerRegistration = token.Register(cancel);
+        transfer->exitRegistration = ApplicationExitToken().Register(cancel);
+        worker.incoming.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(worker.multi);
+    return task;
+}
+
+Task<HttpResponse> HttpClient::GetAsync(std::string url, std::chrono::milliseconds timeout, CancellationToken token) {
+    return SendAsync(HttpRequest{HttpMethod::Get, std::move(url), {}, timeout}, std::move(token));
+}
+
+Task<HttpResponse> HttpClient::HeadAsync(std::string url, std::chrono::milliseconds timeout, CancellationToken token) {
+    return SendAsync(HttpRequest{HttpMethod::Head, std::move(url), {}, timeout}, std::move(token));
+}
+
+size_t HttpClient::PendingCount() {
+    Worker& worker = TheWorker();
+    std::lock_guard lock(worker.mutex);
+    return worker.pending;
+}
+
+bool HttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
+    Worker& worker = TheWorker();
+    std::unique_lock lock(worker.mutex);
+    const bool active =
+        worker.activity.wait_for(lock, timeout, [&] { return worker.unseenFinished > 0 || worker.pending == 0; });
+    worker.unseenFinished = 0;
+    return active;
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+
+namespace Engine {
+
+enum class HttpMethod { Get, Head };
+
+// Headers in the order they are sent (requests) or arrived (responses).
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    // A full http or https URL, already percent-encoded.
+    std::string url;
+    HttpHeaders headers;
+    // Zero or less: no time limit.
+    std::chrono::milliseconds timeout{100'000};
+};
+
+// How a request ended. Only None carries an answer from the server; every other kind means no
+// answer came, so callers can tell a failed connection from an HTTP error status.
+enum class HttpError {
+    None,
+    // Nothing was sent: not an http(s) URL, or a header a server could misread (CR or LF in it).
+    InvalidRequest,
+    // The host name did not resolve, or nothing accepted the connection.
+    ConnectFailed,
+    // The request's time limit ran out.
+    Timeout,
+    // The TLS handshake failed or the server's certificate did not verify.
+    Tls,
+    // The connection broke, or the answer was not HTTP.
+    Transport,
+};
+
+struct HttpResponse {
+    HttpError error = HttpError::None;
+    // What went wrong, when error is not None.
+    std::string errorMessage;
+    int statusCode = 0;
+    // From an HTTP/1.x status line; HTTP/2 has none.
+    std::string reasonPhrase;
+    HttpHeaders headers;
+    std::string body;
+
+    bool HasAnswer() const { return error == HttpError::None; }
+    bool IsSuccessStatusCode() const { return HasAnswer() && statusCode >= 200 && statusCode <= 299; }
+};
+
+// The HTTP client (libcurl). Requests run concurrently on the client's own worker thread, so a slow
+// server never holds up the job pool's file work, and each result reaches the main thread as a task.
+// TLS certificates are always verified, against the bundle the CA_BUNDLE setting names. Redirects
+// are not followed: a 3xx comes back as it is.
+class HttpClient final {
+public:
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{100'000};
+    static constexpr const char* CA_BUNDLE_SETTING = "CA_BUNDLE";
+    static constexpr const char* DEFAULT_CA_BUNDLE = "/etc/ssl/certs/ca-certificates.crt";
+
+    HttpClient() = delete;
+
+    // Main thread. The task completes with the response whatever the status or the failure; it is
+    // canceled only when the token, or the application's exit, cancels the request.
+    static Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+    static Task<HttpResponse> GetAsync(std::string url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
+                                       CancellationToken token = {});
+    static Task<HttpResponse> HeadAsync(std::string url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
+                                        CancellationToken token = {});
+
+    // Requests sent whose result has not been handed over yet.
+    static size_t PendingCount();
+    // Blocks until a request finishes (or none is pending) or the timeout passes; true unless it
+    // timed out. For the quit flow and for tests, which step frames while the worker runs.
+    static bool WaitForActivity(std::chrono::milliseconds timeout);
+
+    // The settings the client reads; the first request registers them too.
+    static void RegisterSettings();
+};
+
+}  // namespace Engine
