@@ -13,7 +13,7 @@ if(PLUMWICK_SANITIZE)
     target_link_options(plumwick_options INTERFACE -fsanitize=address,undefined)
     # GCC 12's flow analysis under the sanitizers reports std::regex and std::function internals as
     # maybe-uninitialized; the normal build keeps the warning.
-    target_compile_options(plumwick_options INTERFACE -Wno-maybe-uninitialized)
+    target_compile_options(plumwick_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 # Sources of a layer: every .cpp below its folder except tests (files ending in Test.cpp, which

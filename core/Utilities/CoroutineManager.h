@@ -43,6 +43,8 @@ public:
     static const Engine::Wait::Instruction& WaitForFixedUpdate();
 
     static bool IsQuitting() { return s_isQuitting; }
+    // A new boot in the same process starts before any quit.
+    static void OnSubsystemRegistration() { s_isQuitting = false; }
 
 protected:
     void Awake() override;

@@ -1,5 +1,8 @@
 #include "core/Utilities/ExtensionMethods.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -90,4 +93,39 @@ float ExtensionMethods::ClampAngle_180(float angle) {
         angle -= 360.0f;
     }
     return angle;
+}
+
+namespace {
+
+Engine::Routine WaitThenRun(Engine::Wait::Instruction wait, std::function<void()> action) {
+    co_yield std::move(wait);
+    action();
+}
+
+}  // namespace
+
+Engine::RoutineHandle ExtensionMethods::WaitAndDo(Engine::Component& owner, float waitTime,
+                                                  std::function<void()> action) {
+    return owner.StartCoroutine(WaitThenRun(Engine::Wait::Seconds(waitTime), std::move(action)));
+}
+
+Engine::RoutineHandle ExtensionMethods::WaitAndDoRealtime(Engine::Component& owner, float waitTime,
+                                                          std::function<void()> action) {
+    return owner.StartCoroutine(WaitThenRun(Engine::Wait::Realtime(waitTime), std::move(action)));
+}
+
+Engine::RoutineHandle ExtensionMethods::WaitAndDoEndOfFrame(Engine::Component& owner, std::function<void()> action) {
+    return owner.StartCoroutine(WaitThenRun(Engine::Wait::EndOfFrame(), std::move(action)));
+}
+
+void ExtensionMethods::ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other, bool copyTransform) {
+    if (copyTransform) {
+        const Engine::Transform& from = object.GetTransform();
+        Engine::Transform& to = other.GetTransform();
+        to.SetPosition(from.Position());
+        to.SetRotation(from.Rotation());
+        to.SetLocalScale(from.LocalScale());
+    }
+    object.SetActive(false);
+    other.SetActive(true);
 }

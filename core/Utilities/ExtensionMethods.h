@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <type_traits>
@@ -8,7 +9,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/async/Routine.h"
 #include "engine/math/Color.h"
+
+namespace Engine {
+class Component;
+class SceneObject;
+}  // namespace Engine
 
 // Lists an enum's members in declaration order, for Next and Previous. Specialise it beside the
 // enum:
@@ -29,6 +36,20 @@ concept ListedEnum = std::is_enum_v<TEnum> && requires {
 class ExtensionMethods final {
 public:
     ExtensionMethods() = delete;
+
+    // Runs `action` once at least waitTime seconds of scaled game time have passed, tested once a
+    // frame after the per-frame callbacks (0 or less: next frame; frozen at time scale 0). The wait
+    // belongs to `owner`: it ends unrun when the owner's object is deactivated or destroyed.
+    static Engine::RoutineHandle WaitAndDo(Engine::Component& owner, float waitTime, std::function<void()> action);
+    // The same on unscaled real time.
+    static Engine::RoutineHandle WaitAndDoRealtime(Engine::Component& owner, float waitTime,
+                                                   std::function<void()> action);
+    // At the end of the current frame, after it has been drawn.
+    static Engine::RoutineHandle WaitAndDoEndOfFrame(Engine::Component& owner, std::function<void()> action);
+
+    // Swaps `object` for `other`: optionally `other` takes its world pose and local scale, then
+    // `object` is deactivated and `other` activated.
+    static void ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other, bool copyTransform = false);
 
     // (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin.
     static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);

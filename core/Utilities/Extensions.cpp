@@ -1,5 +1,11 @@
 #include "core/Utilities/Extensions.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -208,4 +214,67 @@ glm::quat Extensions::GetRotation(const glm::mat4& matrix) {
 glm::vec3 Extensions::GetScale(const glm::mat4& matrix) {
     return glm::vec3(glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])),
                      glm::length(glm::vec3(matrix[2])));
+}
+
+Engine::Transform& Extensions::LookAt2D(Engine::Transform& transform, glm::vec3 target, float angleOffset) {
+    const glm::vec3 d = target - transform.Position();
+    const float angle = glm::degrees(std::atan2(d.y, d.x)) + angleOffset;
+    transform.SetRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
+    return transform;
+}
+
+void Extensions::LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 target, float step) {
+    const glm::vec3 toTarget = target - transform.Position();
+    if (glm::length(toTarget) <= 0) {
+        return;
+    }
+    const glm::vec3 right = transform.Right();
+    const glm::vec3 wanted = glm::normalize(toTarget);
+    // Rotate the right axis towards the target by at most `step` radians.
+    const float angle = std::acos(std::clamp(glm::dot(right, wanted), -1.0f, 1.0f));
+    glm::vec3 direction = wanted;
+    if (angle > step && angle > 0) {
+        glm::vec3 axis = glm::cross(right, wanted);
+        if (glm::length(axis) < 1e-6f) {
+            axis = glm::vec3(0, 0, 1);
+        }
+        direction = glm::angleAxis(step, glm::normalize(axis)) * right;
+    }
+    const glm::quat look = glm::quatLookAtLH(glm::normalize(direction), transform.Up());
+    transform.SetRotation(glm::normalize(glm::quat(look.w, 0, 0, look.z)));
+}
+
+Engine::Transform& Extensions::PickRandomChild(Engine::Transform& transform) {
+    return transform.GetChild(Engine::Random::Range(0, transform.ChildCount()));
+}
+
+int Extensions::GetActiveSelfChildCount(const Engine::Transform& transform) {
+    int count = 0;
+    for (const Engine::Transform* child : transform.Children()) {
+        count += child->GetSceneObject().ActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
+int Extensions::GetActiveInHierarchyChildCount(const Engine::Transform& transform) {
+    int count = 0;
+    for (const Engine::Transform* child : transform.Children()) {
+        count += child->GetSceneObject().ActiveInHierarchy() ? 1 : 0;
+    }
+    return count;
+}
+
+int Extensions::GetActiveSiblingIndex(const Engine::Transform& transform) {
+    const Engine::Transform* parent = transform.Parent();
+    if (parent == nullptr) {
+        return transform.GetSceneObject().ActiveSelf() ? 0 : -1;
+    }
+    int count = 0;
+    for (const Engine::Transform* sibling : parent->Children()) {
+        count += sibling->GetSceneObject().ActiveSelf() ? 1 : 0;
+        if (sibling == &transform) {
+            break;
+        }
+    }
+    return count - 1;
 }

@@ -19,6 +19,11 @@
 #include "core/Utilities/Stopwatch.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+class Transform;
+}  // namespace Engine
 
 // Ready operations on numbers, vectors, lists, texts and times. Main thread only: some of them
 // share work buffers.
@@ -28,6 +33,20 @@ public:
     static constexpr float BASE_LINE_DP = 160.0f;
 
     Extensions() = delete;
+
+    // Turns the transform about its forward axis to face `target`: atan2(dy, dx) in degrees plus
+    // angleOffset. Returns the transform.
+    static Engine::Transform& LookAt2D(Engine::Transform& transform, glm::vec3 target, float angleOffset = 0);
+    // Turns the right axis towards `target` by at most `step` radians, keeping only the z and w of
+    // the look rotation built with the transform's up axis.
+    static void LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 target, float step);
+    static Engine::Transform& PickRandomChild(Engine::Transform& transform);
+    static int GetActiveSelfChildCount(const Engine::Transform& transform);
+    static int GetActiveInHierarchyChildCount(const Engine::Transform& transform);
+    // (self-active siblings up to and including this one) - 1.
+    static int GetActiveSiblingIndex(const Engine::Transform& transform);
+    // True when the object is missing or destroyed.
+    static bool IsNull(const Engine::Object* object) { return object == nullptr || object->IsDestroyed(); }
 
     // Farther than the threshold: a critically damped step (carrying currentVelocity); within it:
     // a straight step of at most maxSpeed * deltaTime that ends exactly on the target.

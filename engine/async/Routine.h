@@ -81,6 +81,10 @@ public:
         }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // A routine waits by yielding; awaiting a task would resume it outside the routine scheduler.
+        // Poll instead: co_yield Wait::Until([&] { return task.IsCompleted(); }).
+        template <class U>
+        void await_transform(U&&) = delete;
     };
 
     Routine() = default;
