@@ -14,6 +14,9 @@ if(PLUMWICK_SANITIZE)
     # GCC 12's flow analysis under the sanitizers reports std::regex and std::function internals as
     # maybe-uninitialized; the normal build keeps the warning.
     target_compile_options(plumwick_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    # Clang 14's indirect-call check cannot emit coroutine frames ("Cannot represent a difference
+    # across sections"); every other undefined-behaviour check stays on.
+    target_compile_options(plumwick_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 # Sources of a layer: every .cpp below its folder except tests (files ending in Test.cpp, which

@@ -262,13 +262,14 @@ Engine::Task<std::optional<Engine::DateTime>> NtpTimeProvider::RequestNetworkTim
             // Settings are validated when set, so this is only reachable through a bad default.
             throw std::logic_error("the time server settings are unusable");
         }
-        const Engine::UdpExchange::Result result =
-            co_await Engine::JobPool::Run([host = server->host, port = server->port, timeout = *timeout, token] {
+        // Started outside the co_await expression: GCC 12 mishandles lambda temporaries inside one.
+        Engine::Task<Engine::UdpExchange::Result> exchange = Engine::JobPool::Run(
+            [host = server->host, port = server->port, limit = std::chrono::milliseconds(*timeout), token] {
                 std::array<uint8_t, NTP_BUFFER_SIZE> request{};
                 request[0] = NTP_HEADER;
-                return Engine::UdpExchange::Run(host, port, request, NTP_BUFFER_SIZE,
-                                                std::chrono::milliseconds(timeout), token);
+                return Engine::UdpExchange::Run(host, port, request, NTP_BUFFER_SIZE, limit, token);
             });
+        const Engine::UdpExchange::Result result = co_await exchange;
         switch (result.outcome) {
             case Engine::UdpExchange::Outcome::Canceled:
                 throw Engine::OperationCanceledException(token);

@@ -26,6 +26,9 @@ namespace {
 bool s_booted = false;
 RuntimeOptions s_options;
 
+// Engine packages hook into the frame loop at every boot (Shutdown clears the hooks): one line each.
+void InstallEnginePackages() {}
+
 }  // namespace
 
 std::optional<std::string> Runtime::Boot(const RuntimeOptions& options) {
@@ -60,6 +63,7 @@ std::optional<std::string> Runtime::Boot(const RuntimeOptions& options) {
     }
     detail::ApplicationControl::SetPlaying(true);
     PlayerPrefs::Load();
+    InstallEnginePackages();
 
     LoadHooks::Run(LoadPhase::SubsystemRegistration);
     LoadHooks::Run(LoadPhase::BeforeSceneLoad);
