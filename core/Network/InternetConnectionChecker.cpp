@@ -3,11 +3,11 @@
 #include <chrono>
 #include <memory>
 
+#include "core/Network/NetworkSettings.h"
 #include "engine/device/NetworkReachability.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/settings/Settings.h"
 
 namespace KerboStudio::KerboLibs::Utilities {
 namespace {
@@ -40,17 +40,8 @@ const char* InternetConnectionChecker::StatusName(Status status) {
     return "Unknown";
 }
 
-void InternetConnectionChecker::RegisterSettings() {
-    static const bool s_registered = [] {
-        Engine::Settings::Register(URL_SETTING, DEFAULT_URL, Engine::SettingKind::OutsideHost);
-        return true;
-    }();
-    (void)s_registered;
-}
-
 std::string InternetConnectionChecker::URL() {
-    RegisterSettings();
-    return Engine::Settings::Get(URL_SETTING);
+    return NetworkSettings::ProbeUrl();
 }
 
 Engine::Event<InternetConnectionChecker::Status>& InternetConnectionChecker::OnConnectionStatusChanged() {
@@ -64,9 +55,9 @@ void InternetConnectionChecker::Init(std::function<bool()> autoCheckConditionGet
         Engine::Log::Error("InternetConnectionChecker --> Already initialized!");
         return;
     }
-    RegisterSettings();
-    s_autoCheckConditionGetter =
-        autoCheckConditionGetter ? std::move(autoCheckConditionGetter) : std::function<bool()>([] { return true; });
+    NetworkSettings::Register();
+    s_autoCheckConditionGetter = autoCheckConditionGetter ? std::move(autoCheckConditionGetter)
+                                                          : std::function<bool()>([] { return true; });
     s_shouldCheckURLGetter =
         shouldCheckURLGetter ? std::move(shouldCheckURLGetter) : std::function<bool()>([] { return false; });
     s_checkIntervalInSeconds = static_cast<float>(checkIntervalInSeconds);
@@ -92,7 +83,8 @@ Engine::Routine InternetConnectionChecker::CheckRoutine() {
     }
 }
 
-void InternetConnectionChecker::CheckConnection(std::function<void(Status)> handler, std::optional<bool> checkURL) {
+void InternetConnectionChecker::CheckConnection(std::function<void(Status)> handler,
+                                                std::optional<bool> checkURL) {
     if (!Engine::NetworkReachability::IsInternetReachable()) {
         Report(Status::NotConnected, handler);
         return;
@@ -106,8 +98,9 @@ void InternetConnectionChecker::CheckConnection(std::function<void(Status)> hand
 }
 
 Engine::Task<> InternetConnectionChecker::ProbeAsync(std::function<void(Status)> handler) {
-    const Engine::HttpResponse response =
-        co_await Engine::HttpClient::HeadAsync(URL(), std::chrono::seconds(s_requestTimeOutInSeconds));
+    Engine::Task<Engine::HttpResponse> probe =
+        Engine::HttpClient::HeadAsync(URL(), std::chrono::seconds(s_requestTimeOutInSeconds));
+    const Engine::HttpResponse response = co_await probe;
     // Any answer, an error status included, means the network carried the request there and back.
     Report(response.HasAnswer() ? Status::Connected : Status::NotConnected, handler);
 }

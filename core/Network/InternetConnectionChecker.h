@@ -19,26 +19,24 @@ class InternetConnectionChecker final : public Engine::Component {
 public:
     enum class Status : int32_t { NotChecked = 0, Connected = 1, NotConnected = 2 };
 
-    // The page the probe asks for.
-    static constexpr const char* URL_SETTING = "PROBE_URL";
-    static constexpr const char* DEFAULT_URL = "https://www.google.com/";
-
     // Starts the timed checks; the first runs at once. Absent getters mean "always check" and
     // "never probe".
-    static void Init(std::function<bool()> autoCheckConditionGetter, std::function<bool()> shouldCheckURLGetter,
-                     int checkIntervalInSeconds = 10, int requestTimeOutInSeconds = 10);
+    static void Init(std::function<bool()> autoCheckConditionGetter,
+                     std::function<bool()> shouldCheckURLGetter, int checkIntervalInSeconds = 10,
+                     int requestTimeOutInSeconds = 10);
     // One check now. Without checkURL, shouldCheckURLGetter decides whether to probe.
-    static void CheckConnection(std::function<void(Status)> handler, std::optional<bool> checkURL = std::nullopt);
+    static void CheckConnection(std::function<void(Status)> handler,
+                                std::optional<bool> checkURL = std::nullopt);
 
     static Status ConnectionStatus() { return s_connectionStatus; }
     static bool IsInitialized() { return s_isInitialized; }
     // Raised only when the status changes; it starts with one handler that logs the change.
     static Engine::Event<Status>& OnConnectionStatusChanged();
 
+    // The page the probe asks for (the PROBE_URL setting).
     static std::string URL();
     static const char* StatusName(Status status);
 
-    static void RegisterSettings();
     // Test fixtures: back to the state of a fresh process.
     static void ResetForTests();
 

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <string_view>
 
+#include "core/Network/NetworkSettings.h"
 #include "engine/async/JobPool.h"
 #include "engine/content/Formatters.h"
 #include "engine/log/Log.h"
 #include "engine/net/UdpExchange.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/settings/Settings.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -23,68 +22,6 @@ constexpr int64_t NTP_TO_UNIX_SECONDS = 2'208'988'800;
 // Seconds in one NTP era (2^32).
 constexpr int64_t NTP_ERA_SECONDS = int64_t{1} << 32;
 constexpr uint8_t SERVER_MODE = 4;
-constexpr int MAX_TIMEOUT_MILLISECONDS = 60'000;
-
-struct ServerAddress {
-    std::string host;
-    uint16_t port = NtpTimeProvider::NTP_SERVER_PORT;
-};
-
-std::optional<uint16_t> ParsePort(std::string_view text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535) {
-        return std::nullopt;
-    }
-    return static_cast<uint16_t>(port);
-}
-
-// "host", "host:port", "[v6]" or "[v6]:port" (a bare v6 address takes the default port).
-std::optional<ServerAddress> ParseServer(std::string_view value) {
-    const auto host = Engine::Settings::HostOf(value);
-    if (!host || value.find("://") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    ServerAddress address{*host, NtpTimeProvider::NTP_SERVER_PORT};
-    std::string_view rest;
-    if (value.starts_with('[')) {
-        rest = value.substr(value.find(']') + 1);
-    } else if (std::count(value.begin(), value.end(), ':') == 1) {
-        rest = value.substr(value.find(':'));
-    }
-    if (!rest.empty()) {
-        const auto port = ParsePort(rest.substr(1));
-        if (!port) {
-            return std::nullopt;
-        }
-        address.port = *port;
-    }
-    return address;
-}
-
-std::optional<std::string> ServerProblem(std::string_view value) {
-    if (!ParseServer(value)) {
-        return "is not a host or host:port";
-    }
-    return std::nullopt;
-}
-
-std::optional<int> ParseTimeout(std::string_view value) {
-    int milliseconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
-    if (error != std::errc() || end != value.data() + value.size() || milliseconds < 1 ||
-        milliseconds > MAX_TIMEOUT_MILLISECONDS) {
-        return std::nullopt;
-    }
-    return milliseconds;
-}
-
-std::optional<std::string> TimeoutProblem(std::string_view value) {
-    if (!ParseTimeout(value)) {
-        return "is not a whole number of milliseconds from 1 to 60000";
-    }
-    return std::nullopt;
-}
 
 uint32_t ReadBigEndian32(std::span<const uint8_t> bytes, size_t offset) {
     return (uint32_t{bytes[offset]} << 24) | (uint32_t{bytes[offset + 1]} << 16) |
@@ -110,19 +47,8 @@ private:
 
 }  // namespace
 
-void NtpTimeProvider::RegisterSettings() {
-    static const bool s_registered = [] {
-        Engine::Settings::Register(NTP_SERVER_SETTING, DEFAULT_NTP_SERVER, Engine::SettingKind::OutsideHost,
-                                   ServerProblem);
-        Engine::Settings::Register(NTP_TIMEOUT_SETTING, DEFAULT_NTP_TIMEOUT, Engine::SettingKind::Plain,
-                                   TimeoutProblem);
-        return true;
-    }();
-    (void)s_registered;
-}
-
 void NtpTimeProvider::Init() {
-    RegisterSettings();
+    NetworkSettings::Register();
     Engine::SceneObject::Create("NtpTimeProvider").AddComponent<NtpTimeProvider>();
 }
 
@@ -157,9 +83,13 @@ Engine::DateTime NtpTimeProvider::Now() {
     return s_ntpDate.AddSeconds(elapsed).ToLocalTime();
 }
 
-Engine::DateTime NtpTimeProvider::UtcNow() { return Now().ToUniversalTime(); }
+Engine::DateTime NtpTimeProvider::UtcNow() {
+    return Now().ToUniversalTime();
+}
 
-Engine::DateTime NtpTimeProvider::Today() { return UtcNow().Date(); }
+Engine::DateTime NtpTimeProvider::Today() {
+    return UtcNow().Date();
+}
 
 Engine::EventToken NtpTimeProvider::AddOnDateSynchronized(std::function<void()> handler) {
     if (s_synchronizationState == State::Synchronized) {
@@ -205,8 +135,9 @@ Engine::Task<> NtpTimeProvider::SynchronizeWithRetriesAsync() {
             co_return;
         }
         const int waitSeconds = std::min(INITIAL_RETRY_DELAY << failedAttempts, MAX_RETRY_DELAY);
-        Engine::Log::Info("Synchronization failed. Retrying in " + std::to_string(waitSeconds) + " seconds. Attempt " +
-                          std::to_string(failedAttempts) + "/" + std::to_string(MAX_RETRY_ATTEMPTS));
+        Engine::Log::Info("Synchronization failed. Retrying in " + std::to_string(waitSeconds) +
+                          " seconds. Attempt " + std::to_string(failedAttempts) + "/" +
+                          std::to_string(MAX_RETRY_ATTEMPTS));
         bool canceled = false;
         try {
             co_await Engine::Delay(waitSeconds * 1000, token);
@@ -253,28 +184,24 @@ Engine::Task<bool> NtpTimeProvider::SynchronizeAsync(Engine::CancellationToken t
 
 Engine::Task<std::optional<Engine::DateTime>> NtpTimeProvider::RequestNetworkTimeAsync(
     Engine::CancellationToken token) {
-    RegisterSettings();
     try {
         token.ThrowIfCancellationRequested();
-        const std::optional<ServerAddress> server = ParseServer(Engine::Settings::Get(NTP_SERVER_SETTING));
-        const std::optional<int> timeout = ParseTimeout(Engine::Settings::Get(NTP_TIMEOUT_SETTING));
-        if (!server || !timeout) {
-            // Settings are validated when set, so this is only reachable through a bad default.
-            throw std::logic_error("the time server settings are unusable");
-        }
+        const NetworkSettings::HostAndPort server = NetworkSettings::NtpServer();
+        const std::chrono::milliseconds timeout = NetworkSettings::NtpTimeout();
         // Started outside the co_await expression: GCC 12 mishandles lambda temporaries inside one.
-        Engine::Task<Engine::UdpExchange::Result> exchange = Engine::JobPool::Run(
-            [host = server->host, port = server->port, limit = std::chrono::milliseconds(*timeout), token] {
+        Engine::Task<Engine::UdpExchange::Result> exchange =
+            Engine::JobPool::Run([host = server.host, port = server.port, timeout, token] {
                 std::array<uint8_t, NTP_BUFFER_SIZE> request{};
                 request[0] = NTP_HEADER;
-                return Engine::UdpExchange::Run(host, port, request, NTP_BUFFER_SIZE, limit, token);
+                return Engine::UdpExchange::Run(host, port, request, NTP_BUFFER_SIZE, timeout, token);
             });
         const Engine::UdpExchange::Result result = co_await exchange;
         switch (result.outcome) {
             case Engine::UdpExchange::Outcome::Canceled:
                 throw Engine::OperationCanceledException(token);
             case Engine::UdpExchange::Outcome::TimedOut:
-                Engine::Log::Warning("NTP data request failed: No reply within " + std::to_string(*timeout) + " ms.");
+                Engine::Log::Warning("NTP data request failed: No reply within " +
+                                     std::to_string(timeout.count()) + " ms.");
                 co_return std::nullopt;
             case Engine::UdpExchange::Outcome::Failed:
                 Engine::Log::Warning("NTP data request failed: " + result.errorMessage);
@@ -320,7 +247,8 @@ std::optional<Engine::DateTime> NtpTimeProvider::ReadTransmitTime(std::span<cons
     const uint32_t fraction = ReadBigEndian32(reply, 44);
     // Values with the top bit clear belong to era 1, which begins on 2036-02-07.
     const int64_t ntpSeconds = int64_t{seconds} + ((seconds & 0x80000000u) == 0 ? NTP_ERA_SECONDS : 0);
-    const int64_t milliseconds = (ntpSeconds - NTP_TO_UNIX_SECONDS) * 1000 + ((uint64_t{fraction} * 1000) >> 32);
+    const int64_t milliseconds =
+        (ntpSeconds - NTP_TO_UNIX_SECONDS) * 1000 + ((uint64_t{fraction} * 1000) >> 32);
     return Engine::DateTime::FromUnixMilliseconds(milliseconds);
 }
 

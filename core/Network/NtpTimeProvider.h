@@ -28,12 +28,7 @@ public:
         Synchronized = 3,
     };
 
-    // "host" or "host:port" of the time server.
-    static constexpr const char* NTP_SERVER_SETTING = "NTP_SERVER";
-    static constexpr const char* DEFAULT_NTP_SERVER = "pool.ntp.org";
-    // Wall-clock limit of one exchange (lookup, send, receive), milliseconds.
-    static constexpr const char* NTP_TIMEOUT_SETTING = "NTP_TIMEOUT_MILLISECONDS";
-    static constexpr const char* DEFAULT_NTP_TIMEOUT = "5000";
+    // The server and the time limit of one exchange are settings (NetworkSettings).
     static constexpr uint16_t NTP_SERVER_PORT = 123;
     static constexpr size_t NTP_BUFFER_SIZE = 48;
     static constexpr uint8_t NTP_HEADER = 0x1B;
@@ -59,9 +54,9 @@ public:
     // True at once when synchronised; otherwise one attempt, without retries.
     static Engine::Task<bool> SynchronizeOnceAsync();
     // One SNTP exchange: the server's time in device-local time, or none.
-    static Engine::Task<std::optional<Engine::DateTime>> RequestNetworkTimeAsync(Engine::CancellationToken token);
+    static Engine::Task<std::optional<Engine::DateTime>> RequestNetworkTimeAsync(
+        Engine::CancellationToken token);
 
-    static void RegisterSettings();
     // Test fixtures: back to the state of a fresh process.
     static void ResetForTests();
 
@@ -75,7 +70,8 @@ private:
     static Engine::Task<bool> SynchronizeAsync(Engine::CancellationToken token);
     static Engine::CancellationToken EnsureLiveCancellationSource();
     // The UTC time a reply's transmit timestamp names, or why the reply cannot be used.
-    static std::optional<Engine::DateTime> ReadTransmitTime(std::span<const uint8_t> reply, std::string& problem);
+    static std::optional<Engine::DateTime> ReadTransmitTime(std::span<const uint8_t> reply,
+                                                            std::string& problem);
 
     static inline Engine::Ref<NtpTimeProvider> s_instance;
     // Kept on the UTC clock, so that a daylight-saving change while the game runs cannot skew Now.

@@ -76,8 +76,9 @@ class LocalSaveDataProcessor final : public SaveDataProcessor<TSaveDataContainer
 public:
     LocalSaveDataProcessor() = default;
 
-    Engine::Task<> InitAsync(TSaveDataContainer& saveDataContainer, std::string saveDataFileName,
-                             std::shared_ptr<const Serialization::JsonSerializerAdapter> jsonSerializerAdapter) override;
+    Engine::Task<> InitAsync(
+        TSaveDataContainer& saveDataContainer, std::string saveDataFileName,
+        std::shared_ptr<const Serialization::JsonSerializerAdapter> jsonSerializerAdapter) override;
     Engine::Task<> LoadDataAsync() override;
     Engine::Task<> SaveDataAsync() override;
     Engine::Task<> DeleteDataAsync() override;
@@ -142,7 +143,8 @@ template <SaveDataContainerType TSaveDataContainer>
 Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::LoadDataAsync() {
     const bool intoFreshContainer = std::exchange(_loadIntoFreshContainer, false);
     Engine::ApplicationExitToken().ThrowIfCancellationRequested();
-    Engine::Task<std::string> read = Engine::JobPool::Run([path = _saveDataPath] { return LocalSaveFiles::ReadText(path); });
+    Engine::Task<std::string> read =
+        Engine::JobPool::Run([path = _saveDataPath] { return LocalSaveFiles::ReadText(path); });
     const std::string text = co_await read;
 
     if (text.empty()) {
@@ -218,8 +220,9 @@ Engine::Task<FileOperationResult> LocalSaveDataProcessor<TSaveDataContainer>::Re
             _saveBackupDataUnreadable = true;
             throw;
         }
-        Engine::Task<> write = Engine::JobPool::Run(
-            [path = _saveDataPath, content = std::move(*backup)] { LocalSaveFiles::WriteText(path, content); });
+        Engine::Task<> write = Engine::JobPool::Run([path = _saveDataPath, content = std::move(*backup)] {
+            LocalSaveFiles::WriteText(path, content);
+        });
         co_await write;
         _saveDataUnreadable = false;
         _loadIntoFreshContainer = true;
@@ -227,7 +230,8 @@ Engine::Task<FileOperationResult> LocalSaveDataProcessor<TSaveDataContainer>::Re
     } catch (...) {
         error = std::current_exception();
     }
-    Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " + Engine::Log::FullText(error));
+    Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
+                       Engine::Log::FullText(error));
     co_return FileOperationResult::Failed;
 }
 
@@ -247,7 +251,8 @@ Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::BackupDataAsync()
     } catch (...) {
         error = std::current_exception();
     }
-    Engine::Log::Error("BackupDataAsync --> Unable to backup local save data! --> " + Engine::Log::FullText(error));
+    Engine::Log::Error("BackupDataAsync --> Unable to backup local save data! --> " +
+                       Engine::Log::FullText(error));
     co_return false;
 }
 
@@ -271,9 +276,9 @@ Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::IsBackupReadableA
 
 template <SaveDataContainerType TSaveDataContainer>
 Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::SetAsideUnreadableFilesAsync() {
-    Engine::Task<LocalSaveFiles::SetAsideOutcome> job = Engine::JobPool::Run(
-        [primary = _saveDataPath, primaryChosen = _saveDataUnreadable, backup = _saveBackupDataPath,
-         backupChosen = _saveBackupDataUnreadable] {
+    Engine::Task<LocalSaveFiles::SetAsideOutcome> job =
+        Engine::JobPool::Run([primary = _saveDataPath, primaryChosen = _saveDataUnreadable,
+                              backup = _saveBackupDataPath, backupChosen = _saveBackupDataUnreadable] {
             return LocalSaveFiles::SetAside(primary, primaryChosen, backup, backupChosen);
         });
     const LocalSaveFiles::SetAsideOutcome outcome = co_await job;

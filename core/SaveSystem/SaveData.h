@@ -62,7 +62,9 @@ protected:
     // already holds.
     virtual Engine::Task<bool> SaveInternalAsync() { return _saveDataProcessor->SaveAsync(); }
     virtual Engine::Task<FileOperationResult> LoadInternalAsync() { return _saveDataProcessor->LoadAsync(); }
-    virtual Engine::Task<FileOperationResult> DeleteInternalAsync() { return _saveDataProcessor->DeleteAsync(); }
+    virtual Engine::Task<FileOperationResult> DeleteInternalAsync() {
+        return _saveDataProcessor->DeleteAsync();
+    }
 
     std::unique_ptr<SaveDataProcessor<TDataContainer>> _saveDataProcessor;
 
@@ -83,8 +85,8 @@ Engine::Task<> SaveData<TSelf, TDataContainer>::InitInternalAsync(
         co_return;
     }
     _saveDataProcessor = std::move(saveDataProcessor);
-    Engine::Task<> init =
-        _saveDataProcessor->InitAsync(_dataContainer, std::move(saveDataFileName), std::move(jsonSerializerAdapter));
+    Engine::Task<> init = _saveDataProcessor->InitAsync(_dataContainer, std::move(saveDataFileName),
+                                                        std::move(jsonSerializerAdapter));
     co_await init;
     _isInitialized = true;
 }

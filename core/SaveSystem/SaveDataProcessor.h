@@ -30,8 +30,9 @@ public:
     TSaveDataContainer* DataContainer() const { return _dataContainer; }
     void SetDataContainer(TSaveDataContainer* dataContainer) { _dataContainer = dataContainer; }
 
-    virtual Engine::Task<> InitAsync(TSaveDataContainer& saveDataContainer, std::string saveDataFileName,
-                                     std::shared_ptr<const Serialization::JsonSerializerAdapter> jsonSerializerAdapter) = 0;
+    virtual Engine::Task<> InitAsync(
+        TSaveDataContainer& saveDataContainer, std::string saveDataFileName,
+        std::shared_ptr<const Serialization::JsonSerializerAdapter> jsonSerializerAdapter) = 0;
     // Reads the stored data into DataContainer.
     virtual Engine::Task<> LoadDataAsync() = 0;
     // Writes DataContainer to storage.

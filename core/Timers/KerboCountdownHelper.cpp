@@ -8,20 +8,23 @@
 namespace KerboStudio::KerboLibs::Countdown {
 
 bool KerboCountdownHelper::SubscribeOnStart(const std::string& id, IKerboCountdown::Handler handler) {
-    return Subscribe(id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnStart(handler); });
+    return Subscribe(
+        id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnStart(handler); });
 }
 
 bool KerboCountdownHelper::SubscribeOnPause(const std::string& id, IKerboCountdown::Handler handler) {
-    return Subscribe(id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnPause(handler); });
+    return Subscribe(
+        id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnPause(handler); });
 }
 
 bool KerboCountdownHelper::SubscribeOnResume(const std::string& id, IKerboCountdown::Handler handler) {
-    return Subscribe(id,
-                     [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnResume(handler); });
+    return Subscribe(
+        id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnResume(handler); });
 }
 
 bool KerboCountdownHelper::SubscribeOnEnd(const std::string& id, IKerboCountdown::Handler handler) {
-    return Subscribe(id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnEnd(handler); });
+    return Subscribe(
+        id, [handler = std::move(handler)](IKerboCountdown& countdown) { countdown.AddOnEnd(handler); });
 }
 
 bool KerboCountdownHelper::SubscribeOnRemainingTimeChange(const std::string& id,

@@ -18,7 +18,8 @@ public:
     static bool SubscribeOnPause(const std::string& id, IKerboCountdown::Handler handler);
     static bool SubscribeOnResume(const std::string& id, IKerboCountdown::Handler handler);
     static bool SubscribeOnEnd(const std::string& id, IKerboCountdown::Handler handler);
-    static bool SubscribeOnRemainingTimeChange(const std::string& id, IKerboCountdown::RemainingTimeHandler handler);
+    static bool SubscribeOnRemainingTimeChange(const std::string& id,
+                                               IKerboCountdown::RemainingTimeHandler handler);
 
 private:
     static bool Subscribe(const std::string& id, std::function<void(IKerboCountdown&)> action);

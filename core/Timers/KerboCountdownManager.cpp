@@ -186,7 +186,8 @@ public:
         if (_status == KerboCountdownStatus::Deleted) {
             return;
         }
-        Engine::PlayerPrefs::SetString(RemainingTimeKey(), Engine::Formatters::FormatTimeSpan(RemainingTime()));
+        Engine::PlayerPrefs::SetString(RemainingTimeKey(),
+                                       Engine::Formatters::FormatTimeSpan(RemainingTime()));
     }
 
     // An empty value is never written and never clears the key.
@@ -239,7 +240,8 @@ public:
     }
 
 private:
-    Engine::EventToken AddStatusHandler(Engine::Event<>& event, KerboCountdownStatus matching, Handler handler) {
+    Engine::EventToken AddStatusHandler(Engine::Event<>& event, KerboCountdownStatus matching,
+                                        Handler handler) {
         if (_status == matching) {
             handler();
             return {};
@@ -339,7 +341,8 @@ void KerboCountdownManager::Init() {
 
 std::shared_ptr<IKerboCountdown> KerboCountdownManager::CreateCountdown(const std::string& id,
                                                                         Engine::Ticks initialDuration,
-                                                                        bool runOnlyGameplay, bool useUnscaledTime,
+                                                                        bool runOnlyGameplay,
+                                                                        bool useUnscaledTime,
                                                                         bool overwriteIfExists, bool start) {
     Init();
     if (id.empty()) {
@@ -382,7 +385,8 @@ std::shared_ptr<IKerboCountdown> KerboCountdownManager::GetCountdown(const std::
 bool KerboCountdownManager::DeleteCountdown(const std::string& id) {
     Init();
     CountdownList list = ReadSavedList();
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& saved) { return saved->ID() == id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& saved) { return saved->ID() == id; });
     if (found == list.end()) {
         return false;
     }
@@ -473,10 +477,11 @@ KerboCountdownManager::CountdownList KerboCountdownManager::ReadSavedList() {
 void KerboCountdownManager::WriteSavedList(const CountdownList& list) {
     nlohmann::ordered_json saved = nlohmann::ordered_json::array();
     for (const auto& countdown : list) {
-        saved.push_back({{"id", countdown->ID()},
-                         {"initialDuration", Engine::Formatters::FormatTimeSpan(countdown->InitialDuration())},
-                         {"runOnlyGameplay", countdown->RunOnlyGameplay()},
-                         {"useUnscaledTime", countdown->UseUnscaledTime()}});
+        saved.push_back(
+            {{"id", countdown->ID()},
+             {"initialDuration", Engine::Formatters::FormatTimeSpan(countdown->InitialDuration())},
+             {"runOnlyGameplay", countdown->RunOnlyGameplay()},
+             {"useUnscaledTime", countdown->UseUnscaledTime()}});
     }
     Engine::PlayerPrefs::SetString(SAVED_COUNTDOWNS_KEY, saved.dump());
     Engine::PlayerPrefs::Save();

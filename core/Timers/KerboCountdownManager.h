@@ -29,7 +29,8 @@ public:
 
     // None (with an error log) for an empty id, a duration that is not positive, or an existing id
     // without overwriteIfExists.
-    static std::shared_ptr<IKerboCountdown> CreateCountdown(const std::string& id, Engine::Ticks initialDuration,
+    static std::shared_ptr<IKerboCountdown> CreateCountdown(const std::string& id,
+                                                            Engine::Ticks initialDuration,
                                                             bool runOnlyGameplay, bool useUnscaledTime = true,
                                                             bool overwriteIfExists = true, bool start = true);
     static std::shared_ptr<IKerboCountdown> GetCountdown(const std::string& id);

@@ -21,22 +21,24 @@ std::string KeyText() {
 }  // namespace
 
 void Crypto::RegisterSettings() {
-    Engine::Settings::Register(KEY_SETTING, BUILT_IN_KEY_TEXT, Engine::SettingKind::Plain,
-                               [](std::string_view value) -> std::optional<std::string> {
-                                   if (value.empty()) {
-                                       return "is empty; the preference key text needs at least one character";
-                                   }
-                                   for (const char c : value) {
-                                       if (c < 0x20 || c > 0x7e) {
-                                           return "holds a character that is not printable ASCII";
-                                       }
-                                   }
-                                   return std::nullopt;
-                               });
+    Engine::Settings::Register(
+        KEY_SETTING, BUILT_IN_KEY_TEXT, Engine::SettingKind::Plain,
+        [](std::string_view value) -> std::optional<std::string> {
+            if (value.empty()) {
+                return "is empty; the preference key text needs at least one character";
+            }
+            for (const char c : value) {
+                if (c < 0x20 || c > 0x7e) {
+                    return "holds a character that is not printable ASCII";
+                }
+            }
+            return std::nullopt;
+        });
 }
 
 std::string Crypto::Encrypt(std::string_view value) {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(value.data()),
+                                              value.size());
     return Core::Utilities::Base64::Encode(
         Core::Utilities::Encryption::CryptoProviderTripleDes::Transform(KeyText(), bytes, true));
 }

@@ -28,7 +28,8 @@ std::exception_ptr GZip::SaveCompressedObject(std::span<const std::uint8_t> data
     }
 }
 
-std::exception_ptr GZip::LoadCompressedObject(const std::filesystem::path& sourcePath, std::vector<std::uint8_t>& data) {
+std::exception_ptr GZip::LoadCompressedObject(const std::filesystem::path& sourcePath,
+                                              std::vector<std::uint8_t>& data) {
     try {
         ZIP.LoadCompressedObject(sourcePath, data);
         return nullptr;
@@ -37,11 +38,13 @@ std::exception_ptr GZip::LoadCompressedObject(const std::filesystem::path& sourc
     }
 }
 
-void GZip::CompressFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destinationPath) {
+void GZip::CompressFile(const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& destinationPath) {
     ZIP.CompressFile(sourcePath, destinationPath);
 }
 
-void GZip::DecompressFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destinationPath) {
+void GZip::DecompressFile(const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& destinationPath) {
     ZIP.DecompressFile(sourcePath, destinationPath);
 }
 

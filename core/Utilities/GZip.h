@@ -26,8 +26,10 @@ public:
                                                    const std::filesystem::path& destinationPath);
     static std::exception_ptr LoadCompressedObject(const std::filesystem::path& sourcePath,
                                                    std::vector<std::uint8_t>& data);
-    static void CompressFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destinationPath);
-    static void DecompressFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destinationPath);
+    static void CompressFile(const std::filesystem::path& sourcePath,
+                             const std::filesystem::path& destinationPath);
+    static void DecompressFile(const std::filesystem::path& sourcePath,
+                               const std::filesystem::path& destinationPath);
 };
 
 }  // namespace KerboStudio::KerboLibs::Utilities

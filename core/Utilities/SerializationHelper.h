@@ -62,7 +62,8 @@ std::string SerializationHelper::SerializeAsJson(const T& objectToSerialize) {
 }
 
 template <class T>
-void SerializationHelper::DeserializeInto(std::string_view dataToDeserialize, T& objectToLoadInto, bool decrypt) {
+void SerializationHelper::DeserializeInto(std::string_view dataToDeserialize, T& objectToLoadInto,
+                                          bool decrypt) {
     using namespace Core::Utilities::Serialization;
     if (dataToDeserialize.empty()) {
         return;

@@ -14,6 +14,7 @@
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/content/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +28,9 @@ bool s_booted = false;
 RuntimeOptions s_options;
 
 // Engine packages hook into the frame loop at every boot (Shutdown clears the hooks): one line each.
-void InstallEnginePackages() {}
+void InstallEnginePackages() {
+    Input::Install();
+}
 
 }  // namespace
 

@@ -82,7 +82,8 @@ std::optional<std::string> RequestProblem(const HttpRequest& request) {
         return "The URL holds a blank or a control character.";
     }
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
             return "A header name is not an HTTP token.";
         }
         if (HasLineBreakOrNul(value)) {
@@ -343,11 +344,13 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
     return task;
 }
 
-Task<HttpResponse> HttpClient::GetAsync(std::string url, std::chrono::milliseconds timeout, CancellationToken token) {
+Task<HttpResponse> HttpClient::GetAsync(std::string url, std::chrono::milliseconds timeout,
+                                        CancellationToken token) {
     return SendAsync(HttpRequest{HttpMethod::Get, std::move(url), {}, timeout}, std::move(token));
 }
 
-Task<HttpResponse> HttpClient::HeadAsync(std::string url, std::chrono::milliseconds timeout, CancellationToken token) {
+Task<HttpResponse> HttpClient::HeadAsync(std::string url, std::chrono::milliseconds timeout,
+                                         CancellationToken token) {
     return SendAsync(HttpRequest{HttpMethod::Head, std::move(url), {}, timeout}, std::move(token));
 }
 
@@ -360,8 +363,8 @@ size_t HttpClient::PendingCount() {
 bool HttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
     Worker& worker = TheWorker();
     std::unique_lock lock(worker.mutex);
-    const bool active =
-        worker.activity.wait_for(lock, timeout, [&] { return worker.unseenFinished > 0 || worker.pending == 0; });
+    const bool active = worker.activity.wait_for(
+        lock, timeout, [&] { return worker.unseenFinished > 0 || worker.pending == 0; });
     worker.unseenFinished = 0;
     return active;
 }

@@ -36,7 +36,9 @@ UdpExchange::Result Failed(std::string message) {
     return {UdpExchange::Outcome::Failed, {}, std::move(message)};
 }
 
-UdpExchange::Result Finished(UdpExchange::Outcome outcome) { return {outcome, {}, {}}; }
+UdpExchange::Result Finished(UdpExchange::Outcome outcome) {
+    return {outcome, {}, {}};
+}
 
 int RemainingMilliseconds(SteadyClock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());

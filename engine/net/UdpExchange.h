@@ -30,7 +30,8 @@ public:
 
     // Blocking: worker threads only. Takes the first address the host name resolves to.
     static Result Run(const std::string& host, uint16_t port, std::span<const uint8_t> request,
-                      size_t replyCapacity, std::chrono::milliseconds timeout, const CancellationToken& token);
+                      size_t replyCapacity, std::chrono::milliseconds timeout,
+                      const CancellationToken& token);
 };
 
 }  // namespace Engine

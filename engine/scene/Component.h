@@ -12,9 +12,12 @@ class SceneObject;
 class Transform;
 class Routine;
 class RoutineHandle;
+class Collider2D;
+class Collision2D;
 
 namespace detail {
 struct Lifecycle;
+class PhysicsWorld2D;
 }
 
 // A behaviour attached to a scene object. The engine calls the hooks below in its own order:
@@ -65,10 +68,19 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // 2D contacts of the collider on this object or of a collider of this object's body, after the
+    // physics step (stay once per step); delivered to disabled components too.
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
 private:
     friend class SceneObject;
     friend struct detail::Lifecycle;
+    friend class detail::PhysicsWorld2D;
     friend SceneObject& Instantiate(const SceneObject&, Transform*, bool);
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);

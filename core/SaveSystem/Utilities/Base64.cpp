@@ -41,7 +41,8 @@ TOut DecodeAs(std::string_view text) {
         }
     }
     if (values.size() % 4 != 0) {
-        throw Base64FormatException("The input is not a valid Base-64 string: its length is not a multiple of 4.");
+        throw Base64FormatException(
+            "The input is not a valid Base-64 string: its length is not a multiple of 4.");
     }
     size_t padding = 0;
     while (padding < values.size() && values[values.size() - 1 - padding] == PADDING) {
@@ -62,7 +63,8 @@ TOut DecodeAs(std::string_view text) {
         const bool last = i + 4 == values.size();
         const int c = last && padding >= 2 ? 0 : values[i + 2];
         const int d = last && padding >= 1 ? 0 : values[i + 3];
-        const uint32_t group = (static_cast<uint32_t>(values[i]) << 18) | (static_cast<uint32_t>(values[i + 1]) << 12) |
+        const uint32_t group = (static_cast<uint32_t>(values[i]) << 18) |
+                               (static_cast<uint32_t>(values[i + 1]) << 12) |
                                (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
         out.push_back(static_cast<typename TOut::value_type>((group >> 16) & 0xFF));
         if (!last || padding < 2) {

@@ -127,10 +127,12 @@ private:
     std::shared_ptr<FakeStore> _store;
 };
 
-class FakeSaveData final : public KerboStudio::Core::Utilities::SaveSystem::SaveData<FakeSaveData, FakeContainer> {
+class FakeSaveData final
+    : public KerboStudio::Core::Utilities::SaveSystem::SaveData<FakeSaveData, FakeContainer> {
 public:
     Engine::Task<> InitAsync(std::shared_ptr<FakeStore> store) {
-        return InitInternalAsync(std::make_unique<FakeSaveDataProcessor>(std::move(store)), "FakeSaveData", nullptr);
+        return InitInternalAsync(std::make_unique<FakeSaveDataProcessor>(std::move(store)), "FakeSaveData",
+                                 nullptr);
     }
 };
 

@@ -62,14 +62,51 @@ TEST_F(SaveDataProcessorTest, LoadFallsBackToTheBackupOnlyWhenTheFirstLoadDoesNo
     const LoadCase cases[] = {
         {"primary loads", true, false, true, false, false, FileOperationResult::Succeed, {"load"}, 0},
         {"nothing stored", false, false, false, false, false, FileOperationResult::NoData, {"restore"}, 0},
-        {"only a backup", false, false, true, false, false, FileOperationResult::Succeed, {"restore", "load"}, 0},
-        {"damaged primary, good backup", true, true, true, false, false, FileOperationResult::Succeed,
-         {"load", "restore", "load"}, 1},
-        {"damaged primary, no backup", true, true, false, false, false, FileOperationResult::Failed,
-         {"load", "restore"}, 1},
-        {"both damaged", true, true, true, true, false, FileOperationResult::Failed, {"load", "restore", "load"}, 2},
-        {"no primary, damaged backup", false, false, true, true, false, FileOperationResult::Failed,
-         {"restore", "load"}, 1},
+        {"only a backup",
+         false,
+         false,
+         true,
+         false,
+         false,
+         FileOperationResult::Succeed,
+         {"restore", "load"},
+         0},
+        {"damaged primary, good backup",
+         true,
+         true,
+         true,
+         false,
+         false,
+         FileOperationResult::Succeed,
+         {"load", "restore", "load"},
+         1},
+        {"damaged primary, no backup",
+         true,
+         true,
+         false,
+         false,
+         false,
+         FileOperationResult::Failed,
+         {"load", "restore"},
+         1},
+        {"both damaged",
+         true,
+         true,
+         true,
+         true,
+         false,
+         FileOperationResult::Failed,
+         {"load", "restore", "load"},
+         2},
+        {"no primary, damaged backup",
+         false,
+         false,
+         true,
+         true,
+         false,
+         FileOperationResult::Failed,
+         {"restore", "load"},
+         1},
         {"restore fails", false, false, true, false, true, FileOperationResult::NoData, {"restore"}, 0},
     };
     for (const LoadCase& c : cases) {
@@ -149,11 +186,12 @@ TEST_F(SaveDataProcessorTest, DeleteOnlyRemovesStoredData) {
 }
 
 // The defaults of a processor that stores nothing: no data, a restore that fails, a backup that works.
-class NullProcessor final : public KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<FakeContainer> {
+class NullProcessor final
+    : public KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<FakeContainer> {
 public:
-    Engine::Task<> InitAsync(FakeContainer&, std::string,
-                             std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>)
-        override {
+    Engine::Task<> InitAsync(
+        FakeContainer&, std::string,
+        std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>) override {
         return Engine::Task<>::CompletedTask();
     }
     Engine::Task<> LoadDataAsync() override { return Engine::Task<>::CompletedTask(); }

@@ -68,8 +68,8 @@ inline std::vector<uint8_t> TestAesKey(uint8_t seed = 0) {
     return key;
 }
 
-inline std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter> MakeAesAdapter(
-    const std::vector<uint8_t>& key = TestAesKey()) {
+inline std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>
+MakeAesAdapter(const std::vector<uint8_t>& key = TestAesKey()) {
     using namespace KerboStudio::Core::Utilities;
     return std::make_shared<Serialization::JsonSerializerAdapter>(
         std::make_shared<Encryption::CryptoProviderAES256>(Encryption::EncryptionKeyProviderAES256(key)),
@@ -80,7 +80,8 @@ inline std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSe
 MakeTripleDesAdapter(const std::string& keyText) {
     using namespace KerboStudio::Core::Utilities;
     return std::make_shared<Serialization::JsonSerializerAdapter>(
-        std::make_shared<Encryption::CryptoProviderTripleDes>(Encryption::EncryptionKeyProviderTripleDes(keyText)),
+        std::make_shared<Encryption::CryptoProviderTripleDes>(
+            Encryption::EncryptionKeyProviderTripleDes(keyText)),
         std::make_shared<Compression::GZip>());
 }
 

@@ -32,7 +32,8 @@ CryptoProviderTripleDes::CryptoProviderTripleDes(EncryptionKeyProviderTripleDes 
     : _encryptionKeyProvider(std::move(encryptionKeyProvider)) {}
 
 std::vector<std::uint8_t> CryptoProviderTripleDes::Transform(std::string_view keyText,
-                                                             std::span<const std::uint8_t> data, bool encrypt) {
+                                                             std::span<const std::uint8_t> data,
+                                                             bool encrypt) {
     // DES-EDE is the two-key form: a 16-byte key whose third part repeats the first.
     const std::array<std::uint8_t, 16> key = Md5(keyText);
     return EvpCipher::Run(EVP_des_ede_ecb(), key, {}, data, encrypt);
@@ -51,7 +52,8 @@ std::string CryptoProviderTripleDes::Encrypt(std::string_view plainText) const {
 }
 
 std::string CryptoProviderTripleDes::Decrypt(std::string_view encryptedText) const {
-    const std::vector<std::uint8_t> plain = Decrypt(std::span<const std::uint8_t>(Base64::Decode(encryptedText)));
+    const std::vector<std::uint8_t> plain =
+        Decrypt(std::span<const std::uint8_t>(Base64::Decode(encryptedText)));
     return std::string(plain.begin(), plain.end());
 }
 

@@ -8,7 +8,8 @@ EncryptionKeyProviderAES256::EncryptionKeyProviderAES256(std::vector<std::uint8_
     : _encryptionKey(std::move(encryptionKey)) {}
 
 std::string EncryptionKeyProviderAES256::ValidationMessage() {
-    return "Must be a " + std::to_string(KEY_LENGTH * 8) + "bit (" + std::to_string(KEY_LENGTH) + " byte) key.";
+    return "Must be a " + std::to_string(KEY_LENGTH * 8) + "bit (" + std::to_string(KEY_LENGTH) +
+           " byte) key.";
 }
 
 }  // namespace KerboStudio::Core::Utilities::Encryption

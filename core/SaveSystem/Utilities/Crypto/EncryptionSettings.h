@@ -19,7 +19,8 @@ public:
     static constexpr std::string_view KEY_SETTING = "SAVE_KEY";
     static constexpr std::string_view KEY_TEXT_SETTING = "SAVE_KEY_TEXT";
 
-    EncryptionSettings(CryptoProviderType cryptoProviderType, EncryptionKeyProviderAES256 encryptionKeyProviderAES256,
+    EncryptionSettings(CryptoProviderType cryptoProviderType,
+                       EncryptionKeyProviderAES256 encryptionKeyProviderAES256,
                        EncryptionKeyProviderTripleDes encryptionKeyProviderTripleDes);
 
     // Registers the three settings (once) and reads them.
@@ -27,7 +28,9 @@ public:
     static void RegisterSettings();
 
     CryptoProviderType GetCryptoProviderType() const { return _cryptoProviderType; }
-    const EncryptionKeyProviderAES256& GetEncryptionKeyProviderAes256() const { return _encryptionKeyProviderAES256; }
+    const EncryptionKeyProviderAES256& GetEncryptionKeyProviderAes256() const {
+        return _encryptionKeyProviderAES256;
+    }
     const EncryptionKeyProviderTripleDes& GetEncryptionKeyProviderTripleDes() const {
         return _encryptionKeyProviderTripleDes;
     }

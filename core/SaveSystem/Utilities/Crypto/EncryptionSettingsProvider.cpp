@@ -26,14 +26,16 @@ struct EncryptionSettingsProvider::SettingsSlot {
     }
 };
 
-EncryptionSettingsProvider::EncryptionSettingsProvider() : _encryptionSettings(std::make_shared<SettingsSlot>()) {
+EncryptionSettingsProvider::EncryptionSettingsProvider()
+    : _encryptionSettings(std::make_shared<SettingsSlot>()) {
     _encryptionSettings->settings = EncryptionSettings::FromSettings();
 }
 
 void EncryptionSettingsProvider::Awake() {
     if (EncryptionSettingsProvider* live = s_instance.Get(); live != nullptr && live != this) {
-        Engine::Log::Error(LogInfo("EncryptionSettingsProvider", "Awake", "EncryptionSettingsProvider already exists!")
-                               .ToString());
+        Engine::Log::Error(
+            LogInfo("EncryptionSettingsProvider", "Awake", "EncryptionSettingsProvider already exists!")
+                .ToString());
         Engine::Destroy(GetSceneObject());
         return;
     }
@@ -47,16 +49,17 @@ void EncryptionSettingsProvider::OnDestroy() {
     }
 }
 
-void EncryptionSettingsProvider::SetEncryptionSettings(std::shared_ptr<const EncryptionSettings> encryptionSettings) {
+void EncryptionSettingsProvider::SetEncryptionSettings(
+    std::shared_ptr<const EncryptionSettings> encryptionSettings) {
     const std::lock_guard lock(_encryptionSettings->mutex);
     _encryptionSettings->settings = std::move(encryptionSettings);
 }
 
 void EncryptionSettingsProvider::Init() {
     if (_isInitialized) {
-        Engine::Log::Error(
-            LogInfo("EncryptionSettingsProvider", "Init", "EncryptionSettingsProvider is already initialized!")
-                .ToString());
+        Engine::Log::Error(LogInfo("EncryptionSettingsProvider", "Init",
+                                   "EncryptionSettingsProvider is already initialized!")
+                               .ToString());
         return;
     }
     Messaging::RequestBus::Register<Serialization::JsonSerializerAdapterRequest,
@@ -67,20 +70,22 @@ void EncryptionSettingsProvider::Init() {
     _isInitialized = true;
 }
 
-std::shared_ptr<Serialization::JsonSerializerAdapter> EncryptionSettingsProvider::OnJsonSerializerAdapterRequested(
-    const SettingsSlot& slot) {
+std::shared_ptr<Serialization::JsonSerializerAdapter>
+EncryptionSettingsProvider::OnJsonSerializerAdapterRequested(const SettingsSlot& slot) {
     const std::shared_ptr<const EncryptionSettings> settings = slot.Get();
     if (settings == nullptr) {
         throw std::logic_error("EncryptionSettingsProvider has no encryption settings assigned.");
     }
     std::shared_ptr<const ICryptoProvider> cryptoProvider;
     if (settings->GetCryptoProviderType() == CryptoProviderType::AES_256) {
-        cryptoProvider = std::make_shared<const CryptoProviderAES256>(settings->GetEncryptionKeyProviderAes256());
+        cryptoProvider =
+            std::make_shared<const CryptoProviderAES256>(settings->GetEncryptionKeyProviderAes256());
     } else {
-        cryptoProvider = std::make_shared<const CryptoProviderTripleDes>(settings->GetEncryptionKeyProviderTripleDes());
+        cryptoProvider =
+            std::make_shared<const CryptoProviderTripleDes>(settings->GetEncryptionKeyProviderTripleDes());
     }
-    return std::make_shared<Serialization::JsonSerializerAdapter>(std::move(cryptoProvider),
-                                                                  std::make_shared<const Compression::GZip>());
+    return std::make_shared<Serialization::JsonSerializerAdapter>(
+        std::move(cryptoProvider), std::make_shared<const Compression::GZip>());
 }
 
 }  // namespace KerboStudio::Core::Utilities::Encryption

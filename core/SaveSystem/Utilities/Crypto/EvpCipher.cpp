@@ -13,7 +13,7 @@ std::vector<std::uint8_t> EvpCipher::Run(const EVP_CIPHER* cipher, std::span<con
                                          std::span<const std::uint8_t> iv, std::span<const std::uint8_t> data,
                                          bool encrypt) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                   &EVP_CIPHER_CTX_free);
+                                                                                  &EVP_CIPHER_CTX_free);
     if (cipher == nullptr || context == nullptr ||
         data.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 64)) {
         throw CryptographicException("The cipher is not available.");
@@ -27,7 +27,8 @@ std::vector<std::uint8_t> EvpCipher::Run(const EVP_CIPHER* cipher, std::span<con
     }
     std::vector<std::uint8_t> out(data.size() + static_cast<size_t>(EVP_CIPHER_get_block_size(cipher)));
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1) {
+    if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) !=
+        1) {
         throw CryptographicException("The data could not be transformed.");
     }
     int finalWritten = 0;

@@ -28,8 +28,8 @@ JsonContext JsonContext::Resolve(const JsonSerializerSettings& settings) {
                                   NullValueHandling::Include) == NullValueHandling::Ignore;
     context.reuseExistingObjects = pick(settings.objectCreationHandling, defaults.objectCreationHandling,
                                         ObjectCreationHandling::Replace) == ObjectCreationHandling::Reuse;
-    context.camelCaseUnnamedMembers =
-        pick(settings.namingStrategy, defaults.namingStrategy, NamingStrategy::AsDeclared) == NamingStrategy::CamelCase;
+    context.camelCaseUnnamedMembers = pick(settings.namingStrategy, defaults.namingStrategy,
+                                           NamingStrategy::AsDeclared) == NamingStrategy::CamelCase;
     return context;
 }
 
@@ -60,12 +60,13 @@ std::string ToCamelCase(std::string_view name) {
 
 bool EqualsIgnoringCase(std::string_view first, std::string_view second) {
     return first.size() == second.size() &&
-           std::equal(first.begin(), first.end(), second.begin(), [](char a, char b) { return ToLower(a) == ToLower(b); });
+           std::equal(first.begin(), first.end(), second.begin(),
+                      [](char a, char b) { return ToLower(a) == ToLower(b); });
 }
 
 void ThrowMismatch(const Json& json, std::string_view expected) {
-    throw JsonException("Unexpected JSON " + std::string(json.type_name()) + " where " + std::string(expected) +
-                        " was expected.");
+    throw JsonException("Unexpected JSON " + std::string(json.type_name()) + " where " +
+                        std::string(expected) + " was expected.");
 }
 
 Json ShortestFloat(float value) {

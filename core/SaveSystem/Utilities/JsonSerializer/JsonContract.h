@@ -25,7 +25,8 @@
 //         int level = 1;
 //         std::vector<int> stars;
 //         static constexpr auto JsonMembers() {
-//             return std::tuple{JsonProperty("Level", &Progress::level), JsonProperty("Stars", &Progress::stars)};
+//             return std::tuple{JsonProperty("Level", &Progress::level), JsonProperty("Stars",
+//             &Progress::stars)};
 //         }
 //     };
 //
@@ -64,7 +65,8 @@ constexpr JsonMember<TOwner, TValue> JsonProperty(std::string_view name, TValue 
 // A member without an explicit JSON name: its declared name passes the naming rule (camel case once
 // the process-wide defaults ask for it).
 template <class TOwner, class TValue>
-constexpr JsonMember<TOwner, TValue> UnnamedJsonMember(std::string_view declaredName, TValue TOwner::*pointer) {
+constexpr JsonMember<TOwner, TValue> UnnamedJsonMember(std::string_view declaredName,
+                                                       TValue TOwner::*pointer) {
     return {declaredName, pointer, false};
 }
 
@@ -96,7 +98,9 @@ concept HasConverter = requires(const T& value, T& target, const Json& json, con
 };
 
 template <class T>
-concept ObjectType = requires { JsonAccess::Members<T>(); };
+concept ObjectType = requires {
+    JsonAccess::Members<T>();
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -127,13 +131,13 @@ concept MapType = requires(T map, typename T::key_type key, typename T::mapped_t
 };
 
 template <class T>
-concept ListType = !std::same_as<T, std::string> && !MapType<T> &&
-                   requires(T list, typename T::value_type value) {
-                       list.push_back(value);
-                       list.begin();
-                       list.end();
-                       list.clear();
-                   };
+concept ListType =
+    !std::same_as<T, std::string> && !MapType<T> && requires(T list, typename T::value_type value) {
+    list.push_back(value);
+    list.begin();
+    list.end();
+    list.clear();
+};
 
 // Values that a member read replaces unless the settings reuse existing objects.
 template <class T>
@@ -271,7 +275,8 @@ T ReadKey(const std::string& key) {
         T value{};
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
         if (error != std::errc{} || end != key.data() + key.size()) {
-            throw JsonException("Could not convert map key \"" + key + "\" to " + Engine::DottedName<T>() + ".");
+            throw JsonException("Could not convert map key \"" + key + "\" to " + Engine::DottedName<T>() +
+                                ".");
         }
         return value;
     }
@@ -329,7 +334,8 @@ Json Write(const T& value, const JsonContext& context) {
         }
         return out;
     } else {
-        static_assert(sizeof(T) == 0, "type has no JSON form: list its JsonMembers or specialise JsonConverter");
+        static_assert(sizeof(T) == 0,
+                      "type has no JSON form: list its JsonMembers or specialise JsonConverter");
     }
 }
 
@@ -410,7 +416,8 @@ void Populate(const Json& json, T& target, const JsonContext& context) {
             target.push_back(std::move(item));
         }
     } else {
-        static_assert(sizeof(T) == 0, "type has no JSON form: list its JsonMembers or specialise JsonConverter");
+        static_assert(sizeof(T) == 0,
+                      "type has no JSON form: list its JsonMembers or specialise JsonConverter");
     }
 }
 

@@ -24,15 +24,17 @@ JsonSerializerSettings DefaultWriteSettings() {
 }
 
 [[noreturn]] void ThrowProviderMissing(std::string_view methodName, std::string message) {
-    throw std::logic_error(LogInfo("JsonSerializerAdapter", std::string(methodName), std::move(message)).ToString());
+    throw std::logic_error(
+        LogInfo("JsonSerializerAdapter", std::string(methodName), std::move(message)).ToString());
 }
 
 }  // namespace
 
-JsonSerializerAdapter::JsonSerializerAdapter(std::shared_ptr<const Encryption::ICryptoProvider> cryptoProvider,
-                                             std::shared_ptr<const Compression::IZipProvider> zipProvider,
-                                             std::optional<JsonSerializerSettings> populateObjectsSettings,
-                                             std::optional<JsonSerializerSettings> jsonSerializerSettings)
+JsonSerializerAdapter::JsonSerializerAdapter(
+    std::shared_ptr<const Encryption::ICryptoProvider> cryptoProvider,
+    std::shared_ptr<const Compression::IZipProvider> zipProvider,
+    std::optional<JsonSerializerSettings> populateObjectsSettings,
+    std::optional<JsonSerializerSettings> jsonSerializerSettings)
     : _cryptoProvider(std::move(cryptoProvider)),
       _zipProvider(std::move(zipProvider)),
       _populateObjectSettings(populateObjectsSettings.value_or(DefaultPopulateSettings())),
@@ -40,16 +42,19 @@ JsonSerializerAdapter::JsonSerializerAdapter(std::shared_ptr<const Encryption::I
 
 void JsonSerializerAdapter::CheckProviders(std::string_view methodName, bool encrypting) const {
     if (_cryptoProvider == nullptr) {
-        ThrowProviderMissing(methodName, encrypting ? "Cannot encrypt data because no crypto provider is set!"
-                                                    : "Cannot decrypt data because no crypto provider is set!");
+        ThrowProviderMissing(methodName, encrypting
+                                             ? "Cannot encrypt data because no crypto provider is set!"
+                                             : "Cannot decrypt data because no crypto provider is set!");
     }
     if (_zipProvider == nullptr) {
-        ThrowProviderMissing(methodName, encrypting ? "Cannot compress data because no zip provider is set!"
-                                                    : "Cannot decompress data because no zip provider is set!");
+        ThrowProviderMissing(methodName, encrypting
+                                             ? "Cannot compress data because no zip provider is set!"
+                                             : "Cannot decompress data because no zip provider is set!");
     }
 }
 
-std::optional<std::string> JsonSerializerAdapter::CompressAndEncryptData(std::string_view serializedData) const {
+std::optional<std::string> JsonSerializerAdapter::CompressAndEncryptData(
+    std::string_view serializedData) const {
     if (serializedData.empty()) {
         return std::nullopt;
     }
@@ -57,7 +62,8 @@ std::optional<std::string> JsonSerializerAdapter::CompressAndEncryptData(std::st
     return _cryptoProvider->Encrypt(*_zipProvider->CompressData(serializedData));
 }
 
-std::string JsonSerializerAdapter::DecryptAndDecompress(std::string_view data, std::string_view methodName) const {
+std::string JsonSerializerAdapter::DecryptAndDecompress(std::string_view data,
+                                                        std::string_view methodName) const {
     CheckProviders(methodName, false);
     return _zipProvider->DecompressData(_cryptoProvider->Decrypt(data)).value_or(std::string());
 }

@@ -51,7 +51,8 @@ public:
     T Deserialize(std::string_view dataToDeserialize, bool decrypt) const;
     // Copies one object's JSON into the other; no source does nothing.
     template <class T>
-    void CloneObject(T& objectToFill, const T* objectToBeClonned, Formatting formatting = Formatting::None) const;
+    void CloneObject(T& objectToFill, const T* objectToBeClonned,
+                     Formatting formatting = Formatting::None) const;
 
 private:
     std::string DecryptAndDecompress(std::string_view data, std::string_view methodName) const;
@@ -91,8 +92,8 @@ void JsonSerializerAdapter::DeserializeInto(std::string_view dataToDeserialize, 
     if (dataToDeserialize.empty()) {
         return;
     }
-    const Json json =
-        decrypt ? Parse(DecryptAndDecompress(dataToDeserialize, "DeserializeInto")) : Parse(dataToDeserialize);
+    const Json json = decrypt ? Parse(DecryptAndDecompress(dataToDeserialize, "DeserializeInto"))
+                              : Parse(dataToDeserialize);
     if (json.is_null()) {
         return;
     }
@@ -112,7 +113,8 @@ T JsonSerializerAdapter::Deserialize(std::string_view dataToDeserialize, bool de
 }
 
 template <class T>
-void JsonSerializerAdapter::CloneObject(T& objectToFill, const T* objectToBeClonned, Formatting formatting) const {
+void JsonSerializerAdapter::CloneObject(T& objectToFill, const T* objectToBeClonned,
+                                        Formatting formatting) const {
     if (objectToBeClonned == nullptr) {
         return;
     }

@@ -13,7 +13,8 @@ class JsonSerializerAdapter;
 // EncryptionSettingsProvider once it is initialised. Response: std::shared_ptr<JsonSerializerAdapter>.
 struct JsonSerializerAdapterRequest final : Messaging::IRequest {
     using Response = std::shared_ptr<JsonSerializerAdapter>;
-    static constexpr std::string_view FULL_NAME = "KerboStudio.Core.Utilities.Serialization.JsonSerializerAdapterRequest";
+    static constexpr std::string_view FULL_NAME =
+        "KerboStudio.Core.Utilities.Serialization.JsonSerializerAdapterRequest";
 };
 
 }  // namespace KerboStudio::Core::Utilities::Serialization

@@ -22,7 +22,8 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
     if (!stream) {
         throw std::runtime_error("Could not open file " + path.string() + " for reading.");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                    std::istreambuf_iterator<char>());
     if (stream.bad()) {
         throw std::runtime_error("Could not read file " + path.string() + ".");
     }
@@ -45,13 +46,14 @@ void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> 
 
 std::vector<std::uint8_t> GZip::Compress(std::span<const std::uint8_t> bytes) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::runtime_error("gzip: the compressor could not start.");
     }
     // An explicit header: modification time 0 and no name, so the output depends on the input only.
     gz_header header{};
     header.time = 0;
-    header.os = 255;
+    header.os = 3;  // Unix, as zlib and gzip write it
     deflateSetHeader(&stream, &header);
 
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes.size())));
@@ -112,7 +114,8 @@ std::optional<std::string> GZip::CompressData(std::string_view dataToCompress) c
     return Base64::Encode(Compress(BytesOf(dataToCompress)));
 }
 
-std::optional<std::vector<std::uint8_t>> GZip::CompressData(std::span<const std::uint8_t> dataToCompress) const {
+std::optional<std::vector<std::uint8_t>> GZip::CompressData(
+    std::span<const std::uint8_t> dataToCompress) const {
     if (dataToCompress.empty()) {
         return std::nullopt;
     }
@@ -127,22 +130,26 @@ std::optional<std::string> GZip::DecompressData(std::string_view compressedData)
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::optional<std::vector<std::uint8_t>> GZip::DecompressData(std::span<const std::uint8_t> compressedData) const {
+std::optional<std::vector<std::uint8_t>> GZip::DecompressData(
+    std::span<const std::uint8_t> compressedData) const {
     if (compressedData.empty()) {
         return std::nullopt;
     }
     return Decompress(compressedData);
 }
 
-void GZip::SaveCompressedObject(std::span<const std::uint8_t> data, const std::filesystem::path& destinationPath) const {
+void GZip::SaveCompressedObject(std::span<const std::uint8_t> data,
+                                const std::filesystem::path& destinationPath) const {
     WriteFile(destinationPath, data);
 }
 
-void GZip::LoadCompressedObject(const std::filesystem::path& sourcePath, std::vector<std::uint8_t>& data) const {
+void GZip::LoadCompressedObject(const std::filesystem::path& sourcePath,
+                                std::vector<std::uint8_t>& data) const {
     data = ReadFile(sourcePath);
 }
 
-void GZip::CompressFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destinationPath) const {
+void GZip::CompressFile(const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& destinationPath) const {
     WriteFile(destinationPath, Compress(ReadFile(sourcePath)));
 }
 

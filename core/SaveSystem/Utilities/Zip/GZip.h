@@ -19,13 +19,16 @@ public:
 class GZip final : public IZipProvider {
 public:
     std::optional<std::string> CompressData(std::string_view dataToCompress) const override;
-    std::optional<std::vector<std::uint8_t>> CompressData(std::span<const std::uint8_t> dataToCompress) const override;
+    std::optional<std::vector<std::uint8_t>> CompressData(
+        std::span<const std::uint8_t> dataToCompress) const override;
     std::optional<std::string> DecompressData(std::string_view compressedData) const override;
-    std::optional<std::vector<std::uint8_t>> DecompressData(std::span<const std::uint8_t> compressedData) const override;
+    std::optional<std::vector<std::uint8_t>> DecompressData(
+        std::span<const std::uint8_t> compressedData) const override;
     // Writes and reads the bytes unchanged.
     void SaveCompressedObject(std::span<const std::uint8_t> data,
                               const std::filesystem::path& destinationPath) const override;
-    void LoadCompressedObject(const std::filesystem::path& sourcePath, std::vector<std::uint8_t>& data) const override;
+    void LoadCompressedObject(const std::filesystem::path& sourcePath,
+                              std::vector<std::uint8_t>& data) const override;
     void CompressFile(const std::filesystem::path& sourcePath,
                       const std::filesystem::path& destinationPath) const override;
     void DecompressFile(const std::filesystem::path& sourcePath,

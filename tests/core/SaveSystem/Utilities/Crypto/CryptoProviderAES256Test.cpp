@@ -39,8 +39,10 @@ TEST(CryptoProviderAES256, EachEncryptionHasItsOwnIvInFront) {
     const std::vector<std::uint8_t> a = Base64::Decode(first);
     const std::vector<std::uint8_t> b = Base64::Decode(second);
     EXPECT_EQ(a.size(), 16u + 16u);  // IV and one padded block
-    EXPECT_NE(std::vector<std::uint8_t>(a.begin(), a.begin() + 16), std::vector<std::uint8_t>(b.begin(), b.begin() + 16));
-    EXPECT_EQ(provider.Encrypt(std::span<const std::uint8_t>()).size(), 32u);  // empty data: a block of padding
+    EXPECT_NE(std::vector<std::uint8_t>(a.begin(), a.begin() + 16),
+              std::vector<std::uint8_t>(b.begin(), b.begin() + 16));
+    EXPECT_EQ(provider.Encrypt(std::span<const std::uint8_t>()).size(),
+              32u);  // empty data: a block of padding
 }
 
 TEST(CryptoProviderAES256, PayloadWithoutIvIsAnArgumentError) {
@@ -49,13 +51,15 @@ TEST(CryptoProviderAES256, PayloadWithoutIvIsAnArgumentError) {
         provider.Decrypt(std::span<const std::uint8_t>(std::vector<std::uint8_t>(15, 1)));
         FAIL();
     } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("Encrypted payload too short (missing IV)."), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Encrypted payload too short (missing IV)."),
+                  std::string::npos);
         EXPECT_NE(std::string(error.what()).find("data"), std::string::npos);
     }
 }
 
 TEST(CryptoProviderAES256, WrongKeyOrDamagedDataIsACryptographicError) {
-    const std::vector<std::uint8_t> payload = Provider(7).Encrypt(std::span<const std::uint8_t>(std::vector<std::uint8_t>(40, 3)));
+    const std::vector<std::uint8_t> payload =
+        Provider(7).Encrypt(std::span<const std::uint8_t>(std::vector<std::uint8_t>(40, 3)));
     // Wrong padding after a wrong key is all but certain; check several keys so one lucky byte cannot pass.
     int refused = 0;
     for (std::uint8_t fill = 8; fill < 16; ++fill) {

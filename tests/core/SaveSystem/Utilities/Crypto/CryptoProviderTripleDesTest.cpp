@@ -18,7 +18,8 @@ TEST(CryptoProviderTripleDes, SameTextAndKeyGiveTheSameTextEveryTime) {
     EXPECT_EQ(encrypted, again.Encrypt("abc"));
     EXPECT_EQ(Base64::Decode(encrypted).size(), 8u);  // one padded block, no IV
     EXPECT_EQ(provider.Decrypt(encrypted), "abc");
-    EXPECT_NE(encrypted, CryptoProviderTripleDes(EncryptionKeyProviderTripleDes("key text 2")).Encrypt("abc"));
+    EXPECT_NE(encrypted,
+              CryptoProviderTripleDes(EncryptionKeyProviderTripleDes("key text 2")).Encrypt("abc"));
 }
 
 TEST(CryptoProviderTripleDes, RoundTripsTextOfEveryBlockRemainder) {

@@ -29,7 +29,8 @@ std::shared_ptr<JsonSerializerAdapter> RequestAdapter() {
 struct Counter {
     int count = 0;
     static constexpr auto JsonMembers() {
-        return std::tuple{KerboStudio::Core::Utilities::Serialization::JsonProperty("Count", &Counter::count)};
+        return std::tuple{
+            KerboStudio::Core::Utilities::Serialization::JsonProperty("Count", &Counter::count)};
     }
 };
 
@@ -68,10 +69,14 @@ TEST_F(EncryptionSettingsProviderTest, SecondInitAndSecondProviderAreRefusedAndT
     EncryptionSettingsProvider& provider = MakeProvider();
     provider.Init();
     provider.Init();
-    EXPECT_EQ(log.Count("EncryptionSettingsProvider --> Init() --> EncryptionSettingsProvider is already initialized!"),
-              1u);
+    EXPECT_EQ(
+        log.Count(
+            "EncryptionSettingsProvider --> Init() --> EncryptionSettingsProvider is already initialized!"),
+        1u);
     MakeProvider("Second");
-    EXPECT_EQ(log.Count("EncryptionSettingsProvider --> Awake() --> EncryptionSettingsProvider already exists!"), 1u);
+    EXPECT_EQ(
+        log.Count("EncryptionSettingsProvider --> Awake() --> EncryptionSettingsProvider already exists!"),
+        1u);
     engine.Frame();
     EXPECT_EQ(Engine::SceneObject::Find("Second"), nullptr);
     EXPECT_EQ(EncryptionSettingsProvider::Instance(), &provider);
@@ -89,10 +94,13 @@ TEST_F(EncryptionSettingsProviderTest, CipherTypeSelectsTheCipherAndUnknownValue
     const std::vector<std::pair<int, bool>> cases = {{0, false}, {10, true}, {1, true}, {-5, true}};
     for (const auto& [type, deterministic] : cases) {
         provider.SetEncryptionSettings(std::make_shared<const EncryptionSettings>(
-            static_cast<CryptoProviderType>(type), EncryptionKeyProviderAES256(std::vector<std::uint8_t>(32, 1)),
+            static_cast<CryptoProviderType>(type),
+            EncryptionKeyProviderAES256(std::vector<std::uint8_t>(32, 1)),
             EncryptionKeyProviderTripleDes("text")));
         const auto adapter = RequestAdapter();
-        EXPECT_EQ(*adapter->Serialize(Counter{1}, true) == *adapter->Serialize(Counter{1}, true), deterministic) << type;
+        EXPECT_EQ(*adapter->Serialize(Counter{1}, true) == *adapter->Serialize(Counter{1}, true),
+                  deterministic)
+            << type;
     }
 }
 
@@ -130,8 +138,11 @@ TEST_F(EncryptionSettingsProviderTest, SettingsChooseTheCipherAndKey) {
     const auto tripleDes = RequestAdapter();
     EXPECT_EQ(*tripleDes->Serialize(Counter{3}, true), *tripleDes->Serialize(Counter{3}, true));
 
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-             {"SAVE_CIPHER", "DES"}, {"SAVE_KEY", "AQID"}, {"SAVE_KEY", "not base64!"}, {"SAVE_KEY_TEXT", ""}}) {
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"SAVE_CIPHER", "DES"},
+                                                          {"SAVE_KEY", "AQID"},
+                                                          {"SAVE_KEY", "not base64!"},
+                                                          {"SAVE_KEY_TEXT", ""}}) {
         EXPECT_THROW(Engine::Settings::Override(name, value), std::invalid_argument) << name;
     }
 }

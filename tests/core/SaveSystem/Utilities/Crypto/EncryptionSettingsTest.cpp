@@ -16,6 +16,7 @@ using namespace KerboStudio::Core::Utilities;
 using namespace KerboStudio::Core::Utilities::Encryption;
 
 struct BadValueCase {
+    const char* name;
     const char* variable;
     const char* value;
     const char* reason;
@@ -45,9 +46,11 @@ TEST_P(EncryptionSettingsEnvironmentTest, BadValueIsLoggedByNameAndReasonNeverBy
             for (const std::string& line : lines) {
                 std::cerr << line << "\n";
                 // No part of any key reaches the log.
-                const std::string key = Base64::Encode(settings->GetEncryptionKeyProviderAes256().EncryptionKey());
+                const std::string key =
+                    Base64::Encode(settings->GetEncryptionKeyProviderAes256().EncryptionKey());
                 ok = ok && line.find(key.substr(0, 8)) == std::string::npos &&
-                     line.find(settings->GetEncryptionKeyProviderTripleDes().EncryptionKeyInUTF8()) == std::string::npos;
+                     line.find(settings->GetEncryptionKeyProviderTripleDes().EncryptionKeyInUTF8()) ==
+                         std::string::npos;
             }
             std::_Exit(ok ? 0 : 1);
         },
@@ -56,10 +59,12 @@ TEST_P(EncryptionSettingsEnvironmentTest, BadValueIsLoggedByNameAndReasonNeverBy
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, EncryptionSettingsEnvironmentTest,
-    ::testing::Values(BadValueCase{"PLUMWICK_SAVE_CIPHER", "Blowfish-secret", "not a known cipher"},
-                      BadValueCase{"PLUMWICK_SAVE_KEY", "c2hvcnQta2V5LXNlY3JldA==", "32-byte key"},
-                      BadValueCase{"PLUMWICK_SAVE_KEY", "%%%not-base64-secret%%%", "32-byte key"},
-                      BadValueCase{"PLUMWICK_SAVE_KEY_TEXT", "", "is empty"}));
+    ::testing::Values(
+        BadValueCase{"UnknownCipher", "PLUMWICK_SAVE_CIPHER", "Blowfish-secret", "not a known cipher"},
+        BadValueCase{"ShortKey", "PLUMWICK_SAVE_KEY", "c2hvcnQta2V5LXNlY3JldA==", "32-byte key"},
+        BadValueCase{"KeyNotBase64", "PLUMWICK_SAVE_KEY", "%%%not-base64-secret%%%", "32-byte key"},
+        BadValueCase{"EmptyKeyText", "PLUMWICK_SAVE_KEY_TEXT", "", "is empty"}),
+    [](const ::testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 TEST(EncryptionSettings, GoodEnvironmentValuesReplaceTheBuiltIns) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -70,11 +75,11 @@ TEST(EncryptionSettings, GoodEnvironmentValuesReplaceTheBuiltIns) {
             setenv("PLUMWICK_SAVE_KEY_TEXT", "environment key text", 1);
             Plumwick::Testing::CapturingLogSink log;
             const auto settings = EncryptionSettings::FromSettings();
-            const bool ok = log.Texts().empty() &&
-                            settings->GetCryptoProviderType() == CryptoProviderType::TripleDes &&
-                            settings->GetEncryptionKeyProviderAes256().EncryptionKey().front() == 1 &&
-                            settings->GetEncryptionKeyProviderAes256().EncryptionKey().back() == 32 &&
-                            settings->GetEncryptionKeyProviderTripleDes().EncryptionKeyInUTF8() == "environment key text";
+            const bool ok =
+                log.Texts().empty() && settings->GetCryptoProviderType() == CryptoProviderType::TripleDes &&
+                settings->GetEncryptionKeyProviderAes256().EncryptionKey().front() == 1 &&
+                settings->GetEncryptionKeyProviderAes256().EncryptionKey().back() == 32 &&
+                settings->GetEncryptionKeyProviderTripleDes().EncryptionKeyInUTF8() == "environment key text";
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

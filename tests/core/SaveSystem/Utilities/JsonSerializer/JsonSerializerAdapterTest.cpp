@@ -44,10 +44,14 @@ struct Record {
     std::shared_ptr<Inner> maybe;
     int notWritten = 7;
     static constexpr auto JsonMembers() {
-        return std::tuple{JsonProperty("AppVersion", &Record::appVersion), JsonProperty("Big", &Record::big),
-                          JsonProperty("Flag", &Record::flag),           JsonProperty("Note", &Record::note),
-                          JsonProperty("Inner", &Record::inner),         JsonProperty("Items", &Record::items),
-                          JsonProperty("Counts", &Record::counts),       JsonProperty("ByLevel", &Record::byLevel),
+        return std::tuple{JsonProperty("AppVersion", &Record::appVersion),
+                          JsonProperty("Big", &Record::big),
+                          JsonProperty("Flag", &Record::flag),
+                          JsonProperty("Note", &Record::note),
+                          JsonProperty("Inner", &Record::inner),
+                          JsonProperty("Items", &Record::items),
+                          JsonProperty("Counts", &Record::counts),
+                          JsonProperty("ByLevel", &Record::byLevel),
                           JsonProperty("Maybe", &Record::maybe)};
     }
 };
@@ -57,7 +61,8 @@ struct Plain {
     int firstValue = 1;
     std::optional<int> Missing;
     static constexpr auto JsonMembers() {
-        return std::tuple{UnnamedJsonMember("FirstValue", &Plain::firstValue), UnnamedJsonMember("Missing", &Plain::Missing)};
+        return std::tuple{UnnamedJsonMember("FirstValue", &Plain::firstValue),
+                          UnnamedJsonMember("Missing", &Plain::Missing)};
     }
 };
 
@@ -82,9 +87,9 @@ const std::vector<std::uint8_t> KEY = [] {
 }();
 
 JsonSerializerAdapter AesAdapter() {
-    return JsonSerializerAdapter(
-        std::make_shared<const Encryption::CryptoProviderAES256>(Encryption::EncryptionKeyProviderAES256(KEY)),
-        std::make_shared<const Compression::GZip>());
+    return JsonSerializerAdapter(std::make_shared<const Encryption::CryptoProviderAES256>(
+                                     Encryption::EncryptionKeyProviderAES256(KEY)),
+                                 std::make_shared<const Compression::GZip>());
 }
 
 JsonSerializerAdapter TripleDesAdapter() {
@@ -120,7 +125,8 @@ TEST_F(JsonSerializerAdapterTest, WritesListedMembersInOrderOnOneLineSkippingNul
 
 TEST_F(JsonSerializerAdapterTest, IndentedFormattingBreaksLines) {
     const JsonSerializerAdapter adapter(nullptr, nullptr);
-    EXPECT_EQ(adapter.SerializeAsJson(Inner{1, "x"}, Formatting::Indented), "{\n  \"Level\": 1,\n  \"Name\": \"x\"\n}");
+    EXPECT_EQ(adapter.SerializeAsJson(Inner{1, "x"}, Formatting::Indented),
+              "{\n  \"Level\": 1,\n  \"Name\": \"x\"\n}");
 }
 
 TEST_F(JsonSerializerAdapterTest, NoObjectGivesNoneEvenWhenEncryptingWithoutCipher) {
@@ -136,9 +142,10 @@ TEST_F(JsonSerializerAdapterTest, PopulatingFillsInPlaceAppendsListsAndKeepsMapE
     Record record = Sample();
     auto maybe = std::make_shared<Inner>(Inner{9, "nine"});
     record.maybe = maybe;
-    adapter.DeserializeInto(R"({"inner":{"level":5},"ITEMS":[3],"Counts":{"b":2},"Note":null,"Maybe":{"Name":"n"},)"
-                            R"("Unknown":[1,2,3]})",
-                            record, false);
+    adapter.DeserializeInto(
+        R"({"inner":{"level":5},"ITEMS":[3],"Counts":{"b":2},"Note":null,"Maybe":{"Name":"n"},)"
+        R"("Unknown":[1,2,3]})",
+        record, false);
     EXPECT_EQ(record.inner.level, 5);
     EXPECT_EQ(record.inner.name, "four");  // not mentioned: kept
     EXPECT_EQ(record.items, (std::vector<int>{1, 2, 3}));
@@ -184,7 +191,8 @@ TEST_F(JsonSerializerAdapterTest, ReadingANewValueStartsFromItsDefaults) {
 TEST_F(JsonSerializerAdapterTest, TextThatDoesNotFitTheTypeIsAJsonError) {
     const JsonSerializerAdapter adapter(nullptr, nullptr);
     const std::vector<std::string> bad = {
-        "{\"Level\":", R"({"Level":"x"})", R"({"Level":2147483648})", R"({"Level":1.5})", R"([1])", R"({"Name":3})",
+        "{\"Level\":",      R"({"Level":"x"})", R"({"Level":2147483648})",
+        R"({"Level":1.5})", R"([1])",           R"({"Name":3})",
     };
     for (const std::string& text : bad) {
         EXPECT_THROW(adapter.Deserialize<Inner>(text, false), JsonException) << text;
@@ -207,7 +215,8 @@ TEST_F(JsonSerializerAdapterTest, ProcessDefaultsCamelCaseOnlyUnnamedMembersAndS
 
 TEST_F(JsonSerializerAdapterTest, CamelCaseFollowsTheUsualRule) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Item1", "item1"}, {"URLValue", "urlValue"}, {"ID", "id"}, {"already", "already"}, {"A", "a"}, {"", ""},
+        {"Item1", "item1"}, {"URLValue", "urlValue"}, {"ID", "id"}, {"already", "already"}, {"A", "a"},
+        {"", ""},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(detail::ToCamelCase(name), expected) << name;
@@ -256,7 +265,8 @@ TEST_F(JsonSerializerAdapterTest, MissingProvidersThrowTheMethodsLineAndLogNothi
                 call();
                 FAIL() << method << " did not throw";
             } catch (const std::logic_error& error) {
-                EXPECT_EQ(error.what(), std::string("JsonSerializerAdapter --> ") + method + "() --> " + message);
+                EXPECT_EQ(error.what(),
+                          std::string("JsonSerializerAdapter --> ") + method + "() --> " + message);
             }
         };
         Inner inner;
@@ -287,8 +297,8 @@ TEST_F(JsonSerializerAdapterTest, DamagedTextFailsBeforeTouchingTheObject) {
     std::string flipped = good;
     flipped[good.size() / 2] = flipped[good.size() / 2] == 'A' ? 'B' : 'A';
     const std::vector<std::string> damaged = {
-        "not base64!", Base64::Encode(std::string(15, 'x')), good.substr(0, good.size() - 8), flipped,
-        *TripleDesAdapter().Serialize(Sample(), true),
+        "not base64!", Base64::Encode(std::string(15, 'x')),          good.substr(0, good.size() - 8),
+        flipped,       *TripleDesAdapter().Serialize(Sample(), true),
     };
     for (const std::string& text : damaged) {
         Record record;
@@ -299,8 +309,9 @@ TEST_F(JsonSerializerAdapterTest, DamagedTextFailsBeforeTouchingTheObject) {
 }
 
 // Another program that knows the key decodes our text with the standard tools, and we read its.
-std::vector<std::uint8_t> EvpRun(const EVP_CIPHER* cipher, const std::vector<std::uint8_t>& key, const std::uint8_t* iv,
-                                 const std::vector<std::uint8_t>& data, bool encrypt) {
+std::vector<std::uint8_t> EvpRun(const EVP_CIPHER* cipher, const std::vector<std::uint8_t>& key,
+                                 const std::uint8_t* iv, const std::vector<std::uint8_t>& data,
+                                 bool encrypt) {
     EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
     EXPECT_EQ(EVP_CipherInit_ex(context, cipher, nullptr, key.data(), iv, encrypt ? 1 : 0), 1);
     std::vector<std::uint8_t> out(data.size() + 32);
@@ -362,8 +373,9 @@ TEST_F(JsonSerializerAdapterTest, AesTextIsReadableByOpenSslAndTheOtherWay) {
 
     const std::vector<std::uint8_t> payload = Base64::Decode(*adapter.Serialize(Sample(), true));
     ASSERT_GT(payload.size(), 16u);
-    const std::vector<std::uint8_t> inner = EvpRun(EVP_aes_256_cbc(), KEY, payload.data(),
-                                                   std::vector<std::uint8_t>(payload.begin() + 16, payload.end()), false);
+    const std::vector<std::uint8_t> inner =
+        EvpRun(EVP_aes_256_cbc(), KEY, payload.data(),
+               std::vector<std::uint8_t>(payload.begin() + 16, payload.end()), false);
     EXPECT_EQ(Gunzip(Base64::Decode(std::string(inner.begin(), inner.end()))), json);
 
     std::uint8_t iv[16];

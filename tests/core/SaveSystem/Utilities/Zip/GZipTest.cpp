@@ -31,13 +31,15 @@ TEST(GZip, EmptyInputGivesNone) {
 
 TEST(GZip, HeaderHasNoTimeStampSoEqualInputGivesEqualOutput) {
     const GZip zip;
-    const std::vector<std::uint8_t> bytes = *zip.CompressData(std::span<const std::uint8_t>(Bytes("hello hello hello")));
+    const std::vector<std::uint8_t> bytes =
+        *zip.CompressData(std::span<const std::uint8_t>(Bytes("hello hello hello")));
     ASSERT_GE(bytes.size(), 18u);
     EXPECT_EQ(bytes[0], 0x1f);
     EXPECT_EQ(bytes[1], 0x8b);
     EXPECT_EQ(bytes[2], 8);  // deflate
     EXPECT_EQ(bytes[3], 0);  // no name, comment or extra field
-    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 4, bytes.begin() + 8)), (std::vector<std::uint8_t>(4, 0)));
+    EXPECT_EQ((std::vector<std::uint8_t>(bytes.begin() + 4, bytes.begin() + 8)),
+              (std::vector<std::uint8_t>(4, 0)));
     EXPECT_EQ(zip.CompressData("hello hello hello"), zip.CompressData("hello hello hello"));
     EXPECT_EQ(zip.CompressData("hello hello hello"), Base64::Encode(bytes));
 }
@@ -50,7 +52,8 @@ TEST(GZip, TextAndBytesRoundTrip) {
     }
     EXPECT_EQ(zip.DecompressData(*zip.CompressData(text)), text);
     const std::vector<std::uint8_t> bytes = Bytes(text);
-    EXPECT_EQ(zip.DecompressData(std::span<const std::uint8_t>(*zip.CompressData(std::span<const std::uint8_t>(bytes)))),
+    EXPECT_EQ(zip.DecompressData(
+                  std::span<const std::uint8_t>(*zip.CompressData(std::span<const std::uint8_t>(bytes)))),
               bytes);
 }
 

@@ -1,0 +1,448 @@
+#include "engine/net/HttpClient.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/settings/Settings.h"
+#include "tests/support/AsyncLoop.h"
+#include "tests/support/HeadlessEngine.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::HttpClient;
+using Engine::HttpError;
+using Engine::HttpResponse;
+using Plumwick::Testing::AsyncLoop;
+
+// A loopback HTTP server on its own thread; handlers are set before the first request.
+class LoopbackServer final {
+public:
+    LoopbackServer() {
+        // One request per connection, so stopping never waits for an idle keep-alive connection.
+        _server.set_keep_alive_max_count(1);
+        _port = _server.bind_to_any_port("127.0.0.1");
+    }
+    ~LoopbackServer() {
+        Release();
+        _server.stop();
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    httplib::Server& Server() { return _server; }
+    void Start() {
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+    // Holds a request until Release, so the client's time limit runs out first.
+    void Hold() {
+        std::unique_lock lock(_mutex);
+        _holding.wait_for(lock, 30s, [this] { return _released; });
+    }
+    void Release() {
+        {
+            std::lock_guard lock(_mutex);
+            _released = true;
+        }
+        _holding.notify_all();
+    }
+
+    std::atomic<int> requests{0};
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    std::mutex _mutex;
+    std::condition_variable _holding;
+    bool _released = false;
+};
+
+// A port on loopback that nothing listens on.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+std::optional<std::string> HeaderValue(const HttpResponse& response, const std::string& name) {
+    for (const auto& [key, value] : response.headers) {
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { HttpClient::RegisterSettings(); }
+    void TearDown() override { Engine::Settings::ClearOverrides(); }
+
+    // Steps the async loop while the client's worker runs; nothing sleeps.
+    static HttpResponse Await(const Engine::Task<HttpResponse>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::WaitForActivity(100ms);
+            AsyncLoop::Step();
+        }
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompletedSuccessfully() ? task.Result() : HttpResponse{};
+    }
+
+    AsyncLoop loop;
+    LoopbackServer server;
+};
+
+TEST_F(HttpClientTest, GetReturnsStatusReasonHeadersAndBodyOnTheMainThread) {
+    std::string userAgent;
+    server.Server().Get("/hello", [&](const httplib::Request& request, httplib::Response& response) {
+        userAgent = request.get_header_value("X-Caller");
+        response.set_header("X-Answer", "42");
+        response.set_content("hello there", "text/plain");
+    });
+    server.Start();
+
+    Engine::HttpRequest request;
+    request.url = server.Url("/hello");
+    request.headers = {{"X-Caller", "plumwick test"}, {"Accept", "application/json"}};
+    std::thread::id completedOn;
+    auto task = [&]() -> Engine::Task<HttpResponse> {
+        HttpResponse response = co_await HttpClient::SendAsync(request);
+        completedOn = std::this_thread::get_id();
+        co_return response;
+    }();
+    const HttpResponse response = Await(task);
+
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    EXPECT_EQ(response.error, HttpError::None);
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.reasonPhrase, "OK");
+    EXPECT_EQ(response.body, "hello there");
+    EXPECT_EQ(HeaderValue(response, "X-Answer"), "42");
+    EXPECT_EQ(HeaderValue(response, "Content-Type"), "text/plain");
+    EXPECT_EQ(userAgent, "plumwick test");
+}
+
+TEST_F(HttpClientTest, HeadAsksWithHeadAndGetsNoBody) {
+    std::string method;
+    server.Server().Get("/", [&](const httplib::Request& request, httplib::Response& response) {
+        method = request.method;
+        response.set_content("a body HEAD must not carry", "text/plain");
+    });
+    server.Start();
+
+    const HttpResponse response = Await(HttpClient::HeadAsync(server.Url(), 5s));
+
+    EXPECT_EQ(method, "HEAD");
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_TRUE(response.body.empty());
+}
+
+// An error status or a redirect is an answer: the request reached a server and came back.
+TEST_F(HttpClientTest, ErrorStatusesAndRedirectsComeBackAsAnswers) {
+    struct Case {
+        int status;
+        bool success;
+    };
+    const Case cases[] = {{204, true}, {302, false}, {404, false}, {500, false}, {503, false}};
+    std::atomic<int> redirectTargetHits{0};
+    server.Server().Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = std::stoi(request.matches[1]);
+        if (response.status == 302) {
+            response.set_header("Location", "/target");
+        }
+    });
+    server.Server().Get("/target", [&](const httplib::Request&, httplib::Response& response) {
+        ++redirectTargetHits;
+        response.set_content("followed", "text/plain");
+    });
+    server.Start();
+
+    for (const Case& c : cases) {
+        const HttpResponse response =
+            Await(HttpClient::GetAsync(server.Url("/status/" + std::to_string(c.status))));
+        EXPECT_TRUE(response.HasAnswer()) << c.status;
+        EXPECT_EQ(response.statusCode, c.status);
+        EXPECT_EQ(response.IsSuccessStatusCode(), c.success) << c.status;
+        if (c.status == 302) {
+            EXPECT_EQ(HeaderValue(response, "Location"), "/target");
+        }
+    }
+    EXPECT_EQ(redirectTargetHits.load(), 0);
+}
+
+TEST_F(HttpClientTest, ConnectFailureIsNotAnHttpStatus) {
+    server.Start();
+    const HttpResponse response =
+        Await(HttpClient::GetAsync("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 5s));
+
+    EXPECT_EQ(response.error, HttpError::ConnectFailed);
+    EXPECT_FALSE(response.HasAnswer());
+    EXPECT_EQ(response.statusCode, 0);
+    EXPECT_FALSE(response.errorMessage.empty());
+}
+
+TEST_F(HttpClientTest, TimeLimitEndsARequestTheServerNeverAnswers) {
+    server.Server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        server.Hold();
+        response.set_content("too late", "text/plain");
+    });
+    server.Start();
+
+    const HttpResponse response = Await(HttpClient::GetAsync(server.Url(), 200ms));
+    server.Release();
+
+    EXPECT_EQ(response.error, HttpError::Timeout);
+    EXPECT_EQ(response.statusCode, 0);
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, CallerCancelCancelsTheTask) {
+    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
+    server.Start();
+    Engine::CancellationTokenSource source;
+
+    auto task = HttpClient::GetAsync(server.Url(), 30s, source.Token());
+    AsyncLoop::Steps(3);
+    EXPECT_FALSE(task.IsCompleted());
+    source.Cancel();
+    Await(task);
+    server.Release();
+
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(HttpClient::PendingCount(), 0u);
+}
+
+// Nothing keeps running past the quit: the exit cancels what is still on the worker.
+TEST_F(HttpClientTest, ApplicationExitCancelsRequestsStillRunning) {
+    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
+    server.Start();
+
+    auto task = HttpClient::GetAsync(server.Url(), 30s);
+    AsyncLoop::Steps(2);
+    Engine::detail::FireApplicationExit();
+    Await(task);
+    server.Release();
+
+    EXPECT_TRUE(task.IsCanceled());
+}
+
+// A header is one line on the wire: a line break in it would let the value forge more headers.
+TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedAndNothingIsSent) {
+    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { ++server.requests; });
+    server.Start();
+    const Engine::HttpHeaders refused[] = {
+        {{"X-Token", "abc\r\nX-Admin: yes"}},
+        {{"X-Token", "abc\nX-Admin: yes"}},
+        {{"X-Token", "abc\rdef"}},
+        {{"X-Bad Name", "1"}},
+        {{"X-Bad:Name", "1"}},
+        {{"", "1"}},
+        {{"X-Fine", "1"}, {"X-Split\r\nX-Admin", "yes"}},
+    };
+    for (const auto& headers : refused) {
+        Engine::HttpRequest request{Engine::HttpMethod::Get, server.Url(), headers, 5s};
+        const HttpResponse response = Await(HttpClient::SendAsync(request));
+        EXPECT_EQ(response.error, HttpError::InvalidRequest) << headers.back().first;
+    }
+    const std::string refusedUrls[] = {"ftp://127.0.0.1/", "file:///etc/passwd", server.Url("/a b"),
+                                       server.Url("/\r\nX-Admin: yes")};
+    for (const auto& url : refusedUrls) {
+        EXPECT_EQ(Await(HttpClient::GetAsync(url, 5s)).error, HttpError::InvalidRequest) << url;
+    }
+    EXPECT_EQ(server.requests.load(), 0);
+
+    Engine::HttpRequest allowed{
+        Engine::HttpMethod::Get, server.Url(), {{"X-Empty", ""}, {"X-Fine", "a: b"}}, 5s};
+    EXPECT_EQ(Await(HttpClient::SendAsync(allowed)).statusCode, 200);
+    EXPECT_EQ(server.requests.load(), 1);
+}
+
+TEST_F(HttpClientTest, CaBundleSettingMustNameAFile) {
+    EXPECT_THROW(Engine::Settings::Override(HttpClient::CA_BUNDLE_SETTING, "/nonexistent/bundle.pem"),
+                 std::invalid_argument);
+    EXPECT_THROW(Engine::Settings::Override(HttpClient::CA_BUNDLE_SETTING, ""), std::invalid_argument);
+    EXPECT_EQ(Engine::Settings::Get(HttpClient::CA_BUNDLE_SETTING), HttpClient::DEFAULT_CA_BUNDLE);
+}
+
+// ---- TLS against a loopback `openssl s_server` with a certificate made for the test ----
+
+// Runs a program to its end; true when it exits with 0.
+bool RunToEnd(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return false;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An HTTPS server on loopback whose certificate no public bundle trusts.
+class TlsServer final {
+public:
+    explicit TlsServer(const std::filesystem::path& folder)
+        : _certificate(folder / "server.pem"), _key(folder / "server.key") {}
+    ~TlsServer() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            int status = 0;
+            ::waitpid(_pid, &status, 0);
+        }
+        if (_output >= 0) {
+            ::close(_output);
+        }
+    }
+    TlsServer(const TlsServer&) = delete;
+    TlsServer& operator=(const TlsServer&) = delete;
+
+    // False when the openssl tool is missing or fails; the test is then skipped.
+    bool Start() {
+        if (!RunToEnd({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-keyout", _key.string(), "-out", _certificate.string(), "-days", "1",
+                       "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"})) {
+            return false;
+        }
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            return false;
+        }
+        const std::string certificate = _certificate.string();
+        const std::string key = _key.string();
+        const char* argv[] = {"openssl",           "s_server", "-accept",   "127.0.0.1:0", "-cert",
+                              certificate.c_str(), "-key",     key.c_str(), "-www",        nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        const int spawned =
+            posix_spawnp(&_pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        _output = pipeFds[0];
+        if (spawned != 0) {
+            _pid = 0;
+            return false;
+        }
+        return ReadPort();
+    }
+
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(_port) + "/"; }
+    const std::filesystem::path& Certificate() const { return _certificate; }
+
+private:
+    // s_server prints "ACCEPT 127.0.0.1:<port>" once it listens.
+    bool ReadPort() {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd fd{_output, POLLIN, 0};
+            if (::poll(&fd, 1, 1000) <= 0) {
+                continue;
+            }
+            char buffer[256];
+            const ssize_t count = ::read(_output, buffer, sizeof buffer);
+            if (count <= 0) {
+                return false;
+            }
+            text.append(buffer, static_cast<size_t>(count));
+            const size_t line = text.find("ACCEPT 127.0.0.1:");
+            if (line != std::string::npos && text.find('\n', line) != std::string::npos) {
+                _port = std::stoi(text.substr(line + 17));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::filesystem::path _certificate;
+    std::filesystem::path _key;
+    pid_t _pid = 0;
+    int _output = -1;
+    int _port = 0;
+};
+
+TEST_F(HttpClientTest, TlsCertificatesAreVerifiedAgainstTheConfiguredBundle) {
+    const auto folder = Plumwick::Testing::MakeTempFolder();
+    {
+        TlsServer tls(folder);
+        if (!tls.Start()) {
+            std::filesystem::remove_all(folder);
+            GTEST_SKIP() << "the openssl tool is not available";
+        }
+
+        // The system bundle does not know the test's own certificate.
+        const HttpResponse untrusted = Await(HttpClient::GetAsync(tls.Url(), 10s));
+        EXPECT_EQ(untrusted.error, HttpError::Tls) << untrusted.errorMessage;
+
+        // A bundle that holds it makes the same server trusted.
+        Engine::Settings::Override(HttpClient::CA_BUNDLE_SETTING, tls.Certificate().string());
+        const HttpResponse trusted = Await(HttpClient::GetAsync(tls.Url(), 10s));
+        EXPECT_EQ(trusted.error, HttpError::None) << trusted.errorMessage;
+        EXPECT_EQ(trusted.statusCode, 200);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(HttpClientTest, HttpsToAPlainHttpServerFailsInTheHandshake) {
+    server.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("plain", "text/plain");
+    });
+    server.Start();
+    std::string url = server.Url();
+    url.replace(0, 4, "https");
+
+    const HttpResponse response = Await(HttpClient::GetAsync(url, 5s));
+
+    EXPECT_EQ(response.error, HttpError::Tls) << response.errorMessage;
+    EXPECT_FALSE(response.HasAnswer());
+}
+
+}  // namespace
