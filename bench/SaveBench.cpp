@@ -110,8 +110,8 @@ void BM_LoadDecode_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDecode_Raw);
 
-// The raw decode plus parsing the JSON text, the part of a load the pipeline adds before filling the
-// container.
+// The raw decode plus parsing the JSON text, which a load of the pipeline also does before it fills
+// the container.
 void BM_LoadDecode_RawAndParse(benchmark::State& state) {
     const auto key = Plumwick::Testing::TestAesKey();
     const std::string file = Raw::EncodeAes(LargeJson(), key, RandomIv());

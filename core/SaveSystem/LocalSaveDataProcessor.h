@@ -23,6 +23,10 @@ namespace KerboStudio::Core::Utilities::SaveSystem {
 
 namespace LocalSaveFiles {
 
+// <persistent data folder>/<fileName><extension>.
+std::filesystem::path PathInDataFolder(const std::string& fileName, std::string_view extension);
+std::string ApplicationVersion();
+
 // The file work of the local processor, run inside pool jobs. Failures throw std::runtime_error
 // naming the file and the platform's reason.
 
@@ -109,11 +113,6 @@ private:
     bool _saveDataUnreadable = false;
     bool _saveBackupDataUnreadable = false;
 };
-
-namespace LocalSaveFiles {
-std::filesystem::path PathInDataFolder(const std::string& fileName, std::string_view extension);
-std::string ApplicationVersion();
-}  // namespace LocalSaveFiles
 
 template <SaveDataContainerType TSaveDataContainer>
 Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::InitAsync(

@@ -17,6 +17,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/Utilities/Stopwatch.h"
+#include "engine/async/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
@@ -288,6 +289,7 @@ public:
     // Nearest integer, halves to even (limited to the int range).
     static int RoundToInt(double value);
     static int RoundToInt(float value);
+    static Engine::Routine CheckInternetConnection(std::function<void(bool)> action);
 
     // Stops the stopwatch, logs "caller --> message --> <elapsed>ms" (coloured when a colour is
     // given) and returns that text.

@@ -16,10 +16,12 @@
 #include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +32,8 @@ RuntimeOptions s_options;
 // Engine packages hook into the frame loop at every boot (Shutdown clears the hooks): one line each.
 void InstallEnginePackages() {
     Input::Install();
+    Tweens::Install();  // before physics: physics-step tweens move bodies ahead of the world step
+    Physics2D::Install();
 }
 
 }  // namespace

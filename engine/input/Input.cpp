@@ -65,7 +65,9 @@ struct InputState {
 
 InputState s_state;
 
-size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key); }
+size_t KeyIndex(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 
 Contact* FindTouch(int64_t touchId) {
     for (Contact& contact : s_state.touches) {
@@ -290,8 +292,9 @@ float SmoothAxis(float value, float target, float deltaTime) {
 
 void UpdateAxes() {
     const float deltaTime = Time::UnscaledDeltaTime();
-    s_state.horizontal = SmoothAxis(
-        s_state.horizontal, RawAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow), deltaTime);
+    s_state.horizontal =
+        SmoothAxis(s_state.horizontal,
+                   RawAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow), deltaTime);
     s_state.vertical = SmoothAxis(
         s_state.vertical, RawAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow), deltaTime);
 }
@@ -337,33 +340,35 @@ void BuildTouchesAndPointers() {
     if (s_state.mouse.fingerId >= 0) {
         fingers.push_back(&s_state.mouse);
     }
-    std::sort(fingers.begin(), fingers.end(), [](const Contact* a, const Contact* b) { return a->order < b->order; });
+    std::sort(fingers.begin(), fingers.end(),
+              [](const Contact* a, const Contact* b) { return a->order < b->order; });
 
     const Contact* primary = PrimaryContact();
     s_state.touchList.clear();
     s_state.pointers.clear();
     if (s_state.mousePresent) {
         const Contact& mouse = s_state.mouse;
-        s_state.pointers.push_back(detail::PointerSample{Input::MOUSE_POINTER_ID, mouse.position,
-                                                         mouse.position - mouse.previousPosition, mouse.isDown,
-                                                         mouse.downThisFrame, mouse.upThisFrame, false,
-                                                         primary == &mouse});
+        s_state.pointers.push_back(detail::PointerSample{
+            Input::MOUSE_POINTER_ID, mouse.position, mouse.position - mouse.previousPosition, mouse.isDown,
+            mouse.downThisFrame, mouse.upThisFrame, false, primary == &mouse});
     }
     for (const Contact* finger : fingers) {
-        const glm::vec2 delta = finger->downThisFrame ? glm::vec2(0.0f) : finger->position - finger->previousPosition;
-        s_state.touchList.push_back(Touch{finger->fingerId, finger->position, delta, PhaseOf(*finger), finger->tapCount});
+        const glm::vec2 delta =
+            finger->downThisFrame ? glm::vec2(0.0f) : finger->position - finger->previousPosition;
+        s_state.touchList.push_back(
+            Touch{finger->fingerId, finger->position, delta, PhaseOf(*finger), finger->tapCount});
         if (!finger->isMouse) {
-            s_state.pointers.push_back(detail::PointerSample{finger->fingerId, finger->position, delta,
-                                                             finger->isDown, finger->downThisFrame,
-                                                             finger->upThisFrame, finger->canceled,
-                                                             primary == finger});
+            s_state.pointers.push_back(detail::PointerSample{
+                finger->fingerId, finger->position, delta, finger->isDown, finger->downThisFrame,
+                finger->upThisFrame, finger->canceled, primary == finger});
         }
     }
 }
 
 float AxisValue(std::string_view axisName, bool raw) {
     if (axisName == "Horizontal") {
-        return raw ? RawAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow) : s_state.horizontal;
+        return raw ? RawAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow)
+                   : s_state.horizontal;
     }
     if (axisName == "Vertical") {
         return raw ? RawAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow) : s_state.vertical;
@@ -385,7 +390,9 @@ void CheckButton(int button) {
 
 }  // namespace
 
-int Input::TouchCount() { return static_cast<int>(s_state.touchList.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(s_state.touchList.size());
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) {
@@ -394,7 +401,9 @@ Touch Input::GetTouch(int index) {
     return s_state.touchList[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::Touches() { return s_state.touchList; }
+const std::vector<Touch>& Input::Touches() {
+    return s_state.touchList;
+}
 
 bool Input::GetMouseButton(int button) {
     CheckButton(button);
@@ -411,13 +420,17 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 ? s_state.primary.upThisFrame : s_state.mouseUp[static_cast<size_t>(button)];
 }
 
-glm::vec2 Input::MousePosition() { return s_state.primary.position; }
+glm::vec2 Input::MousePosition() {
+    return s_state.primary.position;
+}
 
-const PrimaryPointerState& Input::PrimaryPointer() { return s_state.primary; }
+const PrimaryPointerState& Input::PrimaryPointer() {
+    return s_state.primary;
+}
 
 bool Input::AnyPointerDown() {
-    return s_state.mouse.isDown ||
-           std::any_of(s_state.touches.begin(), s_state.touches.end(), [](const Contact& c) { return c.isDown; });
+    return s_state.mouse.isDown || std::any_of(s_state.touches.begin(), s_state.touches.end(),
+                                               [](const Contact& c) { return c.isDown; });
 }
 
 bool Input::GetKey(KeyCode key) {
@@ -435,8 +448,12 @@ bool Input::GetKeyUp(KeyCode key) {
     return s_state.keysUp[KeyIndex(key)];
 }
 
-float Input::GetAxis(std::string_view axisName) { return AxisValue(axisName, false); }
-float Input::GetAxisRaw(std::string_view axisName) { return AxisValue(axisName, true); }
+float Input::GetAxis(std::string_view axisName) {
+    return AxisValue(axisName, false);
+}
+float Input::GetAxisRaw(std::string_view axisName) {
+    return AxisValue(axisName, true);
+}
 
 void Input::Install() {
     s_state = InputState{};
@@ -456,6 +473,8 @@ void detail::InputFrame::Process() {
     BuildTouchesAndPointers();
 }
 
-const std::vector<detail::PointerSample>& detail::InputFrame::Pointers() { return s_state.pointers; }
+const std::vector<detail::PointerSample>& detail::InputFrame::Pointers() {
+    return s_state.pointers;
+}
 
 }  // namespace Engine

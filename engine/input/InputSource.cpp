@@ -27,7 +27,9 @@ void Push(detail::InputEvent::Kind kind, int64_t id, KeyCode key, const glm::vec
 
 using Kind = detail::InputEvent::Kind;
 
-void InputSource::MouseMove(const glm::vec2& position) { Push(Kind::MouseMove, 0, KeyCode::None, position); }
+void InputSource::MouseMove(const glm::vec2& position) {
+    Push(Kind::MouseMove, 0, KeyCode::None, position);
+}
 
 void InputSource::MouseDown(int button, const glm::vec2& position) {
     CheckButton(button);
@@ -51,7 +53,9 @@ void InputSource::TouchUp(int64_t touchId, const glm::vec2& position) {
     Push(Kind::TouchUp, touchId, KeyCode::None, position);
 }
 
-void InputSource::TouchCancel(int64_t touchId) { Push(Kind::TouchCancel, touchId, KeyCode::None, {}); }
+void InputSource::TouchCancel(int64_t touchId) {
+    Push(Kind::TouchCancel, touchId, KeyCode::None, {});
+}
 
 void InputSource::KeyDown(KeyCode key) {
     CheckKey(key);
@@ -63,8 +67,12 @@ void InputSource::KeyUp(KeyCode key) {
     Push(Kind::KeyUp, 0, key, {});
 }
 
-size_t InputSource::PendingCount() { return s_events.size(); }
+size_t InputSource::PendingCount() {
+    return s_events.size();
+}
 
-std::deque<detail::InputEvent>& detail::InputEventQueue::Events() { return s_events; }
+std::deque<detail::InputEvent>& detail::InputEventQueue::Events() {
+    return s_events;
+}
 
 }  // namespace Engine

@@ -39,7 +39,17 @@ public:
 namespace detail {
 
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp
+    };
     Kind kind = Kind::MouseMove;
     // The touch id or the mouse button.
     int64_t id = 0;

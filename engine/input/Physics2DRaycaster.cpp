@@ -63,8 +63,7 @@ void Physics2DRaycaster::Raycast(const glm::vec2& screenPosition, std::vector<Po
     const glm::vec3 point = camera->ScreenToWorldPoint(screenPosition, 0.0f);
 
     std::vector<Candidate> candidates;
-    (void)point;  // H9-PENDING
-    for (Collider2D* collider : std::vector<Collider2D*>{}) {  // H9-PENDING: Physics2D::OverlapPointAll(glm::vec2(point))
+    for (Collider2D* collider : Physics2D::OverlapPointAll(glm::vec2(point))) {
         SceneObject& object = collider->GetSceneObject();
         const glm::vec3 position = collider->GetTransform().Position();
         const float depth = glm::dot(position - cameraPosition, forward);
@@ -72,8 +71,8 @@ void Physics2DRaycaster::Raycast(const glm::vec2& screenPosition, std::vector<Po
             continue;
         }
         const glm::vec3 world = camera->ScreenToWorldPoint(screenPosition, depth);
-        candidates.push_back(Candidate{PointerHit{Ref<SceneObject>(object), world, depth}, SortingKeyOf(object),
-                                       object.GetInstanceID()});
+        candidates.push_back(Candidate{PointerHit{Ref<SceneObject>(object), world, depth},
+                                       SortingKeyOf(object), object.GetInstanceID()});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.key != b.key) {

@@ -144,7 +144,8 @@ Target FindHandlerObject(SceneObject* start, bool fromColliders) {
 // Every eligible component on the object, each checked again when its turn comes, since earlier
 // handlers may destroy, disable or deactivate things.
 template <class Handler>
-void Send(const Target& target, void (Handler::*method)(const PointerEventData&), const PointerEventData& data) {
+void Send(const Target& target, void (Handler::*method)(const PointerEventData&),
+          const PointerEventData& data) {
     SceneObject* object = target.Get();
     if (object == nullptr) {
         return;
@@ -198,8 +199,8 @@ void ChangeHover(PointerState& state, const StageHit& now, const PointerEventDat
     const bool oldFromColliders = state.hover.fromColliders;
     state.hover = Target{now.hit.object, now.fromColliders};
     for (SceneObject* o = oldObject; o != nullptr && o != common; o = ParentOf(o)) {
-        Send<IPointerExitHandler>(Target{Ref<SceneObject>(o), oldFromColliders}, &IPointerExitHandler::OnPointerExit,
-                                  data);
+        Send<IPointerExitHandler>(Target{Ref<SceneObject>(o), oldFromColliders},
+                                  &IPointerExitHandler::OnPointerExit, data);
     }
     for (SceneObject* o = newObject; o != nullptr && o != common; o = ParentOf(o)) {
         Send<IPointerEnterHandler>(Target{Ref<SceneObject>(o), now.fromColliders},
@@ -214,7 +215,8 @@ SceneObject* HandlerObject(SceneObject* start, bool fromColliders) {
 
 Target DragTargetFor(SceneObject* start, bool fromColliders) {
     for (SceneObject* object = start; object != nullptr; object = ParentOf(object)) {
-        if (HasHandler<IDragHandler>(*object, fromColliders) || HasHandler<IBeginDragHandler>(*object, fromColliders) ||
+        if (HasHandler<IDragHandler>(*object, fromColliders) ||
+            HasHandler<IBeginDragHandler>(*object, fromColliders) ||
             HasHandler<IEndDragHandler>(*object, fromColliders)) {
             return Target{Ref<SceneObject>(object), fromColliders};
         }
@@ -271,9 +273,9 @@ void RoutePointer(const detail::PointerSample& sample, PointerState& state) {
         const Target press = state.press;
         const Target drag = state.drag;
         const bool wasDragging = state.dragging;
-        const bool overPressed = press.Get() != nullptr &&
-                                 HandlerObject<IPointerClickHandler>(now.hit.object.Get(), now.fromColliders) ==
-                                     press.Get();
+        const bool overPressed =
+            press.Get() != nullptr &&
+            HandlerObject<IPointerClickHandler>(now.hit.object.Get(), now.fromColliders) == press.Get();
         state.pressing = false;
         state.press = Target{};
         state.drag = Target{};
@@ -323,7 +325,9 @@ std::vector<PointerHit> PointerRouter::RaycastAll(const glm::vec2& screenPositio
     return all;
 }
 
-bool PointerRouter::IsPointerOverUI() { return OverUIAt(Input::MousePosition()); }
+bool PointerRouter::IsPointerOverUI() {
+    return OverUIAt(Input::MousePosition());
+}
 
 bool PointerRouter::IsPointerOverUI(int pointerId) {
     for (const detail::PointerSample& sample : detail::InputFrame::Pointers()) {
@@ -348,6 +352,8 @@ void detail::PointerRouting::Route() {
     });
 }
 
-void detail::PointerRouting::Reset() { s_router = RouterState{}; }
+void detail::PointerRouting::Reset() {
+    s_router = RouterState{};
+}
 
 }  // namespace Engine

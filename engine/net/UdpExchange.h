@@ -11,9 +11,10 @@
 
 namespace Engine {
 
-// One request datagram out, one reply datagram back: what a time-server query needs. The whole
-// exchange (name lookup, send, receive) has one wall-clock time limit, so a lost reply cannot
-// stall the caller, and the token interrupts the wait.
+// One request datagram out, one reply datagram back: what a time-server query needs. The exchange
+// has one wall-clock deadline, so a lost reply cannot stall the caller: the name lookup counts
+// against it (the system resolver bounds its own wait) and the receive wait ends at it. The token
+// interrupts the wait.
 class UdpExchange final {
 public:
     enum class Outcome { Received, TimedOut, Canceled, Failed };

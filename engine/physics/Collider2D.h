@@ -71,7 +71,7 @@ public:
     // Number of physics shapes the collider is made of (a concave polygon is split into several).
     int ShapeCount() const { return static_cast<int>(_fixtures.size()); }
     // True while the collider takes part in physics.
-    bool IsInWorld() const { return !_fixtures.empty(); }
+    bool IsInWorld() const;
 
     // World-space axis-aligned box around the shape at the transform's current pose; z is the
     // object's z with no depth.

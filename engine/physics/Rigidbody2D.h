@@ -136,8 +136,8 @@ private:
     friend class detail::PhysicsWorld2D;
     friend class TargetJoint2D;
 
-    // Brings the settings into the Box2D body.
-    void ApplySettings();
+    // The Box2D body, made on first need (out of the world until the component is enabled).
+    b2Body& EnsureBody();
     void ApplyMass();
     bool InWorld() const { return _body != nullptr && _active && _simulated; }
 
@@ -161,7 +161,8 @@ private:
     // Velocities saved while a move runs for one step.
     glm::vec2 _savedVelocity{0.0f};
     float _savedAngularVelocity = 0.0f;
-    bool _moveActive = false;
+    bool _moveLinear = false;
+    bool _moveAngular = false;
     glm::vec2 _frozenPosition{0.0f};
 };
 

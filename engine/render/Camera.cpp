@@ -54,8 +54,12 @@ void Camera::SetAspect(float aspect) {
     _aspectOverride = aspect;
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     const Transform& transform = GetTransform();
@@ -71,11 +75,13 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     const float halfHeight = _orthographicSize;
     const float halfWidth = _orthographicSize * Aspect();
     return {glm::dot(offset, transform.Right()) / (2.0f * halfWidth) + 0.5f,
-            glm::dot(offset, transform.Up()) / (2.0f * halfHeight) + 0.5f, glm::dot(offset, transform.Forward())};
+            glm::dot(offset, transform.Up()) / (2.0f * halfHeight) + 0.5f,
+            glm::dot(offset, transform.Forward())};
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
-    return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
+    return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()),
+            screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {

@@ -10,8 +10,12 @@ int s_height = Screen::DEFAULT_HEIGHT;
 
 }  // namespace
 
-int Screen::Width() { return s_width; }
-int Screen::Height() { return s_height; }
+int Screen::Width() {
+    return s_width;
+}
+int Screen::Height() {
+    return s_height;
+}
 
 namespace detail {
 

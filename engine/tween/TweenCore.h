@@ -110,8 +110,10 @@ protected:
     virtual void Render(int cycle, double position, bool complete, bool backwards) = 0;
     // Sequences put the nested tweens back to their start when rewound.
     virtual void RenderRewind() { Render(0, 0.0, false, true); }
-    // A cycle's fraction (0..1) through this tween's ease.
-    float Eased(double fraction) const;
+    // Sequences end the tweens they hold with themselves.
+    virtual void KillChildren() {}
+    // A cycle's fraction (0..1) through this tween's ease (exact for Linear).
+    double Eased(double fraction) const;
     // The fraction of cycle `cycle` after the loop type: yoyo plays odd cycles backwards.
     double CycleFraction(int cycle, double position, bool complete) const;
 
@@ -186,9 +188,6 @@ private:
     double _elapsed = 0.0;
     int _completedLoops = 0;
     std::vector<TaskCompletionSource<>> _waiters;
-
-protected:
-    void SetId(TweenId id) { _id = id; }
 };
 
 }  // namespace detail

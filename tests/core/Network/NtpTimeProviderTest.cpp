@@ -363,6 +363,22 @@ TEST_F(NtpTimeProviderTest, QuitEndsTheWaitBetweenAttempts) {
     EXPECT_EQ(log.Count("Retry operation was canceled."), 1u);
 }
 
+// The quit cancels an exchange still waiting for its reply instead of waiting out its time limit.
+TEST_F(NtpTimeProviderTest, QuitInterruptsAnExchangeWaitingForItsReply) {
+    Engine::Settings::Override(NetworkSettings::NTP_TIMEOUT_MILLISECONDS, "60000");
+    peer.Answer(std::nullopt);
+    Boot();
+    NtpTimeProvider::Init();
+    ASSERT_EQ(Engine::JobPool::PendingCount(), 1u);
+
+    const auto started = std::chrono::steady_clock::now();
+    engine->Shutdown();
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(log.Count("Time synchronization was cancelled."), 1u);
+    EXPECT_FALSE(log.Contains("pending jobs did not finish"));
+}
+
 TEST_F(NtpTimeProviderTest, TheCoreLoadHooksStartOneProviderBeforeTheFirstScene) {
     Engine::Settings::Override(NetworkSettings::NTP_SERVER, ClosedAddress());
     bool existedAtFirstScene = false;

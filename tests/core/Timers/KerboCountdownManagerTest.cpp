@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ struct RestartCase {
     Engine::LogSeverity severity;
     const char* line;
 };
+
+void PrintTo(const RestartCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class KerboCountdownRestartTest : public KerboCountdownTest,
                                   public ::testing::WithParamInterface<RestartCase> {};

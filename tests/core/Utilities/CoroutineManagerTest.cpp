@@ -17,6 +17,8 @@ using KerboStudio::KerboLibs::Utilities::MemoryCleaner;
 
 class CoroutineManagerTest : public ::testing::Test {
 protected:
+    // What the game's start-up does at every boot; an earlier test's quit must not carry over.
+    void SetUp() override { CoroutineManager::OnSubsystemRegistration(); }
     // Frames of a quarter second make the counting in these routines easy to follow.
     void Frame() { engine.Frame(0.25); }
     Plumwick::Testing::HeadlessEngine engine;

@@ -108,6 +108,13 @@ std::optional<std::string> HeaderValue(const HttpResponse& response, const std::
     return std::nullopt;
 }
 
+// Records the thread the awaiting code resumes on.
+Engine::Task<HttpResponse> SendNotingTheThread(Engine::HttpRequest request, std::thread::id* resumedOn) {
+    HttpResponse response = co_await HttpClient::SendAsync(std::move(request));
+    *resumedOn = std::this_thread::get_id();
+    co_return response;
+}
+
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { HttpClient::RegisterSettings(); }
@@ -141,11 +148,7 @@ TEST_F(HttpClientTest, GetReturnsStatusReasonHeadersAndBodyOnTheMainThread) {
     request.url = server.Url("/hello");
     request.headers = {{"X-Caller", "plumwick test"}, {"Accept", "application/json"}};
     std::thread::id completedOn;
-    auto task = [&]() -> Engine::Task<HttpResponse> {
-        HttpResponse response = co_await HttpClient::SendAsync(request);
-        completedOn = std::this_thread::get_id();
-        co_return response;
-    }();
+    const auto task = SendNotingTheThread(request, &completedOn);
     const HttpResponse response = Await(task);
 
     EXPECT_EQ(completedOn, std::this_thread::get_id());
