@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -128,4 +130,12 @@ void ExtensionMethods::ReplaceWith(Engine::SceneObject& object, Engine::SceneObj
     }
     object.SetActive(false);
     other.SetActive(true);
+}
+
+Engine::Sequence ExtensionMethods::DoHit(Engine::Transform& transform, float timeInSeconds) {
+    const float half = timeInSeconds / 2.0f;
+    return Engine::Tweens::CreateSequence()
+        .Append(Engine::TransformTweens::Rotate(transform, glm::vec3(0.0f, 0.0f, -30.0f), half))
+        .Append(Engine::TransformTweens::Rotate(transform, glm::vec3(0.0f), half).SetEase(Engine::Ease::OutBack))
+        .SetTarget(transform);
 }

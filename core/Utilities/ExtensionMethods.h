@@ -11,10 +11,12 @@
 
 #include "engine/async/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Sequence.h"
 
 namespace Engine {
 class Component;
 class SceneObject;
+class Transform;
 }  // namespace Engine
 
 // Lists an enum's members in declaration order, for Next and Previous. Specialise it beside the
@@ -50,6 +52,10 @@ public:
     // Swaps `object` for `other`: optionally `other` takes its world pose and local scale, then
     // `object` is deactivated and `other` activated.
     static void ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other, bool copyTransform = false);
+
+    // A small hit: the world rotation turns to (0, 0, -30) in half the time, then back to (0, 0, 0)
+    // in the other half with an overshooting ease-out. The transform is the sequence's target.
+    static Engine::Sequence DoHit(Engine::Transform& transform, float timeInSeconds);
 
     // (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin.
     static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -223,12 +224,16 @@ Engine::Transform& Extensions::LookAt2D(Engine::Transform& transform, glm::vec3 
     return transform;
 }
 
-void Extensions::LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 target, float step) {
-    const glm::vec3 toTarget = target - transform.Position();
+namespace {
+
+// The stepped look rotation for an object at `position` turned by `rotation`, or none when the
+// target lies on the object.
+std::optional<glm::quat> SteppedLook(glm::vec3 position, glm::quat rotation, glm::vec3 target, float step) {
+    const glm::vec3 toTarget = target - position;
     if (glm::length(toTarget) <= 0) {
-        return;
+        return std::nullopt;
     }
-    const glm::vec3 right = transform.Right();
+    const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     const glm::vec3 wanted = glm::normalize(toTarget);
     // Rotate the right axis towards the target by at most `step` radians.
     const float angle = std::acos(std::clamp(glm::dot(right, wanted), -1.0f, 1.0f));
@@ -240,8 +245,29 @@ void Extensions::LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 ta
         }
         direction = glm::angleAxis(step, glm::normalize(axis)) * right;
     }
-    const glm::quat look = glm::quatLookAtLH(glm::normalize(direction), transform.Up());
-    transform.SetRotation(glm::normalize(glm::quat(look.w, 0, 0, look.z)));
+    const glm::quat look = glm::quatLookAtLH(glm::normalize(direction), rotation * glm::vec3(0, 1, 0));
+    return glm::normalize(glm::quat(look.w, 0, 0, look.z));
+}
+
+}  // namespace
+
+void Extensions::LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 target, float step) {
+    if (const auto turned = SteppedLook(transform.Position(), transform.Rotation(), target, step)) {
+        transform.SetRotation(*turned);
+    }
+}
+
+void Extensions::LookAt2D(Engine::Rigidbody2D& body, glm::vec3 target) {
+    const glm::vec2 d = glm::vec2(target) - body.Position();
+    body.SetRotation(glm::degrees(std::atan2(d.y, d.x)));
+}
+
+void Extensions::LookAt2D(Engine::Rigidbody2D& body, glm::vec3 target, float step) {
+    const glm::vec3 position(body.Position(), body.GetTransform().Position().z);
+    const glm::quat rotation = glm::angleAxis(glm::radians(body.Rotation()), glm::vec3(0, 0, 1));
+    if (const auto turned = SteppedLook(position, rotation, target, step)) {
+        body.SetRotation(Engine::detail::QuaternionToEuler(*turned).z);
+    }
 }
 
 Engine::Transform& Extensions::PickRandomChild(Engine::Transform& transform) {

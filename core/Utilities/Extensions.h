@@ -23,6 +23,7 @@
 #include "engine/scene/Object.h"
 
 namespace Engine {
+class Rigidbody2D;
 class Transform;
 }  // namespace Engine
 
@@ -41,6 +42,10 @@ public:
     // Turns the right axis towards `target` by at most `step` radians, keeping only the z and w of
     // the look rotation built with the transform's up axis.
     static void LookAt2DWithStepping(Engine::Transform& transform, glm::vec3 target, float step);
+    // Turns the body's physics rotation to atan2(dy, dx) in degrees, from the body's position.
+    static void LookAt2D(Engine::Rigidbody2D& body, glm::vec3 target);
+    // LookAt2DWithStepping on the body's pose; the z angle of the result becomes its physics rotation.
+    static void LookAt2D(Engine::Rigidbody2D& body, glm::vec3 target, float step);
     static Engine::Transform& PickRandomChild(Engine::Transform& transform);
     static int GetActiveSelfChildCount(const Engine::Transform& transform);
     static int GetActiveInHierarchyChildCount(const Engine::Transform& transform);

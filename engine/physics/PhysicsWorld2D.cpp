@@ -266,6 +266,14 @@ bool PhysicsWorld2D::IgnoresCollision(const Collider2D& a, const Collider2D& b) 
 void PhysicsWorld2D::Refilter(Collider2D& collider) {
     for (b2Fixture* fixture : collider._fixtures) {
         fixture->Refilter();
+        // Box2D only looks at pairs with an awake body; a pair allowed again must be seen.
+        for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            QueryBox(fixture->GetAABB(child), [](b2Fixture& other) {
+                if (other.GetBody()->GetType() != b2_staticBody) {
+                    other.GetBody()->SetAwake(true);
+                }
+            });
+        }
     }
 }
 
@@ -750,6 +758,9 @@ void PhysicsWorld2D::Step(float deltaSeconds) {
     }
     SyncTransforms();
     BeforeStep(deltaSeconds);
+    // Pairs allowed again (refiltered, re-enabled, retyped) meet in this step rather than the next:
+    // Box2D would only look for them at the end of it.
+    const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _inStep = true;
     _world->Step(deltaSeconds, velocityIterations, positionIterations);
     _inStep = false;

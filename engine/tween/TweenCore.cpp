@@ -12,6 +12,12 @@
 #include "engine/tween/TweenManager.h"
 
 namespace Engine::detail {
+namespace {
+
+// Steps of float length (a fixed step of 0.02f is a little under 0.02 s) still end a cycle on time.
+constexpr double TIME_TOLERANCE = 1e-6;
+
+}  // namespace
 
 TweenCore::TweenCore(bool isSequence) : _isSequence(isSequence) {
     _ease = isSequence ? Ease::Linear : DEFAULT_EASE;
@@ -341,7 +347,7 @@ double TweenCore::TotalDuration() const {
 
 bool TweenCore::Goto(double elapsed, bool backwards) {
     bool complete = false;
-    if (!backwards && elapsed >= TotalDuration()) {
+    if (!backwards && elapsed + TIME_TOLERANCE >= TotalDuration()) {
         elapsed = TotalDuration();
         complete = true;
     }
@@ -355,7 +361,7 @@ bool TweenCore::Goto(double elapsed, bool backwards) {
         cycle = std::max(0, _loops - 1);
         position = _duration;
     } else if (_duration > 0.0) {
-        loops = static_cast<int>(std::floor(elapsed / _duration));
+        loops = static_cast<int>(std::floor((elapsed + TIME_TOLERANCE) / _duration));
         if (_loops >= 0) {
             loops = std::min(loops, _loops - 1);
         }

@@ -13,6 +13,7 @@ void PinTestEnvironment() {
         {"PLUMWICK_NTP_SERVER", "127.0.0.1:9"},
         {"PLUMWICK_PROBE_URL", "http://127.0.0.1:9/"},
         {"PLUMWICK_INTERNET_CHECK_URL", "http://127.0.0.1:9/"},
+        {"PLUMWICK_NTP_TIMEOUT_MILLISECONDS", "300"},
     };
     for (const auto& [name, value] : defaults) {
         setenv(name, value, 0);

@@ -229,7 +229,8 @@ TEST_F(Collider2DTest, DisabledComponentsStillHearContacts) {
 
 struct ToggleCase {
     const char* name;
-    const char* back;  // what the pair hears when it meets again
+    // A kinematic zone meets static and kinematic movers too; a bodiless one does not.
+    bool kinematicZone;
     void (*toggle)(SceneObject& mover, bool on);
 };
 
@@ -238,7 +239,9 @@ class Collider2DToggleTest : public Collider2DTest, public ::testing::WithParamI
 TEST_P(Collider2DToggleTest, EndsContactsAtOnceAndBeginsThemAfresh) {
     const ToggleCase& c = GetParam();
     SceneObject& zone = Box("Zone", {0.0f, 0.0f}, {2.0f, 2.0f});
-    Body(zone, RigidbodyType2D::Kinematic);
+    if (c.kinematicZone) {
+        Body(zone, RigidbodyType2D::Kinematic);
+    }
     Listen(zone, "zone");
     SceneObject& mover = Box("Mover", {0.0f, 0.0f});
     Body(mover, RigidbodyType2D::Dynamic);
@@ -253,19 +256,18 @@ TEST_P(Collider2DToggleTest, EndsContactsAtOnceAndBeginsThemAfresh) {
     EXPECT_EQ(Of("zone"), (Calls{"zone TriggerExit Mover"})) << "nothing while switched off";
     c.toggle(mover, true);
     Steps(1);
-    EXPECT_EQ(Of("zone"), (Calls{"zone TriggerExit Mover", std::string("zone ") + c.back + " Mover"}));
+    EXPECT_EQ(Of("zone"), (Calls{"zone TriggerExit Mover", "zone TriggerEnter Mover"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, Collider2DToggleTest,
     ::testing::Values(
-        ToggleCase{"ColliderEnabled", "TriggerEnter",
+        ToggleCase{"ColliderEnabled", true,
                    [](SceneObject& m, bool on) { m.GetComponent<BoxCollider2D>()->SetEnabled(on); }},
-        ToggleCase{"ObjectActive", "TriggerEnter", [](SceneObject& m, bool on) { m.SetActive(on); }},
-        ToggleCase{"Simulated", "TriggerEnter",
+        ToggleCase{"ObjectActive", true, [](SceneObject& m, bool on) { m.SetActive(on); }},
+        ToggleCase{"Simulated", true,
                    [](SceneObject& m, bool on) { m.GetComponent<Rigidbody2D>()->SetSimulated(on); }},
-        // Kinematic against kinematic still meets: the trigger pair is made up by the layer.
-        ToggleCase{"BodyType", "TriggerEnter",
+        ToggleCase{"BodyType", false,
                    [](SceneObject& m, bool on) {
                        m.GetComponent<Rigidbody2D>()->SetBodyType(on ? RigidbodyType2D::Dynamic
                                                                      : RigidbodyType2D::Static);
@@ -326,7 +328,11 @@ TEST_F(Collider2DTest, ACallbackMayDisableColliders) {
         Body(mover, RigidbodyType2D::Dynamic);
     }
     Steps(3);
-    EXPECT_EQ(calls, (Calls{"enter One", "exit One", "enter Two", "exit Two"}));
+    // Both pairs begin in the same step, in the physics engine's order; each ends once, at once.
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1], "exit " + calls[0].substr(6));
+    EXPECT_EQ(calls[3], "exit " + calls[2].substr(6));
+    EXPECT_NE(calls[0], calls[2]);
 }
 
 TEST_F(Collider2DTest, LayerMatrixAndIgnoredPairsStopContacts) {

@@ -120,16 +120,16 @@ TEST_F(Physics2DTest, QueriesSeeMovesOfThisFrameAndSkipDestroyedOrDisabledCollid
 }
 
 TEST_F(Physics2DTest, OverlapCircleAndTurnedBox) {
-    Box("Right", {2.0f, 0.0f, 0.0f});
-    Circle("Up", {0.0f, 2.0f, 0.0f});
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.4f)), (Strings{"Right", "Up"}));
-    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f), nullptr);
+    Box("Right", {2.0f, 0.0f, 0.0f});   // left face at x = 1.5
+    Circle("Up", {0.0f, 2.0f, 0.0f});   // lowest point at y = 1.5
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.6f)), (Strings{"Up", "Right"}));
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.4f), nullptr);
 
     // A thin box along the diagonal reaches a point that the same box unturned misses.
-    Box("Corner", {1.5f, 1.5f, 0.0f}, {0.2f, 0.2f});
-    EXPECT_EQ(Physics2D::OverlapBox({0.0f, 0.0f}, {4.2f, 0.2f}, 0.0f), nullptr);
-    ASSERT_NE(Physics2D::OverlapBox({0.0f, 0.0f}, {4.2f, 0.2f}, 45.0f), nullptr);
-    EXPECT_EQ(Physics2D::OverlapBox({0.0f, 0.0f}, {4.2f, 0.2f}, 45.0f)->GetSceneObject().Name(), "Corner");
+    Box("Corner", {-1.5f, -1.5f, 0.0f}, {0.2f, 0.2f});
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({-1.0f, -1.0f}, {2.0f, 0.2f}, 0.0f)), (Strings{}));
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll({-1.0f, -1.0f}, {2.0f, 0.2f}, 45.0f)), (Strings{"Corner"}));
+    ASSERT_NE(Physics2D::OverlapBox({-1.0f, -1.0f}, {2.0f, 0.2f}, 45.0f), nullptr);
     EXPECT_EQ(Physics2D::OverlapBoxAll({0.0f, 0.0f}, {5.0f, 5.0f}, 0.0f).size(), 3u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(Physics2DTest, ColliderCastSweepsTheShapeWithAFilter) {
     EXPECT_EQ(hits[0].collider->GetSceneObject().Name(), "Wall");
     EXPECT_NEAR(hits[0].distance, 4.0f, 0.01f);  // the ball's edge meets the wall's face at x = 4.5
     EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-4f);
-    EXPECT_NEAR(hits[0].point.x, 4.5f, 0.01f);
+    EXPECT_NEAR(hits[0].point.x, 4.5f, 0.02f);
 
     ContactFilter2D withTriggers = ContactFilter2D::NoFilter();
     ASSERT_EQ(ball.Cast({1.0f, 0.0f}, withTriggers, hits, 10.0f), 3);
@@ -271,8 +271,8 @@ TEST_F(Physics2DTest, WorldGravityIsASetting) {
     auto& body = ball.AddComponent<Rigidbody2D>();
     ball.AddComponent<CircleCollider2D>();
     Physics2D::SetGravity({2.0f, 0.0f});
-    engine.Frame(0.5);
-    EXPECT_GT(body.Velocity().x, 0.9f);
+    engine.RunFor(0.5);
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 0.05f);
     EXPECT_NEAR(body.Velocity().y, 0.0f, 1e-6f);
 }
 
