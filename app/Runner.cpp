@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screenshot.h"
 
 namespace Plumwick::App {
 namespace {
@@ -16,10 +17,6 @@ extern "C" void OnQuitSignal(int) { Engine::Application::Quit(); }
 }  // namespace
 
 int Run(const CommandLine& commandLine) {
-    if (commandLine.screenshot) {
-        std::fprintf(stderr, "plumwick: --screenshot needs the renderer, which this build does not have yet\n");
-        return 1;
-    }
     if (commandLine.level) {
         std::fprintf(stderr, "plumwick: --level needs the level flow, which this build does not have yet\n");
         return 1;
@@ -43,6 +40,12 @@ int Run(const CommandLine& commandLine) {
     }
     if (commandLine.seconds) {
         Engine::Runtime::RunFor(*commandLine.seconds);
+        // The last frame, drawn with SDL2's software renderer: no display needed.
+        if (commandLine.screenshot && !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
+            std::fprintf(stderr, "plumwick: could not write the screenshot %s\n", commandLine.screenshot->c_str());
+            Engine::Runtime::Shutdown();
+            return 1;
+        }
     } else {
         while (!Engine::Application::QuitRequested()) {
             Engine::Runtime::Frame();

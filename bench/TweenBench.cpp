@@ -55,7 +55,8 @@ void BM_FrameWithThousandValueTweensAndSequences(benchmark::State& state) {
         Engine::Tweens::To<float>([a] { return *a; }, [a](const float& v) { *a = v; }, 1.0f, 0.5f)
             .SetLoops(-1, Engine::LoopType::Yoyo);
         Engine::Tweens::CreateSequence()
-            .Append(Engine::Tweens::To<float>([b] { return *b; }, [b](const float& v) { *b = v; }, 1.0f, 0.5f))
+            .Append(
+                Engine::Tweens::To<float>([b] { return *b; }, [b](const float& v) { *b = v; }, 1.0f, 0.5f))
             .AppendInterval(0.25f)
             .SetLoops(-1, Engine::LoopType::Restart);
     }

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
@@ -34,6 +35,7 @@ void InstallEnginePackages() {
     Input::Install();
     Tweens::Install();  // before physics: physics-step tweens move bodies ahead of the world step
     Physics2D::Install();
+    Rendering::Install();
 }
 
 }  // namespace

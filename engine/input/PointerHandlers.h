@@ -13,9 +13,9 @@ namespace Engine {
 //
 // PointerRouter sends each event to the nearest object, from the hit object up through its
 // parents, that has a component for it, and there to every such component in component order.
-// Events from 2D colliders follow the primary pointer and reach a component also while it is
-// disabled (only its object must be active); events from registered raycasters (UI) follow every
-// pointer and reach enabled components only.
+// Events from 2D colliders follow the primary pointer; events from registered raycasters (UI)
+// follow every pointer. Either reaches enabled components of active objects only (contact and
+// trigger callbacks, by contrast, reach disabled components too).
 
 // The pointer went down over the object.
 class IPointerDownHandler {

@@ -20,7 +20,7 @@ struct Registration {
     uint64_t sequence = 0;
 };
 
-// Where a target came from decides who hears about it: colliders reach disabled components too.
+// A target and where it came from (colliders follow the primary pointer only).
 struct Target {
     Ref<SceneObject> object;
     bool fromColliders = false;
@@ -111,8 +111,9 @@ bool OverUIAt(const glm::vec2& screenPosition) {
     return false;
 }
 
-bool Eligible(const Component& component, bool fromColliders) {
-    return !component.IsDestroyed() && (fromColliders || component.Enabled());
+// Pointer events never reach a disabled component: levels switch touch off by disabling it.
+bool Eligible(const Component& component, bool /*fromColliders*/) {
+    return !component.IsDestroyed() && component.Enabled();
 }
 
 template <class Handler>

@@ -68,7 +68,8 @@ public:
     // The body this collider moves with, or null for a static collider without one.
     Rigidbody2D* AttachedRigidbody() const;
     virtual ColliderShape2D ShapeType() const = 0;
-    // Number of physics shapes the collider is made of (a concave polygon is split into several).
+    // Number of physics shapes the collider is made of (a concave polygon is split into several), as
+    // of the last sync with the transforms.
     int ShapeCount() const { return static_cast<int>(_fixtures.size()); }
     // True while the collider takes part in physics.
     bool IsInWorld() const;

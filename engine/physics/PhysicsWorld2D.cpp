@@ -268,7 +268,10 @@ void PhysicsWorld2D::Refilter(Collider2D& collider) {
         fixture->Refilter();
         // Box2D only looks at pairs with an awake body; a pair allowed again must be seen.
         for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            QueryBox(fixture->GetAABB(child), [](b2Fixture& other) {
+            // Computed, not the proxy's box: a body out of the simulation has no proxies.
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+            QueryBox(box, [](b2Fixture& other) {
                 if (other.GetBody()->GetType() != b2_staticBody) {
                     other.GetBody()->SetAwake(true);
                 }
@@ -579,6 +582,7 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& body) {
     }
     body._syncedVersion = version;
     const glm::vec3 position = transform.Position();
+    const glm::quat rotation = transform.Rotation();
     const float angle = Angle2D(transform);
     const b2Vec2 current = body._body->GetPosition();
     if (current.x != position.x || current.y != position.y || body._body->GetAngle() != angle) {
@@ -587,6 +591,10 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& body) {
             body._body->SetAwake(true);
         }
     }
+    body._writtenPosition = glm::vec2(position);
+    body._writtenZ = position.z;
+    body._writtenAngle = body._body->GetAngle();
+    body._writtenFlat = std::abs(rotation.x) < 1e-6f && std::abs(rotation.y) < 1e-6f;
 }
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider) {
@@ -651,25 +659,47 @@ void PhysicsWorld2D::TuneJoints() {
 
 void PhysicsWorld2D::WriteBack(Rigidbody2D& body) {
     Transform& transform = body.GetTransform();
-    const b2Vec2 p = body._body->GetPosition();
+    const b2Transform& xf = body._body->GetTransform();
     const float angle = body._body->GetAngle();
-    const glm::vec3 position = transform.Position();
-    if (position.x != p.x || position.y != p.y) {
-        transform.SetPosition(glm::vec3(p.x, p.y, position.z));
+    // Unchanged since body and transform last agreed: what was written then still stands.
+    const bool untouched = transform.WorldVersion() == body._syncedVersion;
+    if (untouched && xf.p.x == body._writtenPosition.x && xf.p.y == body._writtenPosition.y &&
+        angle == body._writtenAngle) {
+        return;
     }
-    const glm::quat rotation = transform.Rotation();
-    if (std::abs(rotation.x) < 1e-6f && std::abs(rotation.y) < 1e-6f) {
-        const float current = 2.0f * std::atan2(rotation.z, rotation.w);
-        const float difference = std::remainder(current - angle, 2.0f * b2_pi);
-        if (std::abs(difference) > 1e-7f) {
-            transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec3 position = untouched ? glm::vec3(body._writtenPosition, body._writtenZ) : transform.Position();
+    if (position.x != xf.p.x || position.y != xf.p.y) {
+        transform.SetPosition(glm::vec3(xf.p.x, xf.p.y, position.z));
+    }
+    if (!untouched || angle != body._writtenAngle) {
+        const bool flat = untouched ? body._writtenFlat : [&] {
+            const glm::quat rotation = transform.Rotation();
+            return std::abs(rotation.x) < 1e-6f && std::abs(rotation.y) < 1e-6f;
+        }();
+        if (flat) {
+            // The half-angle quaternion from Box2D's cosine and sine, each part where it is exact.
+            const float c = xf.q.c;
+            const float sn = xf.q.s;
+            float w = std::sqrt(std::max(0.0f, (1.0f + c) * 0.5f));
+            float z = 0.0f;
+            if (w > 0.5f) {
+                z = sn / (2.0f * w);
+            } else {
+                z = std::copysign(std::sqrt(std::max(0.0f, (1.0f - c) * 0.5f)), sn);
+                w = sn / (2.0f * z);
+            }
+            transform.SetRotation(glm::quat(w, 0.0f, 0.0f, z));
+        } else {
+            // Keep a tilt out of the plane; only the turn about z is the body's.
+            glm::vec3 euler = transform.EulerAngles();
+            euler.z = glm::degrees(angle);
+            transform.SetEulerAngles(euler);
         }
-    } else {
-        // Keep a tilt out of the plane; only the turn about z is the body's.
-        glm::vec3 euler = transform.EulerAngles();
-        euler.z = glm::degrees(angle);
-        transform.SetEulerAngles(euler);
+        body._writtenFlat = flat;
     }
+    body._writtenPosition = glm::vec2(xf.p.x, xf.p.y);
+    body._writtenZ = position.z;
+    body._writtenAngle = angle;
     body._syncedVersion = transform.WorldVersion();
 }
 
@@ -747,7 +777,9 @@ void PhysicsWorld2D::AfterStep() {
     // relative to their bodies did not change.
     for (Collider2D* collider : _colliders) {
         if (collider->_attached != nullptr) {
-            collider->_syncedVersion = collider->GetTransform().WorldVersion();
+            const Transform& own = collider->GetTransform();
+            collider->_syncedVersion =
+                &own == &collider->_attached->GetTransform() ? collider->_attached->_syncedVersion : own.WorldVersion();
         }
     }
 }
@@ -1098,7 +1130,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const
             fill(*collider, origin, -unit, 0.0f);
         }
     });
-    if (length > 0.0f && reach > 0.0f) {
+    // Box2D refuses a ray of no length.
+    if (length > 0.0f && reach > 1e-6f) {
         RayCallback callback;
         _world->RayCast(&callback, ToB2(origin), ToB2(origin + unit * reach));
         for (const RayCallback::Hit& h : callback.hits) {

@@ -81,6 +81,11 @@ b2Body& Rigidbody2D::EnsureBody() {
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
         _body = World().World().CreateBody(&def);
         _syncedVersion = transform.WorldVersion();
+        const glm::quat rotation = transform.Rotation();
+        _writtenPosition = glm::vec2(position);
+        _writtenZ = position.z;
+        _writtenAngle = def.angle;
+        _writtenFlat = std::abs(rotation.x) < 1e-6f && std::abs(rotation.y) < 1e-6f;
         ApplyMass();
     }
     return *_body;
@@ -232,7 +237,8 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    EnsureBody().SetAngularVelocity(glm::radians(degreesPerSecond));
+    // Box2D would still turn a body of fixed rotation by a spin it is given.
+    EnsureBody().SetAngularVelocity(FreezeRotation() ? 0.0f : glm::radians(degreesPerSecond));
 }
 
 glm::vec2 Rigidbody2D::Position() const {

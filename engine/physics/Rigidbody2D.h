@@ -164,6 +164,11 @@ private:
     bool _moveLinear = false;
     bool _moveAngular = false;
     glm::vec2 _frozenPosition{0.0f};
+    // The pose body and transform last agreed on, so unchanged bodies write nothing back.
+    glm::vec2 _writtenPosition{0.0f};
+    float _writtenZ = 0.0f;
+    float _writtenAngle = 0.0f;
+    bool _writtenFlat = true;
 };
 
 }  // namespace Engine

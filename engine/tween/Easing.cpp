@@ -28,7 +28,9 @@ double OutBounce(double t) {
     return 7.5625 * t * t + 0.984375;
 }
 
-double InBounce(double t) { return 1.0 - OutBounce(1.0 - t); }
+double InBounce(double t) {
+    return 1.0 - OutBounce(1.0 - t);
+}
 
 // Penner's phase shift: an amplitude below 1 is raised to 1 with a quarter-period shift.
 double ElasticShift(double& amplitude, double period) {

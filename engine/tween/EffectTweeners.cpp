@@ -10,8 +10,8 @@
 
 namespace Engine::detail {
 
-JumpTweener::JumpTweener(VectorGetter getter, VectorSetter setter, const glm::vec3& end, float power, int count,
-                         float duration)
+JumpTweener::JumpTweener(VectorGetter getter, VectorSetter setter, const glm::vec3& end, float power,
+                         int count, float duration)
     : TweenCore(false),
       _getter(std::move(getter)),
       _setter(std::move(setter)),
@@ -26,7 +26,9 @@ void JumpTweener::ReadStartValues() {
     _end = IsRelative() ? _start + _endSetting : _endSetting;
 }
 
-double JumpTweener::SpeedDistance() const { return glm::length(_end - _start); }
+double JumpTweener::SpeedDistance() const {
+    return glm::length(_end - _start);
+}
 
 void JumpTweener::Render(int cycle, double position, bool complete, bool /*backwards*/) {
     const double eased = Eased(CycleFraction(cycle, position, complete));
@@ -45,7 +47,8 @@ PunchTweener::PunchTweener(VectorGetter getter, VectorSetter setter, const glm::
       _getter(std::move(getter)),
       _setter(std::move(setter)),
       _punch(punch),
-      _halfSwings(std::max(1, static_cast<int>(std::lround(std::max(0.0f, static_cast<float>(vibrato) * duration))))),
+      _halfSwings(
+          std::max(1, static_cast<int>(std::lround(std::max(0.0f, static_cast<float>(vibrato) * duration))))),
       _elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {
     SetCycleDuration(duration);
 }
@@ -59,22 +62,25 @@ double PunchTweener::Swing(double u, int halfSwings, float elasticity) {
     return swing;
 }
 
-void PunchTweener::ReadStartValues() { _start = _getter(); }
+void PunchTweener::ReadStartValues() {
+    _start = _getter();
+}
 
 void PunchTweener::Render(int cycle, double position, bool complete, bool /*backwards*/) {
     const double swing = Swing(Eased(CycleFraction(cycle, position, complete)), _halfSwings, _elasticity);
     _setter(_start + _punch * static_cast<float>(swing));
 }
 
-ShakeTweener::ShakeTweener(VectorGetter getter, VectorSetter setter, float duration, const ShakeSettings& settings)
+ShakeTweener::ShakeTweener(VectorGetter getter, VectorSetter setter, float duration,
+                           const ShakeSettings& settings)
     : TweenCore(false), _getter(std::move(getter)), _setter(std::move(setter)), _settings(settings) {
     SetCycleDuration(duration);
 }
 
 void ShakeTweener::ReadStartValues() {
     _start = _getter();
-    const int swings = std::max(
-        2, static_cast<int>(std::lround(std::max(0.0, static_cast<double>(_settings.vibrato) * CycleDuration()))));
+    const int swings = std::max(2, static_cast<int>(std::lround(std::max(
+                                       0.0, static_cast<double>(_settings.vibrato) * CycleDuration()))));
     std::vector<int> axes;
     for (int axis = 0; axis < 3; ++axis) {
         if (_settings.strength[axis] != 0.0f) {
@@ -101,7 +107,8 @@ void ShakeTweener::ReadStartValues() {
         if (axes.size() >= 3) {
             direction[axes[2]] = Random::Range(-1.0f, 1.0f);
         }
-        const float fade = _settings.fadeOut ? static_cast<float>(swings - k) / static_cast<float>(swings) : 1.0f;
+        const float fade =
+            _settings.fadeOut ? static_cast<float>(swings - k) / static_cast<float>(swings) : 1.0f;
         _points[static_cast<size_t>(k)] = direction * _settings.strength * fade;
     }
 }
@@ -112,7 +119,8 @@ void ShakeTweener::Render(int cycle, double position, bool complete, bool /*back
     const double scaled = eased * swings;
     const int index = std::min(swings - 1, static_cast<int>(scaled));
     const auto local = static_cast<float>(scaled - index);
-    const glm::vec3 offset = glm::mix(_points[static_cast<size_t>(index)], _points[static_cast<size_t>(index) + 1], local);
+    const glm::vec3 offset =
+        glm::mix(_points[static_cast<size_t>(index)], _points[static_cast<size_t>(index) + 1], local);
     glm::vec3 value = _start + offset;
     if (_settings.snapping) {
         value = glm::vec3(std::round(value.x), std::round(value.y), std::round(value.z));
@@ -174,8 +182,8 @@ glm::vec3 PathTweener::PointAtDistance(double distance) const {
     const double span = _lengths[sample + 1] - _lengths[sample];
     const double within = span > 0.0 ? (distance - _lengths[sample]) / span : 0.0;
     const size_t segment = sample / static_cast<size_t>(_samplesPerSegment);
-    const double t = (static_cast<double>(sample % static_cast<size_t>(_samplesPerSegment)) + within) /
-                     _samplesPerSegment;
+    const double t =
+        (static_cast<double>(sample % static_cast<size_t>(_samplesPerSegment)) + within) / _samplesPerSegment;
     return PointOnSegment(segment, static_cast<float>(t));
 }
 

@@ -39,8 +39,8 @@ private:
 // (0..1), the amplitude fading linearly to zero.
 class PunchTweener final : public TweenCore {
 public:
-    PunchTweener(VectorGetter getter, VectorSetter setter, const glm::vec3& punch, float duration, int vibrato,
-                 float elasticity);
+    PunchTweener(VectorGetter getter, VectorSetter setter, const glm::vec3& punch, float duration,
+                 int vibrato, float elasticity);
 
     // The offset, as a fraction of the punch, at progress u in [0, 1].
     static double Swing(double u, int halfSwings, float elasticity);

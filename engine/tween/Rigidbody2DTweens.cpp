@@ -39,8 +39,8 @@ Tweener<float> Rigidbody2DTweens::MoveY(Rigidbody2D& body, float end, float dura
 Tweener<float> Rigidbody2DTweens::Rotate(Rigidbody2D& body, float endDegrees, float duration) {
     Rigidbody2D* b = &body;
     return Tweens::To<float>(
-        body, [b] { return b->Rotation(); }, [b](const float& degrees) { b->MoveRotation(degrees); }, endDegrees,
-        duration);
+        body, [b] { return b->Rotation(); }, [b](const float& degrees) { b->MoveRotation(degrees); },
+        endDegrees, duration);
 }
 
 }  // namespace Engine

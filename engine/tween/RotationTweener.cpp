@@ -47,7 +47,8 @@ void EulerRotationTweener::SetFromValue(const glm::vec3& degrees, bool setImmedi
     }
 }
 
-void EulerRotationTweener::ChangeEndValue(const glm::vec3& endDegrees, float newDuration, bool snapStartValue) {
+void EulerRotationTweener::ChangeEndValue(const glm::vec3& endDegrees, float newDuration,
+                                          bool snapStartValue) {
     _endSetting = endDegrees;
     if (!StartupDone()) {
         SetRelative(false);
@@ -108,7 +109,9 @@ void EulerRotationTweener::ComputeChange() {
     }
 }
 
-double EulerRotationTweener::SpeedDistance() const { return glm::length(_change); }
+double EulerRotationTweener::SpeedDistance() const {
+    return glm::length(_change);
+}
 
 void EulerRotationTweener::Render(int cycle, double position, bool complete, bool /*backwards*/) {
     const double eased = Eased(CycleFraction(cycle, position, complete));
@@ -221,10 +224,13 @@ void QuaternionTweener::ReadStartValues() {
     }
 }
 
-double QuaternionTweener::SpeedDistance() const { return Mathf::Angle(_start, _end); }
+double QuaternionTweener::SpeedDistance() const {
+    return Mathf::Angle(_start, _end);
+}
 
 void QuaternionTweener::Render(int cycle, double position, bool complete, bool /*backwards*/) {
-    _setter(SlerpUnclamped(_start, _end, static_cast<float>(Eased(CycleFraction(cycle, position, complete)))));
+    _setter(
+        SlerpUnclamped(_start, _end, static_cast<float>(Eased(CycleFraction(cycle, position, complete)))));
 }
 
 void QuaternionTweener::LockStart(const glm::quat& start, const glm::quat& end, bool setImmediately) {

@@ -9,8 +9,9 @@ namespace Engine::detail {
 
 void SequenceCore::CheckOpen() const {
     if (StartupDone() || IsNested() || !IsAlive()) {
-        throw std::logic_error("Sequence: tweens and callbacks can be added only before it starts and "
-                               "before it is nested");
+        throw std::logic_error(
+            "Sequence: tweens and callbacks can be added only before it starts and "
+            "before it is nested");
     }
 }
 

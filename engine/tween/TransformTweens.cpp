@@ -68,8 +68,8 @@ Tween Effect(detail::TweenCore& core, Transform& transform) {
 
 Tween Shake(Transform& transform, float duration, bool rotation, const detail::ShakeSettings& settings) {
     Transform* t = &transform;
-    auto& core = rotation ? detail::TweenManager::Create<detail::ShakeTweener>(LocalEulerGetter(t),
-                                                                               LocalEulerSetter(t), duration, settings)
+    auto& core = rotation ? detail::TweenManager::Create<detail::ShakeTweener>(
+                                LocalEulerGetter(t), LocalEulerSetter(t), duration, settings)
                           : detail::TweenManager::Create<detail::ShakeTweener>(
                                 LocalPositionGetter(t), LocalPositionSetter(t), duration, settings);
     return Effect(core, transform);
@@ -78,7 +78,8 @@ Tween Shake(Transform& transform, float duration, bool rotation, const detail::S
 }  // namespace
 
 Tweener<glm::vec3> TransformTweens::Move(Transform& transform, const glm::vec3& end, float duration) {
-    return Tweens::To<glm::vec3>(transform, PositionGetter(&transform), PositionSetter(&transform), end, duration);
+    return Tweens::To<glm::vec3>(transform, PositionGetter(&transform), PositionSetter(&transform), end,
+                                 duration);
 }
 
 Tweener<float> TransformTweens::MoveX(Transform& transform, float end, float duration) {
@@ -92,8 +93,8 @@ Tweener<float> TransformTweens::MoveZ(Transform& transform, float end, float dur
 }
 
 Tweener<glm::vec3> TransformTweens::LocalMove(Transform& transform, const glm::vec3& end, float duration) {
-    return Tweens::To<glm::vec3>(transform, LocalPositionGetter(&transform), LocalPositionSetter(&transform), end,
-                                 duration);
+    return Tweens::To<glm::vec3>(transform, LocalPositionGetter(&transform), LocalPositionSetter(&transform),
+                                 end, duration);
 }
 
 Tweener<float> TransformTweens::LocalMoveX(Transform& transform, float end, float duration) {
@@ -114,26 +115,28 @@ Tweener<glm::vec3> TransformTweens::Rotate(Transform& transform, const glm::vec3
         duration, mode);
 }
 
-Tweener<glm::vec3> TransformTweens::LocalRotate(Transform& transform, const glm::vec3& endDegrees, float duration,
-                                                RotateMode mode) {
+Tweener<glm::vec3> TransformTweens::LocalRotate(Transform& transform, const glm::vec3& endDegrees,
+                                                float duration, RotateMode mode) {
     Transform* t = &transform;
     return Make<detail::EulerRotationTweener, Tweener<glm::vec3>>(
         transform, [t] { return t->LocalRotation(); }, [t](const glm::quat& q) { t->SetLocalRotation(q); },
         endDegrees, duration, mode);
 }
 
-Tweener<glm::quat> TransformTweens::RotateQuaternion(Transform& transform, const glm::quat& end, float duration) {
+Tweener<glm::quat> TransformTweens::RotateQuaternion(Transform& transform, const glm::quat& end,
+                                                     float duration) {
     Transform* t = &transform;
     return Make<detail::QuaternionTweener, Tweener<glm::quat>>(
-        transform, [t] { return t->Rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); }, end, duration);
+        transform, [t] { return t->Rotation(); }, [t](const glm::quat& q) { t->SetRotation(q); }, end,
+        duration);
 }
 
 Tweener<glm::quat> TransformTweens::LocalRotateQuaternion(Transform& transform, const glm::quat& end,
                                                           float duration) {
     Transform* t = &transform;
     return Make<detail::QuaternionTweener, Tweener<glm::quat>>(
-        transform, [t] { return t->LocalRotation(); }, [t](const glm::quat& q) { t->SetLocalRotation(q); }, end,
-        duration);
+        transform, [t] { return t->LocalRotation(); }, [t](const glm::quat& q) { t->SetLocalRotation(q); },
+        end, duration);
 }
 
 Tweener<glm::vec3> TransformTweens::Scale(Transform& transform, const glm::vec3& end, float duration) {
@@ -147,16 +150,14 @@ Tweener<glm::vec3> TransformTweens::Scale(Transform& transform, float uniformEnd
 
 Tween TransformTweens::Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
                             float duration) {
-    auto& core = detail::TweenManager::Create<detail::JumpTweener>(
-        PositionGetter(&transform), PositionSetter(&transform), end, jumpPower, numJumps, duration);
-    return Effect(core, transform);
+    return Tweens::Jump(transform, PositionGetter(&transform), PositionSetter(&transform), end, jumpPower,
+                        numJumps, duration);
 }
 
 Tween TransformTweens::LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
                                  float duration) {
-    auto& core = detail::TweenManager::Create<detail::JumpTweener>(
-        LocalPositionGetter(&transform), LocalPositionSetter(&transform), end, jumpPower, numJumps, duration);
-    return Effect(core, transform);
+    return Tweens::Jump(transform, LocalPositionGetter(&transform), LocalPositionSetter(&transform), end,
+                        jumpPower, numJumps, duration);
 }
 
 Tween TransformTweens::PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
@@ -169,20 +170,23 @@ Tween TransformTweens::PunchScale(Transform& transform, const glm::vec3& punch, 
 Tween TransformTweens::PunchRotation(Transform& transform, const glm::vec3& punchDegrees, float duration,
                                      int vibrato, float elasticity) {
     auto& core = detail::TweenManager::Create<detail::PunchTweener>(
-        LocalEulerGetter(&transform), LocalEulerSetter(&transform), punchDegrees, duration, vibrato, elasticity);
+        LocalEulerGetter(&transform), LocalEulerSetter(&transform), punchDegrees, duration, vibrato,
+        elasticity);
     return Effect(core, transform);
 }
 
-Tween TransformTweens::ShakePosition(Transform& transform, float duration, const glm::vec3& strength, int vibrato,
-                                     float randomness, bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
+Tween TransformTweens::ShakePosition(Transform& transform, float duration, const glm::vec3& strength,
+                                     int vibrato, float randomness, bool snapping, bool fadeOut,
+                                     ShakeRandomnessMode mode) {
     return Shake(transform, duration, false,
                  detail::ShakeSettings{strength, vibrato, randomness, snapping, fadeOut, mode});
 }
 
 Tween TransformTweens::ShakePosition(Transform& transform, float duration, float strength, int vibrato,
-                                     float randomness, bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
-    return ShakePosition(transform, duration, glm::vec3(strength, strength, 0.0f), vibrato, randomness, snapping,
-                         fadeOut, mode);
+                                     float randomness, bool snapping, bool fadeOut,
+                                     ShakeRandomnessMode mode) {
+    return ShakePosition(transform, duration, glm::vec3(strength, strength, 0.0f), vibrato, randomness,
+                         snapping, fadeOut, mode);
 }
 
 Tween TransformTweens::ShakeRotation(Transform& transform, float duration, const glm::vec3& strengthDegrees,
@@ -198,8 +202,8 @@ Tween TransformTweens::ShakeRotation(Transform& transform, float duration, float
 
 Tween TransformTweens::Path(Transform& transform, std::vector<glm::vec3> waypoints, float duration,
                             PathType pathType, PathMode pathMode, int resolution) {
-    return Tweens::Path(transform, PositionGetter(&transform), PositionSetter(&transform), std::move(waypoints),
-                        duration, pathType, pathMode, resolution);
+    return Tweens::Path(transform, PositionGetter(&transform), PositionSetter(&transform),
+                        std::move(waypoints), duration, pathType, pathMode, resolution);
 }
 
 Tween TransformTweens::LocalPath(Transform& transform, std::vector<glm::vec3> waypoints, float duration,

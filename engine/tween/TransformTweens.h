@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/tween/Tween.h"
-#include "engine/tween/Tweener.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/tween/Tweener.h"
 
 namespace Engine {
 
@@ -36,14 +36,16 @@ public:
     static Tweener<glm::vec3> LocalRotate(Transform& transform, const glm::vec3& endDegrees, float duration,
                                           RotateMode mode = RotateMode::Fast);
     static Tweener<glm::quat> RotateQuaternion(Transform& transform, const glm::quat& end, float duration);
-    static Tweener<glm::quat> LocalRotateQuaternion(Transform& transform, const glm::quat& end, float duration);
+    static Tweener<glm::quat> LocalRotateQuaternion(Transform& transform, const glm::quat& end,
+                                                    float duration);
 
     // The local scale.
     static Tweener<glm::vec3> Scale(Transform& transform, const glm::vec3& end, float duration);
     static Tweener<glm::vec3> Scale(Transform& transform, float uniformEnd, float duration);
 
     // Hops to `end` in `numJumps` arcs of height `jumpPower` (along y). Linear unless eased.
-    static Tween Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps, float duration);
+    static Tween Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
+                      float duration);
     static Tween LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
                            float duration);
 
@@ -56,9 +58,9 @@ public:
 
     // Shakes the local position (a single strength shakes x and y) and ends on the start.
     // Randomness in degrees (0..180); fadeOut shrinks the swings to nothing. Linear unless eased.
-    static Tween ShakePosition(Transform& transform, float duration, const glm::vec3& strength, int vibrato = 10,
-                               float randomness = 90.0f, bool snapping = false, bool fadeOut = true,
-                               ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+    static Tween ShakePosition(Transform& transform, float duration, const glm::vec3& strength,
+                               int vibrato = 10, float randomness = 90.0f, bool snapping = false,
+                               bool fadeOut = true, ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
     static Tween ShakePosition(Transform& transform, float duration, float strength = 1.0f, int vibrato = 10,
                                float randomness = 90.0f, bool snapping = false, bool fadeOut = true,
                                ShakeRandomnessMode mode = ShakeRandomnessMode::Full);

@@ -13,7 +13,9 @@ void TweenAnimation::Start() {
     }
 }
 
-void TweenAnimation::OnDestroy() { _tween.Kill(); }
+void TweenAnimation::OnDestroy() {
+    _tween.Kill();
+}
 
 void TweenAnimation::Play() {
     if (!_tween.IsActive()) {
@@ -23,7 +25,9 @@ void TweenAnimation::Play() {
     _tween.Play();
 }
 
-void TweenAnimation::Pause() { _tween.Pause(); }
+void TweenAnimation::Pause() {
+    _tween.Pause();
+}
 
 void TweenAnimation::Restart() {
     if (!_tween.IsActive()) {
@@ -33,11 +37,17 @@ void TweenAnimation::Restart() {
     _tween.Restart();
 }
 
-void TweenAnimation::Rewind() { _tween.Rewind(); }
+void TweenAnimation::Rewind() {
+    _tween.Rewind();
+}
 
-void TweenAnimation::Complete() { _tween.Complete(); }
+void TweenAnimation::Complete() {
+    _tween.Complete();
+}
 
-void TweenAnimation::Kill() { _tween.Kill(); }
+void TweenAnimation::Kill() {
+    _tween.Kill();
+}
 
 void TweenAnimation::RestartAllOnChildren(const Transform& parent) {
     for (Transform* child : parent.Children()) {

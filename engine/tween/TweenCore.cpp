@@ -406,7 +406,8 @@ bool TweenCore::Goto(double elapsed, bool backwards) {
             return false;
         }
         ResolveWaiters();
-        if (_parent == nullptr && _autoKill) {
+        // An on-complete that restarted the tween keeps it.
+        if (_parent == nullptr && _autoKill && _complete) {
             Kill(false);
             return false;
         }

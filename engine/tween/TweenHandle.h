@@ -108,7 +108,9 @@ public:
     }
 
     // Unset is the default ease (DEFAULT_EASE; Linear for sequences).
-    Self SetEase(Ease ease) const { return Apply([&](auto& c) { c.SetEase(ease, std::nullopt, std::nullopt); }); }
+    Self SetEase(Ease ease) const {
+        return Apply([&](auto& c) { c.SetEase(ease, std::nullopt, std::nullopt); });
+    }
     // Back's overshoot, Elastic's amplitude or Flash's number of flashes.
     Self SetEase(Ease ease, float overshootOrAmplitude) const {
         return Apply([&](auto& c) { c.SetEase(ease, overshootOrAmplitude, std::nullopt); });
@@ -117,33 +119,47 @@ public:
     Self SetEase(Ease ease, float overshootOrAmplitude, float period) const {
         return Apply([&](auto& c) { c.SetEase(ease, overshootOrAmplitude, period); });
     }
-    Self SetEase(const AnimationCurve& curve) const { return Apply([&](auto& c) { c.SetEaseCurve(curve); }); }
+    Self SetEase(const AnimationCurve& curve) const {
+        return Apply([&](auto& c) { c.SetEaseCurve(curve); });
+    }
     // Seconds before the first cycle, on the tween's own clock.
-    Self SetDelay(float seconds) const { return Apply([&](auto& c) { c.SetDelay(seconds); }); }
+    Self SetDelay(float seconds) const {
+        return Apply([&](auto& c) { c.SetDelay(seconds); });
+    }
     // -1 (any negative) loops for ever; 0 and 1 play once.
     Self SetLoops(int loops, LoopType loopType = LoopType::Restart) const {
         return Apply([&](auto& c) { c.SetLoops(loops, loopType); });
     }
     // The end value is an offset from the start value. Ignored on a "from" tween.
-    Self SetRelative(bool relative = true) const { return Apply([&](auto& c) { c.SetRelative(relative); }); }
+    Self SetRelative(bool relative = true) const {
+        return Apply([&](auto& c) { c.SetRelative(relative); });
+    }
     // Plays from the end value to the current one (relative: from the current value plus the end
     // value); the target takes the start value at once.
-    Self From(bool isRelative = false) const { return Apply([&](auto& c) { c.SetFrom(isRelative); }); }
+    Self From(bool isRelative = false) const {
+        return Apply([&](auto& c) { c.SetFrom(isRelative); });
+    }
     // Off: a completed tween stays (replayable through Restart and Rewind) until killed.
-    Self SetAutoKill(bool autoKill = true) const { return Apply([&](auto& c) { c.SetAutoKill(autoKill); }); }
+    Self SetAutoKill(bool autoKill = true) const {
+        return Apply([&](auto& c) { c.SetAutoKill(autoKill); });
+    }
     // The duration given at creation is a speed in units (degrees) per second; the duration
     // becomes distance / speed at the start. Ignored inside sequences.
     Self SetSpeedBased(bool speedBased = true) const {
         return Apply([&](auto& c) { c.SetSpeedBased(speedBased); });
     }
-    Self SetUpdate(TweenUpdateType type) const { return Apply([&](auto& c) { c.SetUpdateType(type); }); }
+    Self SetUpdate(TweenUpdateType type) const {
+        return Apply([&](auto& c) { c.SetUpdateType(type); });
+    }
     // true: unscaled time; false: scaled time.
     Self SetUpdate(bool ignoreTimeScale) const {
         return SetUpdate(ignoreTimeScale ? TweenUpdateType::Unscaled : TweenUpdateType::Scaled);
     }
     // Kill-by-target finds the tween through this object, and the tween ends quietly once the
     // object is destroyed. Shortcuts set it to the object they were called on.
-    Self SetTarget(const Object& target) const { return Apply([&](auto& c) { c.SetTarget(target); }); }
+    Self SetTarget(const Object& target) const {
+        return Apply([&](auto& c) { c.SetTarget(target); });
+    }
 
     // Callback order: on-start (first update after the delay), on-update (after each change),
     // on-step-complete (end of each loop cycle, the last included), on-complete, on-kill.

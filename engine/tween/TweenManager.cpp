@@ -8,7 +8,7 @@ namespace {
 
 struct Slot {
     std::unique_ptr<TweenCore> core;
-    uint32_t generation = 1;
+    uint32_t generation = 0;
 };
 
 struct TweenTable {
@@ -22,6 +22,8 @@ struct TweenTable {
 };
 
 TweenTable s_table;
+// Never reset, so that no handle kept from an earlier boot names a tween of this one.
+uint32_t s_lastGeneration = 0;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ void TweenManager::Register(std::unique_ptr<TweenCore> core) {
         s_table.slots.emplace_back();
     }
     Slot& entry = s_table.slots[slot];
+    entry.generation = ++s_lastGeneration;
     core->_id = TweenId{slot, entry.generation};
     s_table.roots.push_back(core.get());
     entry.core = std::move(core);
@@ -51,9 +54,13 @@ TweenCore* TweenManager::Find(TweenId id) {
     return entry.core.get();
 }
 
-void TweenManager::Retire(TweenCore& core) { s_table.retired.push_back(&core); }
+void TweenManager::Retire(TweenCore& core) {
+    s_table.retired.push_back(&core);
+}
 
-void TweenManager::RootsChanged() { s_table.rootsChanged = true; }
+void TweenManager::RootsChanged() {
+    s_table.rootsChanged = true;
+}
 
 void TweenManager::UpdateFrame(double scaledSeconds, double unscaledSeconds) {
     ++s_table.passDepth;
@@ -124,14 +131,17 @@ int TweenManager::CountWhere(const std::function<bool(const TweenCore&)>& match)
     return found;
 }
 
-void TweenManager::Reset() { s_table = TweenTable{}; }
+void TweenManager::Reset() {
+    s_table = TweenTable{};
+}
 
 void TweenManager::Sweep() {
     if (s_table.passDepth > 0 || (s_table.retired.empty() && !s_table.rootsChanged)) {
         return;
     }
     s_table.rootsChanged = false;
-    std::erase_if(s_table.roots, [](const TweenCore* tween) { return !tween->IsAlive() || tween->IsNested(); });
+    std::erase_if(s_table.roots,
+                  [](const TweenCore* tween) { return !tween->IsAlive() || tween->IsNested(); });
     auto retired = std::move(s_table.retired);
     s_table.retired.clear();
     for (TweenCore* tween : retired) {
@@ -141,7 +151,7 @@ void TweenManager::Sweep() {
             continue;
         }
         entry.core.reset();
-        ++entry.generation;
+        entry.generation = 0;
         s_table.freeSlots.push_back(slot);
     }
 }

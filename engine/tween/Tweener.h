@@ -39,7 +39,9 @@ public:
     friend bool operator==(const Tweener& a, const Tweener& b) { return a.Id() == b.Id(); }
 
 private:
-    detail::TypedTweenCore<T>* Typed() const { return dynamic_cast<detail::TypedTweenCore<T>*>(this->Core()); }
+    detail::TypedTweenCore<T>* Typed() const {
+        return dynamic_cast<detail::TypedTweenCore<T>*>(this->Core());
+    }
 };
 
 }  // namespace Engine

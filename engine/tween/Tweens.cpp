@@ -14,8 +14,9 @@ void Tweens::Install() {
     detail::TweenManager::Reset();
     FrameLoop::AddHook(FrameStage::PhysicsStep,
                        [] { detail::TweenManager::UpdatePhysicsStep(Time::FixedDeltaTime()); });
-    FrameLoop::AddHook(FrameStage::Tweens,
-                       [] { detail::TweenManager::UpdateFrame(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    FrameLoop::AddHook(FrameStage::Tweens, [] {
+        detail::TweenManager::UpdateFrame(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    });
 }
 
 Tweener<Color> Tweens::BlendableColor(const Object& target, std::function<Color()> getter,
@@ -23,8 +24,8 @@ Tweener<Color> Tweens::BlendableColor(const Object& target, std::function<Color(
                                       float duration) {
     using Math = detail::TweenValueMath<Color>;
     const Color change = Math::Subtract(endValue, getter());
-    auto& core = detail::TweenManager::Create<detail::BlendableTweener<Color>>(std::move(getter), std::move(setter),
-                                                                               change, duration);
+    auto& core = detail::TweenManager::Create<detail::BlendableTweener<Color>>(
+        std::move(getter), std::move(setter), change, duration);
     core.SetTarget(target);
     return Tweener<Color>(core.Id());
 }
@@ -41,17 +42,29 @@ Tweener<float> Tweens::Float(float from, float to, float duration, std::function
                      to, duration);
 }
 
+Tween Tweens::Jump(const Object& target, std::function<glm::vec3()> getter,
+                   std::function<void(const glm::vec3&)> setter, const glm::vec3& end, float jumpPower,
+                   int numJumps, float duration) {
+    auto& core = detail::TweenManager::Create<detail::JumpTweener>(std::move(getter), std::move(setter), end,
+                                                                   jumpPower, numJumps, duration);
+    core.SetTarget(target);
+    // The hops make the motion; the timeline runs straight unless eased.
+    core.SetEase(Ease::Linear, std::nullopt, std::nullopt);
+    return Tween(core.Id());
+}
+
 Tween Tweens::Path(const Object& target, std::function<glm::vec3()> getter,
-                   std::function<void(const glm::vec3&)> setter, std::vector<glm::vec3> waypoints, float duration,
-                   PathType pathType, PathMode /*pathMode*/, int resolution) {
-    auto& core = detail::TweenManager::Create<detail::PathTweener>(std::move(getter), std::move(setter),
-                                                                   std::move(waypoints), duration, pathType,
-                                                                   resolution);
+                   std::function<void(const glm::vec3&)> setter, std::vector<glm::vec3> waypoints,
+                   float duration, PathType pathType, PathMode /*pathMode*/, int resolution) {
+    auto& core = detail::TweenManager::Create<detail::PathTweener>(
+        std::move(getter), std::move(setter), std::move(waypoints), duration, pathType, resolution);
     core.SetTarget(target);
     return Tween(core.Id());
 }
 
-Sequence Tweens::CreateSequence() { return Sequence(detail::TweenManager::Create<detail::SequenceCore>().Id()); }
+Sequence Tweens::CreateSequence() {
+    return Sequence(detail::TweenManager::Create<detail::SequenceCore>().Id());
+}
 
 Tween Tweens::DelayedCall(float delaySeconds, std::function<void()> callback, bool ignoreTimeScale) {
     auto& core = detail::TweenManager::Create<detail::SequenceCore>();
@@ -70,7 +83,9 @@ int Tweens::Kill(const Object& target, bool complete) {
 
 int Tweens::Kill(const Scene& scene, bool complete) {
     return detail::TweenManager::KillWhere(
-        [&scene](const detail::TweenCore& tween) { return tween.HasTarget() && tween.TargetScene() == &scene; },
+        [&scene](const detail::TweenCore& tween) {
+            return tween.HasTarget() && tween.TargetScene() == &scene;
+        },
         complete);
 }
 

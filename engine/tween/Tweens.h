@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/Tweener.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/ValueTweener.h"
 
 namespace Engine {
@@ -37,8 +37,8 @@ public:
     static Tweener<T> To(std::type_identity_t<std::function<T()>> getter,
                          std::type_identity_t<std::function<void(const T&)>> setter, const T& endValue,
                          float duration) {
-        auto& core = detail::TweenManager::Create<detail::ValueTweener<T>>(std::move(getter), std::move(setter),
-                                                                           endValue, duration);
+        auto& core = detail::TweenManager::Create<detail::ValueTweener<T>>(
+            std::move(getter), std::move(setter), endValue, duration);
         return Tweener<T>(core.Id());
     }
     // The same with a target: kill-by-target finds it, and it ends quietly with its target (for
@@ -59,12 +59,18 @@ public:
     // A number from `from` to `to`, handed to onValue at each update (0..1 progress, sizes).
     static Tweener<float> Float(float from, float to, float duration, std::function<void(float)> onValue);
 
+    // Hops from the current value to `end` in `numJumps` arcs of height `jumpPower` along y (for
+    // an anchored position, say, through a 3D getter and setter). Linear unless eased.
+    static Tween Jump(const Object& target, std::function<glm::vec3()> getter,
+                      std::function<void(const glm::vec3&)> setter, const glm::vec3& end, float jumpPower,
+                      int numJumps, float duration);
+
     // A path from the current value through the waypoints, at an even speed along the path.
     // A resolution below 1 counts as 1.
     static Tween Path(const Object& target, std::function<glm::vec3()> getter,
                       std::function<void(const glm::vec3&)> setter, std::vector<glm::vec3> waypoints,
-                      float duration, PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D,
-                      int resolution = 10);
+                      float duration, PathType pathType = PathType::Linear,
+                      PathMode pathMode = PathMode::Full3D, int resolution = 10);
 
     // An empty sequence to build with Append, Join, Insert and the rest.
     static Sequence CreateSequence();

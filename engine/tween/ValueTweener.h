@@ -47,7 +47,9 @@ struct TweenValueMath<glm::vec4> : TweenVectorMath<glm::vec4> {};
 template <>
 struct TweenValueMath<Color> {
     static Color Zero() { return Color{0.0f, 0.0f, 0.0f, 0.0f}; }
-    static Color Add(const Color& a, const Color& b) { return Color{a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+    static Color Add(const Color& a, const Color& b) {
+        return Color{a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+    }
     static Color Subtract(const Color& a, const Color& b) {
         return Color{a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
     }

@@ -5,14 +5,6 @@
 
 namespace Plumwick::Testing {
 
-std::filesystem::path MakeTempFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    return pattern;
-}
-
 HeadlessEngine::HeadlessEngine() : HeadlessEngine(Options{}) {}
 
 HeadlessEngine::HeadlessEngine(const Options& options) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/app/Runtime.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Plumwick::Testing {
 
@@ -38,8 +39,5 @@ private:
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
 };
-
-// A fresh folder under the system's temporary folder, removed by the caller.
-std::filesystem::path MakeTempFolder(const char* prefix = "plumwick-test-");
 
 }  // namespace Plumwick::Testing

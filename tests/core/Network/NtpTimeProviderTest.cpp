@@ -168,8 +168,10 @@ protected:
     void Step(double seconds, double frame = 0.25) {
         const double end = Engine::Time::RealtimeSinceStartupAsDouble() + seconds;
         while (Engine::Time::RealtimeSinceStartupAsDouble() + 1e-9 < end) {
-            if (Engine::JobPool::PendingCount() > 0) {
-                Engine::JobPool::WaitForActivity(5s);
+            // Every job, not just one: another job finishing first must not let a frame pass
+            // before the exchange has answered.
+            for (int i = 0; i < 50 && Engine::JobPool::PendingCount() > 0; ++i) {
+                Engine::JobPool::WaitForActivity(100ms);
             }
             engine->Frame(frame);
         }

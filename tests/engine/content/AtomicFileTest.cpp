@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/content/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/engine/content/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

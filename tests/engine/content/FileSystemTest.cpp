@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/AtomicFile.h"
-#include "tests/engine/content/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 

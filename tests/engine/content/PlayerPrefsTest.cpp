@@ -13,7 +13,7 @@
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
-#include "tests/engine/content/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/CapturingLogSink.h"
 
 extern char** environ;

@@ -536,14 +536,18 @@ TEST_F(PointerRouterColliderTest, RaycasterInFrontBlocksCollidersAndAReleaseOver
     EXPECT_EQ(piece.seen.at(5).currentHit.object.Get(), &panel);
 }
 
-TEST_F(PointerRouterColliderTest, ColliderEventsReachDisabledComponentsOfActiveObjects) {
+TEST_F(PointerRouterColliderTest, ColliderEventsSkipDisabledComponents) {
     auto& piece = Piece("Piece", {0, 0});
     piece.SetEnabled(false);
     InputSource::TouchDown(1, Screen({0, 0}));
     engine.Frame();
     InputSource::TouchUp(1, Screen({0, 0}));
     engine.Frame();
-    EXPECT_EQ(s_events, (Events{"Piece.Enter", "Piece.Down", "Piece.Click", "Piece.Up", "Piece.Exit"}));
+    EXPECT_TRUE(s_events.empty());
+    piece.SetEnabled(true);
+    InputSource::TouchDown(1, Screen({0, 0}));
+    engine.Frame();
+    EXPECT_EQ(s_events, (Events{"Piece.Enter", "Piece.Down"}));
 }
 
 TEST_F(PointerRouterColliderTest, OnlyThePrimaryPointerPressesColliders) {

@@ -462,3 +462,43 @@ TEST_F(Collider2DTest, BoundsFollowSizeOffsetAndWorldScale) {
     circle.GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
     EXPECT_NEAR(circle.GetBounds().extents.x, 1.5f, 1e-5f);
 }
+
+TEST_F(Collider2DTest, AColliderMovesToABodyAddedLaterAndBackWhenTheBodyGoes) {
+    SceneObject& zone = Box("Zone", {0.0f, -3.0f}, {4.0f, 1.0f});
+    zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    Listen(zone, "zone");
+    SceneObject& crate = Box("Crate", {0.0f, 0.0f});
+    auto& collider = *crate.GetComponent<BoxCollider2D>();
+    EXPECT_EQ(collider.AttachedRigidbody(), nullptr);
+    auto& body = crate.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider.AttachedRigidbody(), &body);
+    for (int i = 0; i < 60 && Of("zone").empty(); ++i) {
+        Steps(1);
+    }
+    EXPECT_EQ(Of("zone"), (Calls{"zone TriggerEnter Crate"})) << "it fell as the body's collider";
+    calls.clear();
+    Destroy(body);
+    engine.Frame(0.001);
+    EXPECT_EQ(Of("zone"), (Calls{"zone TriggerExit Crate"}));
+    EXPECT_EQ(collider.AttachedRigidbody(), nullptr);
+    const float y = crate.GetTransform().Position().y;
+    Steps(5);
+    EXPECT_EQ(crate.GetTransform().Position().y, y) << "a static collider again";
+    EXPECT_TRUE(collider.IsInWorld());
+}
+
+TEST_F(Collider2DTest, MatrixChangesReachCollidersOfBodiesOutOfTheSimulation) {
+    SceneObject& parked = Box("Parked", {0.0f, 0.0f});
+    Body(parked, RigidbodyType2D::Dynamic).SetSimulated(false);
+    parked.SetLayer(4);
+    Physics2D::IgnoreLayerCollision(4, 0);
+    Steps(1);
+    parked.GetComponent<Rigidbody2D>()->SetSimulated(true);
+    Box("Wall", {0.0f, 0.0f});
+    Listen(parked, "parked");
+    Steps(2);
+    EXPECT_TRUE(calls.empty());
+    Physics2D::IgnoreLayerCollision(4, 0, false);
+    Steps(1);
+    EXPECT_EQ(Of("parked"), (Calls{"parked CollisionEnter Wall"}));
+}

@@ -80,7 +80,7 @@ TEST_F(TargetJoint2DTest, RemovingTheJointLetsTheBodyGo) {
 TEST_F(TargetJoint2DTest, WithoutABodyItDoesNothing) {
     auto& joint = SceneObject::Create("Loose").AddComponent<TargetJoint2D>();
     EXPECT_EQ(joint.AttachedRigidbody(), nullptr);
-    EXPECT_FALSE(log.Entries().empty());
+    EXPECT_TRUE(log.Contains("TargetJoint2D needs an enabled Rigidbody2D"));
     engine.Frame(0.1);
     EXPECT_EQ(joint.ReactionForce(), glm::vec2(0.0f));
 }

@@ -16,8 +16,8 @@ namespace {
 using Engine::Ease;
 using Engine::Rigidbody2D;
 using Engine::Rigidbody2DTweens;
-using Engine::TweenUpdateType;
 using Engine::Tweens;
+using Engine::TweenUpdateType;
 
 constexpr float NEAR = 1e-3f;
 
@@ -37,9 +37,10 @@ protected:
 TEST_F(Rigidbody2DTweensTest, PhysicsStepMoveDrivesTheBodyEachStep) {
     Rigidbody2D& body = KinematicBody();
     std::vector<float> seen;
-    Rigidbody2DTweens::MoveX(body, 2.0f, 0.1f).SetEase(Ease::Linear).SetUpdate(TweenUpdateType::PhysicsStep).OnUpdate([&] {
-        seen.push_back(body.Position().x);
-    });
+    Rigidbody2DTweens::MoveX(body, 2.0f, 0.1f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(TweenUpdateType::PhysicsStep)
+        .OnUpdate([&] { seen.push_back(body.Position().x); });
     engine.Frame(0.04);  // two steps
     EXPECT_NEAR(body.Position().x, 0.8f, NEAR);
     EXPECT_NEAR(body.GetTransform().Position().x, 0.8f, NEAR);

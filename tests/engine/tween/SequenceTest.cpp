@@ -8,8 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/HeadlessEngine.h"
@@ -41,14 +41,17 @@ protected:
 
 private:
     Engine::Tweener<float> Make(float& value, float end, float duration) {
-        return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
+        return Tweens::To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                                 duration)
             .SetEase(Ease::Linear);
     }
 };
 
 TEST_F(SequenceTest, AppendPlaysOneAfterTheOtherAndJoinAlongside) {
-    const Sequence sequence =
-        Tweens::CreateSequence().Append(TweenA(4.0f, 1.0f)).Join(TweenB(2.0f, 0.5f)).Append(TweenA(8.0f, 0.5f));
+    const Sequence sequence = Tweens::CreateSequence()
+                                  .Append(TweenA(4.0f, 1.0f))
+                                  .Join(TweenB(2.0f, 0.5f))
+                                  .Append(TweenA(8.0f, 0.5f));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.5f);
     EXPECT_EQ(Tweens::ActiveCount(), 1);  // the tweens inside move only with the sequence
     Quarter(2);
@@ -84,7 +87,10 @@ TEST_F(SequenceTest, InsertIntervalsAndCallbacksKeepTheirTimes) {
 
 TEST_F(SequenceTest, NestedSequencesAndNestedDelays) {
     const Sequence inner = Tweens::CreateSequence().Append(TweenB(1.0f, 0.25f)).Append(TweenB(3.0f, 0.25f));
-    Tweens::CreateSequence().Append(TweenA(1.0f, 0.5f)).Append(inner).Append(TweenA(2.0f, 0.5f).SetDelay(0.25f));
+    Tweens::CreateSequence()
+        .Append(TweenA(1.0f, 0.5f))
+        .Append(inner)
+        .Append(TweenA(2.0f, 0.5f).SetDelay(0.25f));
     Quarter(3);
     EXPECT_NEAR(b, 1.0f, NEAR);
     Quarter();
@@ -147,7 +153,7 @@ TEST_F(SequenceTest, CompleteRunsTheRemainingTimelineAndItsCallbacks) {
 }
 
 TEST_F(SequenceTest, ADestroyedTargetInsideEndsTheWholeSequenceQuietly) {
-    Engine::SceneObject& object = Engine::SceneObject::Create("Piece");
+    Engine::SceneObject& object = Engine::SceneObject::Create("Shard");
     const Sequence sequence =
         Tweens::CreateSequence()
             .Append(TweenA(1.0f, 0.5f))

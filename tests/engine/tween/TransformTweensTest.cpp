@@ -35,7 +35,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 }
 
 // The angle of a rotation about z, in degrees in (-180, 180].
-float AngleZ(const Engine::Transform& t) { return Mathf::DeltaAngle(0.0f, Mathf::ToEuler(t.Rotation()).z); }
+float AngleZ(const Engine::Transform& t) {
+    return Mathf::DeltaAngle(0.0f, Mathf::ToEuler(t.Rotation()).z);
+}
 
 class TransformTweensTest : public ::testing::Test {
 protected:
@@ -82,7 +84,8 @@ struct RotationCase {
     float endZ;
 };
 
-class TransformRotationTest : public TransformTweensTest, public ::testing::WithParamInterface<RotationCase> {};
+class TransformRotationTest : public TransformTweensTest,
+                              public ::testing::WithParamInterface<RotationCase> {};
 
 TEST_P(TransformRotationTest, TurnsAsTheModeSays) {
     const RotationCase& c = GetParam();
@@ -109,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransformTweensTest, RelativeRotationAndIncrementalFullTurns) {
     transform.SetEulerAngles(glm::vec3(0.0f, 0.0f, 90.0f));
-    TransformTweens::Rotate(transform, glm::vec3(0.0f, 0.0f, -45.0f), 0.5f).SetRelative().SetEase(Ease::Linear);
+    TransformTweens::Rotate(transform, glm::vec3(0.0f, 0.0f, -45.0f), 0.5f)
+        .SetRelative()
+        .SetEase(Ease::Linear);
     Quarter(2);
     EXPECT_NEAR(AngleZ(transform), 45.0f, NEAR);
 
@@ -266,7 +271,8 @@ TEST_F(TransformTweensTest, CatmullRomPathPassesThroughEveryPoint) {
 }
 
 TEST_F(TransformTweensTest, SpeedBasedPathTakesItsLengthOverTheSpeed) {
-    const Engine::Tween path = TransformTweens::Path(transform, {glm::vec3(0.0f, 3.0f, 0.0f)}, 2.0f).SetSpeedBased();
+    const Engine::Tween path =
+        TransformTweens::Path(transform, {glm::vec3(0.0f, 3.0f, 0.0f)}, 2.0f).SetSpeedBased();
     Quarter();
     EXPECT_FLOAT_EQ(path.Duration(), 1.5f);
 }

@@ -64,11 +64,11 @@ TEST_F(TweenAnimationTest, CodePlaysPausesAndPlaysOn) {
 }
 
 TEST_F(TweenAnimationTest, RestartAllOnChildrenReplaysTheDirectChildrenOnly) {
-    SceneObject& parent = SceneObject::Create("Pieces");
-    SceneObject& child = SceneObject::Create("Piece", parent.GetTransform());
+    SceneObject& parent = SceneObject::Create("Shards");
+    SceneObject& child = SceneObject::Create("Shard", parent.GetTransform());
     SceneObject& grandchild = SceneObject::Create("Chip", child.GetTransform());
-    TweenAnimation& piece = Box(child, false);
-    piece.autoKill = false;
+    TweenAnimation& shard = Box(child, false);
+    shard.autoKill = false;
     Box(grandchild, false);
     Quarter();
     TweenAnimation::RestartAllOnChildren(parent.GetTransform());

@@ -21,7 +21,8 @@ constexpr float NEAR = 1e-4f;
 class TweenerTest : public ::testing::Test {
 protected:
     Engine::Tweener<float> Linear(float end, float duration) {
-        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration)
+        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end,
+                                 duration)
             .SetEase(Ease::Linear);
     }
     void Quarter(int count = 1) {

@@ -32,7 +32,8 @@ constexpr float NEAR = 1e-4f;
 class TweensTest : public ::testing::Test {
 protected:
     Engine::Tweener<float> Linear(float end = 10.0f, float duration = 1.0f) {
-        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration)
+        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end,
+                                 duration)
             .SetEase(Ease::Linear);
     }
     void Quarter(int count = 1) {
@@ -177,6 +178,23 @@ TEST_F(TweensTest, WithAutoKillOffACompletedTweenStaysAndReplays) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweensTest, RestartingFromOnCompleteKeepsTheTweenPlaying) {
+    int completions = 0;
+    Tween tween;
+    tween = Linear(10.0f, 0.5f).OnComplete([&] {
+        if (++completions < 2) {
+            tween.Restart();
+        }
+    });
+    Quarter(2);
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    Quarter(2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(TweensTest, DelayWaitsOnTheTweensClockAndTheStartIsReadAfterIt) {
     const Tween tween = Linear().SetDelay(0.5f).OnStart([this] { calls += 'S'; });
     Quarter();
@@ -213,9 +231,10 @@ TEST_F(TweensTest, PausePlayRewindAndRestart) {
 }
 
 TEST_F(TweensTest, StopSmoothlyFinishesTheCurrentCycle) {
-    const Tween tween = Linear().SetLoops(-1, LoopType::Yoyo).OnStepComplete([this] { calls += 'T'; }).OnComplete([this] {
-        calls += 'C';
-    });
+    const Tween tween =
+        Linear().SetLoops(-1, LoopType::Yoyo).OnStepComplete([this] { calls += 'T'; }).OnComplete([this] {
+            calls += 'C';
+        });
     Quarter(5);
     tween.StopSmoothly();
     Quarter(2);
@@ -243,7 +262,8 @@ TEST_F(TweensTest, UnscaledTweensAndDelayedCallsRunAtTimeScaleZero) {
         .SetUpdate(true)
         .SetEase(Ease::Linear);
     Tweens::DelayedCall(0.5f, [this] { calls += 'R'; });
-    Tweens::DelayedCall(0.5f, [this] { calls += 'G'; }, false);
+    Tweens::DelayedCall(
+        0.5f, [this] { calls += 'G'; }, false);
 
     Engine::Time::SetTimeScale(0.0f);
     Quarter(3);
@@ -299,7 +319,8 @@ struct Writer : Engine::Component {
 TEST_F(TweensTest, ATweenOverwritesAValueSetInUpdate) {
     SceneObject& object = SceneObject::Create("Written");
     object.AddComponent<Writer>();
-    Engine::TransformTweens::Move(object.GetTransform(), glm::vec3(4.0f, 0.0f, 0.0f), 1.0f).SetEase(Ease::Linear);
+    Engine::TransformTweens::Move(object.GetTransform(), glm::vec3(4.0f, 0.0f, 0.0f), 1.0f)
+        .SetEase(Ease::Linear);
     // The start is read after Update wrote 100; each later Update is overwritten again.
     Quarter();
     EXPECT_NEAR(object.GetTransform().Position().x, 76.0f, NEAR);
@@ -329,7 +350,9 @@ TEST_F(TweensTest, NoCallbacksAfterTheTargetsSceneUnloads) {
     Engine::SceneManager::RegisterScene(1, "Level", [](Engine::Scene&) { SceneObject::Create("Ball"); });
     Engine::Scene& level = Engine::SceneManager::LoadScene(1, Engine::LoadSceneMode::Additive);
     SceneObject& ball = *SceneObject::Find("Ball");
-    Engine::TransformTweens::Move(ball.GetTransform(), glm::vec3(1.0f), 1.0f).OnUpdate([this] { calls += 'U'; });
+    Engine::TransformTweens::Move(ball.GetTransform(), glm::vec3(1.0f), 1.0f).OnUpdate([this] {
+        calls += 'U';
+    });
     Tweens::DelayedCall(0.25f, [this] { calls += 'D'; }).SetTarget(ball);
     Engine::SceneManager::UnloadScene(level);
     Quarter(8);
@@ -357,7 +380,8 @@ TEST_F(TweensTest, KillByScene) {
     Engine::SceneManager::RegisterScene(1, "Level", [](Engine::Scene&) { SceneObject::Create("Inside"); });
     SceneObject& outside = SceneObject::Create("Outside");
     Engine::Scene& level = Engine::SceneManager::LoadScene(1, Engine::LoadSceneMode::Additive);
-    const Tween inside = Engine::TransformTweens::Move(SceneObject::Find("Inside")->GetTransform(), glm::vec3(1.0f), 1.0f);
+    const Tween inside =
+        Engine::TransformTweens::Move(SceneObject::Find("Inside")->GetTransform(), glm::vec3(1.0f), 1.0f);
     const Tween kept = Engine::TransformTweens::Move(outside.GetTransform(), glm::vec3(1.0f), 1.0f);
     EXPECT_EQ(Tweens::Kill(level), 1);
     EXPECT_FALSE(inside.IsActive());
@@ -425,8 +449,8 @@ TEST_F(TweensTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
 
 TEST_F(TweensTest, AThrowingSetterEndsTheTweenQuietlyWithALogLine) {
     Plumwick::Testing::CapturingLogSink log;
-    const Tween tween = Tweens::To<float>([] { return 0.0f; }, [](const float&) { throw std::runtime_error("gone"); },
-                                          1.0f, 1.0f)
+    const Tween tween = Tweens::To<float>([] { return 0.0f; },
+                                          [](const float&) { throw std::runtime_error("gone"); }, 1.0f, 1.0f)
                             .OnComplete([this] { calls += 'C'; })
                             .OnKill([this] { calls += 'K'; });
     Quarter(5);
@@ -450,8 +474,10 @@ TEST_F(TweensTest, BlendableColoursAddUpWhereAPlainColourTweenOverwrites) {
     EXPECT_NEAR(color.b, 1.0f, NEAR);
     EXPECT_NEAR(color.a, 1.0f, NEAR);
 
-    Tweens::To<Engine::Color>(item, get, set, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f).SetEase(Ease::Linear);
-    Tweens::To<Engine::Color>(item, get, set, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    Tweens::To<Engine::Color>(item, get, set, Engine::Color{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f)
+        .SetEase(Ease::Linear);
+    Tweens::To<Engine::Color>(item, get, set, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, 1.0f)
+        .SetEase(Ease::Linear);
     Quarter(4);
     EXPECT_EQ(color, (Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));  // the later one wins
 }
@@ -461,6 +487,27 @@ TEST_F(TweensTest, FloatHandsEachValueToItsCallback) {
     Tweens::Float(0.0f, 1.0f, 0.5f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     Quarter(3);
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweensAcrossBoots, AHandleFromAnEarlierBootNamesNoTweenOfTheNext) {
+    float value = 0.0f;
+    auto get = [&value] { return value; };
+    auto set = [&value](const float& v) { value = v; };
+    Tween earlier;
+    {
+        Plumwick::Testing::HeadlessEngine first;
+        earlier = Tweens::To<float>(get, set, 1.0f, 1.0f);
+    }
+    Plumwick::Testing::HeadlessEngine second;
+    const Tween fresh = Tweens::To<float>(get, set, 2.0f, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    EXPECT_FALSE(earlier.IsActive());
+    earlier.Kill();
+    EXPECT_TRUE(fresh.IsActive());
 }
 
 }  // namespace

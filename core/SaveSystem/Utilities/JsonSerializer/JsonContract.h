@@ -322,8 +322,12 @@ Json Write(const T& value, const JsonContext& context) {
         return out;
     } else if constexpr (MapType<T>) {
         Json out = Json::object();
+        // A map's keys are unique already: append instead of the ordered object's key search,
+        // which would make writing a large map quadratic.
+        auto& members = static_cast<typename Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        members.reserve(value.size());
         for (const auto& [key, item] : value) {
-            out[WriteKey(key)] = Write(item, context);
+            members.emplace_back(WriteKey(key), Write(item, context));
         }
         return out;
     } else if constexpr (ListType<T>) {

@@ -10,16 +10,19 @@
 
 namespace Plumwick::Testing {
 
+// A fresh folder under the system's temporary folder; the caller removes it.
+inline std::filesystem::path MakeTempFolder(const char* prefix = "plumwick-test-") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    return pattern;
+}
+
 // A fresh folder under the temp folder, removed with everything in it when the test ends.
 class TemporaryFolder final {
 public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plumwick-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        _path = pattern;
-    }
+    TemporaryFolder() : _path(MakeTempFolder()) {}
     ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);

@@ -1,0 +1,30 @@
+#include "engine/render/Renderer.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+void Renderer::SetSortingLayerID(int id) {
+    if (!SortingLayer::IsValid(id)) {
+        throw std::invalid_argument("id");
+    }
+    _sortingLayerId = id;
+}
+
+void Renderer::SetSortingLayerName(std::string_view name) {
+    const int id = SortingLayer::NameToID(name);
+    if (id < 0) {
+        Log::Warning("Renderer: no sorting layer named \"" + std::string(name) + "\"");
+        return;
+    }
+    _sortingLayerId = id;
+}
+
+SortingKey Renderer::GetSortingKey() const {
+    return {SortingLayer::GetLayerValueFromID(_sortingLayerId), _sortingOrder};
+}
+
+}  // namespace Engine

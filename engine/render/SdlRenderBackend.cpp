@@ -1,0 +1,94 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, cached] : _textures) {
+        SDL_DestroyTexture(cached.texture);
+    }
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    if (auto found = _textures.find(texture->Id()); found != _textures.end()) {
+        return found->second.texture;
+    }
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, texture->Surface());
+    if (uploaded == nullptr) {
+        Log::Error(std::string("Render: could not upload a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    _textures.emplace(texture->Id(), CachedTexture{texture, uploaded});
+    return uploaded;
+}
+
+void SdlRenderBackend::Draw(const DrawList& list) {
+    // Textures whose sprites are gone are released.
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const SDL_Color clear = ToSdl(list.Background());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!list.GetView()) {
+        return;
+    }
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const DrawItem& item : list.Items()) {
+        SDL_Texture* texture = item.texture != nullptr ? TextureFor(item.texture) : nullptr;
+        if (item.texture != nullptr && texture == nullptr) {
+            continue;
+        }
+        vertices.clear();
+        indices.clear();
+        for (const DrawVertex& v : item.vertices) {
+            const glm::vec2 viewport = list.WorldToViewport(v.position);
+            vertices.push_back({{viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)},
+                                ToSdl(v.color),
+                                {v.uv.x, 1.0f - v.uv.y}});
+        }
+        for (const uint32_t index : item.indices) {
+            indices.push_back(static_cast<int>(index));
+        }
+        if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size())) != 0) {
+            Log::Error(std::string("Render: drawing failed: ") + SDL_GetError());
+            return;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class Texture;
+
+// Draws draw lists with an SDL2 renderer (a window's or a software one) through SDL_RenderGeometry:
+// the camera's view fills the renderer's whole output. The renderer stays the caller's.
+class SdlRenderBackend final : public RenderBackend {
+public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // Clears to the list's background and draws its items; does not present.
+    void Draw(const DrawList& list) override;
+
+private:
+    SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+
+    struct CachedTexture {
+        std::weak_ptr<const Texture> source;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Renderer* _renderer;
+    std::unordered_map<uint64_t, CachedTexture> _textures;
+};
+
+}  // namespace Engine

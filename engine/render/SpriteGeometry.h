@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Mesh2D.h"
+
+namespace Engine {
+
+class Sprite;
+
+enum class SpriteDrawMode {
+    Simple,  // the sprite at its own size
+    Sliced,  // stretched to the drawn size, the border kept unstretched
+    Tiled,   // repeated at its own size across the drawn size, the last tiles cut
+};
+
+// A sprite's mesh in an object's local space (world units, the pivot at the origin).
+class SpriteGeometry final {
+public:
+    // `size` is the drawn size for sliced and tiled; simple ignores it. Flips mirror about the pivot.
+    static Mesh2D Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX = false,
+                        bool flipY = false);
+    // The rectangle the mesh fills, in local space.
+    static void LocalRect(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, glm::vec2& min,
+                          glm::vec2& max);
+};
+
+}  // namespace Engine
