@@ -20,13 +20,16 @@ constexpr float STEP = 0.02f;
 
 // A bin of 20 x 10 balls and boxes dropped onto a floor between two walls; nothing may sleep, so
 // every step solves the whole pile.
-glm::vec2 StartOf(int i) { return {-4.75f + 0.5f * static_cast<float>(i % 20), 1.0f + 0.6f * static_cast<float>(i / 20)}; }
+glm::vec2 StartOf(int i) {
+    return {-4.75f + 0.5f * static_cast<float>(i % 20), 1.0f + 0.6f * static_cast<float>(i / 20)};
+}
 
 struct Wall {
     glm::vec2 centre;
     glm::vec2 size;
 };
-constexpr Wall WALLS[] = {{{0.0f, -0.5f}, {12.0f, 1.0f}}, {{-5.5f, 5.0f}, {1.0f, 12.0f}}, {{5.5f, 5.0f}, {1.0f, 12.0f}}};
+constexpr Wall WALLS[] = {
+    {{0.0f, -0.5f}, {12.0f, 1.0f}}, {{-5.5f, 5.0f}, {1.0f, 12.0f}}, {{5.5f, 5.0f}, {1.0f, 12.0f}}};
 
 Plumwick::Testing::HeadlessEngine::Options OneStepFrames() {
     Plumwick::Testing::HeadlessEngine::Options options;

@@ -13,7 +13,8 @@ struct Bounds {
 
     Bounds() = default;
     // From a centre and a full size.
-    Bounds(const glm::vec3& boundsCenter, const glm::vec3& size) : center(boundsCenter), extents(size * 0.5f) {}
+    Bounds(const glm::vec3& boundsCenter, const glm::vec3& size)
+        : center(boundsCenter), extents(size * 0.5f) {}
 
     glm::vec3 Size() const { return extents * 2.0f; }
     glm::vec3 Min() const { return center - extents; }
@@ -39,7 +40,9 @@ struct Bounds {
         return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
     }
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    }
 };
 
 }  // namespace Engine

@@ -14,8 +14,8 @@ void BoxCollider2D::CollectPieces(std::vector<detail::ShapePiece2D>& pieces) con
     const glm::vec2 c = Offset();
     detail::ShapePiece2D piece;
     piece.kind = detail::ShapePiece2D::Kind::Polygon;
-    piece.points = {c + glm::vec2(-half.x, -half.y), c + glm::vec2(half.x, -half.y), c + glm::vec2(half.x, half.y),
-                    c + glm::vec2(-half.x, half.y)};
+    piece.points = {c + glm::vec2(-half.x, -half.y), c + glm::vec2(half.x, -half.y),
+                    c + glm::vec2(half.x, half.y), c + glm::vec2(-half.x, half.y)};
     pieces.push_back(std::move(piece));
 }
 

@@ -9,7 +9,9 @@
 
 namespace Engine {
 namespace {
-detail::PhysicsWorld2D& World() { return detail::PhysicsWorld2D::Get(); }
+detail::PhysicsWorld2D& World() {
+    return detail::PhysicsWorld2D::Get();
+}
 }  // namespace
 
 Collider2D::Collider2D(const Collider2D& other)
@@ -21,9 +23,13 @@ Collider2D::~Collider2D() {
     }
 }
 
-void Collider2D::OnEnable() { World().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    World().AddCollider(*this);
+}
 
-void Collider2D::OnDisable() { World().RemoveCollider(*this, true); }
+void Collider2D::OnDisable() {
+    World().RemoveCollider(*this, true);
+}
 
 void Collider2D::OnDestroy() {
     World().RemoveCollider(*this, true);
@@ -50,15 +56,21 @@ void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) 
     }
 }
 
-float Collider2D::Friction() const { return _material != nullptr ? _material->Friction() : PhysicsMaterial2D::DEFAULT_FRICTION; }
+float Collider2D::Friction() const {
+    return _material != nullptr ? _material->Friction() : PhysicsMaterial2D::DEFAULT_FRICTION;
+}
 
 float Collider2D::Bounciness() const {
     return _material != nullptr ? _material->Bounciness() : PhysicsMaterial2D::DEFAULT_BOUNCINESS;
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return _attached; }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    return _attached;
+}
 
-bool Collider2D::IsInWorld() const { return !_fixtures.empty() && _body != nullptr && _body->IsEnabled(); }
+bool Collider2D::IsInWorld() const {
+    return !_fixtures.empty() && _body != nullptr && _body->IsEnabled();
+}
 
 void Collider2D::ShapeChanged() {
     if (_enabledInWorld) {
@@ -112,8 +124,9 @@ bool Collider2D::OverlapPoint(const glm::vec2& point) const {
     if (!IsInWorld()) {
         return false;
     }
-    return std::any_of(_fixtures.begin(), _fixtures.end(),
-                       [&](const b2Fixture* fixture) { return fixture->TestPoint(b2Vec2(point.x, point.y)); });
+    return std::any_of(_fixtures.begin(), _fixtures.end(), [&](const b2Fixture* fixture) {
+        return fixture->TestPoint(b2Vec2(point.x, point.y));
+    });
 }
 
 ColliderDistance2D Collider2D::Distance(const Collider2D& other) const {
@@ -124,7 +137,9 @@ ColliderDistance2D Collider2D::Distance(const Collider2D& other) const {
     return detail::PhysicsWorld2D::Distance(*this, other);
 }
 
-bool Collider2D::IsTouching(const Collider2D& other) const { return World().IsTouching(*this, other); }
+bool Collider2D::IsTouching(const Collider2D& other) const {
+    return World().IsTouching(*this, other);
+}
 
 bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     bool touching = false;
@@ -135,12 +150,13 @@ bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     return touching;
 }
 
-int Collider2D::Cast(const glm::vec2& direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-                     float distance, bool ignoreSiblingColliders) const {
+int Collider2D::Cast(const glm::vec2& direction, const ContactFilter2D& filter,
+                     std::span<RaycastHit2D> results, float distance, bool ignoreSiblingColliders) const {
     if (!_enabledInWorld || results.empty()) {
         return 0;
     }
-    const std::vector<RaycastHit2D> hits = World().CastCollider(*this, direction, filter, distance, ignoreSiblingColliders);
+    const std::vector<RaycastHit2D> hits =
+        World().CastCollider(*this, direction, filter, distance, ignoreSiblingColliders);
     const size_t count = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), count, results.begin());
     return static_cast<int>(count);

@@ -88,7 +88,8 @@ public:
     // the same body are skipped when ignoreSiblingColliders. Colliders already overlapping at the
     // start are hits at distance 0.
     int Cast(const glm::vec2& direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
-             float distance = std::numeric_limits<float>::infinity(), bool ignoreSiblingColliders = true) const;
+             float distance = std::numeric_limits<float>::infinity(),
+             bool ignoreSiblingColliders = true) const;
     // Colliders that overlap this one now (itself excluded), at most results.size().
     int OverlapCollider(const ContactFilter2D& filter, std::span<Collider2D*> results) const;
     // Points of the solid contacts of the last physics step, at most results.size().

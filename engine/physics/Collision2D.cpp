@@ -24,7 +24,9 @@ SceneObject& Collision2D::GetSceneObject() const {
     return _rigidbody != nullptr ? _rigidbody->GetSceneObject() : _collider->GetSceneObject();
 }
 
-Transform& Collision2D::GetTransform() const { return GetSceneObject().GetTransform(); }
+Transform& Collision2D::GetTransform() const {
+    return GetSceneObject().GetTransform();
+}
 
 void Collision2D::Fill() const {
     if (_filled) {

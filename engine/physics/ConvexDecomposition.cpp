@@ -6,10 +6,14 @@
 namespace Engine::detail {
 namespace {
 
-float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
+float Cross(const glm::vec2& a, const glm::vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Turn at b of the path a -> b -> c: positive for a left (convex, counter-clockwise) turn.
-float Turn(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) { return Cross(b - a, c - b); }
+float Turn(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+    return Cross(b - a, c - b);
+}
 
 float SignedArea(const std::vector<glm::vec2>& points) {
     float area = 0.0f;
@@ -51,7 +55,8 @@ std::vector<glm::vec2> Clean(const std::vector<glm::vec2>& outline, float tolera
 // True when two edges that do not share a corner cross or touch.
 bool CrossesItself(const std::vector<glm::vec2>& points) {
     const size_t n = points.size();
-    const auto segmentsMeet = [](const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d) {
+    const auto segmentsMeet = [](const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
+                                 const glm::vec2& d) {
         const float d1 = Turn(a, b, c);
         const float d2 = Turn(a, b, d);
         const float d3 = Turn(c, d, a);

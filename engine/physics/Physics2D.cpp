@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-detail::PhysicsWorld2D& World() { return detail::PhysicsWorld2D::Get(); }
+detail::PhysicsWorld2D& World() {
+    return detail::PhysicsWorld2D::Get();
+}
 
 int CopyOut(const std::vector<Collider2D*>& found, std::span<Collider2D*> results) {
     const size_t count = std::min(found.size(), results.size());
@@ -31,14 +33,30 @@ void Physics2D::Install() {
     FrameLoop::AddHook(FrameStage::PhysicsStep, [] { World().Step(Time::FixedDeltaTime()); });
 }
 
-glm::vec2 Physics2D::Gravity() { return World().Gravity(); }
-void Physics2D::SetGravity(const glm::vec2& gravity) { World().SetGravity(gravity); }
-bool Physics2D::QueriesHitTriggers() { return World().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hitTriggers) { World().queriesHitTriggers = hitTriggers; }
-int Physics2D::VelocityIterations() { return World().velocityIterations; }
-void Physics2D::SetVelocityIterations(int iterations) { World().velocityIterations = std::max(iterations, 1); }
-int Physics2D::PositionIterations() { return World().positionIterations; }
-void Physics2D::SetPositionIterations(int iterations) { World().positionIterations = std::max(iterations, 1); }
+glm::vec2 Physics2D::Gravity() {
+    return World().Gravity();
+}
+void Physics2D::SetGravity(const glm::vec2& gravity) {
+    World().SetGravity(gravity);
+}
+bool Physics2D::QueriesHitTriggers() {
+    return World().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hitTriggers) {
+    World().queriesHitTriggers = hitTriggers;
+}
+int Physics2D::VelocityIterations() {
+    return World().velocityIterations;
+}
+void Physics2D::SetVelocityIterations(int iterations) {
+    World().velocityIterations = std::max(iterations, 1);
+}
+int Physics2D::PositionIterations() {
+    return World().positionIterations;
+}
+void Physics2D::SetPositionIterations(int iterations) {
+    World().positionIterations = std::max(iterations, 1);
+}
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     CheckLayer(layer1, "layer1");
@@ -72,7 +90,9 @@ bool Physics2D::GetIgnoreCollision(const Collider2D& collider1, const Collider2D
     return World().IgnoresCollision(collider1, collider2);
 }
 
-void Physics2D::SyncTransforms() { World().SyncTransforms(); }
+void Physics2D::SyncTransforms() {
+    World().SyncTransforms();
+}
 
 Collider2D* Physics2D::OverlapPoint(const glm::vec2& point, uint32_t layerMask) {
     std::vector<Collider2D*> found;
@@ -86,13 +106,16 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const glm::vec2& point, uint
     return found;
 }
 
-int Physics2D::OverlapPoint(const glm::vec2& point, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+int Physics2D::OverlapPoint(const glm::vec2& point, const ContactFilter2D& filter,
+                            std::span<Collider2D*> results) {
     std::vector<Collider2D*> found;
-    World().OverlapPoint(point, filter.useLayerMask ? filter.layerMask : ALL_LAYERS, filter.useTriggers, found);
+    World().OverlapPoint(point, filter.useLayerMask ? filter.layerMask : ALL_LAYERS, filter.useTriggers,
+                         found);
     return CopyOut(found, results);
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(const glm::vec2& center, float radius, uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const glm::vec2& center, float radius,
+                                                     uint32_t layerMask) {
     b2CircleShape circle;
     circle.m_p.SetZero();
     circle.m_radius = std::max(radius, 0.0f);
@@ -108,11 +131,12 @@ Collider2D* Physics2D::OverlapCircle(const glm::vec2& center, float radius, uint
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(const glm::vec2& center, const glm::vec2& size, float angleDegrees,
-                                                  uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(const glm::vec2& center, const glm::vec2& size,
+                                                  float angleDegrees, uint32_t layerMask) {
     b2PolygonShape box;
     // A box with no width is still a line that can meet things.
-    box.SetAsBox(std::max(std::abs(size.x) * 0.5f, b2_epsilon), std::max(std::abs(size.y) * 0.5f, b2_epsilon));
+    box.SetAsBox(std::max(std::abs(size.x) * 0.5f, b2_epsilon),
+                 std::max(std::abs(size.y) * 0.5f, b2_epsilon));
     box.m_radius = 0.0f;
     b2Transform xf;
     xf.Set(b2Vec2(center.x, center.y), glm::radians(angleDegrees));
@@ -139,8 +163,8 @@ RaycastHit2D Physics2D::Raycast(const glm::vec2& origin, const glm::vec2& direct
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const glm::vec2& direction, float distance,
-                                                uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const glm::vec2& direction,
+                                                float distance, uint32_t layerMask) {
     return World().CastRay(origin, direction, distance, layerMask, World().queriesHitTriggers, false);
 }
 
@@ -148,7 +172,8 @@ RaycastHit2D Physics2D::Linecast(const glm::vec2& start, const glm::vec2& end, u
     return Raycast(start, end - start, glm::length(end - start), layerMask);
 }
 
-std::vector<RaycastHit2D> Physics2D::LinecastAll(const glm::vec2& start, const glm::vec2& end, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::LinecastAll(const glm::vec2& start, const glm::vec2& end,
+                                                 uint32_t layerMask) {
     return RaycastAll(start, end - start, glm::length(end - start), layerMask);
 }
 

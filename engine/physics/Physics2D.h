@@ -66,7 +66,8 @@ public:
     static Collider2D* OverlapPoint(const glm::vec2& point, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<Collider2D*> OverlapPointAll(const glm::vec2& point,
                                                     uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    static int OverlapPoint(const glm::vec2& point, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    static int OverlapPoint(const glm::vec2& point, const ContactFilter2D& filter,
+                            std::span<Collider2D*> results);
     static Collider2D* OverlapCircle(const glm::vec2& center, float radius,
                                      uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<Collider2D*> OverlapCircleAll(const glm::vec2& center, float radius,
@@ -75,7 +76,8 @@ public:
     static Collider2D* OverlapBox(const glm::vec2& center, const glm::vec2& size, float angleDegrees,
                                   uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<Collider2D*> OverlapBoxAll(const glm::vec2& center, const glm::vec2& size,
-                                                  float angleDegrees, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+                                                  float angleDegrees,
+                                                  uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     // Colliders overlapping `collider` (itself excluded), at most results.size().
     static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                                std::span<Collider2D*> results);
@@ -83,7 +85,8 @@ public:
     // A ray from origin along direction (any length, normalised here) over distance. A ray that
     // starts inside a collider hits it at distance 0 with the normal against the direction.
     static RaycastHit2D Raycast(const glm::vec2& origin, const glm::vec2& direction,
-                                float distance = INFINITE_DISTANCE, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+                                float distance = INFINITE_DISTANCE,
+                                uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     // Every collider on the ray, nearest first, one hit per collider.
     static std::vector<RaycastHit2D> RaycastAll(const glm::vec2& origin, const glm::vec2& direction,
                                                 float distance = INFINITE_DISTANCE,

@@ -21,9 +21,12 @@ PhysicsWorld2D* s_instance = nullptr;
 constexpr float MAX_QUERY_DISTANCE = 100000.0f;
 constexpr float POSE_TOLERANCE = 1e-5f;
 
-b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
-
+b2Vec2 ToB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     const auto ia = static_cast<uint32_t>(a.GetInstanceID());
@@ -52,7 +55,9 @@ float Angle2D(const Transform& transform) {
     return std::atan2(right.y, right.x);
 }
 
-glm::vec2 InverseRotate(const b2Rot& q, const glm::vec2& v) { return {q.c * v.x + q.s * v.y, -q.s * v.x + q.c * v.y}; }
+glm::vec2 InverseRotate(const b2Rot& q, const glm::vec2& v) {
+    return {q.c * v.x + q.s * v.y, -q.s * v.x + q.c * v.y};
+}
 
 Affine2 ColliderToBody(const Collider2D& collider, const b2Body& body) {
     const Affine2 world = WorldAffine(collider.GetTransform());
@@ -119,7 +124,6 @@ std::vector<b2Vec2> SafeHull(const std::vector<glm::vec2>& input) {
     return result;
 }
 
-
 class QueryCallback final : public b2QueryCallback {
 public:
     explicit QueryCallback(const std::function<void(b2Fixture&)>& visit) : _visit(visit) {}
@@ -140,7 +144,8 @@ public:
         b2Vec2 normal;
         float fraction;
     };
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         hits.push_back({fixture, point, normal, fraction});
         return 1.0f;
     }
@@ -168,7 +173,9 @@ void CallComponents(SceneObject& object, Call&& call) {
 // ---- instance ----
 
 Collider2D* PhysicsWorld2D::ColliderOf(const b2Fixture* fixture) {
-    return fixture != nullptr ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+    return fixture != nullptr
+               ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+               : nullptr;
 }
 
 float PhysicsWorld2D::QueryRadius(const b2Shape& shape) {
@@ -219,7 +226,9 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     _world->SetDestructionListener(nullptr);
 }
 
-glm::vec2 PhysicsWorld2D::Gravity() const { return ToGlm(_world->GetGravity()); }
+glm::vec2 PhysicsWorld2D::Gravity() const {
+    return ToGlm(_world->GetGravity());
+}
 
 void PhysicsWorld2D::SetGravity(const glm::vec2& gravity) {
     _world->SetGravity(ToB2(gravity));
@@ -231,7 +240,8 @@ void PhysicsWorld2D::SetGravity(const glm::vec2& gravity) {
 }
 
 bool PhysicsWorld2D::LayersCollide(int layer1, int layer2) const {
-    return (_layerMasks[static_cast<size_t>(layer1) & 31u] & (1u << (static_cast<unsigned>(layer2) & 31u))) != 0;
+    return (_layerMasks[static_cast<size_t>(layer1) & 31u] & (1u << (static_cast<unsigned>(layer2) & 31u))) !=
+           0;
 }
 
 void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
@@ -356,10 +366,11 @@ void PhysicsWorld2D::UpdateMaterial(Collider2D& collider) {
         fixture->SetRestitution(bounciness);
     }
     // Contacts already made keep their mixed values; refresh them.
-    for (b2ContactEdge* edge = collider._body != nullptr ? collider._body->GetContactList() : nullptr; edge != nullptr;
-         edge = edge->next) {
+    for (b2ContactEdge* edge = collider._body != nullptr ? collider._body->GetContactList() : nullptr;
+         edge != nullptr; edge = edge->next) {
         b2Contact* contact = edge->contact;
-        if (ColliderOf(contact->GetFixtureA()) == &collider || ColliderOf(contact->GetFixtureB()) == &collider) {
+        if (ColliderOf(contact->GetFixtureA()) == &collider ||
+            ColliderOf(contact->GetFixtureB()) == &collider) {
             contact->ResetFriction();
             contact->ResetRestitution();
         }
@@ -570,7 +581,9 @@ void PhysicsWorld2D::AddJoint(TargetJoint2D& joint) {
     }
 }
 
-void PhysicsWorld2D::RemoveJoint(TargetJoint2D& joint) { std::erase(_joints, &joint); }
+void PhysicsWorld2D::RemoveJoint(TargetJoint2D& joint) {
+    std::erase(_joints, &joint);
+}
 
 // ---- sync ----
 
@@ -667,7 +680,8 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D& body) {
         angle == body._writtenAngle) {
         return;
     }
-    const glm::vec3 position = untouched ? glm::vec3(body._writtenPosition, body._writtenZ) : transform.Position();
+    const glm::vec3 position =
+        untouched ? glm::vec3(body._writtenPosition, body._writtenZ) : transform.Position();
     if (position.x != xf.p.x || position.y != xf.p.y) {
         transform.SetPosition(glm::vec3(xf.p.x, xf.p.y, position.z));
     }
@@ -713,16 +727,28 @@ void PhysicsWorld2D::BeforeStep(float deltaSeconds) {
         b2Body& b = *body->_body;
         body->_moveLinear = false;
         body->_moveAngular = false;
+        const bool dynamic = body->_type == RigidbodyType2D::Dynamic;
         if (body->_movePosition) {
             body->_savedVelocity = ToGlm(b.GetLinearVelocity());
-            b.SetLinearVelocity(ToB2((*body->_movePosition - ToGlm(b.GetPosition())) / deltaSeconds));
+            glm::vec2 velocity = (*body->_movePosition - ToGlm(b.GetPosition())) / deltaSeconds;
+            if (dynamic) {
+                // Box2D adds gravity and then damps before it moves a dynamic body; undo both so the
+                // body lands on the point.
+                velocity = velocity * (1.0f + deltaSeconds * b.GetLinearDamping()) -
+                           deltaSeconds * b.GetGravityScale() * ToGlm(_world->GetGravity());
+            }
+            b.SetLinearVelocity(ToB2(velocity));
             b.SetAwake(true);
             body->_movePosition.reset();
             body->_moveLinear = true;
         }
         if (body->_moveRotation) {
             body->_savedAngularVelocity = b.GetAngularVelocity();
-            b.SetAngularVelocity((glm::radians(*body->_moveRotation) - b.GetAngle()) / deltaSeconds);
+            float spin = (glm::radians(*body->_moveRotation) - b.GetAngle()) / deltaSeconds;
+            if (dynamic) {
+                spin *= 1.0f + deltaSeconds * b.GetAngularDamping();
+            }
+            b.SetAngularVelocity(spin);
             b.SetAwake(true);
             body->_moveRotation.reset();
             body->_moveAngular = true;
@@ -778,8 +804,9 @@ void PhysicsWorld2D::AfterStep() {
     for (Collider2D* collider : _colliders) {
         if (collider->_attached != nullptr) {
             const Transform& own = collider->GetTransform();
-            collider->_syncedVersion =
-                &own == &collider->_attached->GetTransform() ? collider->_attached->_syncedVersion : own.WorldVersion();
+            collider->_syncedVersion = &own == &collider->_attached->GetTransform()
+                                           ? collider->_attached->_syncedVersion
+                                           : own.WorldVersion();
         }
     }
 }
@@ -893,7 +920,8 @@ void PhysicsWorld2D::SynthesizeKinematicTriggers() {
             continue;
         }
         b2Body& kinematic = *body->_body;
-        for (b2Fixture* fixture = kinematic.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+        for (b2Fixture* fixture = kinematic.GetFixtureList(); fixture != nullptr;
+             fixture = fixture->GetNext()) {
             const std::function<void(b2Fixture&)> visit = [&](b2Fixture& other) {
                 b2Body& otherBody = *other.GetBody();
                 if (&otherBody == &kinematic || otherBody.GetType() == b2_dynamicBody) {
@@ -965,7 +993,8 @@ void PhysicsWorld2D::Deliver(ContactPair& pair, EventKind kind) {
     }
 }
 
-void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D& other, ContactPair& pair, EventKind kind, bool ownIsA) {
+void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D& other, ContactPair& pair, EventKind kind,
+                                 bool ownIsA) {
     SceneObject& ownObject = own.GetSceneObject();
     SceneObject* bodyObject = own._attached != nullptr ? &own._attached->GetSceneObject() : nullptr;
     if (bodyObject == &ownObject) {
@@ -1033,7 +1062,8 @@ void PhysicsWorld2D::ForEachTouching(
     }
 }
 
-void PhysicsWorld2D::AppendPoints(b2Contact& contact, const Collider2D& own, std::vector<ContactPoint2D>& out) {
+void PhysicsWorld2D::AppendPoints(b2Contact& contact, const Collider2D& own,
+                                  std::vector<ContactPoint2D>& out) {
     const int count = contact.GetManifold()->pointCount;
     if (count == 0) {
         return;
@@ -1100,14 +1130,16 @@ void PhysicsWorld2D::SortByDepth(std::vector<Collider2D*>& colliders) {
     }
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const glm::vec2& direction, float distance,
-                                                  uint32_t layerMask, bool useTriggers, bool firstOnly) {
+std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const glm::vec2& direction,
+                                                  float distance, uint32_t layerMask, bool useTriggers,
+                                                  bool firstOnly) {
     SyncTransforms();
     std::vector<RaycastHit2D> hits;
     const float length = glm::length(direction);
     const glm::vec2 unit = length > 0.0f ? direction / length : glm::vec2(0.0f);
     const float reach = std::isinf(distance) ? MAX_QUERY_DISTANCE : std::max(distance, 0.0f);
-    const auto fill = [&](Collider2D& collider, const glm::vec2& point, const glm::vec2& normal, float along) {
+    const auto fill = [&](Collider2D& collider, const glm::vec2& point, const glm::vec2& normal,
+                          float along) {
         RaycastHit2D hit;
         hit.collider = &collider;
         hit.rigidbody = collider.AttachedRigidbody();
@@ -1126,7 +1158,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const
     start.upperBound = ToB2(origin + glm::vec2(b2_epsilon));
     QueryBox(start, [&](b2Fixture& fixture) {
         Collider2D* collider = ColliderOf(&fixture);
-        if (collider != nullptr && PassesQuery(*collider, layerMask, useTriggers) && fixture.TestPoint(ToB2(origin))) {
+        if (collider != nullptr && PassesQuery(*collider, layerMask, useTriggers) &&
+            fixture.TestPoint(ToB2(origin))) {
             fill(*collider, origin, -unit, 0.0f);
         }
     });
@@ -1145,7 +1178,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const
                      [](const RaycastHit2D& l, const RaycastHit2D& r) { return l.distance < r.distance; });
     std::vector<RaycastHit2D> unique;
     for (const RaycastHit2D& hit : hits) {
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit2D& u) { return u.collider == hit.collider; })) {
+        if (std::none_of(unique.begin(), unique.end(),
+                         [&](const RaycastHit2D& u) { return u.collider == hit.collider; })) {
             unique.push_back(hit);
             if (firstOnly) {
                 break;
@@ -1155,8 +1189,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(const glm::vec2& origin, const
     return unique;
 }
 
-bool PhysicsWorld2D::Overlaps(const b2Shape& shapeA, int childA, const b2Transform& xfA, const b2Shape& shapeB,
-                              int childB, const b2Transform& xfB) {
+bool PhysicsWorld2D::Overlaps(const b2Shape& shapeA, int childA, const b2Transform& xfA,
+                              const b2Shape& shapeB, int childB, const b2Transform& xfB) {
     b2DistanceInput input;
     input.proxyA.Set(&shapeA, childA);
     input.proxyB.Set(&shapeB, childB);
@@ -1241,7 +1275,8 @@ bool PenetrationDepth(const BareShape& a, const b2Transform& xfA, const BareShap
     const BareShape& first = swapped ? b : a;
     const BareShape& second = swapped ? a : b;
     b2WorldManifold world;
-    world.Initialize(&manifold, swapped ? xfB : xfA, first.Get().m_radius, swapped ? xfA : xfB, second.Get().m_radius);
+    world.Initialize(&manifold, swapped ? xfB : xfA, first.Get().m_radius, swapped ? xfA : xfB,
+                     second.Get().m_radius);
     float deepest = 0.0f;
     for (int i = 0; i < manifold.pointCount; ++i) {
         deepest = std::min(deepest, world.separations[i]);
@@ -1315,15 +1350,16 @@ void PhysicsWorld2D::OverlapPoint(const glm::vec2& point, uint32_t layerMask, bo
     box.upperBound = ToB2(point + glm::vec2(b2_epsilon));
     QueryBox(box, [&](b2Fixture& fixture) {
         Collider2D* collider = ColliderOf(&fixture);
-        if (collider != nullptr && PassesQuery(*collider, layerMask, useTriggers) && fixture.TestPoint(ToB2(point))) {
+        if (collider != nullptr && PassesQuery(*collider, layerMask, useTriggers) &&
+            fixture.TestPoint(ToB2(point))) {
             out.push_back(collider);
         }
     });
     SortByDepth(out);
 }
 
-void PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, uint32_t layerMask, bool useTriggers,
-                                  std::vector<Collider2D*>& out) {
+void PhysicsWorld2D::OverlapShape(const b2Shape& shape, const b2Transform& xf, uint32_t layerMask,
+                                  bool useTriggers, std::vector<Collider2D*>& out) {
     SyncTransforms();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
@@ -1353,7 +1389,8 @@ void PhysicsWorld2D::OverlapCollider(const Collider2D& collider, const ContactFi
                 !filter.Accepts(other->_isTrigger, other->GetSceneObject().Layer())) {
                 return;
             }
-            if (Overlaps(*own->GetShape(), 0, xf, *fixture.GetShape(), 0, fixture.GetBody()->GetTransform())) {
+            if (Overlaps(*own->GetShape(), 0, xf, *fixture.GetShape(), 0,
+                         fixture.GetBody()->GetTransform())) {
                 out.push_back(other);
             }
         });
@@ -1398,7 +1435,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastCollider(const Collider2D& collide
             RaycastHit2D hit;
             hit.collider = other;
             hit.rigidbody = other->_attached;
-            hit.transform = hit.rigidbody != nullptr ? &hit.rigidbody->GetTransform() : &other->GetTransform();
+            hit.transform =
+                hit.rigidbody != nullptr ? &hit.rigidbody->GetTransform() : &other->GetTransform();
             const b2Transform& otherXf = fixture.GetBody()->GetTransform();
             if (Overlaps(*own->GetShape(), 0, xf, *fixture.GetShape(), 0, otherXf)) {
                 hit.point = centre;
@@ -1430,7 +1468,8 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastCollider(const Collider2D& collide
                      [](const RaycastHit2D& l, const RaycastHit2D& r) { return l.distance < r.distance; });
     std::vector<RaycastHit2D> unique;
     for (const RaycastHit2D& hit : hits) {
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit2D& u) { return u.collider == hit.collider; })) {
+        if (std::none_of(unique.begin(), unique.end(),
+                         [&](const RaycastHit2D& u) { return u.collider == hit.collider; })) {
             unique.push_back(hit);
         }
     }

@@ -29,7 +29,9 @@ namespace detail {
 // The Box2D world behind Physics2D and the physics components: it owns the b2World, keeps the
 // components' Box2D objects in step with their transforms, records contacts while Box2D steps and
 // hands them to components afterwards. Main thread only.
-class PhysicsWorld2D final : private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
+class PhysicsWorld2D final : private b2ContactListener,
+                             private b2ContactFilter,
+                             private b2DestructionListener {
 public:
     static PhysicsWorld2D& Get();
     // A fresh world with default settings; components still holding Box2D objects are cut loose.
@@ -103,16 +105,19 @@ public:
     std::vector<RaycastHit2D> CastRay(const glm::vec2& origin, const glm::vec2& direction, float distance,
                                       uint32_t layerMask, bool useTriggers, bool firstOnly);
     // Overlap of two fixture children, ignoring the polygon skin.
-    static bool Overlaps(const b2Shape& shapeA, int childA, const b2Transform& xfA, const b2Shape& shapeB, int childB,
-                         const b2Transform& xfB);
+    static bool Overlaps(const b2Shape& shapeA, int childA, const b2Transform& xfA, const b2Shape& shapeB,
+                         int childB, const b2Transform& xfB);
     static ColliderDistance2D Distance(const Collider2D& a, const Collider2D& b);
-    void OverlapPoint(const glm::vec2& point, uint32_t layerMask, bool useTriggers, std::vector<Collider2D*>& out);
+    void OverlapPoint(const glm::vec2& point, uint32_t layerMask, bool useTriggers,
+                      std::vector<Collider2D*>& out);
     // Colliders meeting the shape placed at xf.
     void OverlapShape(const b2Shape& shape, const b2Transform& xf, uint32_t layerMask, bool useTriggers,
                       std::vector<Collider2D*>& out);
-    void OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+    void OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                         std::vector<Collider2D*>& out);
     std::vector<RaycastHit2D> CastCollider(const Collider2D& collider, const glm::vec2& direction,
-                                           const ContactFilter2D& filter, float distance, bool ignoreSiblings);
+                                           const ContactFilter2D& filter, float distance,
+                                           bool ignoreSiblings);
     void ForgetIgnores(const Collider2D& collider);
 
     static Collider2D* ColliderOf(const b2Fixture* fixture);

@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-detail::PhysicsWorld2D& World() { return detail::PhysicsWorld2D::Get(); }
+detail::PhysicsWorld2D& World() {
+    return detail::PhysicsWorld2D::Get();
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -24,8 +26,12 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 float Angle2D(const Transform& transform) {
     const glm::vec3 right = transform.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
@@ -58,9 +64,13 @@ void Rigidbody2D::OnEnable() {
     World().AddBody(*this);
 }
 
-void Rigidbody2D::OnDisable() { World().BodyLeft(*this); }
+void Rigidbody2D::OnDisable() {
+    World().BodyLeft(*this);
+}
 
-void Rigidbody2D::OnDestroy() { World().RemoveBody(*this, true); }
+void Rigidbody2D::OnDestroy() {
+    World().RemoveBody(*this, true);
+}
 
 b2Body& Rigidbody2D::EnsureBody() {
     if (_body == nullptr) {
@@ -164,7 +174,9 @@ float Rigidbody2D::Inertia() const {
     return _body->GetInertia() - _body->GetMass() * b2Dot(c, c);
 }
 
-glm::vec2 Rigidbody2D::CenterOfMass() const { return _body != nullptr ? ToGlm(_body->GetLocalCenter()) : glm::vec2(0.0f); }
+glm::vec2 Rigidbody2D::CenterOfMass() const {
+    return _body != nullptr ? ToGlm(_body->GetLocalCenter()) : glm::vec2(0.0f);
+}
 
 glm::vec2 Rigidbody2D::WorldCenterOfMass() const {
     if (_body == nullptr) {
@@ -228,9 +240,13 @@ void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     }
 }
 
-glm::vec2 Rigidbody2D::Velocity() const { return _body != nullptr ? ToGlm(_body->GetLinearVelocity()) : glm::vec2(0.0f); }
+glm::vec2 Rigidbody2D::Velocity() const {
+    return _body != nullptr ? ToGlm(_body->GetLinearVelocity()) : glm::vec2(0.0f);
+}
 
-void Rigidbody2D::SetVelocity(const glm::vec2& velocity) { EnsureBody().SetLinearVelocity(ToB2(velocity)); }
+void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
+    EnsureBody().SetLinearVelocity(ToB2(velocity));
+}
 
 float Rigidbody2D::AngularVelocity() const {
     return _body != nullptr ? glm::degrees(_body->GetAngularVelocity()) : 0.0f;
@@ -277,9 +293,13 @@ void Rigidbody2D::SetRotation(float degrees) {
     World().WriteBack(*this);
 }
 
-void Rigidbody2D::MovePosition(const glm::vec2& position) { _movePosition = position; }
+void Rigidbody2D::MovePosition(const glm::vec2& position) {
+    _movePosition = position;
+}
 
-void Rigidbody2D::MoveRotation(float degrees) { _moveRotation = degrees; }
+void Rigidbody2D::MoveRotation(float degrees) {
+    _moveRotation = degrees;
+}
 
 void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
     b2Body& body = EnsureBody();
@@ -330,10 +350,13 @@ glm::vec2 Rigidbody2D::GetRelativePoint(const glm::vec2& localPoint) const {
 }
 
 glm::vec2 Rigidbody2D::GetPointVelocity(const glm::vec2& worldPoint) const {
-    return _body != nullptr ? ToGlm(_body->GetLinearVelocityFromWorldPoint(ToB2(worldPoint))) : glm::vec2(0.0f);
+    return _body != nullptr ? ToGlm(_body->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
+                            : glm::vec2(0.0f);
 }
 
-bool Rigidbody2D::IsAwake() const { return _body != nullptr && _body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return _body != nullptr && _body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (_body != nullptr) {
@@ -341,7 +364,9 @@ void Rigidbody2D::Sleep() {
     }
 }
 
-void Rigidbody2D::WakeUp() { EnsureBody().SetAwake(true); }
+void Rigidbody2D::WakeUp() {
+    EnsureBody().SetAwake(true);
+}
 
 std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
     std::vector<Collider2D*> attached;
@@ -374,13 +399,14 @@ bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
 int Rigidbody2D::GetContacts(std::span<ContactPoint2D> results) const {
     std::vector<ContactPoint2D> points;
     for (const Collider2D* own : AttachedColliders()) {
-        World().ForEachTouching(*own, [&](Collider2D&, const std::vector<b2Contact*>& contacts, bool trigger) {
-            if (!trigger) {
-                for (b2Contact* contact : contacts) {
-                    detail::PhysicsWorld2D::AppendPoints(*contact, *own, points);
-                }
-            }
-        });
+        World().ForEachTouching(*own,
+                                [&](Collider2D&, const std::vector<b2Contact*>& contacts, bool trigger) {
+                                    if (!trigger) {
+                                        for (b2Contact* contact : contacts) {
+                                            detail::PhysicsWorld2D::AppendPoints(*contact, *own, points);
+                                        }
+                                    }
+                                });
     }
     const size_t count = std::min(points.size(), results.size());
     std::copy_n(points.begin(), count, results.begin());

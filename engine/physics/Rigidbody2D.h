@@ -105,7 +105,8 @@ public:
 
     void AddForce(const glm::vec2& force, ForceMode2D mode = ForceMode2D::Force);
     void AddRelativeForce(const glm::vec2& localForce, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint,
+                            ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     // World point to the body's local space, and back.

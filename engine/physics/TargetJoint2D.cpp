@@ -8,10 +8,13 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 namespace {
-detail::PhysicsWorld2D& World() { return detail::PhysicsWorld2D::Get(); }
+detail::PhysicsWorld2D& World() {
+    return detail::PhysicsWorld2D::Get();
+}
 }  // namespace
 
 TargetJoint2D::TargetJoint2D(const TargetJoint2D& other)
@@ -46,9 +49,13 @@ void TargetJoint2D::OnDisable() {
     World().RemoveJoint(*this);
 }
 
-void TargetJoint2D::OnDestroy() { OnDisable(); }
+void TargetJoint2D::OnDestroy() {
+    OnDisable();
+}
 
-Rigidbody2D* TargetJoint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* TargetJoint2D::AttachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void TargetJoint2D::Create() {
     if (_joint != nullptr) {
@@ -59,11 +66,13 @@ void TargetJoint2D::Create() {
         return;
     }
     b2Body& b = *body->_body;
+    World().SyncBody(*body);
+    const glm::vec3 anchor = GetTransform().TransformPoint(glm::vec3(_anchor, 0.0f));
     b2MouseJointDef def;
     def.bodyA = &World().Ground();
     def.bodyB = &b;
     // A mouse joint anchors the body where its target first stands.
-    def.target = b.GetWorldPoint(b2Vec2(_anchor.x, _anchor.y));
+    def.target.Set(anchor.x, anchor.y);
     def.maxForce = _maxForce;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     b2LinearStiffness(def.stiffness, def.damping, _frequency, _dampingRatio, def.bodyA, def.bodyB);
@@ -106,12 +115,15 @@ void TargetJoint2D::SetAnchor(const glm::vec2& localAnchor) {
 
 void TargetJoint2D::SetTarget(const glm::vec2& worldTarget) {
     _target = worldTarget;
+    _autoConfigureTarget = false;
     if (_joint != nullptr) {
         _joint->SetTarget(b2Vec2(worldTarget.x, worldTarget.y));
     }
 }
 
-void TargetJoint2D::SetAutoConfigureTarget(bool autoConfigure) { _autoConfigureTarget = autoConfigure; }
+void TargetJoint2D::SetAutoConfigureTarget(bool autoConfigure) {
+    _autoConfigureTarget = autoConfigure;
+}
 
 void TargetJoint2D::SetFrequency(float hertz) {
     if (!(hertz >= 0.0f)) {

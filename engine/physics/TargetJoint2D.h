@@ -10,11 +10,12 @@ namespace Engine {
 
 class Rigidbody2D;
 
-// A spring that pulls one point of the body on its object (the anchor, in the body's local space)
-// towards a world target: the frequency (Hz) sets its stiffness, the damping ratio how quickly it
-// settles, and maxForce caps the pull. It needs a Rigidbody2D on the same object and acts while both
-// are enabled on an active object. With autoConfigureTarget on, the target starts where the anchor
-// is, so the joint pulls nothing until the target is moved. A frequency of 0 gives no spring.
+// A spring that pulls one point of the body on its object (the anchor, in the object's local space,
+// its scale included) towards a world target: the frequency (Hz) sets its stiffness, the damping
+// ratio how quickly it settles, and maxForce caps the pull. It needs a Rigidbody2D on the same object
+// and acts while both are enabled on an active object. With autoConfigureTarget on (until a target
+// is set), the target stands where the anchor is, so the joint pulls nothing until the target is
+// moved. A frequency of 0 gives no spring.
 class TargetJoint2D final : public Component {
 public:
     TargetJoint2D() = default;

@@ -18,7 +18,7 @@ class Texture;
 struct DrawVertex final {
     glm::vec3 position{0.0f};  // world space
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec2 uv{0.0f};        // v up; backends flip it for top-down images
+    glm::vec2 uv{0.0f};  // v up; backends flip it for top-down images
 };
 
 // One renderer's triangles for one frame, in world space; drawn with `texture` (none: colour only).

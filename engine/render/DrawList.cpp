@@ -78,8 +78,12 @@ DrawList DrawList::Build() {
         return list;
     }
     const Transform& eye = camera->GetTransform();
-    list._view = View{eye.Position(), eye.Right(), eye.Up(), eye.Forward(),
-                      camera->OrthographicSize() * camera->Aspect(), camera->OrthographicSize()};
+    list._view = View{eye.Position(),
+                      eye.Right(),
+                      eye.Up(),
+                      eye.Forward(),
+                      camera->OrthographicSize() * camera->Aspect(),
+                      camera->OrthographicSize()};
     if (const auto* background = camera->GetSceneObject().GetComponent<CameraBackground>()) {
         list._background = background->color;
     }
@@ -111,7 +115,8 @@ DrawList DrawList::Build() {
                 ++maskGroup;
             } else if (auto* renderer = dynamic_cast<Renderer*>(c)) {
                 entries.push_back({renderer, {}});
-                entries.back().levels.push_back({renderer->GetSortingKey(), depthOf(renderer->GetTransform()), counter++});
+                entries.back().levels.push_back(
+                    {renderer->GetSortingKey(), depthOf(renderer->GetTransform()), counter++});
             }
         }
         return true;

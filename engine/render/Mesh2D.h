@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Triangles in a sprite's rectangle: positions run 0..1 across the rectangle (0, 0 at its bottom
-// left), so the same mesh serves every drawn size; uvs address the sprite's texture, v up.
+// Triangles with uvs (v up). A sprite's own mesh runs 0..1 across its rectangle (0, 0 at the bottom
+// left), so the same mesh serves every drawn size; SpriteGeometry turns it into local units.
 struct Mesh2D final {
     std::vector<glm::vec2> positions;
     std::vector<glm::vec2> uvs;

@@ -36,6 +36,8 @@ RenderBackend& Rendering::Backend() {
     return *s_backend;
 }
 
-const DrawList& Rendering::LastFrame() { return s_lastFrame; }
+const DrawList& Rendering::LastFrame() {
+    return s_lastFrame;
+}
 
 }  // namespace Engine

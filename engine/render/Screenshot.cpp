@@ -40,7 +40,8 @@ bool Screenshot::WritePng(const DrawList& list, int width, int height, const std
         return Fail(file, SDL_GetError());
     }
     {
-        const std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        const std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+            SDL_CreateSoftwareRenderer(surface.get()));
         if (renderer == nullptr) {
             return Fail(file, SDL_GetError());
         }

@@ -13,7 +13,9 @@
 namespace Engine {
 namespace {
 
-Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 ToByte(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 SDL_Color ToSdl(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -76,15 +78,16 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         indices.clear();
         for (const DrawVertex& v : item.vertices) {
             const glm::vec2 viewport = list.WorldToViewport(v.position);
-            vertices.push_back({{viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)},
-                                ToSdl(v.color),
-                                {v.uv.x, 1.0f - v.uv.y}});
+            vertices.push_back(
+                {{viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)},
+                 ToSdl(v.color),
+                 {v.uv.x, 1.0f - v.uv.y}});
         }
         for (const uint32_t index : item.indices) {
             indices.push_back(static_cast<int>(index));
         }
-        if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size())) != 0) {
+        if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size())) != 0) {
             Log::Error(std::string("Render: drawing failed: ") + SDL_GetError());
             return;
         }

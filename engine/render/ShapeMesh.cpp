@@ -12,7 +12,9 @@ namespace {
 
 constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
 
-float ClampRatio(float ratio) { return std::clamp(ratio, 0.01f, 0.99f); }
+float ClampRatio(float ratio) {
+    return std::clamp(ratio, 0.01f, 0.99f);
+}
 
 uint32_t AddVertex(Mesh2D& mesh, glm::vec2 position) {
     mesh.positions.push_back(position);
@@ -77,7 +79,8 @@ Mesh2D RoundedRect(const ShapeOptions& options) {
     std::vector<glm::vec2> outline;
     for (const Corner& corner : corners) {
         for (int i = 0; i <= steps; ++i) {
-            const float angle = corner.startAngle + 0.25f * TAU * static_cast<float>(i) / static_cast<float>(steps);
+            const float angle =
+                corner.startAngle + 0.25f * TAU * static_cast<float>(i) / static_cast<float>(steps);
             outline.push_back(corner.centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
         }
     }
@@ -105,8 +108,8 @@ Mesh2D Heart(const ShapeOptions& options) {
     for (int i = 0; i < count; ++i) {
         const float t = TAU * static_cast<float>(i) / static_cast<float>(count);
         const float s = std::sin(t);
-        const glm::vec2 p(16.0f * s * s * s,
-                          13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t));
+        const glm::vec2 p(16.0f * s * s * s, 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) -
+                                                 2.0f * std::cos(3 * t) - std::cos(4 * t));
         curve.push_back(p);
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);

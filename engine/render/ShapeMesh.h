@@ -9,13 +9,13 @@ enum class SpriteShape { Circle, Rect, RoundedRect, Triangle, Polygon, Star, Hea
 
 // How a shape is cut; every field has its default, callers set what differs.
 struct ShapeOptions final {
-    int segments = 64;            // circle, ring and heart outline points
-    int sides = 6;                // polygon corners
-    int points = 5;               // star tips
-    float innerRatio = 0.5f;      // star: inner radius over outer; ring: hole radius over outer
-    float cornerRadius = 0.2f;    // rounded rect: corner radius over the side
-    int cornerSegments = 8;       // rounded rect: points per corner arc
-    float thickness = 0.1f;       // line: height over the length
+    int segments = 64;          // circle, ring and heart outline points
+    int sides = 6;              // polygon corners
+    int points = 5;             // star tips
+    float innerRatio = 0.5f;    // star: inner radius over outer; ring: hole radius over outer
+    float cornerRadius = 0.2f;  // rounded rect: corner radius over the side
+    int cornerSegments = 8;     // rounded rect: points per corner arc
+    float thickness = 0.1f;     // line: height over the length
 };
 
 // Triangle meshes of the shapes, filling the unit rectangle (see Mesh2D). Convex and star-shaped

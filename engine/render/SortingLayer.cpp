@@ -42,13 +42,17 @@ std::string SortingLayer::IDToName(int id) {
     return entry != nullptr ? entry->name : "";
 }
 
-bool SortingLayer::IsValid(int id) { return FindById(id) != nullptr; }
+bool SortingLayer::IsValid(int id) {
+    return FindById(id) != nullptr;
+}
 
 int SortingLayer::GetLayerValueFromID(int id) {
     const LayerEntry* entry = FindById(id);
     return entry != nullptr ? entry->value : 0;
 }
 
-int SortingLayer::GetLayerValueFromName(std::string_view name) { return GetLayerValueFromID(NameToID(name)); }
+int SortingLayer::GetLayerValueFromName(std::string_view name) {
+    return GetLayerValueFromID(NameToID(name));
+}
 
 }  // namespace Engine

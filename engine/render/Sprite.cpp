@@ -10,16 +10,26 @@ namespace {
 
 const char* ShapeName(SpriteShape shape) {
     switch (shape) {
-        case SpriteShape::Circle: return "Circle";
-        case SpriteShape::Rect: return "Rect";
-        case SpriteShape::RoundedRect: return "RoundedRect";
-        case SpriteShape::Triangle: return "Triangle";
-        case SpriteShape::Polygon: return "Polygon";
-        case SpriteShape::Star: return "Star";
-        case SpriteShape::Heart: return "Heart";
-        case SpriteShape::Ring: return "Ring";
-        case SpriteShape::Arrow: return "Arrow";
-        case SpriteShape::Line: return "Line";
+        case SpriteShape::Circle:
+            return "Circle";
+        case SpriteShape::Rect:
+            return "Rect";
+        case SpriteShape::RoundedRect:
+            return "RoundedRect";
+        case SpriteShape::Triangle:
+            return "Triangle";
+        case SpriteShape::Polygon:
+            return "Polygon";
+        case SpriteShape::Star:
+            return "Star";
+        case SpriteShape::Heart:
+            return "Heart";
+        case SpriteShape::Ring:
+            return "Ring";
+        case SpriteShape::Arrow:
+            return "Arrow";
+        case SpriteShape::Line:
+            return "Line";
     }
     return "Shape";
 }
@@ -28,10 +38,14 @@ const char* ShapeName(SpriteShape shape) {
 // middle alone; one quad otherwise.
 Mesh2D GridMesh(glm::vec2 rectSize, const glm::vec4& border) {
     std::vector<float> xs{0.0f}, ys{0.0f};
-    if (border.x > 0.0f) xs.push_back(border.x / rectSize.x);
-    if (border.z > 0.0f) xs.push_back(1.0f - border.z / rectSize.x);
-    if (border.y > 0.0f) ys.push_back(border.y / rectSize.y);
-    if (border.w > 0.0f) ys.push_back(1.0f - border.w / rectSize.y);
+    if (border.x > 0.0f)
+        xs.push_back(border.x / rectSize.x);
+    if (border.z > 0.0f)
+        xs.push_back(1.0f - border.z / rectSize.x);
+    if (border.y > 0.0f)
+        ys.push_back(border.y / rectSize.y);
+    if (border.w > 0.0f)
+        ys.push_back(1.0f - border.w / rectSize.y);
     xs.push_back(1.0f);
     ys.push_back(1.0f);
     Mesh2D mesh;
@@ -86,8 +100,8 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
         border.y + border.w > rectSize.y) {
         throw std::invalid_argument("border");
     }
-    return std::make_shared<const Sprite>(Key{}, "Texture", GridMesh(rectSize, border), rectSize, pixelsPerUnit,
-                                          pivot, border, std::nullopt, std::move(texture));
+    return std::make_shared<const Sprite>(Key{}, "Texture", GridMesh(rectSize, border), rectSize,
+                                          pixelsPerUnit, pivot, border, std::nullopt, std::move(texture));
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::filesystem::path& path, float pixelsPerUnit,

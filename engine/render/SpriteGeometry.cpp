@@ -88,7 +88,8 @@ void SpriteGeometry::LocalRect(const Sprite& sprite, SpriteDrawMode mode, glm::v
     max = min + drawn;
 }
 
-Mesh2D SpriteGeometry::Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX, bool flipY) {
+Mesh2D SpriteGeometry::Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX,
+                             bool flipY) {
     Mesh2D out;
     const glm::vec2 natural = sprite.Size();
     glm::vec2 min, max;

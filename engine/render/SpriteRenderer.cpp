@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> sprite) {
+    _sprite = std::move(sprite);
+}
 
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
     if (mode != SpriteDrawMode::Simple && !_sizeSet && _sprite != nullptr) {
@@ -48,8 +50,10 @@ Bounds SpriteRenderer::GetBounds() const {
     const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
     bool first = true;
     for (glm::vec2 corner : corners) {
-        if (_flipX) corner.x = -corner.x;
-        if (_flipY) corner.y = -corner.y;
+        if (_flipX)
+            corner.x = -corner.x;
+        if (_flipY)
+            corner.y = -corner.y;
         const glm::vec3 world(toWorld * glm::vec4(corner, 0.0f, 1.0f));
         if (first) {
             bounds.SetMinMax(world, world);

@@ -43,6 +43,8 @@ std::shared_ptr<const Texture> Texture::FromSurface(SDL_Surface* surface) {
 Texture::Texture(SDL_Surface* rgbaSurface)
     : _surface(rgbaSurface), _width(rgbaSurface->w), _height(rgbaSurface->h), _id(s_nextId++) {}
 
-Texture::~Texture() { SDL_FreeSurface(_surface); }
+Texture::~Texture() {
+    SDL_FreeSurface(_surface);
+}
 
 }  // namespace Engine

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float EPSILON_AREA = 1e-9f;
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Keeps the side of the line a->b where Cross(b - a, p - a) * sign >= 0.
 TriangleClipper::Polygon ClipHalfPlane(const TriangleClipper::Polygon& subject, glm::vec2 a, glm::vec2 b,
@@ -132,7 +134,9 @@ DrawItem TriangleClipper::Clip(const DrawItem& item) const {
                 continue;
             }
             std::vector<Polygon> parts;
-            if (Polygon inside = ClipConvex(triangle, piece.points); !inside.empty()) {
+            // Clipping the piece by the triangle keeps the piece's own corners exact where they lie
+            // inside, so neighbouring pieces meet without cracks.
+            if (Polygon inside = ClipConvex(piece.points, triangle); !inside.empty()) {
                 parts.push_back(std::move(inside));
             }
             // Earlier pieces of other masks already drew their share of an overlap.
@@ -154,7 +158,8 @@ DrawItem TriangleClipper::Clip(const DrawItem& item) const {
                 for (const glm::vec2& point : part) {
                     const glm::vec3 w = Barycentric(point, a, b, c);
                     DrawVertex v;
-                    v.position = glm::vec3(point, va.position.z * w.x + vb.position.z * w.y + vc.position.z * w.z);
+                    v.position =
+                        glm::vec3(point, va.position.z * w.x + vb.position.z * w.y + vc.position.z * w.z);
                     v.color = Mix(va.color, vb.color, vc.color, w);
                     v.uv = va.uv * w.x + vb.uv * w.y + vc.uv * w.z;
                     out.vertices.push_back(v);

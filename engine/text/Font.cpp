@@ -66,7 +66,8 @@ FontMetrics Font::Metrics(float size) const {
     return metrics;
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, float size, bool rightToLeft, bool kerning) const {
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, float size, bool rightToLeft,
+                                     bool kerning) const {
     std::vector<ShapedGlyph> glyphs;
     if (text.empty()) {
         return glyphs;
@@ -74,16 +75,22 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, float size, bool 
     hb_buffer_t* buffer = hb_buffer_create();
     // Marks keep clusters of their own, so every character gets its own geometry.
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
-                        static_cast<int>(text.size()));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        0, static_cast<int>(text.size()));
     hb_buffer_guess_segment_properties(buffer);
-    // Right-to-left strings arrive already shaped and in reading order; the direction only says
-    // which way the pen moves. Ligatures are off: each glyph is drawn from its character's bitmap.
+    // Right to left, the glyphs come back in visual order (the run's last character leftmost).
+    // Ligatures are off: each character is drawn from its own bitmap.
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    // Arabic is shaped into presentation forms before layout; the Arabic shaper would join and
+    // ligate those forms a second time.
+    if (hb_buffer_get_script(buffer) == HB_SCRIPT_ARABIC) {
+        hb_buffer_set_script(buffer, HB_SCRIPT_COMMON);
+    }
     const hb_feature_t features[] = {
         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('d', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('r', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('k', 'e', 'r', 'n'), kerning ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     };
     hb_shape(_font, buffer, features, sizeof(features) / sizeof(features[0]));
@@ -120,7 +127,8 @@ const Font& Font::BoldItalic() const {
     return _bold ? *_bold : Italic();
 }
 
-void Font::SetFaces(std::shared_ptr<Font> bold, std::shared_ptr<Font> italic, std::shared_ptr<Font> boldItalic) {
+void Font::SetFaces(std::shared_ptr<Font> bold, std::shared_ptr<Font> italic,
+                    std::shared_ptr<Font> boldItalic) {
     _bold = std::move(bold);
     _italic = std::move(italic);
     _boldItalic = std::move(boldItalic);

@@ -57,7 +57,8 @@ public:
     bool HasCharacter(char32_t character) const;
     FontMetrics Metrics(float size) const;
     // Glyphs of a run in visual order; rightToLeft shapes the run as written right to left.
-    std::vector<ShapedGlyph> Shape(std::u32string_view text, float size, bool rightToLeft, bool kerning = true) const;
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, float size, bool rightToLeft,
+                                   bool kerning = true) const;
 
     // The face drawn for bold or italic text; the face itself when no such face was set.
     const Font& Bold() const { return _bold ? *_bold : *this; }

@@ -30,11 +30,22 @@ constexpr const char* NOTO_CJK_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJ
 // Face order inside the CJK collections: JP, KR, SC, TC.
 const std::array<FontEntry, 8>& Entries() {
     static const std::array<FontEntry, 8> entries{{
-        {FontLibrary::DEJAVU_SANS, {"DejaVuSans.ttf", 0}, {"DejaVuSans-Bold.ttf", 0}, {"DejaVuSans-Oblique.ttf", 0},
+        {FontLibrary::DEJAVU_SANS,
+         {"DejaVuSans.ttf", 0},
+         {"DejaVuSans-Bold.ttf", 0},
+         {"DejaVuSans-Oblique.ttf", 0},
          {"DejaVuSans-BoldOblique.ttf", 0}},
-        {FontLibrary::NOTO_SANS_ARABIC, {"NotoSansArabic-Regular.ttf", 0}, {"NotoSansArabic-Bold.ttf", 0}, {}, {}},
+        {FontLibrary::NOTO_SANS_ARABIC,
+         {"NotoSansArabic-Regular.ttf", 0},
+         {"NotoSansArabic-Bold.ttf", 0},
+         {},
+         {}},
         {FontLibrary::NOTO_SANS_THAI, {"NotoSansThai-Regular.ttf", 0}, {"NotoSansThai-Bold.ttf", 0}, {}, {}},
-        {FontLibrary::NOTO_SANS_HEBREW, {"NotoSansHebrew-Regular.ttf", 0}, {"NotoSansHebrew-Bold.ttf", 0}, {}, {}},
+        {FontLibrary::NOTO_SANS_HEBREW,
+         {"NotoSansHebrew-Regular.ttf", 0},
+         {"NotoSansHebrew-Bold.ttf", 0},
+         {},
+         {}},
         {FontLibrary::NOTO_SANS_CJK_JP, {NOTO_CJK_REGULAR, 0}, {NOTO_CJK_BOLD, 0}, {}, {}},
         {FontLibrary::NOTO_SANS_CJK_KR, {NOTO_CJK_REGULAR, 1}, {NOTO_CJK_BOLD, 1}, {}, {}},
         {FontLibrary::NOTO_SANS_CJK_SC, {NOTO_CJK_REGULAR, 2}, {NOTO_CJK_BOLD, 2}, {}, {}},
@@ -110,8 +121,8 @@ std::shared_ptr<Font> FontLibrary::ForLocale(std::string_view locale) {
 const std::vector<std::shared_ptr<Font>>& FontLibrary::Fallbacks() {
     static const std::vector<std::shared_ptr<Font>> s_fallbacks = [] {
         std::vector<std::shared_ptr<Font>> fonts;
-        for (const char* name : {DEJAVU_SANS, NOTO_SANS_ARABIC, NOTO_SANS_THAI, NOTO_SANS_HEBREW, NOTO_SANS_CJK_SC,
-                                 NOTO_SANS_CJK_JP, NOTO_SANS_CJK_KR}) {
+        for (const char* name : {DEJAVU_SANS, NOTO_SANS_ARABIC, NOTO_SANS_THAI, NOTO_SANS_HEBREW,
+                                 NOTO_SANS_CJK_SC, NOTO_SANS_CJK_JP, NOTO_SANS_CJK_KR}) {
             if (auto font = Get(name)) {
                 fonts.push_back(std::move(font));
             }

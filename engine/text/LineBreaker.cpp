@@ -11,10 +11,38 @@ namespace {
 
 bool IsClosingPunctuation(char32_t c) {
     switch (c) {
-        case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'：': case U'；':
-        case U'）': case U'」': case U'』': case U'】': case U'〉': case U'》': case U'ー': case U'・':
-        case U'…': case U'ゃ': case U'ゅ': case U'ょ': case U'っ': case U'ャ': case U'ュ': case U'ョ': case U'ッ':
-        case U'!': case U'?': case U',': case U'.': case U')': case U':': case U';':
+        case U'、':
+        case U'。':
+        case U'，':
+        case U'．':
+        case U'！':
+        case U'？':
+        case U'：':
+        case U'；':
+        case U'）':
+        case U'」':
+        case U'』':
+        case U'】':
+        case U'〉':
+        case U'》':
+        case U'ー':
+        case U'・':
+        case U'…':
+        case U'ゃ':
+        case U'ゅ':
+        case U'ょ':
+        case U'っ':
+        case U'ャ':
+        case U'ュ':
+        case U'ョ':
+        case U'ッ':
+        case U'!':
+        case U'?':
+        case U',':
+        case U'.':
+        case U')':
+        case U':':
+        case U';':
             return true;
         default:
             return false;
@@ -23,7 +51,13 @@ bool IsClosingPunctuation(char32_t c) {
 
 bool IsOpeningPunctuation(char32_t c) {
     switch (c) {
-        case U'（': case U'「': case U'『': case U'【': case U'〈': case U'《': case U'(':
+        case U'（':
+        case U'「':
+        case U'『':
+        case U'【':
+        case U'〈':
+        case U'《':
+        case U'(':
             return true;
         default:
             return false;
@@ -66,14 +100,14 @@ bool LineBreaker::IsWhiteSpace(char32_t c) {
 }
 
 bool LineBreaker::IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FDF) ||   // radicals
-           (c >= 0x3000 && c <= 0x30FF) ||   // CJK punctuation, hiragana, katakana
-           (c >= 0x3100 && c <= 0x31FF) ||   // bopomofo, katakana extensions
-           (c >= 0x3400 && c <= 0x4DBF) ||   // extension A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-           (c >= 0x20000 && c <= 0x2FA1F);   // supplementary ideographs
+    return (c >= 0x2E80 && c <= 0x2FDF) ||  // radicals
+           (c >= 0x3000 && c <= 0x30FF) ||  // CJK punctuation, hiragana, katakana
+           (c >= 0x3100 && c <= 0x31FF) ||  // bopomofo, katakana extensions
+           (c >= 0x3400 && c <= 0x4DBF) ||  // extension A
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x20000 && c <= 0x2FA1F);  // supplementary ideographs
 }
 
 bool LineBreaker::IsThai(char32_t c) {
@@ -87,7 +121,8 @@ std::vector<bool> LineBreaker::FindBreaks(std::u32string_view text) {
         const char32_t after = text[i];
         if (IsWhiteSpace(before) && !IsWhiteSpace(after)) {
             breaks[i] = true;
-        } else if (IsCjk(before) && IsCjk(after) && !IsClosingPunctuation(after) && !IsOpeningPunctuation(before)) {
+        } else if (IsCjk(before) && IsCjk(after) && !IsClosingPunctuation(after) &&
+                   !IsOpeningPunctuation(before)) {
             breaks[i] = true;
         }
     }

@@ -24,12 +24,14 @@ struct Tag {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 std::string Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return std::string(value.substr(1, value.size() - 2));
     }
     return std::string(value);
@@ -73,7 +75,8 @@ std::optional<Tag> ReadTag(std::string_view body) {
         const std::string_view part = parts[p];
         const std::size_t equals = part.find('=');
         const std::string key = Lower(part.substr(0, equals));
-        const std::string value = equals == std::string_view::npos ? std::string() : Unquote(part.substr(equals + 1));
+        const std::string value =
+            equals == std::string_view::npos ? std::string() : Unquote(part.substr(equals + 1));
         if (key.empty() || (p > 0 && key.front() == '/')) {
             return std::nullopt;
         }
@@ -100,7 +103,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     }
     const bool shortForm = digits.size() <= 4;
     const auto channel = [&](std::size_t index) -> float {
-        const std::string pair = shortForm ? std::string(2, digits[index]) : std::string(digits.substr(index * 2, 2));
+        const std::string pair =
+            shortForm ? std::string(2, digits[index]) : std::string(digits.substr(index * 2, 2));
         return static_cast<float>(std::strtol(pair.c_str(), nullptr, 16)) / 255.0f;
     };
     const std::size_t channels = shortForm ? digits.size() : digits.size() / 2;
@@ -112,9 +116,14 @@ std::optional<Color> ParseColor(std::string_view text) {
         return hex;
     }
     static const std::pair<const char*, Color> NAMED[] = {
-        {"black", {0, 0, 0, 1}},        {"blue", {0, 0, 1, 1}},       {"green", {0, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},    {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-        {"white", {1, 1, 1, 1}},        {"yellow", {1, 1, 0, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},
+        {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
     };
     const std::string name = Lower(text);
     for (const auto& [key, color] : NAMED) {
@@ -261,7 +270,8 @@ private:
         RichSize current = _sizes.empty() ? RichSize{} : _sizes.back();
         RichSize next = current;
         if (!value.empty() && value.back() == '%') {
-            const std::optional<float> percent = ParseNumber(std::string_view(value).substr(0, value.size() - 1));
+            const std::optional<float> percent =
+                ParseNumber(std::string_view(value).substr(0, value.size() - 1));
             if (!percent) {
                 return false;
             }
@@ -305,8 +315,9 @@ private:
                 }
                 index = static_cast<int>(*number);
             } else if (key == "name") {
-                const auto found = std::find_if(atlas->begin(), atlas->end(),
-                                                [&](const SpriteAtlasRegistry::Sprite& sprite) { return sprite.name == value; });
+                const auto found = std::find_if(
+                    atlas->begin(), atlas->end(),
+                    [&](const SpriteAtlasRegistry::Sprite& sprite) { return sprite.name == value; });
                 if (found == atlas->end()) {
                     return false;
                 }
@@ -316,7 +327,8 @@ private:
         if (index < 0 || index >= static_cast<int>(atlas->size())) {
             return false;
         }
-        _out.sprites.push_back(RichSprite{tag.value, index, (*atlas)[static_cast<std::size_t>(index)].aspect});
+        _out.sprites.push_back(
+            RichSprite{tag.value, index, (*atlas)[static_cast<std::size_t>(index)].aspect});
         Emit(U'\uFFFC', static_cast<int>(_out.sprites.size()) - 1);
         return true;
     }

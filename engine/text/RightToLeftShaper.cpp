@@ -16,7 +16,7 @@ constexpr char32_t LIGATURE_FILL = 0xFEFF;  // what FriBidi leaves where lam-ale
 
 struct TagMark {
     std::u32string text;
-    std::u32string name;  // lower case; "/name" for closing tags
+    std::u32string name;       // lower case; "/name" for closing tags
     std::size_t position = 0;  // logical index of the next character, tags not counted
     std::size_t end = 0;       // for an opening tag paired with a closing one: the closing's position
     bool paired = false;
@@ -40,7 +40,8 @@ void TakeTags(std::u32string_view paragraph, std::u32string& characters, std::ve
         if (paragraph[i] == U'<') {
             const std::size_t close = paragraph.find(U'>', i + 1);
             const std::size_t nextOpen = paragraph.find(U'<', i + 1);
-            if (close != std::u32string_view::npos && close > i + 1 && close - i <= MAX_TAG_LENGTH && nextOpen > close) {
+            if (close != std::u32string_view::npos && close > i + 1 && close - i <= MAX_TAG_LENGTH &&
+                nextOpen > close) {
                 TagMark tag;
                 tag.text = paragraph.substr(i, close - i + 1);
                 tag.name = TagName(paragraph.substr(i + 1, close - i - 1));

@@ -43,4 +43,33 @@ int TextInfo::FindLinkAt(glm::vec2 local) const {
     return -1;
 }
 
+SpanGeometry TextInfo::SpanBox(int first, int last) const {
+    SpanGeometry span;
+    first = std::max(first, 0);
+    last = std::min(last, CharacterCount() - 1);
+    for (int i = first; i <= last; ++i) {
+        const CharacterInfo& character = characters[static_cast<std::size_t>(i)];
+        const glm::vec2 low{std::min(character.bottomLeft.x, character.topRight.x),
+                            std::min(character.bottomLeft.y, character.topRight.y)};
+        const glm::vec2 high{std::max(character.bottomLeft.x, character.topRight.x),
+                             std::max(character.bottomLeft.y, character.topRight.y)};
+        if (span.IsEmpty()) {
+            span.bottomLeft = low;
+            span.topRight = high;
+            span.ascender = character.ascender;
+            span.descender = character.descender;
+            span.firstLine = character.lineNumber;
+            span.lastLine = character.lineNumber;
+            continue;
+        }
+        span.bottomLeft = {std::min(span.bottomLeft.x, low.x), std::min(span.bottomLeft.y, low.y)};
+        span.topRight = {std::max(span.topRight.x, high.x), std::max(span.topRight.y, high.y)};
+        span.ascender = std::max(span.ascender, character.ascender);
+        span.descender = std::min(span.descender, character.descender);
+        span.firstLine = std::min(span.firstLine, character.lineNumber);
+        span.lastLine = std::max(span.lastLine, character.lineNumber);
+    }
+    return span;
+}
+
 }  // namespace Engine

@@ -77,6 +77,7 @@ struct TextMaterial {
 // space (y up), colour. italicShear moves the top edge right by that fraction of the height.
 struct GlyphQuad {
     int materialIndex = 0;
+    const Font* font = nullptr;  // the face the glyph comes from; null for sprites
     std::uint32_t glyphId = 0;
     char32_t character = 0;
     int spriteIndex = -1;  // index in the sprite atlas
@@ -86,6 +87,18 @@ struct GlyphQuad {
     float italicShear = 0.0f;
     Color color;
     int characterIndex = 0;
+};
+
+// The box over a run of characters (a word, a link, a marked span): the union of their boxes,
+// from the lowest descender to the highest ascender, and the lines it touches.
+struct SpanGeometry {
+    glm::vec2 bottomLeft{0.0f};
+    glm::vec2 topRight{0.0f};
+    float ascender = 0.0f;
+    float descender = 0.0f;
+    int firstLine = -1;
+    int lastLine = -1;
+    bool IsEmpty() const { return firstLine < 0; }
 };
 
 // The result of laying out a text.
@@ -111,6 +124,8 @@ struct TextInfo {
     int FindCharacterAt(glm::vec2 local) const;
     // The link with a character box that holds a local point, or -1.
     int FindLinkAt(glm::vec2 local) const;
+    // Characters first..last (clamped to the text); empty when none is in range.
+    SpanGeometry SpanBox(int first, int last) const;
 };
 
 }  // namespace Engine

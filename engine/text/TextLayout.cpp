@@ -69,7 +69,8 @@ const Font& Styled(const Font& font, bool bold, bool italic) {
 std::vector<Item> MeasureItems(const ParsedText& parsed, const TextLayoutSettings& settings, const Font& base,
                                float fontSize) {
     const bool styleBold = (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Bold)) != 0;
-    const bool styleItalic = (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Italic)) != 0;
+    const bool styleItalic =
+        (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Italic)) != 0;
     std::vector<Item> items(parsed.characters.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         Item& item = items[i];
@@ -120,7 +121,8 @@ std::vector<Item> MeasureItems(const ParsedText& parsed, const TextLayoutSetting
             }
             items[start].advance = space * TAB_SPACES;
         } else if (items[start].rich.spriteIndex >= 0) {
-            const RichSprite& sprite = parsed.sprites[static_cast<std::size_t>(items[start].rich.spriteIndex)];
+            const RichSprite& sprite =
+                parsed.sprites[static_cast<std::size_t>(items[start].rich.spriteIndex)];
             items[start].advance = items[start].metrics.ascent * sprite.aspect;
         }
         start = end;
@@ -150,7 +152,8 @@ float LineWidth(const std::vector<Item>& items, std::size_t first, std::size_t e
     return width;
 }
 
-std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32string& text, bool wrap, float maxWidth) {
+std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32string& text, bool wrap,
+                             float maxWidth) {
     const std::vector<bool> breaks = LineBreaker::FindBreaks(text);
     std::vector<Line> lines;
     std::size_t lineStart = 0;
@@ -165,7 +168,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32strin
             ++i;
             continue;
         }
-        if (wrap && i > lineStart && !LineBreaker::IsWhiteSpace(c) && x + items[i].advance > maxWidth + FIT_TOLERANCE) {
+        if (wrap && i > lineStart && !LineBreaker::IsWhiteSpace(c) &&
+            x + items[i].advance > maxWidth + FIT_TOLERANCE) {
             // Back to the last break opportunity of this line; a word longer than the line is
             // cut before the character that does not fit.
             std::size_t breakAt = i;
@@ -184,7 +188,9 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32strin
         x += items[i].advance;
         ++i;
     }
-    if (lineStart < items.size() || lines.empty() || lines.back().endsParagraph) {
+    // An empty text has no line at all (the caret then falls back on the face metrics); a text
+    // ending in a line feed has an empty last line.
+    if (lineStart < items.size() || (!lines.empty() && lines.back().endsParagraph)) {
         lines.push_back(Line{lineStart, items.size(), 0, 0, 0, false});
     }
     return lines;
@@ -221,7 +227,8 @@ Measured Measure(const ParsedText& parsed, const std::u32string& text, const Tex
             baseline = -line.ascent;
         } else {
             const Line& previous = measured.lines[l - 1];
-            baseline += previous.descent - baseMetrics.lineGap - line.ascent - settings.lineSpacing * fontSize / 100.0f;
+            baseline += previous.descent - baseMetrics.lineGap - line.ascent -
+                        settings.lineSpacing * fontSize / 100.0f;
             if (previous.endsParagraph) {
                 baseline -= settings.paragraphSpacing * fontSize / 100.0f;
             }
@@ -229,12 +236,14 @@ Measured Measure(const ParsedText& parsed, const std::u32string& text, const Tex
         measured.baselines.push_back(baseline);
         measured.widestLine = std::max(measured.widestLine, line.width);
     }
-    measured.blockHeight = -(measured.baselines.back() + measured.lines.back().descent);
+    measured.blockHeight =
+        measured.lines.empty() ? 0.0f : -(measured.baselines.back() + measured.lines.back().descent);
     // The width the text would take without wrapping: its longest paragraph.
     std::size_t paragraphStart = 0;
     for (std::size_t i = 0; i <= measured.items.size(); ++i) {
         if (i == measured.items.size() || IsLineFeed(measured.items[i].rich.character)) {
-            measured.unwrappedWidth = std::max(measured.unwrappedWidth, LineWidth(measured.items, paragraphStart, i));
+            measured.unwrappedWidth =
+                std::max(measured.unwrappedWidth, LineWidth(measured.items, paragraphStart, i));
             paragraphStart = i + 1;
         }
     }
@@ -281,8 +290,10 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
         return info;
     }
     const Font& base = *info.font;
-    const TextStyleSheet& styles = settings.styleSheet != nullptr ? *settings.styleSheet : TextStyleSheet::Default();
-    const ParsedText parsed = settings.richText ? RichTextParser::Parse(source, styles) : RichTextParser::Plain(source);
+    const TextStyleSheet& styles =
+        settings.styleSheet != nullptr ? *settings.styleSheet : TextStyleSheet::Default();
+    const ParsedText parsed =
+        settings.richText ? RichTextParser::Parse(source, styles) : RichTextParser::Plain(source);
     const std::u32string text = parsed.Text();
 
     float fontSize = settings.fontSize;
@@ -367,9 +378,10 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
             character.linkIndex = item.rich.linkIndex;
             character.spriteIndex = item.rich.spriteIndex;
             character.color = CharacterColor(item.rich, settings.color);
-            character.bold = item.rich.bold || (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Bold)) != 0;
-            character.italic =
-                item.rich.italic || (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Italic)) != 0;
+            character.bold = item.rich.bold ||
+                             (static_cast<int>(settings.fontStyle) & static_cast<int>(FontStyle::Bold)) != 0;
+            character.italic = item.rich.italic || (static_cast<int>(settings.fontStyle) &
+                                                    static_cast<int>(FontStyle::Italic)) != 0;
 
             glm::vec2 inkMin{slotLeft, character.descender};
             glm::vec2 inkMax{slotLeft + item.advance, character.ascender};
@@ -421,35 +433,27 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
                 info.quads.push_back(quad);
                 continue;
             }
+            // One quad per character: its bitmap is drawn from the character, so the quad covers
+            // the ink of all the glyphs the shaper made of it.
             GlyphAtlas& atlas = item.face->Atlas(std::max(1, static_cast<int>(std::lround(item.size))));
-            float glyphPen = slotLeft;
-            for (const ShapedGlyph& glyph : item.glyphs) {
-                const float glyphLeft = glyphPen;
-                glyphPen += glyph.xAdvance;
-                if (glyph.width <= 0.0f || glyph.height <= 0.0f) {
-                    continue;
-                }
-                const GlyphAtlas::Slot& slot = atlas.Find(item.rich.character);
-                if (slot.source.w <= 0) {
-                    continue;
-                }
-                GlyphQuad quad;
-                quad.materialIndex = MaterialIndex(info, &atlas, std::string());
-                quad.glyphId = glyph.glyphId;
-                quad.character = item.rich.character;
-                quad.source = slot.source;
-                quad.bottomLeft = {glyphLeft + glyph.xOffset + glyph.bearingX,
-                                   baseline + glyph.yOffset + glyph.bearingY - glyph.height};
-                quad.topRight = {quad.bottomLeft.x + glyph.width, quad.bottomLeft.y + glyph.height};
-                quad.italicShear = item.syntheticItalic ? ITALIC_SHEAR : 0.0f;
-                quad.color = character.color;
-                quad.characterIndex = character.index;
-                if (character.vertexIndex < 0) {
-                    character.materialReferenceIndex = quad.materialIndex;
-                    character.vertexIndex = static_cast<int>(info.quads.size()) * 4;
-                }
-                info.quads.push_back(quad);
+            const GlyphAtlas::Slot& slot = atlas.Find(item.rich.character);
+            if (slot.source.w <= 0) {
+                continue;
             }
+            GlyphQuad quad;
+            quad.materialIndex = MaterialIndex(info, &atlas, std::string());
+            quad.font = item.face;
+            quad.glyphId = item.glyphs.empty() ? 0 : item.glyphs.front().glyphId;
+            quad.character = item.rich.character;
+            quad.source = slot.source;
+            quad.bottomLeft = inkMin;
+            quad.topRight = inkMax;
+            quad.italicShear = item.syntheticItalic ? ITALIC_SHEAR : 0.0f;
+            quad.color = character.color;
+            quad.characterIndex = character.index;
+            character.materialReferenceIndex = quad.materialIndex;
+            character.vertexIndex = static_cast<int>(info.quads.size()) * 4;
+            info.quads.push_back(quad);
         }
         info.lines.push_back(lineInfo);
     }
@@ -466,7 +470,8 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
                !IsControl(info.characters[end].character)) {
             ++end;
         }
-        info.words.push_back(WordInfo{static_cast<int>(i), static_cast<int>(end) - 1, static_cast<int>(end - i)});
+        info.words.push_back(
+            WordInfo{static_cast<int>(i), static_cast<int>(end) - 1, static_cast<int>(end - i)});
         i = end;
     }
     for (const RichLink& link : parsed.links) {

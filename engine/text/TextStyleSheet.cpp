@@ -8,7 +8,9 @@ namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+               const auto lower = [](char c) {
+                   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -26,7 +28,8 @@ void TextStyleSheet::Add(std::string name, std::string opening, std::string clos
 }
 
 bool TextStyleSheet::Remove(std::string_view name) {
-    const auto removed = std::erase_if(_styles, [&](const Style& style) { return SameIgnoringCase(style.name, name); });
+    const auto removed =
+        std::erase_if(_styles, [&](const Style& style) { return SameIgnoringCase(style.name, name); });
     return removed > 0;
 }
 

@@ -42,8 +42,12 @@ struct Recorder final : Component {
             normal = collision.GetContact(0).normal;
         }
     }
-    void OnCollisionStay2D(const Collision2D& collision) override { Note("CollisionStay", collision.GetCollider()); }
-    void OnCollisionExit2D(const Collision2D& collision) override { Note("CollisionExit", collision.GetCollider()); }
+    void OnCollisionStay2D(const Collision2D& collision) override {
+        Note("CollisionStay", collision.GetCollider());
+    }
+    void OnCollisionExit2D(const Collision2D& collision) override {
+        Note("CollisionExit", collision.GetCollider());
+    }
 };
 
 class Collider2DTest : public ::testing::Test {
@@ -123,8 +127,8 @@ TEST_F(Collider2DTest, StayFiresOncePerPhysicsStepNotPerFrame) {
     SceneObject& mover = Box("Mover", {0.0f, 0.0f});
     Body(mover, RigidbodyType2D::Dynamic);
 
-    engine.Frame(0.02);  // one step: enter
-    engine.Frame(0.1);   // five steps in one frame
+    engine.Frame(0.02);   // one step: enter
+    engine.Frame(0.1);    // five steps in one frame
     engine.Frame(0.005);  // no step
     const Calls mine = Of("zone");
     ASSERT_EQ(mine.size(), 6u);
@@ -164,8 +168,10 @@ TEST_F(Collider2DTest, KinematicTriggerPairsWithKinematicAndStaticCollidersAreRe
         Steps(1);
         dragged.GetTransform().SetPosition({5.0f, lane, 0.0f});
         Steps(1);
-        EXPECT_EQ(Of("emitter"), (Calls{"emitter TriggerEnter Dragged", "emitter TriggerExit Dragged"})) << c.name;
-        EXPECT_EQ(Of("dragged"), (Calls{"dragged TriggerEnter Emitter", "dragged TriggerExit Emitter"})) << c.name;
+        EXPECT_EQ(Of("emitter"), (Calls{"emitter TriggerEnter Dragged", "emitter TriggerExit Dragged"}))
+            << c.name;
+        EXPECT_EQ(Of("dragged"), (Calls{"dragged TriggerEnter Emitter", "dragged TriggerExit Emitter"}))
+            << c.name;
         (void)body;
     }
 }
@@ -214,7 +220,8 @@ TEST_F(Collider2DTest, ChildColliderContactsReachTheBodyObjectToo) {
     Steps(1);
     EXPECT_EQ(calls, (Calls{"wheel TriggerEnter Zone", "vehicle TriggerEnter Zone"}));
     ASSERT_NE(wheel.GetComponent<CircleCollider2D>()->AttachedRigidbody(), nullptr);
-    EXPECT_EQ(wheel.GetComponent<CircleCollider2D>()->AttachedRigidbody(), vehicle.GetComponent<Rigidbody2D>());
+    EXPECT_EQ(wheel.GetComponent<CircleCollider2D>()->AttachedRigidbody(),
+              vehicle.GetComponent<Rigidbody2D>());
 }
 
 TEST_F(Collider2DTest, DisabledComponentsStillHearContacts) {
@@ -318,7 +325,9 @@ TEST_F(Collider2DTest, ACallbackMayDisableColliders) {
             calls->push_back("enter " + other.GetSceneObject().Name());
             other.SetEnabled(false);
         }
-        void OnTriggerExit2D(Collider2D& other) override { calls->push_back("exit " + other.GetSceneObject().Name()); }
+        void OnTriggerExit2D(Collider2D& other) override {
+            calls->push_back("exit " + other.GetSceneObject().Name());
+        }
     };
     SceneObject& zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 4.0f});
     zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
@@ -346,7 +355,8 @@ TEST_F(Collider2DTest, LayerMatrixAndIgnoredPairsStopContacts) {
 
     calls.clear();
     Physics2D::IgnoreCollision(*zone.GetComponent<Collider2D>(), *mover.GetComponent<Collider2D>());
-    EXPECT_TRUE(Physics2D::GetIgnoreCollision(*mover.GetComponent<Collider2D>(), *zone.GetComponent<Collider2D>()));
+    EXPECT_TRUE(
+        Physics2D::GetIgnoreCollision(*mover.GetComponent<Collider2D>(), *zone.GetComponent<Collider2D>()));
     Steps(2);
     EXPECT_EQ(Of("zone"), (Calls{"zone TriggerExit Mover"}));
     Physics2D::IgnoreCollision(*zone.GetComponent<Collider2D>(), *mover.GetComponent<Collider2D>(), false);
@@ -501,4 +511,45 @@ TEST_F(Collider2DTest, MatrixChangesReachCollidersOfBodiesOutOfTheSimulation) {
     Physics2D::IgnoreLayerCollision(4, 0, false);
     Steps(1);
     EXPECT_EQ(Of("parked"), (Calls{"parked CollisionEnter Wall"}));
+}
+
+TEST_F(Collider2DTest, CallbacksMayChangeTheWorldFreely) {
+    // Each visitor entering the zone meets a different change made from inside the callback.
+    struct Meddler final : Component {
+        Calls* calls = nullptr;
+        bool copied = false;
+        void OnTriggerEnter2D(Collider2D& other) override {
+            const std::string& name = other.GetSceneObject().Name();
+            calls->push_back("enter " + name);
+            if (name == "A") {
+                Destroy(other.GetSceneObject());
+            } else if (name == "B") {
+                other.GetSceneObject().SetActive(false);
+            } else if (name == "C" && other.GetComponent<Rigidbody2D>()->BodyType() == RigidbodyType2D::Dynamic) {
+                static_cast<BoxCollider2D&>(other).SetSize({3.0f, 3.0f});
+                other.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            } else if (name == "D" && !copied) {
+                copied = true;
+                Instantiate(other.GetSceneObject());
+            }
+        }
+        void OnTriggerExit2D(Collider2D& other) override { calls->push_back("exit " + other.GetSceneObject().Name()); }
+    };
+    SceneObject& zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 4.0f});
+    zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    zone.AddComponent<Meddler>().calls = &calls;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        SceneObject& visitor = Box(name, {10.0f, 0.0f});
+        Body(visitor, RigidbodyType2D::Dynamic);
+    }
+    for (const char* name : {"A", "B", "C", "D"}) {
+        SceneObject::Find(name)->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        Steps(2);
+    }
+    Steps(2);
+    // C, made kinematic, leaves at once and meets the zone afresh as a kinematic body; D's copy
+    // arrives as a visitor of its own.
+    EXPECT_EQ(calls, (Calls{"enter A", "exit A", "enter B", "exit B", "enter C", "exit C", "enter C", "enter D",
+                            "enter D"}));
+    EXPECT_EQ(Physics2D::OverlapPointAll({1.4f, 1.4f}).size(), 2u) << "the zone and the grown C";
 }

@@ -71,7 +71,10 @@ TEST(ConvexDecomposition, SplitsIntoConvexPiecesOfAtMostEightThatCoverTheOutline
         {"twenty-gon", Circle(20, 1.0f), 3, 3},
         {"L, clockwise", clockwiseL, 2, 2},
         {"five-spike star", Star(5), 5, 6},
-        {"comb", {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3, 5},
+        {"comb",
+         {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
+         3,
+         5},
         {"repeats and straight runs", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 1}}, 1, 1},
     };
     for (const Case& c : cases) {
@@ -87,7 +90,8 @@ TEST(ConvexDecomposition, SplitsIntoConvexPiecesOfAtMostEightThatCoverTheOutline
             EXPECT_GT(Area(piece), 0.0f) << c.name << ": counter-clockwise";
             total += Area(piece);
         }
-        EXPECT_NEAR(total, std::abs(Area(c.outline)), 1e-4f) << c.name << ": pieces cover the outline exactly";
+        EXPECT_NEAR(total, std::abs(Area(c.outline)), 1e-4f)
+            << c.name << ": pieces cover the outline exactly";
     }
 }
 

@@ -90,9 +90,13 @@ TEST_F(Physics2DTest, LayerMasksDecideAndTheDefaultLeavesOutIgnoreRaycast) {
     Box("Ui", {0.0f, 0.0f, 0.0f}).GetSceneObject().SetLayer(LAYER_UI);
 
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.0f, 0.0f})), (Strings{"Ui", "Plain"}));
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.0f, 0.0f}, Physics2D::ALL_LAYERS)), (Strings{"Ui", "Hidden", "Plain"}));
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.0f, 0.0f}, 1u << LAYER_IGNORE_RAYCAST)), (Strings{"Hidden"}));
-    EXPECT_EQ(Physics2D::Raycast({-5.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, 1u << LAYER_IGNORE_RAYCAST).collider->GetSceneObject().Name(),
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.0f, 0.0f}, Physics2D::ALL_LAYERS)),
+              (Strings{"Ui", "Hidden", "Plain"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.0f, 0.0f}, 1u << LAYER_IGNORE_RAYCAST)),
+              (Strings{"Hidden"}));
+    EXPECT_EQ(Physics2D::Raycast({-5.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, 1u << LAYER_IGNORE_RAYCAST)
+                  .collider->GetSceneObject()
+                  .Name(),
               "Hidden");
 }
 
@@ -120,8 +124,8 @@ TEST_F(Physics2DTest, QueriesSeeMovesOfThisFrameAndSkipDestroyedOrDisabledCollid
 }
 
 TEST_F(Physics2DTest, OverlapCircleAndTurnedBox) {
-    Box("Right", {2.0f, 0.0f, 0.0f});   // left face at x = 1.5
-    Circle("Up", {0.0f, 2.0f, 0.0f});   // lowest point at y = 1.5
+    Box("Right", {2.0f, 0.0f, 0.0f});  // left face at x = 1.5
+    Circle("Up", {0.0f, 2.0f, 0.0f});  // lowest point at y = 1.5
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 1.6f)), (Strings{"Up", "Right"}));
     EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.4f), nullptr);
 
@@ -179,8 +183,10 @@ TEST_F(Physics2DTest, LinecastAllReturnsEveryHitOnTheSegmentNearestFirst) {
     split.GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
     split.SetPoints({{-0.5f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {-0.5f, 1.0f}});
 
-    EXPECT_EQ(Names(Physics2D::LinecastAll({0.0f, 0.0f}, {7.0f, 0.0f}, ~(1u << 9))), (Strings{"A", "B", "Concave"}));
-    EXPECT_EQ(Names(Physics2D::LinecastAll({0.0f, 0.0f}, {7.0f, 0.0f})), (Strings{"A", "Masked", "B", "Concave"}));
+    EXPECT_EQ(Names(Physics2D::LinecastAll({0.0f, 0.0f}, {7.0f, 0.0f}, ~(1u << 9))),
+              (Strings{"A", "B", "Concave"}));
+    EXPECT_EQ(Names(Physics2D::LinecastAll({0.0f, 0.0f}, {7.0f, 0.0f})),
+              (Strings{"A", "Masked", "B", "Concave"}));
     EXPECT_EQ(Names(Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f})).size(), 5u);
     EXPECT_EQ(Physics2D::Linecast({0.0f, 0.0f}, {1.0f, 0.0f}).collider, nullptr);
     EXPECT_EQ(Physics2D::Linecast({7.0f, 0.0f}, {0.0f, 0.0f}).collider->GetSceneObject().Name(), "Concave");

@@ -280,3 +280,14 @@ TEST_F(Rigidbody2DTest, SleepAndWakeUp) {
     body.AddForce({0.0f, 1.0f});
     EXPECT_TRUE(body.IsAwake());
 }
+
+TEST_F(Rigidbody2DTest, MovePositionOfADynamicBodyLandsOnThePointDespiteGravityAndDamping) {
+    Rigidbody2D& body = Ball({0.0f, 5.0f});
+    body.SetLinearDamping(2.0f);
+    body.SetVelocity({0.0f, -1.0f});
+    body.MovePosition({1.0f, 5.0f});
+    engine.Frame(0.02);
+    EXPECT_NEAR(body.Position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(body.Position().y, 5.0f, 1e-5f);
+    EXPECT_EQ(body.Velocity(), glm::vec2(0.0f, -1.0f)) << "its own velocity carries on";
+}

@@ -36,8 +36,10 @@ TEST_F(TargetJoint2DTest, PullsTheGrabbedPointToTheFinger) {
     auto& joint = body.GetSceneObject().AddComponent<TargetJoint2D>();
     joint.SetDampingRatio(1.0f);
     joint.SetFrequency(5.0f);
-    // Grabbed at its right edge, as a dragger does: the anchor is the grab point in the body's space.
-    joint.SetAnchor(body.GetPoint({0.5f, 0.0f}));
+    // Grabbed at its right edge, as a dragger does: the anchor is the grab point in the object's space.
+    body.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    joint.SetAnchor(glm::vec2(body.GetTransform().InverseTransformPoint({0.5f, 0.0f, 0.0f})));
+    EXPECT_EQ(joint.Anchor(), glm::vec2(0.25f, 0.0f));
     EXPECT_EQ(joint.Target(), glm::vec2(0.5f, 0.0f)) << "the target starts on the anchor";
     engine.RunFor(0.2);
     EXPECT_NEAR(body.Position().x, 0.0f, 1e-4f) << "no pull before the target moves";
@@ -46,8 +48,10 @@ TEST_F(TargetJoint2DTest, PullsTheGrabbedPointToTheFinger) {
         joint.SetTarget({4.5f, 2.0f});
         engine.Frame();
     }
-    EXPECT_NEAR(body.GetRelativePoint(joint.Anchor()).x, 4.5f, 0.05f);
-    EXPECT_NEAR(body.GetRelativePoint(joint.Anchor()).y, 2.0f, 0.05f);
+    const glm::vec3 grabbed = body.GetTransform().TransformPoint(glm::vec3(joint.Anchor(), 0.0f));
+    EXPECT_NEAR(grabbed.x, 4.5f, 0.05f);
+    EXPECT_NEAR(grabbed.y, 2.0f, 0.05f);
+    EXPECT_FALSE(joint.AutoConfigureTarget()) << "a target set by code is kept";
     EXPECT_NEAR(body.GetTransform().Position().y, body.Position().y, 1e-6f);
 }
 

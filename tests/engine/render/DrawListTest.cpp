@@ -38,7 +38,8 @@ protected:
 
     static SpriteRenderer& Sprite(const char* name, SpriteShape shape = SpriteShape::Rect,
                                   Engine::Transform* parent = nullptr) {
-        SceneObject& object = parent != nullptr ? SceneObject::Create(name, *parent) : SceneObject::Create(name);
+        SceneObject& object =
+            parent != nullptr ? SceneObject::Create(name, *parent) : SceneObject::Create(name);
         SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
         renderer.SetSprite(Engine::Sprite::Shape(shape));
         return renderer;
@@ -169,7 +170,8 @@ TEST_F(DrawListTest, RenderStageKeepsTheLastFramesList) {
 // A 2 x 2 square sprite and a unit mask over its right half.
 class DrawListMaskTest : public DrawListTest {
 protected:
-    DrawListMaskTest() : square(Sprite("square")), mask(SceneObject::Create("mask").AddComponent<Engine::SpriteMask>()) {
+    DrawListMaskTest()
+        : square(Sprite("square")), mask(SceneObject::Create("mask").AddComponent<Engine::SpriteMask>()) {
         square.GetTransform().SetLocalScale({2, 2, 1});
         mask.SetSprite(Engine::Sprite::Shape(SpriteShape::Rect));
         mask.GetTransform().SetPosition({0.5f, 0, 0});

@@ -76,14 +76,15 @@ protected:
             const int y = static_cast<int>(80.0f - worldY * 16.0f);
             const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
             Uint8 r, g, b;
-            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface->format->BytesPerPixel), surface->format, &r,
-                       &g, &b);
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * surface->format->BytesPerPixel),
+                       surface->format, &r, &g, &b);
             return {r, g, b};
         }
     };
     Image Read(const std::filesystem::path& file) const {
         Image image;
-        image.surface.reset(SDL_ConvertSurfaceFormat(IMG_Load(file.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0));
+        image.surface.reset(
+            SDL_ConvertSurfaceFormat(IMG_Load(file.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0));
         return image;
     }
 
@@ -106,7 +107,7 @@ TEST_F(ScreenshotTest, RedCircleOnABlueBackground) {
         Rgb expected;
     };
     const Spot spots[] = {
-        {0.1f, 0.1f, RED},  {1.8f, 0.1f, RED},  {-1.8f, 0.1f, RED}, {0.1f, 1.8f, RED},  {0.1f, -1.8f, RED},
+        {0.1f, 0.1f, RED},  {1.8f, 0.1f, RED},  {-1.8f, 0.1f, RED}, {0.1f, 1.8f, RED},    {0.1f, -1.8f, RED},
         {2.5f, 0.1f, BLUE}, {1.6f, 1.6f, BLUE}, {0.1f, 4.5f, BLUE}, {-2.7f, -4.9f, BLUE},
     };
     for (const Spot& spot : spots) {

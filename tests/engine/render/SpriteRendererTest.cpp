@@ -126,7 +126,8 @@ TEST_F(SpriteRendererTest, FlipMirrorsAboutThePivot) {
     const auto maxX = [&] {
         float best = -1e9f;
         for (const Engine::DrawVertex& v : Built(renderer).vertices) {
-            if (std::abs(v.position.y) < 1e-4f) best = std::max(best, v.position.x);
+            if (std::abs(v.position.y) < 1e-4f)
+                best = std::max(best, v.position.x);
         }
         return best;
     };
@@ -176,10 +177,28 @@ TEST_F(SpriteRendererTest, SlicedTextureStretchesOnlyItsMiddle) {
     EXPECT_EQ(item.texture, texture);
     for (const Engine::DrawVertex& v : item.vertices) {
         // uv 0.25 (the border line) lands 1 unit in from each edge.
-        if (std::abs(v.uv.x - 0.25f) < 1e-5f) EXPECT_NEAR(v.position.x, -4.0f, 1e-4f);
-        if (std::abs(v.uv.x - 0.75f) < 1e-5f) EXPECT_NEAR(v.position.x, 4.0f, 1e-4f);
+        if (std::abs(v.uv.x - 0.25f) < 1e-5f)
+            EXPECT_NEAR(v.position.x, -4.0f, 1e-4f);
+        if (std::abs(v.uv.x - 0.75f) < 1e-5f)
+            EXPECT_NEAR(v.position.x, 4.0f, 1e-4f);
     }
     EXPECT_THROW(Engine::Sprite::Create(texture, 10.0f, {30, 0, 20, 0}), std::invalid_argument);
+}
+
+TEST_F(SpriteRendererTest, InstantiatedCopyDrawsLikeTheOriginal) {
+    SpriteRenderer& original = Make(SpriteShape::Star);
+    original.SetColor({0, 1, 0, 0.5f});
+    original.SetFlipY(true);
+    original.SetSortingLayerName("AfterDefault");
+    original.SetSortingOrder(4);
+    original.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
+    SpriteRenderer& copy = Engine::Instantiate(original);
+    EXPECT_EQ(copy.GetSprite(), original.GetSprite());
+    EXPECT_EQ(copy.GetColor(), original.GetColor());
+    EXPECT_TRUE(copy.FlipY());
+    EXPECT_EQ(copy.GetSortingKey(), original.GetSortingKey());
+    EXPECT_EQ(copy.MaskInteraction(), Engine::SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(Built(copy).vertices.size(), Built(original).vertices.size());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ using Engine::DrawVertex;
 using Engine::TriangleClipper;
 using Polygon = TriangleClipper::Polygon;
 
-Polygon Square(glm::vec2 min, glm::vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+Polygon Square(glm::vec2 min, glm::vec2 max) {
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
 
 // Two triangles covering the square, white on the left edge, red-free on the right (colour r = x).
 DrawItem SquareItem(glm::vec2 min, glm::vec2 max) {
@@ -55,7 +57,8 @@ TEST(TriangleClipper, ClipConvexKeepsTheOverlapWhateverTheWinding) {
 }
 
 TEST(TriangleClipper, SubtractLeavesDisjointPiecesOutsideTheClip) {
-    const std::vector<Polygon> pieces = TriangleClipper::Subtract(Square({0, 0}, {3, 3}), Square({1, 1}, {2, 2}));
+    const std::vector<Polygon> pieces =
+        TriangleClipper::Subtract(Square({0, 0}, {3, 3}), Square({1, 1}, {2, 2}));
     float area = 0.0f;
     for (const Polygon& piece : pieces) {
         area += std::abs(TriangleClipper::SignedArea(piece));

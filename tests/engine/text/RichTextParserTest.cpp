@@ -36,10 +36,8 @@ TEST(RichTextParser, ColourForms) {
         Color expected;
     };
     const Case cases[] = {
-        {"<color=#00FF00>x", {0, 1, 0, 1}},
-        {"<color=\"red\">x", {1, 0, 0, 1}},
-        {"<color=blue>x", {0, 0, 1, 1}},
-        {"<color=#FFFFFF80>x", {1, 1, 1, 128.0f / 255.0f}},
+        {"<color=#00FF00>x", {0, 1, 0, 1}}, {"<color=\"red\">x", {1, 0, 0, 1}},
+        {"<color=blue>x", {0, 0, 1, 1}},    {"<color=#FFFFFF80>x", {1, 1, 1, 128.0f / 255.0f}},
         {"<#F00>x", {1, 0, 0, 1}},
     };
     for (const Case& test : cases) {
@@ -52,11 +50,11 @@ TEST(RichTextParser, ColourForms) {
 
 TEST(RichTextParser, UnknownOrBrokenTagsStayAsText) {
     const char* cases[] = {
-        "<unknown>x</unknown>", "<color=nope>x", "a < b > c", "<b", "1 <2", "<size=abc>x", "<style=\"missing\">x",
+        "<unknown>x</unknown>", "<color=nope>x",        "a < b > c", "<b", "1 <2",
+        "<size=abc>x",          "<style=\"missing\">x",
     };
     for (const char* text : cases) {
-        EXPECT_EQ(Visible(RichTextParser::Parse(text)), text)
-            << text;
+        EXPECT_EQ(Visible(RichTextParser::Parse(text)), text) << text;
     }
     // Known tags around an unknown one still apply.
     const ParsedText parsed = RichTextParser::Parse("<b><x>y</b>");
@@ -69,7 +67,8 @@ TEST(RichTextParser, PlainKeepsEveryTag) {
 }
 
 TEST(RichTextParser, SizeTagsResolveAgainstTheTextSize) {
-    const ParsedText parsed = RichTextParser::Parse("a<size=50>b<size=50%>c</size>d</size><size=+4>e</size><size=200%>f");
+    const ParsedText parsed =
+        RichTextParser::Parse("a<size=50>b<size=50%>c</size>d</size><size=+4>e</size><size=200%>f");
     ASSERT_EQ(Visible(parsed), "abcdef");
     const float base = 20.0f;
     EXPECT_FLOAT_EQ(parsed.characters[0].size.Resolve(base), 20.0f);
@@ -81,7 +80,8 @@ TEST(RichTextParser, SizeTagsResolveAgainstTheTextSize) {
 }
 
 TEST(RichTextParser, LinksRecordTheirIdAndCharacters) {
-    const ParsedText parsed = RichTextParser::Parse("Read <link=\"terms\">the terms</link> and <link=privacy>this</link>.");
+    const ParsedText parsed =
+        RichTextParser::Parse("Read <link=\"terms\">the terms</link> and <link=privacy>this</link>.");
     ASSERT_EQ(Visible(parsed), "Read the terms and this.");
     ASSERT_EQ(parsed.links.size(), 2u);
     EXPECT_EQ(parsed.links[0].id, "terms");
@@ -140,8 +140,8 @@ protected:
 };
 
 TEST_F(RichTextSpriteTest, SpriteTagsResolveAgainstTheRegisteredAtlas) {
-    const ParsedText parsed =
-        RichTextParser::Parse("x<sprite=\"KerboIAPOfferIcons\" index=1>y<sprite=\"KerboIAPOfferIcons\" name=\"coin\">");
+    const ParsedText parsed = RichTextParser::Parse(
+        "x<sprite=\"KerboIAPOfferIcons\" index=1>y<sprite=\"KerboIAPOfferIcons\" name=\"coin\">");
     ASSERT_EQ(parsed.characters.size(), 4u);
     EXPECT_EQ(parsed.characters[1].character, U'\uFFFC');
     ASSERT_EQ(parsed.sprites.size(), 2u);

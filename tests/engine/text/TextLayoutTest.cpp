@@ -83,9 +83,12 @@ TEST(TextLayout, AlignsLinesInsideTheMarginBox) {
         VerticalAlignment vertical;
     };
     const Case cases[] = {
-        {HorizontalAlignment::Left, VerticalAlignment::Top},      {HorizontalAlignment::Center, VerticalAlignment::Middle},
-        {HorizontalAlignment::Right, VerticalAlignment::Bottom},  {HorizontalAlignment::Left, VerticalAlignment::Bottom},
-        {HorizontalAlignment::Right, VerticalAlignment::Top},     {HorizontalAlignment::Center, VerticalAlignment::Top},
+        {HorizontalAlignment::Left, VerticalAlignment::Top},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle},
+        {HorizontalAlignment::Right, VerticalAlignment::Bottom},
+        {HorizontalAlignment::Left, VerticalAlignment::Bottom},
+        {HorizontalAlignment::Right, VerticalAlignment::Top},
+        {HorizontalAlignment::Center, VerticalAlignment::Top},
     };
     for (const Case& test : cases) {
         TextLayoutSettings settings = Settings(300, 200);
@@ -179,8 +182,8 @@ TEST(TextLayout, SizeTagsScaleTheirCharacters) {
     const float large = info.characters[1].topRight.y - info.characters[1].bottomLeft.y;
     EXPECT_NEAR(large, 2 * small, 1.0f);
     // The line is as tall as its tallest character.
-    EXPECT_NEAR(info.lines[0].ascender - info.lines[0].baseline, info.characters[1].ascender - info.characters[1].baseLine,
-                EPSILON);
+    EXPECT_NEAR(info.lines[0].ascender - info.lines[0].baseline,
+                info.characters[1].ascender - info.characters[1].baseLine, EPSILON);
 }
 
 TEST(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
@@ -214,7 +217,8 @@ TEST(TextLayout, PreferredSizeIsTheUnwrappedText) {
     ASSERT_EQ(single.LineCount(), 1);
     EXPECT_NEAR(wrapped.preferredWidth, single.lines[0].width + 12, EPSILON);
     EXPECT_GT(wrapped.preferredWidth, 100.0f);
-    EXPECT_NEAR(wrapped.preferredHeight, wrapped.lines.front().ascender - wrapped.lines.back().descender, EPSILON);
+    EXPECT_NEAR(wrapped.preferredHeight, wrapped.lines.front().ascender - wrapped.lines.back().descender,
+                EPSILON);
 }
 
 TEST(TextLayout, TruncateHidesLinesBelowTheRectangle) {
@@ -233,9 +237,9 @@ TEST(TextLayout, TruncateHidesLinesBelowTheRectangle) {
 TEST(TextLayout, SpacingAddsToAdvances) {
     TextLayoutSettings settings = Settings(400, 400, 20);
     const TextInfo plain = TextLayout::Layout("ab c\nd", settings);
-    settings.characterSpacing = 10;  // 2 units at size 20
-    settings.wordSpacing = 50;       // 10 units
-    settings.lineSpacing = 25;       // 5 units
+    settings.characterSpacing = 10;   // 2 units at size 20
+    settings.wordSpacing = 50;        // 10 units
+    settings.lineSpacing = 25;        // 5 units
     settings.paragraphSpacing = 100;  // 20 units
     const TextInfo spaced = TextLayout::Layout("ab c\nd", settings);
     EXPECT_NEAR(spaced.characters[1].origin - plain.characters[1].origin, 2.0f, EPSILON);
@@ -271,6 +275,8 @@ TEST(TextLayout, QuadsComeFromTheGlyphAtlasWithTheirColours) {
         EXPECT_GT(quad.source.w, 0);
         EXPECT_GT(quad.source.h, 0);
         EXPECT_LE(quad.source.x + quad.source.w, atlas->Surface()->w);
+        EXPECT_EQ(quad.font, FontLibrary::Default().get());
+        EXPECT_NE(quad.glyphId, 0u);
         EXPECT_EQ(quad.bottomLeft, character.bottomLeft);
         EXPECT_EQ(quad.topRight, character.topRight);
         // The bitmap has ink where the quad's source is.
@@ -300,14 +306,61 @@ TEST(TextLayout, MissingCharactersComeFromFallbackFonts) {
     EXPECT_NE(info.quads[0].materialIndex, info.quads[1].materialIndex);
 }
 
+TEST(TextLayout, EmptyTextHasNoLinesButFaceMetrics) {
+    const TextInfo info = TextLayout::Layout("", Settings(200, 50, 30));
+    EXPECT_EQ(info.CharacterCount(), 0);
+    EXPECT_EQ(info.LineCount(), 0);
+    EXPECT_TRUE(info.quads.empty());
+    EXPECT_FLOAT_EQ(info.faceInfo.pointSize, 30.0f);
+    EXPECT_GT(info.faceInfo.ascent, 0.0f);
+    EXPECT_LT(info.faceInfo.descent, 0.0f);
+    EXPECT_FLOAT_EQ(info.preferredWidth, 0.0f);
+}
+
+TEST(TextLayout, SpanBoxCoversAWordAcrossLines) {
+    // "abc def" wrapped after the space; the span runs from 'b' to 'e'.
+    const TextInfo info = TextLayout::Layout("abc def", Settings(50, 200, 20));
+    ASSERT_EQ(info.LineCount(), 2);
+    const SpanGeometry span = info.SpanBox(1, 5);
+    EXPECT_EQ(span.firstLine, 0);
+    EXPECT_EQ(span.lastLine, 1);
+    EXPECT_FLOAT_EQ(span.ascender, info.lines[0].ascender);
+    EXPECT_FLOAT_EQ(span.descender, info.lines[1].descender);
+    EXPECT_LE(span.bottomLeft.x, info.characters[4].bottomLeft.x);
+    EXPECT_GE(span.topRight.x, info.characters[2].topRight.x);
+    EXPECT_TRUE(info.SpanBox(10, 12).IsEmpty());
+    EXPECT_EQ(info.SpanBox(-3, 0).firstLine, 0);
+}
+
+TEST(TextLayout, BoldAndItalicUseTheirFacesOrASlant) {
+    const TextInfo info = TextLayout::Layout("a<b>a</b><i>a</i>", Settings(400, 100, 40));
+    ASSERT_EQ(info.quads.size(), 3u);
+    EXPECT_NE(info.quads[0].materialIndex, info.quads[1].materialIndex);
+    EXPECT_NE(info.quads[0].materialIndex, info.quads[2].materialIndex);
+    EXPECT_GT(info.characters[1].xAdvance - info.characters[1].origin,
+              info.characters[0].xAdvance - info.characters[0].origin);
+    EXPECT_TRUE(info.characters[1].bold);
+    EXPECT_TRUE(info.characters[2].italic);
+    // DejaVu has an oblique face, so nothing is slanted by hand.
+    EXPECT_FLOAT_EQ(info.quads[2].italicShear, 0.0f);
+    TextLayoutSettings thai = Settings(400, 100, 40);
+    thai.font = FontLibrary::ForLocale("th");
+    const TextInfo slanted = TextLayout::Layout("<i>ก</i>", thai);
+    ASSERT_EQ(slanted.quads.size(), 1u);
+    EXPECT_GT(slanted.quads[0].italicShear, 0.0f);
+}
+
 class TextLayoutSpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { SpriteAtlasRegistry::Register("KerboIAPOfferIcons", {{"coin", 1.0f}, {"wide", 2.0f}}); }
+    void SetUp() override {
+        SpriteAtlasRegistry::Register("KerboIAPOfferIcons", {{"coin", 1.0f}, {"wide", 2.0f}});
+    }
     void TearDown() override { SpriteAtlasRegistry::Clear(); }
 };
 
 TEST_F(TextLayoutSpriteTest, SpritesTakeALineAscentTimesTheirAspect) {
-    const TextInfo info = TextLayout::Layout("x<sprite=\"KerboIAPOfferIcons\" index=1>y", Settings(400, 100, 30));
+    const TextInfo info =
+        TextLayout::Layout("x<sprite=\"KerboIAPOfferIcons\" index=1>y", Settings(400, 100, 30));
     ASSERT_EQ(info.CharacterCount(), 3);
     const CharacterInfo& sprite = info.characters[1];
     EXPECT_TRUE(sprite.isVisible);
