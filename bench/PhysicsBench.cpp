@@ -16,6 +16,8 @@ namespace {
 
 constexpr int BODY_COUNT = 200;
 constexpr int WARM_UP_STEPS = 150;
+// The pile keeps moving, so every benchmark times the same stretch of its fall.
+constexpr int TIMED_STEPS = 2000;
 constexpr float STEP = 0.02f;
 
 // A bin of 20 x 10 balls and boxes dropped onto a floor between two walls; nothing may sleep, so
@@ -109,7 +111,7 @@ void BM_PhysicsFrameThroughEngine(benchmark::State& state) {
         engine.Frame();
     }
 }
-BENCHMARK(BM_PhysicsFrameThroughEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsFrameThroughEngine)->Unit(benchmark::kMicrosecond)->Iterations(TIMED_STEPS);
 
 // The same pile stepped directly: the floor of the comparison.
 void BM_PhysicsStepDirectBox2D(benchmark::State& state) {
@@ -119,7 +121,7 @@ void BM_PhysicsStepDirectBox2D(benchmark::State& state) {
         world.Step(STEP, 8, 3);
     }
 }
-BENCHMARK(BM_PhysicsStepDirectBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepDirectBox2D)->Unit(benchmark::kMicrosecond)->Iterations(TIMED_STEPS);
 
 // Both side by side, frame and step taken in turns so that a busy machine slows both alike; the
 // counter "ratio" is the engine frame's time over the bare step's (the aim is at most 1.2).
@@ -147,6 +149,6 @@ void BM_PhysicsFrameOverBareStep(benchmark::State& state) {
     state.counters["engine_us"] = benchmark::Counter(engineSeconds * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["box2d_us"] = benchmark::Counter(directSeconds * 1e6, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PhysicsFrameOverBareStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsFrameOverBareStep)->Unit(benchmark::kMicrosecond)->Iterations(TIMED_STEPS);
 
 }  // namespace

@@ -17,8 +17,9 @@ namespace Engine {
 
 // The 2D physics world (Box2D underneath) and its queries. One world for all loaded scenes; it steps
 // once per fixed step of the frame loop (0.02 s by default) after FixedUpdate, then delivers the
-// contact callbacks of that step. Transforms moved by code reach their bodies before every step and
-// before every query; bodies write their pose back to their transforms after every step.
+// contact callbacks of that step; they run outside Box2D, so they may add, move, switch or destroy
+// anything. Transforms moved by code reach their bodies before every step and before every query;
+// bodies write their pose back to their transforms after every step.
 //
 // Queries see triggers unless QueriesHitTriggers is off, skip colliders that are destroyed or not in
 // the world, and without a mask leave out layer 2 ("Ignore Raycast"). Results of the point and

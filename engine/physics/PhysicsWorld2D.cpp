@@ -155,9 +155,11 @@ public:
 template <class Call>
 void CallComponents(SceneObject& object, Call&& call) {
     // Components added during a callback are called too; removals wait for the end of the frame.
+    const Component* transform = &object.GetTransform();
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        if (component->IsDestroyed()) {
+        // The transform has no contact hooks: skip the call.
+        if (component == transform || component->IsDestroyed()) {
             continue;
         }
         try {

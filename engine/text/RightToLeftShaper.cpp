@@ -23,6 +23,10 @@ struct TagMark {
     bool closing = false;
 };
 
+bool IsMark(char32_t c) {
+    return fribidi_get_bidi_type(static_cast<FriBidiChar>(c)) == FRIBIDI_TYPE_NSM;
+}
+
 std::u32string TagName(std::u32string_view body) {
     std::u32string name;
     for (const char32_t c : body) {
@@ -157,15 +161,27 @@ std::u32string ShapeParagraph(std::u32string_view paragraph, const RightToLeftSh
     }
     std::u32string reading;
     reading.reserve(paragraph.size());
+    std::size_t pendingMarks = 0;  // marks written before their base, moved behind it below
     for (std::size_t slot = 0; slot <= count; ++slot) {
         for (const TagMark* tag : before[slot]) {
             reading += tag->text;
         }
         if (slot < count) {
             const char32_t c = visual[count - 1 - slot];
-            if (c != LIGATURE_FILL) {
+            if (c == LIGATURE_FILL) {
+                // The second half of a lam-alef ligature: nothing to draw.
+            } else if (IsMark(c)) {
                 reading.push_back(c);
+                ++pendingMarks;
+            } else {
+                // Visual order puts a mark after its base; read from the right it would come
+                // first, and the layout would hang it on the wrong letter.
+                reading.insert(reading.end() - static_cast<std::ptrdiff_t>(pendingMarks), c);
+                pendingMarks = 0;
             }
+        }
+        if (!after[slot].empty() || (slot + 1 <= count && !before[slot + 1].empty())) {
+            pendingMarks = 0;
         }
         for (const TagMark* tag : after[slot]) {
             reading += tag->text;

@@ -259,6 +259,7 @@ bool Fits(const Measured& measured, const TextLayoutSettings& settings) {
     return measured.widestLine <= width + FIT_TOLERANCE;
 }
 
+// Tag colours keep the text's own alpha, so fading a text fades its coloured words with it.
 Color CharacterColor(const RichCharacter& rich, const Color& textColor) {
     Color color = textColor;
     if (rich.color) {

@@ -50,6 +50,17 @@ TEST_F(RunnerTest, TerminationSignalQuitsCleanlyAndSavesPreferences) {
     EXPECT_TRUE(std::filesystem::exists(_dataDir / "prefs.json"));
 }
 
+TEST_F(RunnerTest, ScreenshotOfTheLastFrameIsWrittenOrTheRunFails) {
+    auto line = Headless();
+    line.seconds = 0.5;
+    line.screenshot = (_dataDir / "shot.png").string();
+    EXPECT_EQ(Plumwick::App::Run(line), 0);
+    EXPECT_GT(std::filesystem::file_size(_dataDir / "shot.png"), 0u);
+
+    line.screenshot = (_dataDir / "no-such-folder" / "shot.png").string();
+    EXPECT_EQ(Plumwick::App::Run(line), 1);
+}
+
 TEST_F(RunnerTest, UnusableDataFolderIsExitCodeOne) {
     auto line = Headless();
     line.dataDir = "/proc/plumwick-cannot-be-here";

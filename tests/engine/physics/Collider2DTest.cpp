@@ -525,7 +525,8 @@ TEST_F(Collider2DTest, CallbacksMayChangeTheWorldFreely) {
                 Destroy(other.GetSceneObject());
             } else if (name == "B") {
                 other.GetSceneObject().SetActive(false);
-            } else if (name == "C" && other.GetComponent<Rigidbody2D>()->BodyType() == RigidbodyType2D::Dynamic) {
+            } else if (name == "C" &&
+                       other.GetComponent<Rigidbody2D>()->BodyType() == RigidbodyType2D::Dynamic) {
                 static_cast<BoxCollider2D&>(other).SetSize({3.0f, 3.0f});
                 other.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
             } else if (name == "D" && !copied) {
@@ -533,7 +534,9 @@ TEST_F(Collider2DTest, CallbacksMayChangeTheWorldFreely) {
                 Instantiate(other.GetSceneObject());
             }
         }
-        void OnTriggerExit2D(Collider2D& other) override { calls->push_back("exit " + other.GetSceneObject().Name()); }
+        void OnTriggerExit2D(Collider2D& other) override {
+            calls->push_back("exit " + other.GetSceneObject().Name());
+        }
     };
     SceneObject& zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 4.0f});
     zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
@@ -549,7 +552,7 @@ TEST_F(Collider2DTest, CallbacksMayChangeTheWorldFreely) {
     Steps(2);
     // C, made kinematic, leaves at once and meets the zone afresh as a kinematic body; D's copy
     // arrives as a visitor of its own.
-    EXPECT_EQ(calls, (Calls{"enter A", "exit A", "enter B", "exit B", "enter C", "exit C", "enter C", "enter D",
-                            "enter D"}));
+    EXPECT_EQ(calls, (Calls{"enter A", "exit A", "enter B", "exit B", "enter C", "exit C", "enter C",
+                            "enter D", "enter D"}));
     EXPECT_EQ(Physics2D::OverlapPointAll({1.4f, 1.4f}).size(), 2u) << "the zone and the grown C";
 }

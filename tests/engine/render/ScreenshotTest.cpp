@@ -83,8 +83,11 @@ protected:
     };
     Image Read(const std::filesystem::path& file) const {
         Image image;
-        image.surface.reset(
-            SDL_ConvertSurfaceFormat(IMG_Load(file.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded != nullptr) {
+            image.surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+            SDL_FreeSurface(loaded);
+        }
         return image;
     }
 

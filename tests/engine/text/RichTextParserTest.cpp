@@ -62,6 +62,10 @@ TEST(RichTextParser, UnknownOrBrokenTagsStayAsText) {
     EXPECT_TRUE(parsed.characters[3].bold);
 }
 
+TEST(RichTextParser, LineBreakTagIsALineFeed) {
+    EXPECT_EQ(Visible(RichTextParser::Parse("a<br>b")), "a\nb");
+}
+
 TEST(RichTextParser, PlainKeepsEveryTag) {
     EXPECT_EQ(Visible(RichTextParser::Plain("<b>x</b>")), "<b>x</b>");
 }

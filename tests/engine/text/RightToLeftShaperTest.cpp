@@ -34,6 +34,15 @@ TEST(RightToLeftShaper, JoinsLamAlefIntoOneLigature) {
     EXPECT_EQ(Utf8::Decode(Stored("سلام")), U"\uFEB3\uFEFC\uFEE1");
 }
 
+TEST(RightToLeftShaper, MarksFollowTheirBaseLetterInReadingOrder) {
+    // beh with kasra, then alef: the kasra stays right after its beh.
+    const std::u32string stored = Utf8::Decode(Stored("بِا"));
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0], U'\uFE91');
+    EXPECT_TRUE(stored[1] == U'\u0650' || (stored[1] >= U'\uFE70' && stored[1] <= U'\uFE7F'));
+    EXPECT_EQ(stored[2], U'\uFE8E');
+}
+
 TEST(RightToLeftShaper, NumbersArePreservedOrConverted) {
     EXPECT_EQ(Utf8::Decode(Stored("باب 123")), U"\uFE91\uFE8E\uFE8F 321");
     RightToLeftShaper::Options arabicDigits;

@@ -173,6 +173,23 @@ TEST(TextLayout, KerningMovesPairsTogether) {
     EXPECT_LT(kerned.characters[1].origin, plain.characters[1].origin - 0.5f);
 }
 
+TEST(TextLayout, MarksSitOnTheirBaseWithoutAdvancing) {
+    // Thai ko kai with sara i above it.
+    TextLayoutSettings settings = Settings(400, 100, 40);
+    settings.font = FontLibrary::ForLocale("th");
+    const TextInfo info = TextLayout::Layout("กิ", settings);
+    ASSERT_EQ(info.CharacterCount(), 2);
+    const CharacterInfo& base = info.characters[0];
+    const CharacterInfo& mark = info.characters[1];
+    EXPECT_TRUE(mark.isVisible);
+    EXPECT_NEAR(mark.xAdvance - mark.origin, 0.0f, EPSILON);
+    EXPECT_NEAR(mark.origin, base.xAdvance, EPSILON);
+    // Above the base, within its width.
+    EXPECT_GE(mark.bottomLeft.y, base.topRight.y - 1.0f);
+    EXPECT_LT(mark.bottomLeft.x, base.topRight.x);
+    EXPECT_GT(mark.topRight.x, base.bottomLeft.x);
+}
+
 TEST(TextLayout, SizeTagsScaleTheirCharacters) {
     const TextInfo info = TextLayout::Layout("a<size=200%>a</size>", Settings(400, 200, 20));
     ASSERT_EQ(info.CharacterCount(), 2);
