@@ -56,7 +56,10 @@ bool VisitUntil(SceneObject& object, const std::function<bool(SceneObject&)>& vi
     return true;
 }
 
-void CompactActive() {
+
+}  // namespace
+
+void Lifecycle::CompactActive() {
     if (!s_life.activeHasHoles || s_life.iterating > 0) {
         return;
     }
@@ -65,14 +68,13 @@ void CompactActive() {
     for (size_t i = 0; i < active.size(); ++i) {
         if (active[i] != nullptr) {
             active[out] = active[i];
+            active[out]->_activeIndex = static_cast<int32_t>(out);
             ++out;
         }
     }
     active.resize(out);
     s_life.activeHasHoles = false;
 }
-
-}  // namespace
 
 void Lifecycle::Invoke(Component& component, void (Component::*hook)()) {
     try {

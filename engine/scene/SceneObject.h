@@ -177,6 +177,8 @@ private:
     static void Invoke(Component& component, void (Component::*hook)());
     static void RemoveFromActive(Component& component);
     static void FinishDestroy(SceneObject& object);
+    // Closes the holes disabled components left in the per-frame list, keeping each index right.
+    static void CompactActive();
     template <class Call>
     static void ForEachActive(bool startedOnly, Call call);
 };

@@ -15,6 +15,7 @@
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
+#include "tests/support/AtomicWriteSteps.h"
 
 namespace {
 
@@ -32,18 +33,11 @@ void DieAtFault(Engine::AtomicWriteStep step, size_t bytesWritten) {
 }
 
 bool ParseStep(const std::string& name) {
-    if (name == "temp-written") {
-        s_faultStep = Engine::AtomicWriteStep::TempWritten;
-    } else if (name == "flushed") {
-        s_faultStep = Engine::AtomicWriteStep::Flushed;
-    } else if (name == "renamed") {
-        s_faultStep = Engine::AtomicWriteStep::Renamed;
-    } else if (name == "folder-flushed") {
-        s_faultStep = Engine::AtomicWriteStep::FolderFlushed;
-    } else {
-        return false;
+    const auto step = Plumwick::Testing::AtomicWriteStepFromName(name);
+    if (step) {
+        s_faultStep = *step;
     }
-    return true;
+    return step.has_value();
 }
 
 }  // namespace

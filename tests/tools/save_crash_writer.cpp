@@ -21,6 +21,7 @@
 #include "engine/content/DataFolder.h"
 #include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/support/AsyncLoop.h"
+#include "tests/support/AtomicWriteSteps.h"
 
 namespace {
 
@@ -49,18 +50,11 @@ void DieAtFault(Engine::AtomicWriteStep step, size_t bytesWritten) {
 }
 
 bool ParseStep(const std::string& name) {
-    if (name == "temp-written") {
-        s_faultStep = Engine::AtomicWriteStep::TempWritten;
-    } else if (name == "flushed") {
-        s_faultStep = Engine::AtomicWriteStep::Flushed;
-    } else if (name == "renamed") {
-        s_faultStep = Engine::AtomicWriteStep::Renamed;
-    } else if (name == "folder-flushed") {
-        s_faultStep = Engine::AtomicWriteStep::FolderFlushed;
-    } else {
-        return false;
+    const auto step = Plumwick::Testing::AtomicWriteStepFromName(name);
+    if (step) {
+        s_faultStep = *step;
     }
-    return true;
+    return step.has_value();
 }
 
 template <class T>

@@ -21,6 +21,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "tests/engine/time/TimeZoneGuard.h"
+#include "tests/support/LoopbackPorts.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -116,18 +117,7 @@ private:
     std::vector<Bytes> _requests;
 };
 
-// A UDP port on loopback that nothing listens on: the kernel refuses at once.
-std::string ClosedAddress() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-}
+std::string ClosedAddress() { return "127.0.0.1:" + std::to_string(Plumwick::Testing::ClosedLoopbackPort(SOCK_DGRAM)); }
 
 Engine::DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                      int millisecond = 0) {

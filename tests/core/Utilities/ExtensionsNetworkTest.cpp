@@ -15,6 +15,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
+#include "tests/support/LoopbackPorts.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -25,17 +26,7 @@ using KerboStudio::KerboLibs::Utilities::NetworkSettings;
 
 struct Host final : Engine::Component {};
 
-std::string ClosedUrl() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-}
+std::string ClosedUrl() { return Plumwick::Testing::ClosedLoopbackUrl(); }
 
 class CheckInternetConnectionTest : public ::testing::Test {
 protected:

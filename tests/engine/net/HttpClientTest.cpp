@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/settings/Settings.h"
+#include "tests/support/LoopbackPorts.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -86,18 +87,7 @@ private:
     bool _released = false;
 };
 
-// A port on loopback that nothing listens on.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+int ClosedPort() { return Plumwick::Testing::ClosedLoopbackPort(); }
 
 std::optional<std::string> HeaderValue(const HttpResponse& response, const std::string& name) {
     for (const auto& [key, value] : response.headers) {

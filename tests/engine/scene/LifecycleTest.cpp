@@ -266,3 +266,27 @@ TEST_F(LifecycleTest, ApplicationNoticesReachEnabledComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the per-frame list closes the holes of destroyed components, disabling one that moved
+// must take out that one, not a neighbour.
+TEST_F(LifecycleTest, DisablingAComponentThatMovedInTheFrameListTakesOutOnlyIt) {
+    auto& first = AddRecorder(SceneObject::Create("A"), "A");
+    auto& second = AddRecorder(SceneObject::Create("B"), "B");
+    auto& third = AddRecorder(SceneObject::Create("C"), "C");
+    engine.Frame();
+    Engine::Destroy(first.GetSceneObject());
+    engine.Frame();  // the list is compacted: B and C move down
+    second.SetEnabled(false);
+    const int thirdUpdates = third.updates;
+    const int secondUpdates = second.updates;
+    engine.Frames(2);
+    EXPECT_EQ(third.updates, thirdUpdates + 2);
+    EXPECT_EQ(second.updates, secondUpdates);
+    Engine::Destroy(third.GetSceneObject());
+    engine.Frames(2);  // a stale entry would call the destroyed component here
+    EXPECT_EQ(Engine::detail::Lifecycle::ActiveComponentCount(), 0u);
+}
+
+}  // namespace
