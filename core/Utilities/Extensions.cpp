@@ -1,5 +1,7 @@
 #include "core/Utilities/Extensions.h"
 
+#include "engine/render/Screen.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -30,9 +32,8 @@ bool IsLower(char c) {
 // Reused by every split, emptied before and after each use.
 std::string s_capitalLettersSb;
 
-// TODO(rendering issue): read the density from Engine::Screen once it exists.
 float ScreenDpi() {
-    return 160.0f;
+    return Engine::Screen::Dpi();
 }
 
 float PositiveDegrees(float y, float x) {

@@ -7,6 +7,7 @@ namespace {
 
 int s_width = Screen::DEFAULT_WIDTH;
 int s_height = Screen::DEFAULT_HEIGHT;
+float s_dpi = Screen::DEFAULT_DPI;
 
 }  // namespace
 
@@ -15,6 +16,9 @@ int Screen::Width() {
 }
 int Screen::Height() {
     return s_height;
+}
+float Screen::Dpi() {
+    return s_dpi;
 }
 
 namespace detail {
@@ -30,7 +34,15 @@ void ScreenControl::SetSize(int width, int height) {
     s_height = height;
 }
 
+void ScreenControl::SetDpi(float dpi) {
+    if (!(dpi > 0)) {
+        throw std::invalid_argument("dpi");
+    }
+    s_dpi = dpi;
+}
+
 void ScreenControl::Reset() {
+    s_dpi = Screen::DEFAULT_DPI;
     s_width = Screen::DEFAULT_WIDTH;
     s_height = Screen::DEFAULT_HEIGHT;
 }

@@ -8,15 +8,20 @@ class Screen final {
 public:
     static int Width();
     static int Height();
+    // Pixels per inch; the baseline density (one density-independent pixel is one pixel) until the
+    // window knows the display's.
+    static float Dpi();
 
     static constexpr int DEFAULT_WIDTH = 1080;
     static constexpr int DEFAULT_HEIGHT = 1920;
+    static constexpr float DEFAULT_DPI = 160.0f;
 };
 
 namespace detail {
 struct ScreenControl final {
     // Non-positive sizes are a programming error.
     static void SetSize(int width, int height);
+    static void SetDpi(float dpi);
     static void Reset();
 };
 }  // namespace detail
