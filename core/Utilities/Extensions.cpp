@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -75,6 +76,14 @@ bool Extensions::ContainsLayer(int32_t layerMask, int layer) {
     // Two's-complement low five bits: layer mod 32, as a shift count.
     const uint32_t bit = static_cast<uint32_t>(layer) & 31u;
     return (static_cast<uint32_t>(layerMask) & (1u << bit)) != 0;
+}
+
+void Extensions::SetLayerWeight(Engine::ClipPlayer& animator, std::string_view layerName, float weight) {
+    animator.SetLayerWeight(animator.GetLayerIndex(layerName), weight);
+}
+
+float Extensions::GetLayerWeight(const Engine::ClipPlayer& animator, std::string_view layerName) {
+    return animator.GetLayerWeight(animator.GetLayerIndex(layerName));
 }
 
 float Extensions::GetAngle(glm::vec2 vector) {

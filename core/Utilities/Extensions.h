@@ -23,6 +23,7 @@
 #include "engine/scene/Object.h"
 
 namespace Engine {
+class ClipPlayer;
 class Rigidbody2D;
 class Transform;
 }  // namespace Engine
@@ -62,6 +63,10 @@ public:
 
     // Bit (layer mod 32) of the mask.
     static bool ContainsLayer(int32_t layerMask, int layer);
+    // The weight of the clip player's layer of that name; an unknown name logs an error (and Get
+    // returns 0).
+    static void SetLayerWeight(Engine::ClipPlayer& animator, std::string_view layerName, float weight);
+    static float GetLayerWeight(const Engine::ClipPlayer& animator, std::string_view layerName);
 
     // atan2(y, x) in degrees, in [0, 360).
     static float GetAngle(glm::vec2 vector);

@@ -135,20 +135,23 @@ DrawList DrawList::Build() {
     }
     std::stable_sort(entries.begin(), entries.end(), DrawsBefore);
 
+    std::vector<DrawItem> built;
     for (const Entry& entry : entries) {
-        DrawItem item;
-        item.renderer = Ref<Renderer>(entry.renderer);
-        entry.renderer->BuildDrawItem(item);
-        if (entry.renderer->MaskInteraction() == SpriteMaskInteraction::VisibleInsideMask) {
-            if (masks.Empty()) {
+        built.clear();
+        entry.renderer->BuildDrawItems(built);
+        for (DrawItem& item : built) {
+            item.renderer = Ref<Renderer>(entry.renderer);
+            if (entry.renderer->MaskInteraction() == SpriteMaskInteraction::VisibleInsideMask) {
+                if (masks.Empty()) {
+                    continue;
+                }
+                item = masks.Clip(item);
+            }
+            if (item.indices.empty()) {
                 continue;
             }
-            item = masks.Clip(item);
+            list._items.push_back(std::move(item));
         }
-        if (item.indices.empty()) {
-            continue;
-        }
-        list._items.push_back(std::move(item));
     }
     return list;
 }

@@ -27,4 +27,9 @@ SortingKey Renderer::GetSortingKey() const {
     return {SortingLayer::GetLayerValueFromID(_sortingLayerId), _sortingOrder};
 }
 
+void Renderer::BuildDrawItems(std::vector<DrawItem>& items) const {
+    items.emplace_back();
+    BuildDrawItem(items.back());
+}
+
 }  // namespace Engine

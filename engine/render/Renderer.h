@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/render/DrawItem.h"
@@ -34,6 +35,9 @@ public:
     virtual Bounds GetBounds() const = 0;
     // Appends this frame's triangles in world space; nothing when there is nothing to draw.
     virtual void BuildDrawItem(DrawItem& item) const = 0;
+    // Renderers that draw from several textures append one item per texture; by default the one
+    // item of BuildDrawItem.
+    virtual void BuildDrawItems(std::vector<DrawItem>& items) const;
 
     SortingKey GetSortingKey() const override;
 

@@ -32,8 +32,17 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    const std::uint64_t version = texture->Version();
     if (auto found = _textures.find(texture->Id()); found != _textures.end()) {
-        return found->second.texture;
+        if (found->second.version == version) {
+            return found->second.texture;
+        }
+        // Pixels that changed in place (a glyph atlas that drew new glyphs) are uploaded again.
+        SDL_DestroyTexture(found->second.texture);
+        _textures.erase(found);
+    }
+    if (texture->Surface() == nullptr) {
+        return nullptr;
     }
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, texture->Surface());
     if (uploaded == nullptr) {
@@ -41,7 +50,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture>& 
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-    _textures.emplace(texture->Id(), CachedTexture{texture, uploaded});
+    _textures.emplace(texture->Id(), CachedTexture{texture, uploaded, version});
     return uploaded;
 }
 

@@ -31,6 +31,7 @@ private:
     struct CachedTexture {
         std::weak_ptr<const Texture> source;
         SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;  // of the source when it was uploaded
     };
     SDL_Renderer* _renderer;
     std::unordered_map<uint64_t, CachedTexture> _textures;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -40,8 +41,36 @@ std::shared_ptr<const Texture> Texture::FromSurface(SDL_Surface* surface) {
     return std::shared_ptr<const Texture>(new Texture(rgba));
 }
 
+std::shared_ptr<const Texture> Texture::FromLiveSurface(std::function<SDL_Surface*()> surface,
+                                                        std::function<std::uint64_t()> version) {
+    return std::shared_ptr<const Texture>(new Texture(std::move(surface), std::move(version)));
+}
+
 Texture::Texture(SDL_Surface* rgbaSurface)
     : _surface(rgbaSurface), _width(rgbaSurface->w), _height(rgbaSurface->h), _id(s_nextId++) {}
+
+Texture::Texture(std::function<SDL_Surface*()> surface, std::function<std::uint64_t()> version)
+    : _id(s_nextId++), _liveSurface(std::move(surface)), _version(std::move(version)) {}
+
+SDL_Surface* Texture::Surface() const {
+    return _liveSurface ? _liveSurface() : _surface;
+}
+
+int Texture::Width() const {
+    if (!_liveSurface) {
+        return _width;
+    }
+    const SDL_Surface* surface = _liveSurface();
+    return surface != nullptr ? surface->w : 0;
+}
+
+int Texture::Height() const {
+    if (!_liveSurface) {
+        return _height;
+    }
+    const SDL_Surface* surface = _liveSurface();
+    return surface != nullptr ? surface->h : 0;
+}
 
 Texture::~Texture() {
     SDL_FreeSurface(_surface);

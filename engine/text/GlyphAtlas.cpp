@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -64,7 +65,10 @@ GlyphAtlas::GlyphAtlas(std::string path, int faceIndex, int pixelSize)
             Log::Error("GlyphAtlas: cannot open font \"" + _path + "\": " + TTF_GetError());
         }
     }
-    _surface = NewSurface(INITIAL_SIZE, INITIAL_SIZE);
+    // Wide enough for the widest glyphs of a large size; the shelves only grow downwards.
+    const auto wanted = static_cast<int>(std::bit_ceil(2u * static_cast<unsigned>(_pixelSize)));
+    const int side = std::clamp(wanted, INITIAL_SIZE, MAX_HEIGHT);
+    _surface = NewSurface(side, side);
 }
 
 GlyphAtlas::~GlyphAtlas() {

@@ -89,7 +89,10 @@ std::vector<Item> MeasureItems(const ParsedText& parsed, const TextLayoutSetting
         }
         item.face = &Styled(*family, bold, italic);
         item.syntheticItalic = italic && !family->HasItalicFace();
-        item.size = std::max(0.0f, item.rich.size.Resolve(fontSize));
+        RichSize size = item.rich.size;
+        size.absolute *= settings.markupSizeScale;
+        size.add *= settings.markupSizeScale;
+        item.size = std::max(0.0f, size.Resolve(fontSize));
         item.metrics = item.face->Metrics(item.size);
     }
     // Shape runs of one face and size; line feeds, tabs and sprites stand alone.

@@ -50,6 +50,9 @@ struct TextLayoutSettings {
     bool rightToLeft = false;
     bool richText = true;
     const TextStyleSheet* styleSheet = nullptr;  // null: TextStyleSheet::Default()
+    // Absolute sizes of <size> tags are multiplied by it, for callers that lay out in finer units
+    // than the sizes their markup is written in.
+    float markupSizeScale = 1.0f;
     // Off for measuring only: no glyph is drawn into an atlas and no quad is made.
     bool buildQuads = true;
 };
