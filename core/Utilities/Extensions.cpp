@@ -276,7 +276,7 @@ void Extensions::LookAt2D(Engine::Rigidbody2D& body, glm::vec3 target, float ste
     const glm::vec3 position(body.Position(), body.GetTransform().Position().z);
     const glm::quat rotation = glm::angleAxis(glm::radians(body.Rotation()), glm::vec3(0, 0, 1));
     if (const auto turned = SteppedLook(position, rotation, target, step)) {
-        body.SetRotation(Engine::detail::QuaternionToEuler(*turned).z);
+        body.SetRotation(Engine::Mathf::ToEuler(*turned).z);
     }
 }
 

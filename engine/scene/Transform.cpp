@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/Mathf.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 uint64_t s_nextStamp = 1;
 
-float Normalize360(float degrees) {
-    float r = std::fmod(degrees, 360.0f);
-    if (r < 0) {
-        r += 360.0f;
-    }
-    // fmod can round a tiny negative up to exactly 360.
-    return r >= 360.0f ? 0.0f : r;
-}
 
 void MoveSubtreeToScene(Transform& root, Scene& to) {
     Scene& from = root.GetSceneObject().GetScene();
@@ -47,37 +40,6 @@ void MoveSubtreeToScene(Transform& root, Scene& to) {
 
 }  // namespace
 
-namespace detail {
-
-glm::quat EulerToQuaternion(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    // Z first, then X, then Y.
-    return qy * qx * qz;
-}
-
-glm::vec3 QuaternionToEuler(const glm::quat& q) {
-    // Inverse of qy * qx * qz: rotation matrix R = Ry Rx Rz.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y = 0;
-    float z = 0;
-    if (std::abs(sinX) < 0.9999999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Gimbal lock: fold the roll into yaw.
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    return {Normalize360(glm::degrees(x)), Normalize360(glm::degrees(y)), Normalize360(glm::degrees(z))};
-}
-
-}  // namespace detail
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -135,11 +97,11 @@ void Transform::SetLocalRotation(const glm::quat& local) {
     Touch();
 }
 
-glm::vec3 Transform::EulerAngles() const { return detail::QuaternionToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(detail::EulerToQuaternion(worldDegrees)); }
-glm::vec3 Transform::LocalEulerAngles() const { return detail::QuaternionToEuler(_localRotation); }
+glm::vec3 Transform::EulerAngles() const { return Mathf::ToEuler(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(Mathf::Euler(worldDegrees)); }
+glm::vec3 Transform::LocalEulerAngles() const { return Mathf::ToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& localDegrees) {
-    SetLocalRotation(detail::EulerToQuaternion(localDegrees));
+    SetLocalRotation(Mathf::Euler(localDegrees));
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
@@ -171,7 +133,7 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
-    const glm::quat delta = detail::EulerToQuaternion(eulerDegrees);
+    const glm::quat delta = Mathf::Euler(eulerDegrees);
     if (space == Space::Self) {
         SetLocalRotation(_localRotation * delta);
     } else {

@@ -98,10 +98,5 @@ private:
     uint64_t _stamp = 0;
 };
 
-namespace detail {
-// Z-X-Y Euler (degrees) to and from quaternions, as the phone engine composes them.
-glm::quat EulerToQuaternion(const glm::vec3& degrees);
-glm::vec3 QuaternionToEuler(const glm::quat& rotation);
-}  // namespace detail
 
 }  // namespace Engine
