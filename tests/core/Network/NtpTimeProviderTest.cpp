@@ -117,7 +117,7 @@ private:
     std::vector<Bytes> _requests;
 };
 
-std::string ClosedAddress() { return "127.0.0.1:" + std::to_string(Plumwick::Testing::ClosedLoopbackPort(SOCK_DGRAM)); }
+std::string ClosedAddress() { return "127.0.0.1:" + std::to_string(Plumwick::Testing::ClosedLoopbackPort()); }
 
 Engine::DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                      int millisecond = 0) {
