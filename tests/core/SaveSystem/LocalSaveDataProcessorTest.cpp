@@ -19,6 +19,7 @@
 #include "engine/content/DataFolder.h"
 #include "tests/core/SaveSystem/RawSaveFormat.h"
 #include "tests/core/SaveSystem/TestSaveRecord.h"
+#include "tests/support/TestTool.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
@@ -516,27 +517,12 @@ void PrintTo(const CrashPoint& point, std::ostream* out) {
 class LocalSaveDataProcessorCrashTest : public LocalSaveDataProcessorTest,
                                         public ::testing::WithParamInterface<CrashPoint> {
 protected:
-    static fs::path Tool() { return fs::read_symlink("/proc/self/exe").parent_path() / "save_crash_writer"; }
+    static std::filesystem::path Tool() { return Plumwick::Testing::TestToolPath("save_crash_writer"); }
 
     int RunWriter(int generation, const std::vector<std::string>& fault) const {
-        std::vector<std::string> args = {Tool().string(), _folder.string(), std::to_string(generation)};
+        std::vector<std::string> args = {_folder.string(), std::to_string(generation)};
         args.insert(args.end(), fault.begin(), fault.end());
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return -1;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-            ADD_FAILURE() << "the writer did not exit normally";
-            return -1;
-        }
-        return WEXITSTATUS(status);
+        return Plumwick::Testing::RunTestTool(Tool(), std::move(args));
     }
 
     static constexpr int FAULT_EXIT = 42;

@@ -13,6 +13,7 @@
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
+#include "tests/support/TestTool.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/CapturingLogSink.h"
 
@@ -223,30 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Contents, PlayerPrefsDamagedTest,
 // or step; what the next start loads must be one generation or the other, whole.
 class PlayerPrefsCrashTest : public PlayerPrefsTest {
 protected:
-    static std::filesystem::path Tool() {
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "prefs_crash_writer";
-    }
+    static std::filesystem::path Tool() { return Plumwick::Testing::TestToolPath("prefs_crash_writer"); }
 
     int RunWriter(int generation, const std::vector<std::string>& fault) const {
-        std::vector<std::string> args = {Tool().string(), _folder.Path().string(),
-                                         std::to_string(generation)};
+        std::vector<std::string> args = {_folder.Path().string(), std::to_string(generation)};
         args.insert(args.end(), fault.begin(), fault.end());
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
-            return -1;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-            ADD_FAILURE() << "the writer did not exit normally";
-            return -1;
-        }
-        return WEXITSTATUS(status);
+        return Plumwick::Testing::RunTestTool(Tool(), std::move(args));
     }
 
     // Checks every key against one generation of the writer's values.
