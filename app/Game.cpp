@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/scenes/EngineShowcase.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
 
@@ -8,6 +9,7 @@ namespace Plumwick::App {
 void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
     Content::RegisterScenes();
+    Content::EngineShowcase::Register();
 }
 
 }  // namespace Plumwick::App

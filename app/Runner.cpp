@@ -1,40 +1,45 @@
 #include "app/Runner.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
+#include "app/DesktopWindow.h"
+#include "app/DeviceDrawer.h"
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
 
 namespace Plumwick::App {
 namespace {
 
-extern "C" void OnQuitSignal(int) { Engine::Application::Quit(); }
+extern "C" void OnQuitSignal(int) {
+    Engine::Application::Quit();
+}
 
-}  // namespace
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+// A frame held up longer (a debugger, a dragged window) counts as this long, so the game does not
+// jump ahead.
+constexpr double MAX_FRAME_SECONDS = 0.1;
 
-int Run(const CommandLine& commandLine) {
-    if (commandLine.level) {
-        std::fprintf(stderr, "plumwick: --level needs the level flow, which this build does not have yet\n");
-        return 1;
-    }
-    if (!commandLine.headless) {
-        Engine::Log::Info("The window front-end is not built yet; running headless.");
-    }
-
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
-
-    RegisterGame();
+Engine::RuntimeOptions OptionsFor(const CommandLine& commandLine, bool headless) {
     Engine::RuntimeOptions options;
-    options.headless = true;
+    options.headless = headless;
     if (commandLine.dataDir) {
         options.dataDir = *commandLine.dataDir;
     }
-    if (const auto error = Engine::Runtime::Boot(options)) {
+    return options;
+}
+
+int RunHeadless(const CommandLine& commandLine) {
+    RegisterGame();
+    if (const auto error = Engine::Runtime::Boot(OptionsFor(commandLine, true))) {
         std::fprintf(stderr, "plumwick: %s\n", error->c_str());
         return 1;
     }
@@ -42,7 +47,8 @@ int Run(const CommandLine& commandLine) {
         Engine::Runtime::RunFor(*commandLine.seconds);
         // The last frame, drawn with SDL2's software renderer: no display needed.
         if (commandLine.screenshot && !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
-            std::fprintf(stderr, "plumwick: could not write the screenshot %s\n", commandLine.screenshot->c_str());
+            std::fprintf(stderr, "plumwick: could not write the screenshot %s\n",
+                         commandLine.screenshot->c_str());
             Engine::Runtime::Shutdown();
             return 1;
         }
@@ -53,6 +59,75 @@ int Run(const CommandLine& commandLine) {
     }
     Engine::Runtime::Shutdown();
     return 0;
+}
+
+int RunWindowed(const CommandLine& commandLine) {
+    DesktopWindow window;
+    if (const auto error = window.Open()) {
+        std::fprintf(stderr,
+                     "plumwick: cannot open the window (%s); without a display, run with --headless\n",
+                     error->c_str());
+        return 1;
+    }
+    RegisterGame();
+    if (const auto error = Engine::Runtime::Boot(OptionsFor(commandLine, false))) {
+        std::fprintf(stderr, "plumwick: %s\n", error->c_str());
+        return 1;
+    }
+    window.AttachToEngine();
+    Engine::Device::UseDesktopBackends();
+    const Engine::Ref<DeviceDrawer> drawer = DeviceDrawer::Create(Engine::DeviceState::Desktop());
+    window.SetDrawerKeyHandler([drawer] {
+        if (drawer) {
+            drawer->Toggle();
+        }
+    });
+
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+    auto last = Clock::now() - frameLength;
+    auto nextFrame = Clock::now();
+    double played = 0.0;
+    int exitCode = 0;
+    while (true) {
+        window.PumpEvents();
+        const auto now = Clock::now();
+        const double seconds =
+            std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, MAX_FRAME_SECONDS);
+        last = now;
+        Engine::Runtime::Frame(seconds);
+        played += seconds;
+        const bool done = Engine::Application::QuitRequested() ||
+                          (commandLine.seconds && played + 1e-9 >= *commandLine.seconds);
+        if (done) {
+            // Read back before presenting: afterwards the drawn picture is gone.
+            if (commandLine.screenshot && !window.WriteScreenshot(*commandLine.screenshot)) {
+                std::fprintf(stderr, "plumwick: could not write the screenshot %s\n",
+                             commandLine.screenshot->c_str());
+                exitCode = 1;
+            }
+            break;
+        }
+        window.Present();
+        // Sixty frames a second; a late frame starts the next at once instead of catching up.
+        nextFrame = std::max(nextFrame + frameLength, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Engine::Runtime::Shutdown();
+    return exitCode;
+}
+
+}  // namespace
+
+int Run(const CommandLine& commandLine) {
+    if (commandLine.level) {
+        std::fprintf(stderr, "plumwick: --level needs the level flow, which this build does not have yet\n");
+        return 1;
+    }
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    return commandLine.headless ? RunHeadless(commandLine) : RunWindowed(commandLine);
 }
 
 }  // namespace Plumwick::App

@@ -5,16 +5,23 @@
 #include <iterator>
 #include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/async/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Event.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenTypes.h"
+#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 class Component;
+class RectTransform;
 class SceneObject;
 class Transform;
 }  // namespace Engine
@@ -56,6 +63,26 @@ public:
     // A small hit: the world rotation turns to (0, 0, -30) in half the time, then back to (0, 0, 0)
     // in the other half with an overshooting ease-out. The transform is the sequence's target.
     static Engine::Sequence DoHit(Engine::Transform& transform, float timeInSeconds);
+
+    // The listener runs at the next raising of the event only; it is removed right before it runs.
+    template <class... Args>
+    static Engine::EventToken AddListenerOnce(Engine::UiEvent<Args...>& uiEvent,
+                                              std::type_identity_t<std::function<void(Args...)>> listener) {
+        return uiEvent.AddListenerOnce(std::move(listener));
+    }
+
+    // A screen point in a canvas's space: with isScreenSpace the point less half the screen size,
+    // else (point - the canvas rect's anchored position) over its local x scale.
+    static glm::vec2 ScreenToCanvasPoint(const Engine::RectTransform& canvasRect, glm::vec2 screenPoint,
+                                         bool isScreenSpace = false);
+
+    // A path tween of the anchored position through the points (x and y are written), the rect as its
+    // target. A resolution below 2 is passed as 1. The debug colour draws nothing here.
+    static Engine::Tween DOAnchorPosPath(Engine::RectTransform& target, std::vector<glm::vec3> path,
+                                         float duration, Engine::PathType pathType = Engine::PathType::Linear,
+                                         Engine::PathMode pathMode = Engine::PathMode::Full3D,
+                                         int resolution = 10,
+                                         std::optional<Engine::Color> gizmoColor = std::nullopt);
 
     // (baseCurrent - baseMin) / (baseMax - baseMin) * (targetMax - targetMin) + targetMin.
     static float Map(float baseCurrent, float baseMin, float baseMax, float targetMin, float targetMax);

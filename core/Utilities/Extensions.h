@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,13 +20,24 @@
 
 #include "core/Utilities/Stopwatch.h"
 #include "engine/async/Routine.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Rect.h"
 
 namespace Engine {
+class AudioClip;
+class AudioSource;
+class Camera;
+class Canvas;
 class ClipPlayer;
+class Image;
+class Material;
+class RectTransform;
 class Rigidbody2D;
+class ScrollRect;
+class Sprite;
 class Transform;
 }  // namespace Engine
 
@@ -313,6 +326,50 @@ public:
     static int64_t ToTotalSeconds(std::chrono::sys_time<Duration> time) {
         return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
     }
+
+    // One uniformly chosen clip, once, at volumeScale; nothing for an empty list.
+    static void PlayOneShotRandom(const Engine::AudioSource& source,
+                                  std::span<const std::shared_ptr<const Engine::AudioClip>> clips,
+                                  float volumeScale = 1.0f);
+
+    // The material draws the sprite's rectangle of its texture: main texture, offset (the rectangle's
+    // origin) and scale (its size), both over the texture size. A shape sprite has no texture: the
+    // material's main texture is cleared, offset 0, scale 1.
+    static void SetMaterialMainTextureFromSpriteAtlas(Engine::Material& material,
+                                                      const Engine::Sprite& sprite);
+    // The rect's pivot becomes the sprite's pivot (pixels) over (rect size * pixels per unit);
+    // nothing without a sprite or with an empty rect.
+    static void SetPivotFromSprite(Engine::Image& image);
+
+    // Brings the layout up to date, stops the scroll and moves the content so the target sits where
+    // the content's origin is, both taken in the scroll view's local space. Nothing without a target.
+    static void ScrollTo(Engine::ScrollRect& scrollRect, const Engine::RectTransform* target);
+    // The same on one axis (the other keeps its anchored position), plus the offset; then the
+    // normalized position on that axis is clamped to 0..1.
+    static void ScrollHorizontallyTo(Engine::ScrollRect& scrollRect, const Engine::RectTransform* target,
+                                     float offset = 0.0f);
+    static void ScrollVerticallyTo(Engine::ScrollRect& scrollRect, const Engine::RectTransform* target,
+                                   float offset = 0.0f);
+
+    // How many of the rect's world corners land inside the screen bounds (default the whole
+    // screen) seen through the camera (null: a screen-overlay rect). Min edges count as inside,
+    // max edges as outside.
+    static int CountCornersVisibleFrom(const Engine::RectTransform& rect, const Engine::Camera* camera,
+                                       std::optional<Engine::Rect> screenBounds = std::nullopt);
+    static bool IsFullyVisibleFrom(const Engine::RectTransform& rect, const Engine::Camera* camera,
+                                   std::optional<Engine::Rect> screenBounds = std::nullopt);
+    static bool IsVisibleFrom(const Engine::RectTransform& rect, const Engine::Camera* camera);
+    // The axis-aligned box around the rect's world corners.
+    static Engine::Bounds ToBounds(const Engine::RectTransform& rect);
+    // x = world x + anchored x, y = screen height - world y - anchored y, size = rect size * lossy
+    // scale.
+    static Engine::Rect ToScreenSpaceRect(const Engine::RectTransform& rect);
+
+    // The on-screen keyboard's height in screen pixels (0 while hidden). The desktop stand-in has no
+    // separate text-entry strip, so includeInput adds nothing.
+    static int GetRawVirtualKeyboardHeight(bool includeInput);
+    // The same in the canvas's units.
+    static float GetVirtualKeyboardHeight(const Engine::Canvas& canvas, bool includeInput);
 
     // Column 3.
     static glm::vec3 GetPosition(const glm::mat4& matrix);

@@ -11,9 +11,12 @@
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentServices.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/content/Resources.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -23,6 +26,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UI.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +40,10 @@ void InstallEnginePackages() {
     Tweens::Install();  // before physics: physics-step tweens move bodies ahead of the world step
     Physics2D::Install();
     Rendering::Install();
+    UI::Install();  // after input and tweens: its hooks run after routing and after the tweens
+    Audio::Install();
+    Device::Install();
+    ContentServices::Install();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/content/Formatters.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+
+#include "engine/content/CultureInfo.h"
 
 namespace Engine {
 namespace {
@@ -240,17 +243,11 @@ std::optional<Ticks> Formatters::ParseTimeSpan(std::string_view text) {
     return Ticks(negative ? -ticks : ticks);
 }
 
-std::string Formatters::FormatNumber(int64_t value, std::string_view format) {
-    const NumberFormat parsed = ParseNumberFormat(format);
-    const unsigned __int128 magnitude =
-        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    const unsigned __int128 divisor = PowerOfTen(3 * parsed.scalingCommas);
-    const unsigned __int128 scaled = magnitude * PowerOfTen(parsed.fractionDigits);
-    unsigned __int128 rounded = scaled / divisor;
-    // Half away from zero: the magnitude rounds up on a remainder of at least one half.
-    if ((scaled % divisor) * 2 >= divisor && divisor > 1) {
-        ++rounded;
-    }
+namespace {
+
+// Writes a value already rounded to `fractionDigits` decimals (rounded = |value| * 10^fractionDigits).
+std::string WriteRounded(bool negative, unsigned __int128 rounded, const NumberFormat& parsed,
+                         std::string_view decimalSeparator, std::string_view negativeSign) {
     const unsigned __int128 fractionScale = PowerOfTen(parsed.fractionDigits);
     const unsigned __int128 integerPart = rounded / fractionScale;
     std::string fraction =
@@ -263,12 +260,156 @@ std::string Formatters::FormatNumber(int64_t value, std::string_view format) {
     while (static_cast<int>(integer.size()) < parsed.minimumIntegerDigits) {
         integer.insert(integer.begin(), '0');
     }
-    std::string text = (value < 0 && rounded != 0) ? "-" : "";
+    std::string text = (negative && rounded != 0) ? std::string(negativeSign) : "";
     text += integer;
     if (!fraction.empty()) {
-        text += "." + fraction;
+        text += std::string(decimalSeparator) + fraction;
     }
     return text + parsed.suffix;
+}
+
+unsigned __int128 RoundInteger(int64_t value, const NumberFormat& parsed) {
+    const unsigned __int128 magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const unsigned __int128 divisor = PowerOfTen(3 * parsed.scalingCommas);
+    const unsigned __int128 scaled = magnitude * PowerOfTen(parsed.fractionDigits);
+    unsigned __int128 rounded = scaled / divisor;
+    // Half away from zero: the magnitude rounds up on a remainder of at least one half.
+    if ((scaled % divisor) * 2 >= divisor && divisor > 1) {
+        ++rounded;
+    }
+    return rounded;
+}
+
+// Rounds on the value's 15 significant decimal digits, as the value was written, so 0.0995 to two
+// decimals gives 0.10 although its binary form lies a little below.
+unsigned __int128 RoundFractional(double value, int shift) {
+    const double magnitude = value < 0 ? -value : value;
+    if (!(magnitude < 1e20)) {
+        throw std::invalid_argument("value: too large or not a number");
+    }
+    if (magnitude == 0) {
+        return 0;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.14e", magnitude);
+    unsigned __int128 mantissa = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    const int exponent = std::atoi(p + 1);
+    const int k = exponent - 14 + shift;
+    if (k >= 0) {
+        return mantissa * PowerOfTen(k);
+    }
+    if (-k > 15) {
+        return 0;
+    }
+    const unsigned __int128 divisor = PowerOfTen(-k);
+    unsigned __int128 rounded = mantissa / divisor;
+    if ((mantissa % divisor) * 2 >= divisor) {
+        ++rounded;
+    }
+    return rounded;
+}
+
+std::string GroupDigits(const std::string& digits, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += separator;
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Formatters::FormatNumber(int64_t value, std::string_view format) {
+    const NumberFormat parsed = ParseNumberFormat(format);
+    return WriteRounded(value < 0, RoundInteger(value, parsed), parsed, ".", "-");
+}
+
+std::string Formatters::FormatNumber(int64_t value, std::string_view format, const CultureInfo& culture) {
+    const NumberFormat parsed = ParseNumberFormat(format);
+    const NumberFormatInfo& symbols = culture.NumberFormat();
+    return WriteRounded(value < 0, RoundInteger(value, parsed), parsed, symbols.decimalSeparator,
+                        symbols.negativeSign);
+}
+
+std::string Formatters::FormatDecimal(double value, std::string_view format, const CultureInfo& culture) {
+    const NumberFormat parsed = ParseNumberFormat(format);
+    const NumberFormatInfo& symbols = culture.NumberFormat();
+    const unsigned __int128 rounded =
+        RoundFractional(value, parsed.fractionDigits - 3 * parsed.scalingCommas);
+    return WriteRounded(value < 0, rounded, parsed, symbols.decimalSeparator, symbols.negativeSign);
+}
+
+std::string Formatters::FormatGrouped(double value, int decimals, const CultureInfo& culture) {
+    if (decimals < 0 || decimals > 15) {
+        throw std::invalid_argument("decimals");
+    }
+    const NumberFormatInfo& symbols = culture.NumberFormat();
+    const unsigned __int128 rounded = RoundFractional(value, decimals);
+    const unsigned __int128 scale = PowerOfTen(decimals);
+    std::string text = (value < 0 && rounded != 0) ? symbols.negativeSign : "";
+    text += GroupDigits(ToDecimal(rounded / scale), symbols.groupSeparator);
+    if (decimals > 0) {
+        text += symbols.decimalSeparator + ToDecimal(rounded % scale + scale).substr(1);
+    }
+    return text;
+}
+
+std::string Formatters::FormatPercent(double value, int decimals, const CultureInfo& culture) {
+    const NumberFormatInfo& symbols = culture.NumberFormat();
+    std::string number = FormatGrouped(value * 100, decimals, culture);
+    std::string sign;
+    if (number.rfind(symbols.negativeSign, 0) == 0 && !symbols.negativeSign.empty()) {
+        sign = symbols.negativeSign;
+        number.erase(0, sign.size());
+    }
+    return sign + symbols.percentPrefix + number + symbols.percentSuffix;
+}
+
+std::optional<int64_t> Formatters::ParseInteger(std::string_view text) {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isSpace(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isSpace(text[end - 1])) {
+        --end;
+    }
+    bool negative = false;
+    if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
+        negative = text[begin] == '-';
+        ++begin;
+    }
+    if (begin == end) {
+        return std::nullopt;
+    }
+    unsigned __int128 magnitude = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
+        if (magnitude > static_cast<unsigned __int128>(INT64_MAX) + 1) {
+            return std::nullopt;
+        }
+    }
+    if (!negative && magnitude > static_cast<unsigned __int128>(INT64_MAX)) {
+        return std::nullopt;
+    }
+    return negative ? static_cast<int64_t>(0 - static_cast<uint64_t>(magnitude))
+                    : static_cast<int64_t>(magnitude);
 }
 
 }  // namespace Engine

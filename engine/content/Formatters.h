@@ -11,11 +11,13 @@
 
 namespace Engine {
 
+class CultureInfo;
+
 // Durations as the game stores them: 100-nanosecond ticks.
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
 // The fixed text forms the game writes and reads, in the invariant culture (whatever the
-// player's language).
+// player's language), and the number forms shown to the player, in a culture passed in.
 class Formatters final {
 public:
     // "HH:mm:ss", 24-hour: the "[HH:mm:ss]" stamp of log lines.
@@ -37,6 +39,21 @@ public:
     // digit always written, '#' one written only when significant (trailing zeros dropped), and the
     // value is rounded half away from zero. Throws std::invalid_argument for another shape.
     static std::string FormatNumber(int64_t value, std::string_view format);
+    // The same pattern with the culture's decimal separator and minus sign (2500 with "0,.#K" is
+    // "2,5K" in German).
+    static std::string FormatNumber(int64_t value, std::string_view format, const CultureInfo& culture);
+    // The same patterns for a fractional value ("0.00", "0.#"), rounded half away from zero on the
+    // value's 15 significant digits (0.0995 with "0.00" is 0.10). Throws std::invalid_argument for
+    // a magnitude of 1e20 or more.
+    static std::string FormatDecimal(double value, std::string_view format, const CultureInfo& culture);
+    // The standard "N<decimals>" form: groups of three and a fixed number of decimals (1,234.50).
+    static std::string FormatGrouped(double value, int decimals, const CultureInfo& culture);
+    // The standard "P<decimals>" form: the value times 100 in the culture's percent pattern.
+    static std::string FormatPercent(double value, int decimals, const CultureInfo& culture);
+
+    // A whole number in the invariant culture: white space around, an optional sign, decimal
+    // digits ("  -42 "). None for anything else or a value outside 64 bits.
+    static std::optional<int64_t> ParseInteger(std::string_view text);
 };
 
 }  // namespace Engine

@@ -7,6 +7,12 @@
 #include <utility>
 
 namespace Engine {
+
+namespace detail {
+// The device backend's answer, or nullptr before the device package has a backend.
+const NetworkReachability* DeviceReachability();
+}  // namespace detail
+
 namespace {
 
 std::shared_ptr<const NetworkReachability>& Installed() {
@@ -18,8 +24,13 @@ std::shared_ptr<const NetworkReachability>& Installed() {
 
 const NetworkReachability& NetworkReachability::Current() {
     static const DesktopNetworkReachability s_desktop;
-    const auto& installed = Installed();
-    return installed ? *installed : static_cast<const NetworkReachability&>(s_desktop);
+    if (const auto& installed = Installed()) {
+        return *installed;
+    }
+    if (const NetworkReachability* device = detail::DeviceReachability()) {
+        return *device;
+    }
+    return s_desktop;
 }
 
 void NetworkReachability::Install(std::shared_ptr<const NetworkReachability> backend) {

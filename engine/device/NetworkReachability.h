@@ -12,10 +12,11 @@ public:
     virtual ~NetworkReachability() = default;
     virtual bool IsReachable() const = 0;
 
-    // The backend in use: the desktop one unless another was installed. Main thread.
+    // The backend in use: one installed here, else the device backend's (Device::Backend()), else
+    // the desktop one. Main thread.
     static const NetworkReachability& Current();
     static bool IsInternetReachable() { return Current().IsReachable(); }
-    // nullptr goes back to the desktop backend.
+    // nullptr goes back to the device's backend (the desktop one outside a run).
     static void Install(std::shared_ptr<const NetworkReachability> backend);
 };
 

@@ -52,6 +52,7 @@ struct InputState {
     bool mousePresent = false;
     std::bitset<MOUSE_BUTTON_COUNT> mouseHeld, mouseDown, mouseUp;
     std::bitset<KEY_COUNT> keysHeld, keysDown, keysUp;
+    std::string typedText;
     float horizontal = 0.0f;
     float vertical = 0.0f;
     std::vector<Touch> touchList;
@@ -153,6 +154,7 @@ void BeginFrame() {
     s_state.mouseUp.reset();
     s_state.keysDown.reset();
     s_state.keysUp.reset();
+    s_state.typedText.clear();
 }
 
 // Applies the queued events; an event that would press or release the same finger, button or key a
@@ -266,6 +268,9 @@ void ApplyEvents() {
                 (down ? s_state.keysDown : s_state.keysUp)[key] = true;
                 break;
             }
+            case Kind::Text:
+                s_state.typedText += event.text;
+                break;
         }
     }
     queue = std::move(waiting);
@@ -446,6 +451,10 @@ bool Input::GetKeyDown(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     CheckKey(key);
     return s_state.keysUp[KeyIndex(key)];
+}
+
+const std::string& Input::InputString() {
+    return s_state.typedText;
 }
 
 float Input::GetAxis(std::string_view axisName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The text typed this frame (UTF-8), in the order it was typed; empty when nothing was.
+    static const std::string& InputString();
     // The back key: Escape went down this frame.
     static bool BackKeyDown() { return GetKeyDown(KeyCode::Escape); }
 

@@ -20,7 +20,7 @@ void CheckKey(KeyCode key) {
 }
 
 void Push(detail::InputEvent::Kind kind, int64_t id, KeyCode key, const glm::vec2& position) {
-    s_events.push_back(detail::InputEvent{kind, id, key, position});
+    s_events.push_back(detail::InputEvent{kind, id, key, position, {}});
 }
 
 }  // namespace
@@ -65,6 +65,16 @@ void InputSource::KeyDown(KeyCode key) {
 void InputSource::KeyUp(KeyCode key) {
     CheckKey(key);
     Push(Kind::KeyUp, 0, key, {});
+}
+
+void InputSource::TypeText(std::string utf8) {
+    if (utf8.empty()) {
+        return;
+    }
+    detail::InputEvent event;
+    event.kind = Kind::Text;
+    event.text = std::move(utf8);
+    s_events.push_back(std::move(event));
 }
 
 size_t InputSource::PendingCount() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -32,6 +33,10 @@ public:
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
 
+    // Text the keyboard typed (UTF-8, already composed by the platform), read as
+    // Input::InputString() in the frame that takes it. Empty text is ignored.
+    static void TypeText(std::string utf8);
+
     // Events not read yet.
     static size_t PendingCount();
 };
@@ -48,13 +53,15 @@ struct InputEvent {
         TouchUp,
         TouchCancel,
         KeyDown,
-        KeyUp
+        KeyUp,
+        Text
     };
     Kind kind = Kind::MouseMove;
     // The touch id or the mouse button.
     int64_t id = 0;
     KeyCode key = KeyCode::None;
     glm::vec2 position{0.0f};
+    std::string text;
 };
 
 // The queue behind InputSource; the input stage takes from its front.

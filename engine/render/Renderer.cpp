@@ -7,6 +7,20 @@
 
 namespace Engine {
 
+Renderer::Renderer() {
+    _material._owner = this;
+}
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      ISortingKeySource(other),
+      _sortingLayerId(other._sortingLayerId),
+      _sortingOrder(other._sortingOrder),
+      _maskInteraction(other._maskInteraction),
+      _material(other._material) {
+    _material._owner = this;
+}
+
 void Renderer::SetSortingLayerID(int id) {
     if (!SortingLayer::IsValid(id)) {
         throw std::invalid_argument("id");

@@ -6,6 +6,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingKey.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,10 @@ public:
     SpriteMaskInteraction MaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
 
+    // This renderer's own material instance; its named values are draw effects (see Material).
+    Material& GetMaterial() { return _material; }
+    const Material& GetMaterial() const { return _material; }
+
     // World-space box of what the renderer draws (before masking).
     virtual Bounds GetBounds() const = 0;
     // Appends this frame's triangles in world space; nothing when there is nothing to draw.
@@ -41,10 +46,16 @@ public:
 
     SortingKey GetSortingKey() const override;
 
+protected:
+    Renderer();
+    // A clone gets a copy of the material that is its own.
+    Renderer(const Renderer& other);
+
 private:
     int _sortingLayerId = SortingLayer::DEFAULT_ID;
     int _sortingOrder = 0;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
+    Material _material;
 };
 
 }  // namespace Engine

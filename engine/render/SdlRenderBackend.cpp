@@ -66,14 +66,32 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     }
     const SDL_Color clear = ToSdl(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
+    int left = 0, top = 0, width = 0, height = 0;
+    if (_outputRect) {
+        if (_outputRect->width <= 0 || _outputRect->height <= 0) {
+            return;
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const SDL_Rect area{_outputRect->x, _outputRect->y, _outputRect->width, _outputRect->height};
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(_renderer, &area);
+        // Geometry past the view's edges stays out of the bars.
+        SDL_RenderSetClipRect(_renderer, &area);
+        left = area.x;
+        top = area.y;
+        width = area.w;
+        height = area.h;
+    } else {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+        if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (!list.GetView()) {
-        return;
-    }
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
         return;
     }
     std::vector<SDL_Vertex> vertices;
@@ -87,10 +105,10 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         indices.clear();
         for (const DrawVertex& v : item.vertices) {
             const glm::vec2 viewport = list.WorldToViewport(v.position);
-            vertices.push_back(
-                {{viewport.x * static_cast<float>(width), (1.0f - viewport.y) * static_cast<float>(height)},
-                 ToSdl(v.color),
-                 {v.uv.x, 1.0f - v.uv.y}});
+            vertices.push_back({{static_cast<float>(left) + viewport.x * static_cast<float>(width),
+                                 static_cast<float>(top) + (1.0f - viewport.y) * static_cast<float>(height)},
+                                ToSdl(v.color),
+                                {v.uv.x, 1.0f - v.uv.y}});
         }
         for (const uint32_t index : item.indices) {
             indices.push_back(static_cast<int>(index));

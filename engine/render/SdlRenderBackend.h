@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
@@ -14,13 +15,24 @@ namespace Engine {
 class Texture;
 
 // Draws draw lists with an SDL2 renderer (a window's or a software one) through SDL_RenderGeometry:
-// the camera's view fills the renderer's whole output. The renderer stays the caller's.
+// the camera's view fills the renderer's whole output, or the output rectangle when one is set (a
+// letterboxed window). The renderer stays the caller's.
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    // Output pixels from the top left.
+    struct OutputRect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Absent fills the whole output; outside the rectangle the output is cleared to black.
+    void SetOutputRect(std::optional<OutputRect> rect) { _outputRect = rect; }
 
     // Clears to the list's background and draws its items; does not present.
     void Draw(const DrawList& list) override;
@@ -34,6 +46,7 @@ private:
         std::uint64_t version = 0;  // of the source when it was uploaded
     };
     SDL_Renderer* _renderer;
+    std::optional<OutputRect> _outputRect;
     std::unordered_map<uint64_t, CachedTexture> _textures;
 };
 

@@ -5,6 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/MaterialEffects.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
@@ -70,20 +71,9 @@ void SpriteRenderer::BuildDrawItem(DrawItem& item) const {
         return;
     }
     const Mesh2D mesh = SpriteGeometry::Build(*_sprite, _drawMode, Size(), _flipX, _flipY);
-    const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-    item.texture = _sprite->GetTexture();
-    const uint32_t base = static_cast<uint32_t>(item.vertices.size());
-    item.vertices.reserve(item.vertices.size() + mesh.positions.size());
-    for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        DrawVertex vertex;
-        vertex.position = glm::vec3(toWorld * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
-        vertex.color = _color;
-        vertex.uv = mesh.uvs[i];
-        item.vertices.push_back(vertex);
-    }
-    for (const uint32_t index : mesh.indices) {
-        item.indices.push_back(base + index);
-    }
+    const Material& material = GetMaterial();
+    item.texture = material.MainTexture() != nullptr ? material.MainTexture() : _sprite->GetTexture();
+    MaterialEffects::Append(mesh, _color, material, GetTransform().LocalToWorldMatrix(), item);
 }
 
 }  // namespace Engine

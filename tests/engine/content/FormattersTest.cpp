@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/content/CultureInfo.h"
 
 namespace {
 
@@ -130,6 +136,65 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Formatters, NumberRefusesOtherFormats) {
     for (const char* format : {"", "K", "0.#,K", "#,##0", "0,.#K.", "0,.#0K"}) {
         EXPECT_THROW(Formatters::FormatNumber(1, format), std::invalid_argument) << format;
+    }
+}
+
+struct CultureNumberCase {
+    const char* culture;
+    double value;
+    const char* format;
+    const char* text;
+};
+
+// Shown numbers use the culture's separators; the rounding is the invariant one's.
+TEST(Formatters, CulturePatternsUseTheCulturesSeparators) {
+    const std::vector<CultureNumberCase> cases = {
+        {"de", 2500, "0,.#K", "2,5K"},   {"en", 2500, "0,.#K", "2.5K"},
+        {"de", -1500, "0,.#K", "-1,5K"}, {"de", 2.5, "0.#", "2,5"},
+        {"ru", 2.0, "0.#", "2"},         {"en", 0.0995, "0.00", "0.10"},
+        {"pt", 0.0995, "0.00", "0,10"},  {"en", 2.675, "0.00", "2.68"},
+        {"en", -0.004, "0.00", "0.00"},  {"en", 1234567.891, "0.00", "1234567.89"},
+    };
+    for (const CultureNumberCase& c : cases) {
+        const auto culture = Engine::CultureInfo::GetCulture(c.culture);
+        ASSERT_NE(culture, nullptr);
+        EXPECT_EQ(Formatters::FormatDecimal(c.value, c.format, *culture), c.text)
+            << c.culture << " " << c.value << " " << c.format;
+    }
+    const auto de = Engine::CultureInfo::GetCulture("de");
+    EXPECT_EQ(Formatters::FormatNumber(2500, "0,.#K", *de), "2,5K");
+    EXPECT_EQ(Formatters::FormatNumber(-1234567, "0,,.##M", *de), "-1,23M");
+    // The invariant culture writes what the two-argument form writes.
+    EXPECT_EQ(Formatters::FormatNumber(1500, "0,.#K", *Engine::CultureInfo::Invariant()),
+              Formatters::FormatNumber(1500, "0,.#K"));
+    EXPECT_THROW(Formatters::FormatDecimal(1e20, "0", *Engine::CultureInfo::Invariant()),
+                 std::invalid_argument);
+}
+
+TEST(Formatters, GroupedAndPercentFormsFollowTheCulture) {
+    const auto en = Engine::CultureInfo::GetCulture("en");
+    const auto de = Engine::CultureInfo::GetCulture("de");
+    EXPECT_EQ(Formatters::FormatGrouped(1234.5, 2, *en), "1,234.50");
+    EXPECT_EQ(Formatters::FormatGrouped(1234.5, 2, *de), "1.234,50");
+    EXPECT_EQ(Formatters::FormatGrouped(999.999, 2, *en), "1,000.00");
+    EXPECT_EQ(Formatters::FormatGrouped(-0.001, 2, *en), "0.00");
+    EXPECT_EQ(Formatters::FormatGrouped(1234567, 0, *en), "1,234,567");
+    EXPECT_EQ(Formatters::FormatPercent(0.5, 0, *en), "50%");
+    EXPECT_EQ(Formatters::FormatPercent(-0.125, 1, *de), "-12,5\u00A0%");
+    EXPECT_EQ(Formatters::FormatPercent(0.07, 0, *Engine::CultureInfo::GetCulture("tr")), "%7");
+}
+
+TEST(Formatters, IntegersParseWithSignAndSurroundingSpaceOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> value;
+    };
+    for (const Case& c : {Case{"42", 42}, Case{"  -7\t", -7}, Case{"+10 ", 10}, Case{"007", 7},
+                          Case{"9223372036854775807", INT64_MAX}, Case{"-9223372036854775808", INT64_MIN},
+                          Case{"9223372036854775808", std::nullopt}, Case{"", std::nullopt},
+                          Case{" - 1", std::nullopt}, Case{"1 2", std::nullopt}, Case{"1.0", std::nullopt},
+                          Case{"1,000", std::nullopt}, Case{"+", std::nullopt}, Case{"٣", std::nullopt}}) {
+        EXPECT_EQ(Formatters::ParseInteger(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

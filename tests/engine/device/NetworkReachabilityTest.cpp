@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "engine/device/Device.h"
+#include "engine/device/ScriptedDeviceBackend.h"
+#include "tests/support/HeadlessEngine.h"
+
 namespace {
 
 using Engine::NetworkReachability;
@@ -18,6 +22,19 @@ TEST(NetworkReachability, InstalledBackendAnswersUntilItIsRemoved) {
     NetworkReachability::Install(nullptr);
     EXPECT_NE(dynamic_cast<const Engine::DesktopNetworkReachability*>(&NetworkReachability::Current()),
               nullptr);
+}
+
+// A headless run never goes online unasked: the scripted device has no network until a test says so,
+// and an installed backend still comes first.
+TEST(NetworkReachability, ScriptedDeviceAnswersUnlessABackendIsInstalled) {
+    Plumwick::Testing::HeadlessEngine engine;
+    EXPECT_FALSE(NetworkReachability::IsInternetReachable());
+    Engine::Device::Scripted().Network().SetReachable(true);
+    EXPECT_TRUE(NetworkReachability::IsInternetReachable());
+
+    NetworkReachability::Install(std::make_shared<Engine::ScriptedNetworkReachability>(false));
+    EXPECT_FALSE(NetworkReachability::IsInternetReachable());
+    NetworkReachability::Install(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "app/DesktopWindow.h"
+
+#include <string_view>
+
+#include <SDL.h>
+
+#include "app/SdlKeyMap.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputSource.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace Plumwick::App {
+namespace {
+
+// The smallest window that still shows a usable game area.
+constexpr int MIN_WIDTH = 90;
+constexpr int MIN_HEIGHT = 160;
+
+// SDL falls back to these when it finds no display; a window there is never seen, so it counts as
+// no window (unless the caller picked the driver on purpose with SDL_VIDEODRIVER).
+bool IsHeadlessDriver(const char* driver) {
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
+
+DesktopWindow::~DesktopWindow() {
+    if (_backend != nullptr) {
+        // The engine may outlive the window; its frames go nowhere from here on.
+        if (&Engine::Rendering::Backend() == _backend.get()) {
+            Engine::Rendering::SetBackend(nullptr);
+        }
+        _backend.reset();
+    }
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::optional<std::string> DesktopWindow::Open(int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string(SDL_GetError());
+    }
+    _videoStarted = true;
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if ((chosen == nullptr || *chosen == '\0') && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+        return std::string("no display found");
+    }
+    _window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (_window == nullptr) {
+        return std::string(SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(_window, MIN_WIDTH, MIN_HEIGHT);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (_renderer == nullptr) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_renderer == nullptr) {
+        return std::string(SDL_GetError());
+    }
+    _backend = std::make_shared<Engine::SdlRenderBackend>(_renderer);
+    SDL_StartTextInput();
+    Relayout();
+    return std::nullopt;
+}
+
+void DesktopWindow::AttachToEngine() {
+    Relayout();
+    Engine::Rendering::SetBackend(_backend);
+}
+
+void DesktopWindow::Relayout() {
+    int width = 0, height = 0;
+    if (_renderer == nullptr) {
+        return;
+    }
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;  // minimised: keep the last layout
+    }
+    const GameArea area = GameArea::Fit(width, height);
+    _fingers.SetArea(area);
+    _backend->SetOutputRect(Engine::SdlRenderBackend::OutputRect{area.x, area.y, area.width, area.height});
+    Engine::detail::ScreenControl::SetSize(area.width, area.height);
+}
+
+void DesktopWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+}
+
+void DesktopWindow::HandleEvent(const SDL_Event& event) {
+    using Engine::InputSource;
+    switch (event.type) {
+        case SDL_QUIT:
+            Engine::Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Relayout();
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Key releases made elsewhere never arrive.
+                _leftControl = _rightControl = false;
+                _fingers.LiftAll();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            _fingers.Move({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const glm::vec2 window{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                down ? _fingers.Press(window) : _fingers.Release(window);
+                break;
+            }
+            const int button = event.button.button == SDL_BUTTON_RIGHT    ? 1
+                               : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+            const glm::vec2 screen = Area().ToScreen(window);
+            if (button < 0) {
+                break;
+            }
+            if (down && Area().Contains(screen)) {
+                InputSource::MouseDown(button, screen);
+            } else if (!down) {
+                InputSource::MouseUp(button, Area().Clamp(screen));
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat != 0) {
+                break;
+            }
+            const Engine::KeyCode key = KeyCodeFromSdl(event.key.keysym.sym);
+            if (key == Engine::KeyCode::LeftControl) {
+                _leftControl = event.type == SDL_KEYDOWN;
+                _fingers.SetModifier(_leftControl || _rightControl);
+            } else if (key == Engine::KeyCode::RightControl) {
+                _rightControl = event.type == SDL_KEYDOWN;
+                _fingers.SetModifier(_leftControl || _rightControl);
+            }
+            if (key == Engine::KeyCode::None) {
+                break;
+            }
+            if (event.type == SDL_KEYDOWN) {
+                InputSource::KeyDown(key);
+                if (key == Engine::KeyCode::F1 && _drawerKey) {
+                    _drawerKey();
+                }
+            } else {
+                InputSource::KeyUp(key);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            InputSource::TypeText(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::Present() {
+    SDL_RenderPresent(_renderer);
+}
+
+bool DesktopWindow::WriteScreenshot(const std::filesystem::path& file) const {
+    const GameArea& area = Area();
+    return Engine::Screenshot::WriteRendererPng(_renderer, area.x, area.y, area.width, area.height, file);
+}
+
+}  // namespace Plumwick::App

@@ -1,0 +1,228 @@
+#include "app/DeviceControls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/device/DeviceState.h"
+
+namespace Plumwick::App {
+namespace {
+
+using Engine::BatteryStatus;
+using Engine::Color;
+using Engine::DeviceState;
+using Engine::ScreenOrientation;
+using Kind = DeviceControl::Kind;
+
+struct NamedColor {
+    const char* name;
+    Color color;
+};
+// The first entry clears the camera picture (no camera reading).
+const NamedColor CAMERA_COLORS[] = {
+    {"none", {0.0f, 0.0f, 0.0f, 1.0f}},   {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
+    {"white", {1.0f, 1.0f, 1.0f, 1.0f}},  {"red", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {"green", {0.0f, 1.0f, 0.0f, 1.0f}},  {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+    {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},
+};
+
+int CameraColorIndex(const std::optional<Color>& color) {
+    if (!color) {
+        return 0;
+    }
+    for (size_t i = 1; i < std::size(CAMERA_COLORS); ++i) {
+        const Color& c = CAMERA_COLORS[i].color;
+        if (c.r == color->r && c.g == color->g && c.b == color->b) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+int Index(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
+    const auto motion = [this](float* angle) {
+        return Row{[angle] { return *angle; },
+                   [this, angle](float v) {
+                       *angle = v;
+                       _motionSet = true;
+                   }};
+    };
+    Add({"Tilt forward", Kind::Slider, -180.0f, 180.0f, {}}, motion(&_tilt));
+    Add({"Tilt sideways", Kind::Slider, -90.0f, 90.0f, {}}, motion(&_sideways));
+    Add({"Turn", Kind::Slider, 0.0f, 360.0f, {}}, motion(&_turn));
+    Add({"Shake", Kind::Button, 0.0f, 1.0f, {}}, {[] { return 0.0f; },
+                                                  [this](float) {
+                                                      _shakeLeft = SHAKE_SECONDS;
+                                                      _shakeTime = 0.0f;
+                                                      _motionSet = true;
+                                                  }});
+    Add({"Lay flat", Kind::Button, 0.0f, 1.0f, {}}, {[] { return 0.0f; },
+                                                     [this](float) {
+                                                         _tilt = FLAT_TILT_DEGREES;
+                                                         _sideways = 0.0f;
+                                                         _motionSet = true;
+                                                     }});
+    Add({"Light (lux)", Kind::Slider, 0.0f, 2000.0f, {}},
+        {[this] { return _state.ambientLux.value_or(300.0f); }, [this](float v) { _state.ambientLux = v; }});
+    Add({"Proximity near", Kind::Toggle, 0.0f, 1.0f, {}},
+        {[this] { return _state.proximityNear.value_or(false) ? 1.0f : 0.0f; },
+         [this](float v) { _state.proximityNear = v > 0.5f; }});
+    Add({"Brightness", Kind::Slider, 0.0f, 1.0f, {}},
+        {[this] { return _state.screenBrightness.value_or(1.0f); },
+         [this](float v) { _state.screenBrightness = v; }});
+    Add({"Media volume", Kind::Slider, 0.0f, 1.0f, {}},
+        {[this] { return _state.mediaVolume.value_or(0.5f); }, [this](float v) { _state.mediaVolume = v; }});
+    Add({"Microphone (dBFS)", Kind::Slider, -90.0f, 0.0f, {}},
+        {[this] { return _state.microphoneDbfs.value_or(-90.0f); },
+         [this](float v) { _state.microphoneDbfs = v; }});
+    Add({"Battery", Kind::Slider, 0.0f, 1.0f, {}}, {[this] { return _state.batteryLevel.value_or(1.0f); },
+                                                    [this](float v) { _state.batteryLevel = v; }});
+    Add({"Charging", Kind::Toggle, 0.0f, 1.0f, {}},
+        {[this] {
+             return _state.batteryStatus == BatteryStatus::Charging ||
+                            _state.batteryStatus == BatteryStatus::Full
+                        ? 1.0f
+                        : 0.0f;
+         },
+         [this](float v) {
+             _state.batteryStatus = v > 0.5f ? BatteryStatus::Charging : BatteryStatus::Discharging;
+         }});
+    Add({"Orientation",
+         Kind::Choice,
+         0.0f,
+         3.0f,
+         {"portrait", "upside down", "landscape left", "landscape right"}},
+        {[this] { return static_cast<float>(_state.screenOrientation); },
+         [this](float v) { _state.screenOrientation = static_cast<ScreenOrientation>(Index(v)); }});
+    Add({"Dark theme", Kind::Toggle, 0.0f, 1.0f, {}}, {[this] { return _state.darkTheme ? 1.0f : 0.0f; },
+                                                       [this](float v) { _state.darkTheme = v > 0.5f; }});
+    std::vector<std::string> colorNames;
+    for (const NamedColor& named : CAMERA_COLORS) {
+        colorNames.emplace_back(named.name);
+    }
+    Add({"Camera colour", Kind::Choice, 0.0f, static_cast<float>(colorNames.size() - 1), colorNames},
+        {[this] { return static_cast<float>(CameraColorIndex(_state.cameraColor)); },
+         [this](float v) {
+             const int index = Index(v);
+             // The luma follows the colour unless someone set it on purpose.
+             _state.cameraLuma.reset();
+             if (index == 0) {
+                 _state.cameraColor.reset();
+             } else {
+                 _state.cameraColor = CAMERA_COLORS[index].color;
+             }
+         }});
+    Add({"Walk 10 steps", Kind::Button, 0.0f, 1.0f, {}},
+        {[this] { return static_cast<float>(_state.steps.value_or(0)); },
+         [this](float) { _state.steps = _state.steps.value_or(0) + 10; }});
+    Add({"Take a screenshot", Kind::Button, 0.0f, 1.0f, {}},
+        {[this] { return static_cast<float>(_state.screenshotRequests); },
+         [this](float) { ++_state.screenshotRequests; }});
+    Add({"Leave the app", Kind::Toggle, 0.0f, 1.0f, {}},
+        {[this] { return _state.appInBackground ? 1.0f : 0.0f; },
+         [this](float v) { _state.appInBackground = v > 0.5f; }});
+}
+
+void DeviceControls::Add(DeviceControl control, Row row) {
+    _controls.push_back(std::move(control));
+    _rows.push_back(std::move(row));
+}
+
+size_t DeviceControls::IndexOf(const std::string& label) const {
+    for (size_t i = 0; i < _controls.size(); ++i) {
+        if (_controls[i].label == label) {
+            return i;
+        }
+    }
+    throw std::invalid_argument("label");
+}
+
+float DeviceControls::Value(size_t index) const {
+    return _rows.at(index).read();
+}
+
+void DeviceControls::SetValue(size_t index, float value) {
+    if (index >= _controls.size()) {
+        throw std::invalid_argument("index");
+    }
+    const DeviceControl& control = _controls[index];
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument("value");
+    }
+    value = std::clamp(value, control.min, control.max);
+    if (control.kind == Kind::Toggle || control.kind == Kind::Choice) {
+        value = static_cast<float>(Index(value));
+    }
+    _rows[index].write(value);
+}
+
+std::string DeviceControls::ValueText(size_t index) const {
+    const DeviceControl& control = _controls.at(index);
+    const float value = Value(index);
+    char text[32];
+    switch (control.kind) {
+        case Kind::Toggle:
+            return value > 0.5f ? "on" : "off";
+        case Kind::Choice:
+            return control.choices.at(static_cast<size_t>(
+                std::clamp(Index(value), 0, static_cast<int>(control.choices.size()) - 1)));
+        case Kind::Slider:
+            std::snprintf(text, sizeof(text), control.max - control.min <= 1.0f ? "%.2f" : "%.0f", value);
+            return text;
+        case Kind::Button:
+            std::snprintf(text, sizeof(text), "%.0f", value);
+            return text;
+    }
+    return {};
+}
+
+void DeviceControls::Update(float deltaSeconds) {
+    if (_motionSet) {
+        WriteMotion(std::max(deltaSeconds, 0.0f));
+    }
+}
+
+void DeviceControls::WriteMotion(float deltaSeconds) {
+    const float tilt = glm::radians(_tilt);
+    const float sideways = glm::radians(_sideways);
+    // Upright gravity points down the screen; tilting the top away turns it into the screen.
+    const glm::vec3 gravity{std::sin(sideways), -std::cos(sideways) * std::cos(tilt),
+                            -std::cos(sideways) * std::sin(tilt)};
+    glm::vec3 shake{0.0f};
+    if (_shakeLeft > 0.0f) {
+        shake.x = SHAKE_G * std::sin(glm::two_pi<float>() * SHAKE_HERTZ * _shakeTime + glm::half_pi<float>());
+        _shakeTime += deltaSeconds;
+        _shakeLeft -= deltaSeconds;
+    }
+    _state.gravity = gravity;
+    _state.userAcceleration = shake;
+    _state.acceleration = gravity + shake;
+    _state.attitude = glm::angleAxis(-glm::radians(_turn), glm::vec3(0, 0, 1)) *
+                      glm::angleAxis(tilt, glm::vec3(1, 0, 0)) * glm::angleAxis(sideways, glm::vec3(0, 1, 0));
+    _state.compassTrueHeading = std::fmod(_turn, 360.0f);
+    glm::vec3 rate{0.0f};
+    if (deltaSeconds > 0.0f) {
+        rate = glm::radians(glm::vec3(_tilt - _lastTilt, _sideways - _lastSideways, _turn - _lastTurn)) /
+               deltaSeconds;
+    }
+    _state.rotationRate = rate;
+    _state.rotationRateUnbiased = rate;
+    _lastTilt = _tilt;
+    _lastSideways = _sideways;
+    _lastTurn = _turn;
+}
+
+}  // namespace Plumwick::App

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+struct DeviceState;
+}
+
+namespace Plumwick::App {
+
+// One row of the device drawer: a slider, an on/off switch, a choice stepped through, or a button.
+struct DeviceControl {
+    enum class Kind { Slider, Toggle, Choice, Button };
+    std::string label;
+    Kind kind = Kind::Button;
+    // Sliders: the range; toggles are 0 or 1, choices an index into `choices`.
+    float min = 0.0f;
+    float max = 1.0f;
+    std::vector<std::string> choices;
+};
+
+// The values behind the device drawer, written into one device record (DeviceState::Desktop() in
+// the window). A value the drawer never touched stays as it is in the record, so hardware readings
+// and other writers keep it. Tilt, turn and shake become the accelerometer, gyroscope and compass
+// readings, written every frame from the first touch of one of them on.
+class DeviceControls final {
+public:
+    explicit DeviceControls(Engine::DeviceState& state);
+
+    const std::vector<DeviceControl>& Controls() const { return _controls; }
+    // The index of the row with this label; std::invalid_argument when there is none.
+    size_t IndexOf(const std::string& label) const;
+
+    // The row's value as the drawer shows it (the record's value, or the row's default).
+    float Value(size_t index) const;
+    // Clamped into the row's range; an index out of range is a programming error. Buttons act.
+    void SetValue(size_t index, float value);
+    void Press(size_t index) { SetValue(index, 1.0f); }
+    // The row's value as text ("0.50", "on", "Portrait").
+    std::string ValueText(size_t index) const;
+
+    // Each frame: the motion (tilt, turn and a running shake) into the record.
+    void Update(float deltaSeconds);
+
+    // Tilt forward: the top edge away from the player, degrees; 90 is lying flat face up.
+    static constexpr float FLAT_TILT_DEGREES = 90.0f;
+    static constexpr float SHAKE_SECONDS = 0.6f;
+    static constexpr float SHAKE_G = 2.5f;
+    static constexpr float SHAKE_HERTZ = 8.0f;
+
+private:
+    struct Row {
+        std::function<float()> read;
+        std::function<void(float)> write;
+    };
+    void Add(DeviceControl control, Row row);
+    void WriteMotion(float deltaSeconds);
+
+    Engine::DeviceState& _state;
+    std::vector<DeviceControl> _controls;
+    std::vector<Row> _rows;
+    float _tilt = 0.0f;      // degrees
+    float _sideways = 0.0f;  // degrees, right edge down
+    float _turn = 0.0f;      // degrees, compass heading
+    bool _motionSet = false;
+    float _shakeLeft = 0.0f;
+    float _shakeTime = 0.0f;
+    float _lastTilt = 0.0f;
+    float _lastSideways = 0.0f;
+    float _lastTurn = 0.0f;
+};
+
+}  // namespace Plumwick::App

@@ -1,0 +1,37 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> interleavedSamples)
+    : _name(std::move(name)), _samples(std::move(interleavedSamples)) {
+    if (_samples.size() % CHANNELS != 0) {
+        throw std::invalid_argument("interleavedSamples: not a whole number of stereo frames");
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Resampled(float pitch) const {
+    if (!std::isfinite(pitch) || pitch <= 0.0f) {
+        throw std::invalid_argument("pitch: must be finite and above 0");
+    }
+    const size_t frames = FrameCount();
+    const auto outFrames = static_cast<size_t>(std::floor(static_cast<double>(frames) / pitch));
+    std::vector<int16_t> out(outFrames * CHANNELS);
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double position = static_cast<double>(i) * pitch;
+        const auto left = static_cast<size_t>(position);
+        const size_t right = left + 1 < frames ? left + 1 : left;
+        const double t = position - static_cast<double>(left);
+        for (int c = 0; c < CHANNELS; ++c) {
+            const double a = _samples[left * CHANNELS + c];
+            const double b = _samples[right * CHANNELS + c];
+            out[i * CHANNELS + c] = static_cast<int16_t>(std::lround(a + (b - a) * t));
+        }
+    }
+    return std::make_shared<const AudioClip>(_name, std::move(out));
+}
+
+}  // namespace Engine

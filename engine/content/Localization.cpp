@@ -1,0 +1,377 @@
+#include "engine/content/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/CultureInfo.h"
+#include "engine/content/LocalizedString.h"
+#include "engine/log/Log.h"
+#include "engine/settings/Settings.h"
+
+#ifndef PLUMWICK_SOURCE_CONTENT_DIR
+#define PLUMWICK_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace Engine {
+namespace {
+
+using TablesByName = std::map<std::string, std::map<std::string, StringTable, std::less<>>, std::less<>>;
+
+struct ReadResult {
+    TablesByName tables;
+    std::vector<LogEntry> problems;
+};
+
+struct State {
+    bool started = false;
+    bool initialized = false;
+    Task<> initialization;
+    const Locale* selected = nullptr;
+    TablesByName tables;
+    std::set<std::string, std::less<>> logged;
+    std::vector<LocalizedString*> live;
+    Event<const Locale&> selectedChanged;
+    // Bumped by every reset, so a read that began in an earlier run is dropped.
+    uint64_t generation = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// A copy beside the program wins over the source tree, so an installed build finds its own.
+std::string DefaultFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto beside = program.parent_path() / "content" / "localization";
+        if (std::filesystem::is_directory(beside, error)) {
+            return beside.string();
+        }
+    }
+    return (std::filesystem::path(PLUMWICK_SOURCE_CONTENT_DIR) / "localization").string();
+}
+
+void RegisterSetting() {
+    static const std::string folder = DefaultFolder();
+    Settings::Register(Localization::FOLDER_SETTING, folder);
+}
+
+void ReadTable(const std::filesystem::path& file, const std::string& tableName, ReadResult& result) {
+    const std::string code = file.stem().string();
+    if (Locale::Find(code) == nullptr) {
+        result.problems.push_back({LogSeverity::Warning, "Localization: " + file.string() +
+                                                             " is for no locale of the content; skipped"});
+        return;
+    }
+    std::map<std::string, std::string, std::less<>> entries;
+    try {
+        std::ifstream stream(file, std::ios::binary);
+        const nlohmann::json json = nlohmann::json::parse(stream);
+        if (!json.is_object()) {
+            throw std::runtime_error("not an object of key to text");
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (!value.is_string()) {
+                result.problems.push_back({LogSeverity::Warning, "Localization: " + file.string() + ": '" +
+                                                                     key + "' is not a text; skipped"});
+                continue;
+            }
+            entries.emplace(key, value.get<std::string>());
+        }
+    } catch (const std::exception& error) {
+        result.problems.push_back(
+            {LogSeverity::Error, "Localization: " + file.string() + " could not be read: " + error.what()});
+        entries.clear();
+    }
+    result.tables[tableName].insert_or_assign(code, StringTable(tableName, code, std::move(entries)));
+}
+
+ReadResult ReadTables(const std::filesystem::path& folder) {
+    ReadResult result;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        result.problems.push_back(
+            {LogSeverity::Error, "Localization: no string tables in " + folder.string()});
+        return result;
+    }
+    std::vector<std::filesystem::path> tableFolders;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_directory()) {
+            tableFolders.push_back(entry.path());
+        }
+    }
+    std::sort(tableFolders.begin(), tableFolders.end());
+    for (const auto& tableFolder : tableFolders) {
+        const std::string tableName = tableFolder.filename().string();
+        result.tables[tableName];
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(tableFolder, error)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            ReadTable(file, tableName, result);
+        }
+    }
+    return result;
+}
+
+void RefreshLive() {
+    const std::vector<LocalizedString*> snapshot = S().live;
+    for (LocalizedString* reference : snapshot) {
+        // A handler may have dropped a later reference.
+        const auto& live = S().live;
+        if (std::find(live.begin(), live.end(), reference) != live.end()) {
+            reference->RefreshString();
+        }
+    }
+}
+
+bool LogOnce(std::string key) {
+    return S().logged.insert(std::move(key)).second;
+}
+
+Task<> RunInitialization(uint64_t generation, std::filesystem::path folder) {
+    // Read at the next frame, on the main thread: a boot adds no job and no queued post that other
+    // start-up code would have to account for.
+    co_await NextFrame();
+    ReadResult result;
+    try {
+        result = ReadTables(folder);
+    } catch (const std::exception& error) {
+        result.problems.push_back(
+            {LogSeverity::Error, "Localization: reading the string tables failed: " + Log::FullText(error)});
+    }
+    State& state = S();
+    if (generation != state.generation) {
+        co_return;
+    }
+    for (const LogEntry& problem : result.problems) {
+        Log::Write(problem.severity, problem.text);
+    }
+    state.tables = std::move(result.tables);
+    if (state.selected == nullptr) {
+        state.selected = Locale::Find(Localization::PROJECT_LOCALE_CODE);
+    }
+    state.initialized = true;
+    RefreshLive();
+}
+
+void ResetRun() {
+    State& state = S();
+    ++state.generation;
+    state.started = false;
+    state.initialized = false;
+    state.initialization = Task<>();
+    state.selected = nullptr;
+    state.tables.clear();
+    state.logged.clear();
+    state.live.clear();
+}
+
+Task<const StringTable*> TableAfterInitialization(std::string tableName) {
+    co_await Localization::InitializeAsync();
+    co_return Localization::GetTable(tableName);
+}
+
+Task<std::string> StringAfterInitialization(std::string tableName, std::string key,
+                                            std::vector<FormatArgument> arguments,
+                                            std::optional<std::string> localeCode) {
+    co_await Localization::InitializeAsync();
+    std::optional<std::string_view> code;
+    if (localeCode) {
+        code = *localeCode;
+    }
+    co_return Localization::GetLocalizedString(tableName, key, arguments, code);
+}
+
+}  // namespace
+
+void Localization::Install() {
+    ResetRun();
+    RegisterSetting();
+    InitializeAsync().Forget();
+}
+
+Task<> Localization::InitializeAsync() {
+    State& state = S();
+    if (!state.started) {
+        state.started = true;
+        state.initialization = RunInitialization(state.generation, TablesFolder());
+    }
+    return state.initialization;
+}
+
+bool Localization::IsInitialized() {
+    return S().initialized;
+}
+
+const Locale* Localization::SelectedLocale() {
+    return S().selected;
+}
+
+void Localization::SetSelectedLocale(const Locale& locale) {
+    const Locale* known = Locale::Find(locale.code);
+    if (known == nullptr) {
+        throw std::invalid_argument("locale");
+    }
+    State& state = S();
+    if (state.selected == known) {
+        return;
+    }
+    state.selected = known;
+    state.selectedChanged.Invoke(*known);
+    if (state.initialized) {
+        RefreshLive();
+    }
+}
+
+Event<const Locale&>& Localization::SelectedLocaleChanged() {
+    return S().selectedChanged;
+}
+
+std::vector<const Locale*> Localization::FallbackLocales(const Locale& locale) {
+    if (locale.code == PROJECT_LOCALE_CODE) {
+        return {};
+    }
+    return {Locale::Find(PROJECT_LOCALE_CODE)};
+}
+
+const StringTable* Localization::GetTable(std::string_view tableName) {
+    const Locale* selected = S().selected;
+    return selected != nullptr ? GetTable(tableName, selected->code) : nullptr;
+}
+
+const StringTable* Localization::GetTable(std::string_view tableName, std::string_view localeCode) {
+    State& state = S();
+    if (!state.initialized) {
+        return nullptr;
+    }
+    const auto table = state.tables.find(tableName);
+    if (table == state.tables.end()) {
+        return nullptr;
+    }
+    const auto locale = table->second.find(localeCode);
+    return locale != table->second.end() ? &locale->second : nullptr;
+}
+
+Task<const StringTable*> Localization::GetTableAsync(std::string tableName) {
+    return TableAfterInitialization(std::move(tableName));
+}
+
+std::vector<std::string> Localization::TableNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, locales] : S().tables) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string Localization::GetLocalizedString(std::string_view tableName, std::string_view key,
+                                             const std::vector<FormatArgument>& arguments,
+                                             std::optional<std::string_view> localeCode) {
+    State& state = S();
+    const std::string where = std::string(tableName) + "/" + std::string(key);
+    if (!state.initialized) {
+        if (LogOnce("early|" + where)) {
+            Log::Warning("Localization: '" + where +
+                         "' was read before initialisation finished; it reads as empty");
+        }
+        return "";
+    }
+    const Locale* locale = state.selected;
+    if (localeCode) {
+        locale = Locale::Find(*localeCode);
+        if (locale == nullptr) {
+            if (LogOnce("override|" + std::string(*localeCode))) {
+                Log::Warning("Localization: no locale '" + std::string(*localeCode) +
+                             "'; the selected one is used");
+            }
+            locale = state.selected;
+        }
+    }
+    if (locale == nullptr) {
+        return "";
+    }
+
+    const auto lookup = [&](const Locale& in) -> const std::string* {
+        const StringTable* table = GetTable(tableName, in.code);
+        const std::string* text = table != nullptr ? table->GetEntry(key) : nullptr;
+        return text != nullptr && !text->empty() ? text : nullptr;
+    };
+    const std::string* text = lookup(*locale);
+    if (text == nullptr) {
+        for (const Locale* fallback : FallbackLocales(*locale)) {
+            text = lookup(*fallback);
+            if (text != nullptr) {
+                if (LogOnce("fallback|" + where + "|" + locale->code)) {
+                    Log::Warning("Localization: '" + where + "' has no text in " + locale->code + "; using " +
+                                 fallback->code);
+                }
+                break;
+            }
+        }
+    }
+    if (text == nullptr) {
+        const std::string missing =
+            std::string(MISSING_TRANSLATION) + " for '" + std::string(key) + "' in " + std::string(tableName);
+        if (LogOnce("missing|" + where)) {
+            Log::Warning("Localization: " + missing);
+        }
+        return missing;
+    }
+    if (arguments.empty()) {
+        return *text;
+    }
+    const auto culture = locale->Culture();
+    try {
+        return SmartFormat::Format(culture ? *culture : *CultureInfo::Invariant(), *text, arguments);
+    } catch (const std::exception& error) {
+        if (LogOnce("format|" + where + "|" + locale->code)) {
+            Log::Error("Localization: '" + where + "' in " + locale->code +
+                       " could not be filled: " + error.what());
+        }
+        return "";
+    }
+}
+
+Task<std::string> Localization::GetLocalizedStringAsync(std::string tableName, std::string key,
+                                                        std::vector<FormatArgument> arguments,
+                                                        std::optional<std::string> localeCode) {
+    return StringAfterInitialization(std::move(tableName), std::move(key), std::move(arguments),
+                                     std::move(localeCode));
+}
+
+std::filesystem::path Localization::TablesFolder() {
+    RegisterSetting();
+    return Settings::Get(FOLDER_SETTING);
+}
+
+void Localization::ResetForTests() {
+    ResetRun();
+    S().selectedChanged.RemoveAllListeners();
+}
+
+void Localization::AddLive(LocalizedString& reference) {
+    auto& live = S().live;
+    if (std::find(live.begin(), live.end(), &reference) == live.end()) {
+        live.push_back(&reference);
+    }
+}
+
+void Localization::RemoveLive(LocalizedString& reference) {
+    auto& live = S().live;
+    live.erase(std::remove(live.begin(), live.end(), &reference), live.end());
+}
+
+}  // namespace Engine

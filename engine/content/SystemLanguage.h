@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+
+// The device's language, in the fixed numbering the phone engine reports it with.
+enum class SystemLanguage {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Hindi = 42,
+    Unknown = 43,
+};
+
+// The language of a culture code ("de-AT", "pt_BR", "zh-Hant-HK"): Chinese is Traditional with the
+// Hant script, or without a script with a TW, HK or MO region, else Simplified; a language outside
+// the list is Unknown.
+SystemLanguage SystemLanguageFromCode(std::string_view code);
+
+}  // namespace Engine

@@ -1,0 +1,90 @@
+#include "engine/device/DeviceIdentifier.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include "engine/content/AtomicFile.h"
+#include "engine/content/DataFolder.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+namespace {
+
+// The folder the cached id belongs to: a test or --data-dir switching folders reads its own.
+std::optional<std::pair<std::filesystem::path, std::string>> s_cached;
+
+}  // namespace
+
+std::filesystem::path DeviceIdentifier::FilePath() {
+    return DataFolder::Path() / FILE_NAME;
+}
+
+bool DeviceIdentifier::IsWellFormed(std::string_view id) {
+    if (id.size() != 36) {
+        return false;
+    }
+    for (size_t i = 0; i < id.size(); ++i) {
+        const char c = id[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string DeviceIdentifier::NewRandomUuid() {
+    std::random_device device;
+    std::array<uint8_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t word = device();
+        for (size_t j = 0; j < 4; ++j) {
+            bytes[i + j] = static_cast<uint8_t>(word >> (8 * j));
+        }
+    }
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    constexpr char HEX[] = "0123456789abcdef";
+    std::string id;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            id.push_back('-');
+        }
+        id.push_back(HEX[bytes[i] >> 4]);
+        id.push_back(HEX[bytes[i] & 0x0F]);
+    }
+    return id;
+}
+
+std::string DeviceIdentifier::Get() {
+    const std::filesystem::path file = FilePath();
+    if (s_cached && s_cached->first == file) {
+        return s_cached->second;
+    }
+    std::string id;
+    if (DataFolder::Path().empty()) {
+        // No data folder to keep it in: an id for this run only, never a file in the working folder.
+        id = NewRandomUuid();
+        Log::Warning("Device id: no data folder; the id lasts for this run only");
+        s_cached.emplace(file, id);
+        return id;
+    }
+    {
+        std::ifstream in(file);
+        std::getline(in, id);
+    }
+    if (!IsWellFormed(id)) {
+        id = NewRandomUuid();
+        if (!AtomicFile::Write(file, id + "\n")) {
+            Log::Warning("Device id: could not be kept in the data folder; it will change at the next start");
+        }
+    }
+    s_cached.emplace(file, id);
+    return id;
+}
+
+}  // namespace Engine

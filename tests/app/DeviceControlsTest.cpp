@@ -1,0 +1,132 @@
+#include "app/DeviceControls.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "engine/device/DeviceState.h"
+
+namespace {
+
+using Engine::BatteryStatus;
+using Engine::DeviceState;
+using Engine::ScreenOrientation;
+using Plumwick::App::DeviceControls;
+
+class DeviceControlsTest : public ::testing::Test {
+protected:
+    void Set(const char* label, float value) { controls.SetValue(controls.IndexOf(label), value); }
+    DeviceState state;
+    DeviceControls controls{state};
+};
+
+TEST_F(DeviceControlsTest, EachRowWritesItsValueIntoTheRecord) {
+    struct Case {
+        const char* label;
+        float value;
+        std::function<bool(const DeviceState&)> holds;
+    };
+    const Case cases[] = {
+        {"Light (lux)", 750.0f, [](const DeviceState& s) { return s.ambientLux == 750.0f; }},
+        {"Light (lux)", 99999.0f, [](const DeviceState& s) { return s.ambientLux == 2000.0f; }},  // clamped
+        {"Proximity near", 1.0f, [](const DeviceState& s) { return s.proximityNear == true; }},
+        {"Proximity near", 0.0f, [](const DeviceState& s) { return s.proximityNear == false; }},
+        {"Brightness", 0.25f, [](const DeviceState& s) { return s.screenBrightness == 0.25f; }},
+        {"Media volume", -3.0f, [](const DeviceState& s) { return s.mediaVolume == 0.0f; }},
+        {"Microphone (dBFS)", -12.0f, [](const DeviceState& s) { return s.microphoneDbfs == -12.0f; }},
+        {"Battery", 0.15f, [](const DeviceState& s) { return s.batteryLevel == 0.15f; }},
+        {"Charging", 1.0f, [](const DeviceState& s) { return s.batteryStatus == BatteryStatus::Charging; }},
+        {"Charging", 0.0f,
+         [](const DeviceState& s) { return s.batteryStatus == BatteryStatus::Discharging; }},
+        {"Orientation", 2.0f,
+         [](const DeviceState& s) { return s.screenOrientation == ScreenOrientation::LandscapeLeft; }},
+        {"Dark theme", 1.0f, [](const DeviceState& s) { return s.darkTheme; }},
+        {"Camera colour", 3.0f,
+         [](const DeviceState& s) {
+             return s.cameraColor && s.cameraColor->r == 1.0f && s.cameraColor->g == 0.0f;
+         }},
+        {"Camera colour", 0.0f, [](const DeviceState& s) { return !s.cameraColor; }},
+        {"Leave the app", 1.0f, [](const DeviceState& s) { return s.appInBackground; }},
+        {"Leave the app", 0.0f, [](const DeviceState& s) { return !s.appInBackground; }},
+    };
+    for (const Case& c : cases) {
+        Set(c.label, c.value);
+        EXPECT_TRUE(c.holds(state)) << c.label << " = " << c.value;
+    }
+}
+
+TEST_F(DeviceControlsTest, UntouchedReadingsStayAbsentSoTheHardwareFillsThem) {
+    Set("Brightness", 0.5f);
+    controls.Update(1.0f / 60.0f);
+    EXPECT_FALSE(state.ambientLux);
+    EXPECT_FALSE(state.acceleration);
+    EXPECT_FALSE(state.microphoneDbfs);
+    EXPECT_FALSE(state.batteryLevel);
+    EXPECT_FALSE(state.steps);
+}
+
+TEST_F(DeviceControlsTest, CountersAddUpOnEachPress) {
+    const size_t steps = controls.IndexOf("Walk 10 steps");
+    const size_t screenshot = controls.IndexOf("Take a screenshot");
+    controls.Press(steps);
+    controls.Press(steps);
+    controls.Press(screenshot);
+    EXPECT_EQ(state.steps, 20);
+    EXPECT_EQ(state.screenshotRequests, 1u);
+    EXPECT_EQ(controls.ValueText(steps), "20");
+}
+
+TEST_F(DeviceControlsTest, TiltAndLayFlatTurnGravity) {
+    Set("Tilt forward", 0.0f);
+    controls.Update(1.0f / 60.0f);
+    ASSERT_TRUE(state.acceleration);
+    EXPECT_NEAR(state.acceleration->y, -1.0f, 1e-5f);  // upright: down the screen
+    EXPECT_NEAR(state.acceleration->z, 0.0f, 1e-5f);
+
+    Set("Tilt sideways", 90.0f);
+    controls.Update(1.0f / 60.0f);
+    EXPECT_NEAR(state.acceleration->x, 1.0f, 1e-5f);  // right edge down
+
+    controls.Press(controls.IndexOf("Lay flat"));
+    controls.Update(1.0f / 60.0f);
+    EXPECT_NEAR(state.acceleration->x, 0.0f, 1e-5f);
+    EXPECT_NEAR(state.acceleration->y, 0.0f, 1e-5f);
+    EXPECT_NEAR(state.acceleration->z, -1.0f, 1e-5f);  // face up
+    EXPECT_EQ(state.gravity, state.acceleration);
+    // Sideways went from 90 to 0 in one frame.
+    EXPECT_NEAR(state.rotationRate->y, glm::radians(-90.0f) * 60.0f, 1e-2f);
+}
+
+TEST_F(DeviceControlsTest, ShakeJoltsTheAccelerometerForAWhileThenStops) {
+    controls.Press(controls.IndexOf("Shake"));
+    float strongest = 0.0f;
+    const int shakeFrames = static_cast<int>(DeviceControls::SHAKE_SECONDS * 60.0f);
+    for (int i = 0; i < shakeFrames; ++i) {
+        controls.Update(1.0f / 60.0f);
+        strongest = std::max(strongest, std::abs(state.acceleration->x));
+        EXPECT_NEAR(state.gravity->y, -1.0f, 1e-5f);  // the phone stays upright meanwhile
+    }
+    EXPECT_GT(strongest, 2.0f);
+    controls.Update(1.0f / 60.0f);
+    controls.Update(1.0f / 60.0f);
+    EXPECT_NEAR(state.acceleration->x, 0.0f, 1e-5f);
+    EXPECT_EQ(*state.userAcceleration, glm::vec3(0.0f));
+}
+
+TEST_F(DeviceControlsTest, TurnSetsTheCompassHeading) {
+    Set("Turn", 135.0f);
+    controls.Update(1.0f / 60.0f);
+    EXPECT_EQ(state.compassTrueHeading, 135.0f);
+    EXPECT_EQ(controls.ValueText(controls.IndexOf("Turn")), "135");
+}
+
+TEST_F(DeviceControlsTest, ChoicesAndTogglesShowTheirNames) {
+    Set("Orientation", 3.0f);
+    EXPECT_EQ(controls.ValueText(controls.IndexOf("Orientation")), "landscape right");
+    EXPECT_EQ(controls.ValueText(controls.IndexOf("Dark theme")), "off");
+    EXPECT_THROW(controls.IndexOf("No such row"), std::invalid_argument);
+    EXPECT_THROW(controls.SetValue(controls.Controls().size(), 0.0f), std::invalid_argument);
+}
+
+}  // namespace

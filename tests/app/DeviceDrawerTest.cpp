@@ -1,0 +1,114 @@
+#include "app/DeviceDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/device/DeviceState.h"
+#include "engine/input/InputSource.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+using Engine::InputSource;
+using Engine::ScreenOrientation;
+using Plumwick::App::DeviceDrawer;
+
+// The drawer on a 1080 x 1920 headless screen, driven by pointer presses as the window sends them.
+class DeviceDrawerTest : public ::testing::Test {
+protected:
+    DeviceDrawerTest() : drawer(DeviceDrawer::Create(state)) { engine.Frame(); }
+
+    static Engine::Transform& Row(const std::string& label) {
+        Engine::SceneObject* row = Engine::SceneObject::Find("Row " + label);
+        EXPECT_NE(row, nullptr) << label;
+        return *row->GetTransform().Find("Control");
+    }
+    // A point `along` (0..1) the row's control, halfway up.
+    static glm::vec2 PointOn(const std::string& label, float along = 0.5f) {
+        const auto corners =
+            Row(label).GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        return {corners[0].x + (corners[2].x - corners[0].x) * along, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    static std::string Shown(const std::string& label) {
+        return Row(label).GetSceneObject().GetComponentInChildren<Engine::UIText>()->Text();
+    }
+    void Press(const glm::vec2& at) {
+        InputSource::MouseDown(0, at);
+        engine.Frame();
+        InputSource::MouseUp(0, at);
+        engine.Frame();
+    }
+
+    Plumwick::Testing::CapturingLogSink log;
+    Plumwick::Testing::HeadlessEngine engine;
+    Engine::DeviceState state;
+    Engine::Ref<DeviceDrawer> drawer;
+};
+
+TEST_F(DeviceDrawerTest, ClosedDrawerTakesNoPresses) {
+    EXPECT_FALSE(drawer->IsOpen());
+    Press(PointOn("Dark theme"));
+    EXPECT_FALSE(state.darkTheme);
+}
+
+TEST_F(DeviceDrawerTest, OpenDrawerRowsSetTheRecord) {
+    drawer->Toggle();
+    ASSERT_TRUE(drawer->IsOpen());
+
+    Press(PointOn("Dark theme"));
+    EXPECT_TRUE(state.darkTheme);
+    EXPECT_EQ(Shown("Dark theme"), "on");
+    Press(PointOn("Dark theme"));
+    EXPECT_FALSE(state.darkTheme);
+
+    Press(PointOn("Brightness", 0.75f));
+    ASSERT_TRUE(state.screenBrightness);
+    EXPECT_NEAR(*state.screenBrightness, 0.75f, 0.01f);
+    EXPECT_EQ(Shown("Brightness"), "0.75");
+
+    // A choice steps on each press and wraps around.
+    for (int i = 0; i < 3; ++i) {
+        Press(PointOn("Orientation"));
+    }
+    EXPECT_EQ(state.screenOrientation, ScreenOrientation::LandscapeRight);
+    Press(PointOn("Orientation"));
+    EXPECT_EQ(state.screenOrientation, ScreenOrientation::Portrait);
+
+    Press(PointOn("Take a screenshot"));
+    EXPECT_EQ(state.screenshotRequests, 1u);
+    EXPECT_EQ(Shown("Take a screenshot"), "press (1)");
+}
+
+TEST_F(DeviceDrawerTest, SliderFollowsADrag) {
+    drawer->SetOpen(true);
+    const glm::vec2 start = PointOn("Battery", 0.9f);
+    InputSource::MouseDown(0, start);
+    engine.Frame();
+    InputSource::MouseMove(PointOn("Battery", 0.2f));
+    engine.Frame();
+    InputSource::MouseMove(PointOn("Battery", -1.0f));  // past the left end
+    engine.Frame();
+    InputSource::MouseUp(0, PointOn("Battery", -1.0f));
+    engine.Frame();
+    ASSERT_TRUE(state.batteryLevel);
+    EXPECT_EQ(*state.batteryLevel, 0.0f);
+}
+
+TEST_F(DeviceDrawerTest, DrawerOutlivesSceneLoads) {
+    Engine::SceneManager::RegisterScene(7, "Other", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene("Other");
+    engine.Frame();
+    ASSERT_TRUE(drawer);
+    drawer->SetOpen(true);
+    Press(PointOn("Proximity near"));
+    EXPECT_EQ(state.proximityNear, true);
+}
+
+}  // namespace

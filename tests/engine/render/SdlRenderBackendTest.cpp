@@ -1,0 +1,135 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBackground.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+constexpr Rgb BLACK{0, 0, 0};
+constexpr Rgb BLUE{0, 0, 255};
+constexpr Rgb RED{255, 0, 0};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+Rgb PixelAt(const SDL_Surface& surface, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// A window-sized output of 100 x 100 with a 9:16 game area of 45 x 80 in the middle; the camera
+// (size 5) shows a red unit square at the origin on blue.
+class SdlRenderBackendTest : public ::testing::Test {
+protected:
+    SdlRenderBackendTest() {
+        Engine::detail::ScreenControl::SetSize(45, 80);
+        Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
+        camera.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+        camera.GetTransform().SetPosition({0, 0, -10});
+        camera.AddComponent<Engine::Camera>();
+        camera.AddComponent<Engine::CameraBackground>().color = {0, 0, 1, 1};
+        Engine::SceneObject& square = Engine::SceneObject::Create("Square");
+        auto& renderer = square.AddComponent<Engine::SpriteRenderer>();
+        renderer.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Rect));
+        renderer.SetColor({1, 0, 0, 1});
+        // Past the view's right edge: it must not spill into the bar beside the area.
+        Engine::SceneObject& wide = Engine::SceneObject::Create("Wide");
+        wide.GetTransform().SetPosition({4.0f, -4.0f, 0});
+        wide.GetTransform().SetLocalScale({4.0f, 1.0f, 1.0f});
+        wide.AddComponent<Engine::SpriteRenderer>().SetSprite(
+            Engine::Sprite::Shape(Engine::SpriteShape::Rect));
+        wide.GetComponent<Engine::SpriteRenderer>()->SetColor({1, 0, 0, 1});
+
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32));
+        sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    }
+    ~SdlRenderBackendTest() override { Engine::detail::ScreenControl::Reset(); }
+
+    void Draw(std::optional<Engine::SdlRenderBackend::OutputRect> rect) {
+        Engine::SdlRenderBackend backend(sdlRenderer.get());
+        backend.SetOutputRect(rect);
+        backend.Draw(Engine::DrawList::Build());
+        SDL_RenderFlush(sdlRenderer.get());
+    }
+
+    Plumwick::Testing::CapturingLogSink log;
+    Plumwick::Testing::HeadlessEngine engine;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer;
+};
+
+TEST_F(SdlRenderBackendTest, OutputRectPlacesTheViewInsideBlackBars) {
+    Draw(Engine::SdlRenderBackend::OutputRect{27, 10, 45, 80});
+    // Bars on every side of the area.
+    EXPECT_EQ(PixelAt(*surface, 5, 50), BLACK);
+    EXPECT_EQ(PixelAt(*surface, 95, 50), BLACK);
+    EXPECT_EQ(PixelAt(*surface, 50, 3), BLACK);
+    EXPECT_EQ(PixelAt(*surface, 50, 95), BLACK);
+    // The area's corners show the background, its centre the square (8 pixels per unit).
+    EXPECT_EQ(PixelAt(*surface, 28, 11), BLUE);
+    EXPECT_EQ(PixelAt(*surface, 70, 88), BLUE);
+    EXPECT_EQ(PixelAt(*surface, 49, 50), RED);
+    EXPECT_EQ(PixelAt(*surface, 49 + 6, 50), BLUE);
+    // The wide bar reaches the area's right edge and stops there.
+    EXPECT_EQ(PixelAt(*surface, 70, 82), RED);
+    EXPECT_EQ(PixelAt(*surface, 74, 82), BLACK);
+}
+
+TEST_F(SdlRenderBackendTest, WithoutAnOutputRectTheViewFillsTheOutput) {
+    Draw(std::nullopt);
+    EXPECT_EQ(PixelAt(*surface, 1, 1), BLUE);
+    EXPECT_EQ(PixelAt(*surface, 98, 2), BLUE);
+    EXPECT_EQ(PixelAt(*surface, 50, 50), RED);
+}
+
+TEST_F(SdlRenderBackendTest, RendererScreenshotHoldsOnlyTheGivenRectangle) {
+    Draw(Engine::SdlRenderBackend::OutputRect{27, 10, 45, 80});
+    Plumwick::Testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "area.png";
+    ASSERT_TRUE(Engine::Screenshot::WriteRendererPng(sdlRenderer.get(), 27, 10, 45, 80, file));
+    const std::unique_ptr<SDL_Surface, SurfaceDeleter> loaded(IMG_Load(file.c_str()));
+    ASSERT_NE(loaded, nullptr);
+    const std::unique_ptr<SDL_Surface, SurfaceDeleter> picture(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(picture->w, 45);
+    ASSERT_EQ(picture->h, 80);
+    EXPECT_EQ(PixelAt(*picture, 0, 0), BLUE);
+    EXPECT_EQ(PixelAt(*picture, 44, 79), BLUE);
+    EXPECT_EQ(PixelAt(*picture, 22, 40), RED);
+
+    EXPECT_FALSE(Engine::Screenshot::WriteRendererPng(sdlRenderer.get(), 0, 0, 10, 10,
+                                                      folder.Path() / "no" / "x.png"));
+    EXPECT_TRUE(log.Contains("Screenshot: could not write"));
+}
+
+}  // namespace
