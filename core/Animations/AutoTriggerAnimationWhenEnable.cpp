@@ -1,0 +1,9 @@
+#include "core/Animations/AutoTriggerAnimationWhenEnable.h"
+
+void AutoTriggerAnimationWhenEnable::OnEnable() {
+    TriggerAnimation(std::function<void()>{});
+}
+
+void AutoTriggerAnimationWhenEnable::OnDisable() {
+    KillTweener();
+}
