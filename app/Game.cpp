@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/scenes/EngineShowcase.h"
+#include "content/scenes/ScreenDemo.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
 
@@ -10,6 +11,7 @@ void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
     Content::RegisterScenes();
     Content::EngineShowcase::Register();
+    Content::ScreenDemo::Register(2);
 }
 
 }  // namespace Plumwick::App

@@ -122,7 +122,9 @@ Canvas* Canvas::FindFor(const Transform& transform) {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
     detail::Lifecycle::ForEachLoadedObject([&](SceneObject& object) {
-        if (object.IsDestroyed()) {
+        // Inactive canvases (templates kept aside) are left as built: laying one out as a root
+        // would carry the screen rect into the copy made of it under another canvas.
+        if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
             return true;
         }
         if (Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {

@@ -62,7 +62,7 @@ public:
 
     // The nearest canvas on or above the transform, enabled or not; null when there is none.
     static Canvas* FindFor(const Transform& transform);
-    // Root canvases of the loaded scenes, in hierarchy order (inactive ones included).
+    // Active root canvases of the loaded scenes, in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
     // Runs the UI pass now: scalers, layout, and every rect re-applied top-down.
     static void ForceUpdateCanvases();

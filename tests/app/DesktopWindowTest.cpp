@@ -229,7 +229,7 @@ protected:
     Plumwick::Testing::TemporaryFolder folder;
 };
 
-TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheShowcaseScene) {
+TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheScreenDemo) {
     if (SANITIZED) {
         GTEST_SKIP() << "X11 and its drivers are not built with the sanitizers";
     }
@@ -250,17 +250,14 @@ TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheShowcaseScene) {
     // The default window is exactly 9:16, so the game area is the whole window.
     ASSERT_EQ(picture->w, 540);
     ASSERT_EQ(picture->h, 960);
-    // Orthographic size 5 on 960 pixels: 96 pixels per unit, the origin at the centre.
-    const auto at = [&](float worldX, float worldY) {
-        return PixelAt(*picture, static_cast<int>(270.0f + worldX * 96.0f),
-                       static_cast<int>(480.0f - worldY * 96.0f));
-    };
-    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {26, 31, 43, 255})) << "the camera's background";
-    EXPECT_TRUE(Near(at(-1.6f, 2.7f), {235, 66, 61, 255})) << "the red circle";
-    EXPECT_TRUE(Near(at(0.0f, 2.7f), {77, 199, 97, 255})) << "the green square";
-    EXPECT_TRUE(Near(at(1.6f, 2.7f), {66, 133, 245, 255})) << "the blue rounded square";
-    // Between the shapes the background shows again: the shapes are where the scene put them.
-    EXPECT_TRUE(Near(at(-0.8f, 2.7f), {26, 31, 43, 255})) << "between circle and square";
+    // The screen demonstration's home screen, its canvas scaled from 1080x1920 to the window.
+    const auto at = [&](float x, float y) { return PixelAt(*picture, static_cast<int>(x / 2.0f), static_cast<int>(y / 2.0f)); };
+    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {26, 31, 43, 255})) << "the background";
+    EXPECT_TRUE(Near(at(300.0f, 850.0f), {66, 133, 245, 255})) << "the popup button";
+    EXPECT_TRUE(Near(at(300.0f, 1070.0f), {66, 133, 245, 255})) << "the panel button";
+    EXPECT_TRUE(Near(at(300.0f, 1290.0f), {66, 133, 245, 255})) << "the showcase button";
+    // Between the buttons the background shows again: they are where the screen put them.
+    EXPECT_TRUE(Near(at(300.0f, 960.0f), {26, 31, 43, 255})) << "between two buttons";
 }
 
 TEST_F(DesktopWindowTest, WithoutADisplayTheWindowRunFailsWithAClearError) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/ScreenDemo.h"
+#include "engine/input/KeyCode.h"
+
 #include <string>
 
 #include "engine/input/InputSource.h"
@@ -20,10 +23,18 @@ namespace {
 using Engine::InputSource;
 using Engine::SceneObject;
 
-// The showcase as the game starts it: the splash hands over to it at once.
+// The showcase as a player reaches it: the splash opens the screen demonstration, whose third
+// button leads to the showcase.
 class EngineShowcaseTest : public ::testing::Test {
 protected:
-    EngineShowcaseTest() { game.Frames(3); }
+    EngineShowcaseTest() {
+        game.Frames(3);
+        EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
+        // The demo's home screen slides in first.
+        game.RunFor(1.0);
+        Click(CentreOf("ShowcaseButton"));
+        game.Frames(3);
+    }
 
     static glm::vec2 CentreOf(const char* name) {
         SceneObject* object = SceneObject::Find(name);
@@ -48,11 +59,19 @@ protected:
     Plumwick::Testing::HeadlessGame game;
 };
 
-TEST_F(EngineShowcaseTest, SplashHandsOverToTheShowcase) {
+TEST_F(EngineShowcaseTest, TheDemoLeadsToTheShowcaseAndTheBackKeyReturns) {
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
     EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::EngineShowcase::NAME), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("Splash"), nullptr);
     EXPECT_NE(SceneObject::Find("Star"), nullptr);
+
+    InputSource::KeyDown(Engine::KeyCode::Escape);
+    game.Frame();
+    InputSource::KeyUp(Engine::KeyCode::Escape);
+    game.Frames(3);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Content::EngineShowcase::NAME), nullptr);
 }
 
 TEST_F(EngineShowcaseTest, ControlsAnswerThePointer) {
