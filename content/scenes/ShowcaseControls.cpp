@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"  // Toggle holds its group by Ref, which needs the whole type
 #include "engine/ui/UIText.h"
 
 namespace Plumwick::Content {
@@ -66,6 +65,10 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     RectTransform& buttonRect = Place("Button", root, bottom, {0.0f, 560.0f}, {520.0f, 130.0f});
     Engine::Image& face = buttonRect.GetSceneObject().AddComponent<Engine::Image>();
     face.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::RoundedRect));
+    // Sliced keeps the corners round at the button's size; half the pixels per unit doubles the
+    // shape's 20-pixel corner radius.
+    face.SetType(Engine::Image::ImageType::Sliced);
+    face.SetPixelsPerUnitMultiplier(0.5f);
     face.SetColor(BUTTON);
     const Engine::Ref<Engine::UIText> buttonLabel =
         Label(Fill("Label", buttonRect.GetTransform()), "Click me", 48.0f);
@@ -107,10 +110,12 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     Engine::Image& fill = fillRect.GetSceneObject().AddComponent<Engine::Image>();
     fill.SetColor(FILL);
     fill.SetRaycastTarget(false);
+    // The slider stretches the handle over the track's height: 32 more makes it 88 tall.
     RectTransform& handleRect =
-        Place("Handle", sliderRect.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 88.0f});
+        Place("Handle", sliderRect.GetTransform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 32.0f});
     Engine::Image& handle = handleRect.GetSceneObject().AddComponent<Engine::Image>();
     handle.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::RoundedRect));
+    handle.SetType(Engine::Image::ImageType::Sliced);
     handle.SetColor(WHITE);
     RectTransform& sliderText = Place("SliderLabel", root, bottom, {0.0f, 140.0f}, {720.0f, 80.0f});
     const Engine::Ref<Engine::UIText> sliderLabel = Label(sliderText, "Slider: 0.50", 40.0f);

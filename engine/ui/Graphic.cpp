@@ -26,6 +26,13 @@ void Graphic::SetAlpha(float alpha) {
     SetColor(color);
 }
 
+void Graphic::SetTint(const Color& tint) {
+    if (_tint != tint) {
+        _tint = tint;
+        SetVerticesDirty();
+    }
+}
+
 RectTransform& Graphic::GetRectTransform() const {
     if (RectTransform* rect = GetComponent<RectTransform>()) {
         return *rect;
@@ -60,7 +67,7 @@ void Graphic::SetLayoutDirty() {
 }
 
 float Graphic::DrawnAlpha() const {
-    return _color.a * CanvasGroup::AlphaOf(GetTransform());
+    return _color.a * _tint.a * CanvasGroup::AlphaOf(GetTransform());
 }
 
 }  // namespace Engine

@@ -24,6 +24,10 @@ public:
     float Alpha() const { return _color.a; }
     // Keeps RGB.
     void SetAlpha(float alpha);
+    // A factor the UI pass multiplies into the drawn colour (a selectable's state tint); it leaves
+    // GetColor() as game code set it. White by default.
+    const Color& Tint() const { return _tint; }
+    void SetTint(const Color& tint);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
@@ -47,7 +51,7 @@ public:
     void SetLayoutDirty();
     uint64_t VerticesVersion() const { return _verticesVersion; }
 
-    // The colour's alpha times the alpha of the canvas groups above.
+    // The colour's alpha times the tint's and the alpha of the canvas groups above.
     float DrawnAlpha() const;
 
 protected:
@@ -55,6 +59,7 @@ protected:
 
 private:
     Color _color{1.0f, 1.0f, 1.0f, 1.0f};
+    Color _tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool _raycastTarget = true;
     uint64_t _verticesVersion = 0;
 };

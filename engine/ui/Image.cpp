@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/Sprite.h"
@@ -19,6 +20,29 @@ namespace {
 using Polygon = TriangleClipper::Polygon;
 
 constexpr int MAX_TILES = 10000;
+// A triangle thinner than this, as a share of its longest side, covers no pixel of its own.
+constexpr float FLAT_TRIANGLE_RATIO = 1e-4f;
+
+// Cuts through a vertex, and slices collapsed to nothing, leave (near) zero-area triangles; SDL's
+// software renderer pairs triangles into quads and mistakes such a pair for a rectangle, dropping a
+// real triangle beside it. Drops them from the indices at and after `firstIndex`.
+void DropFlatTriangles(UiMesh& mesh, size_t firstIndex) {
+    size_t kept = firstIndex;
+    for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec2 a(mesh.vertices[mesh.indices[i]].position);
+        const glm::vec2 b(mesh.vertices[mesh.indices[i + 1]].position);
+        const glm::vec2 c(mesh.vertices[mesh.indices[i + 2]].position);
+        const float longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
+        // Twice the area over the longest side is the triangle's height on that side.
+        if (2.0f * std::abs(TriangleClipper::SignedArea({a, b, c})) >
+            FLAT_TRIANGLE_RATIO * longest * longest) {
+            for (size_t k = 0; k < 3; ++k) {
+                mesh.indices[kept++] = mesh.indices[i + k];
+            }
+        }
+    }
+    mesh.indices.resize(kept);
+}
 
 // The part of the mesh inside the pieces (convex, not overlapping).
 void ClipMesh(UiMesh& mesh, const std::vector<Polygon>& pieces) {
@@ -38,6 +62,7 @@ void ClipMesh(UiMesh& mesh, const std::vector<Polygon>& pieces) {
         mesh.vertices.push_back({v.position, v.color, v.uv});
     }
     mesh.indices = clipped.indices;
+    DropFlatTriangles(mesh, 0);
 }
 
 Polygon RectPolygon(const glm::vec2& min, const glm::vec2& max) {
@@ -108,19 +133,18 @@ std::vector<Polygon> FillRegion(Image::FillMethod method, int origin, float amou
     return {};
 }
 
-// The sprite's uv rectangle (its mesh's uv bounds).
-void UvBounds(const Sprite& sprite, glm::vec2& min, glm::vec2& max) {
-    const Mesh2D& mesh = sprite.Mesh();
-    if (mesh.uvs.empty()) {
-        min = glm::vec2(0.0f);
-        max = glm::vec2(1.0f);
-        return;
+// Where a sprite pixel coordinate lands across min..max when sliced: `leadPixels` and
+// `trailPixels` of border become `lead` and `trail` units, the middle stretches.
+float SliceAxis(float pixel, float pixels, float leadPixels, float trailPixels, float min, float max,
+                float lead, float trail) {
+    if (pixel <= leadPixels) {
+        return leadPixels > 0.0f ? min + pixel / leadPixels * lead : min;
     }
-    min = max = mesh.uvs.front();
-    for (const glm::vec2& uv : mesh.uvs) {
-        min = glm::min(min, uv);
-        max = glm::max(max, uv);
+    if (pixel >= pixels - trailPixels) {
+        return trailPixels > 0.0f ? max - (pixels - pixel) / trailPixels * trail : max;
     }
+    const float middlePixels = pixels - leadPixels - trailPixels;
+    return min + lead + (pixel - leadPixels) / middlePixels * (max - min - lead - trail);
 }
 
 // The sprite's own mesh (0..1 across its rect) laid over the given rect.
@@ -286,24 +310,36 @@ void Image::PopulateSliced(UiMesh& mesh) const {
         edges.y *= s;
         edges.w *= s;
     }
-    glm::vec2 uvMin;
-    glm::vec2 uvMax;
-    UvBounds(*_sprite, uvMin, uvMax);
-    const glm::vec2 uvSize = uvMax - uvMin;
-    const float xs[] = {rect.XMin(), rect.XMin() + edges.x, rect.XMax() - edges.z, rect.XMax()};
-    const float ys[] = {rect.YMin(), rect.YMin() + edges.y, rect.YMax() - edges.w, rect.YMax()};
-    const float us[] = {uvMin.x, uvMin.x + uvSize.x * border.x / pixels.x,
-                        uvMax.x - uvSize.x * border.z / pixels.x, uvMax.x};
-    const float vs[] = {uvMin.y, uvMin.y + uvSize.y * border.y / pixels.y,
-                        uvMax.y - uvSize.y * border.w / pixels.y, uvMax.y};
-    for (int ix = 0; ix < 3; ++ix) {
-        for (int iy = 0; iy < 3; ++iy) {
-            if ((ix == 1 && iy == 1 && !_fillCenter) || xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) {
-                continue;
+    // Every vertex of the sprite's own mesh moves by the 9-slice rule, so a shape's outline (a
+    // rounded rect's arcs) stays unstretched in the border cells, as a texture's border does.
+    const Mesh2D& source = _sprite->Mesh();
+    const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
+    const size_t firstIndex = mesh.indices.size();
+    for (size_t i = 0; i < source.positions.size(); ++i) {
+        const glm::vec2 p = source.positions[i] * pixels;
+        const glm::vec2 position(
+            SliceAxis(p.x, pixels.x, border.x, border.z, rect.XMin(), rect.XMax(), edges.x, edges.z),
+            SliceAxis(p.y, pixels.y, border.y, border.w, rect.YMin(), rect.YMax(), edges.y, edges.w));
+        const glm::vec2 uv = i < source.uvs.size() ? source.uvs[i] : source.positions[i];
+        mesh.vertices.push_back({glm::vec3(position, 0.0f), GetColor(), uv});
+    }
+    for (const uint32_t index : source.indices) {
+        mesh.indices.push_back(first + index);
+    }
+    DropFlatTriangles(mesh, firstIndex);
+    if (!_fillCenter) {
+        // Keep the eight border cells.
+        const float xs[] = {rect.XMin(), rect.XMin() + edges.x, rect.XMax() - edges.z, rect.XMax()};
+        const float ys[] = {rect.YMin(), rect.YMin() + edges.y, rect.YMax() - edges.w, rect.YMax()};
+        std::vector<Polygon> cells;
+        for (int ix = 0; ix < 3; ++ix) {
+            for (int iy = 0; iy < 3; ++iy) {
+                if (!(ix == 1 && iy == 1) && xs[ix + 1] > xs[ix] && ys[iy + 1] > ys[iy]) {
+                    cells.push_back(RectPolygon({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}));
+                }
             }
-            mesh.AddQuad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, GetColor(), {us[ix], vs[iy]},
-                         {us[ix + 1], vs[iy + 1]});
         }
+        ClipMesh(mesh, cells);
     }
 }
 

@@ -12,8 +12,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float MIN_TINT_COMPONENT = 1e-4f;
-
 Color TintFor(const ColorBlock& colors, Selectable::SelectionState state) {
     Color c;
     switch (state) {
@@ -35,12 +33,6 @@ Color TintFor(const ColorBlock& colors, Selectable::SelectionState state) {
     }
     return {c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier,
             c.a * colors.colorMultiplier};
-}
-
-// Swaps one tint factor for another in a colour component.
-float Retint(float value, float oldTint, float newTint) {
-    const float base = oldTint > MIN_TINT_COMPONENT ? value / oldTint : value;
-    return std::clamp(base * newTint, 0.0f, 1.0f);
 }
 
 Color LerpColor(const Color& a, const Color& b, float t) {
@@ -185,30 +177,19 @@ void Selectable::StartTint(const Color& tint, bool instant) {
     _fadeDuration = colors.fadeDuration;
 }
 
-// The tint is kept as a factor of the graphic's colour, so colour changes made by others (an alpha
-// fade) survive a change of state.
+// The tint is the graphic's draw-time factor, so its own colour stays what game code set.
 void Selectable::ApplyTint(const Color& tint) {
     Graphic* graphic = targetGraphic.Get();
     if (graphic != _tintedGraphic.Get()) {
         if (Graphic* old = _tintedGraphic.Get(); old != nullptr) {
-            const Color c = old->GetColor();
-            old->SetColor({Retint(c.r, _appliedTint.r, 1.0f), Retint(c.g, _appliedTint.g, 1.0f),
-                           Retint(c.b, _appliedTint.b, 1.0f), Retint(c.a, _appliedTint.a, 1.0f)});
+            old->SetTint(Color{1.0f, 1.0f, 1.0f, 1.0f});
         }
         _tintedGraphic = graphic;
-        _appliedTint = Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
-    if (graphic == nullptr) {
-        _appliedTint = tint;
-        return;
-    }
-    if (tint == _appliedTint) {
-        return;
-    }
-    const Color c = graphic->GetColor();
-    graphic->SetColor({Retint(c.r, _appliedTint.r, tint.r), Retint(c.g, _appliedTint.g, tint.g),
-                       Retint(c.b, _appliedTint.b, tint.b), Retint(c.a, _appliedTint.a, tint.a)});
     _appliedTint = tint;
+    if (graphic != nullptr) {
+        graphic->SetTint(tint);
+    }
 }
 
 }  // namespace Engine

@@ -77,7 +77,7 @@ private:
     bool _pointerDown = false;
     bool _hasSelection = false;
     SelectionState _lastState = SelectionState::Normal;
-    // The tint now multiplied into the target graphic's colour, and the running fade.
+    // The graphic carrying the tint, the tint, and the running fade.
     Ref<Graphic> _tintedGraphic;
     Color _appliedTint{1.0f, 1.0f, 1.0f, 1.0f};
     Color _fadeFrom{1.0f, 1.0f, 1.0f, 1.0f};

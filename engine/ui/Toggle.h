@@ -3,13 +3,13 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"  // Group() hands it out: users need the whole type
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/UiEventHandlers.h"
 
 namespace Engine {
 
 class Graphic;
-class ToggleGroup;
 
 // The listeners of a toggle's value; each gets the new value.
 class ToggleEvent final : public UiEvent<bool> {};

@@ -26,7 +26,8 @@ bool MaskRegion(const Transform& transform, TriangleClipper::Polygon& region) {
 void AppendGraphic(const Graphic& graphic, DrawList::ExternalBatch& batch) {
     const Transform& transform = graphic.GetTransform();
     const float groupAlpha = CanvasGroup::AlphaOf(transform);
-    if (groupAlpha <= 0.0f || graphic.GetColor().a <= 0.0f) {
+    const Color& tint = graphic.Tint();
+    if (groupAlpha <= 0.0f || graphic.GetColor().a * tint.a <= 0.0f) {
         return;
     }
     TriangleClipper clipper;
@@ -52,8 +53,8 @@ void AppendGraphic(const Graphic& graphic, DrawList::ExternalBatch& batch) {
         item.texture = mesh.texture;
         item.vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices) {
-            Color color = v.color;
-            color.a *= groupAlpha;
+            const Color color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b,
+                              v.color.a * tint.a * groupAlpha};
             item.vertices.push_back({glm::vec3(toWorld * glm::vec4(v.position, 1.0f)), color, v.uv});
         }
         item.indices = mesh.indices;

@@ -182,15 +182,34 @@ TEST_F(ButtonTest, PressAndSelectionTintTheImageAndLeavingThemRestoresItsOwnColo
     image.SetColor({0.5f, 1.0f, 1.0f, 1.0f});
     button.colors.fadeDuration = 0.0f;
     scene.Press(CENTRE);
-    EXPECT_NEAR(image.GetColor().r, 0.5f * button.colors.pressedColor.r, 1e-4f);
+    EXPECT_EQ(image.Tint(), button.colors.pressedColor);
+    // The tint is applied at draw time: the colour stays what game code set.
+    EXPECT_EQ(image.GetColor(), (Engine::Color{0.5f, 1.0f, 1.0f, 1.0f}));
     // A change made while pressed (an alpha fade) survives the release.
     image.SetAlpha(0.5f);
     scene.Release(CENTRE);
     // The press selected the button; it keeps the selected tint until the selection moves on.
-    EXPECT_NEAR(image.GetColor().r, 0.5f * button.colors.selectedColor.r, 1e-4f);
+    EXPECT_EQ(image.Tint(), button.colors.selectedColor);
     Engine::EventSystem::Current()->SetSelectedGameObject(nullptr);
-    EXPECT_NEAR(image.GetColor().r, 0.5f, 1e-4f);
-    EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-4f);
+    EXPECT_EQ(image.Tint(), button.colors.normalColor);
+    EXPECT_EQ(image.GetColor(), (Engine::Color{0.5f, 1.0f, 1.0f, 0.5f}));
+}
+
+TEST_F(ButtonTest, AColourSetWhileTintedIsReadBackAsSetAndATargetChangeUntintsTheOldGraphic) {
+    auto& image = *button.GetComponent<Engine::Image>();
+    button.colors.fadeDuration = 0.0f;
+    scene.Press(CENTRE);
+    image.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    EXPECT_EQ(image.GetColor(), (Engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+    EXPECT_EQ(image.Tint(), button.colors.pressedColor);
+
+    auto& other =
+        scene.Box("Other", {10.0f, 10.0f}, {300.0f, 0.0f}).GetSceneObject().AddComponent<Engine::Image>();
+    button.targetGraphic = other;
+    button.SetInteractable(false);
+    EXPECT_EQ(image.Tint(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(other.Tint(), button.colors.disabledColor);
+    EXPECT_EQ(image.GetColor(), (Engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
 TEST_F(ButtonTest, PressThatBecomesADragOfTheScrollRectAroundItIsNoClick) {

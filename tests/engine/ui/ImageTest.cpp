@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <set>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +26,7 @@
 #include "engine/ui/UiMesh.h"
 #include "tests/engine/ui/UiCoreTestScene.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -35,6 +47,19 @@ protected:
         UiMesh mesh;
         image.PopulateMesh(mesh);
         return mesh;
+    }
+
+    // Zero-area triangles, which SDL's software renderer can pair into a wrong quad.
+    static int FlatTriangles(const UiMesh& mesh) {
+        int flat = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            UiMesh triangle;
+            triangle.vertices = {mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                                 mesh.vertices[mesh.indices[i + 2]]};
+            triangle.indices = {0, 1, 2};
+            flat += UiCoreTestScene::Area(triangle) <= 1e-4f ? 1 : 0;
+        }
+        return flat;
     }
 
     static std::shared_ptr<const Engine::Sprite> TextureSprite(int width, int height, float pixelsPerUnit,
@@ -109,6 +134,8 @@ TEST_F(ImageTest, FillKeepsTheFilledPartOfTheRect) {
         image.SetFillAmount(c.amount);
         const UiMesh mesh = Mesh();
         EXPECT_NEAR(UiCoreTestScene::Area(mesh) / (200.0f * 100.0f), c.expectedShare, 1e-3f);
+        // Cuts through vertices leave no zero-area triangles (the software renderer misdraws them).
+        EXPECT_EQ(FlatTriangles(mesh), 0);
         for (const Engine::UiVertex& v : mesh.vertices) {
             const glm::vec2 p((v.position.x + 100.0f) / 200.0f, (v.position.y + 50.0f) / 100.0f);
             EXPECT_TRUE(c.inside(p)) << p.x << ", " << p.y;
@@ -158,6 +185,48 @@ TEST_F(ImageTest, SlicedKeepsTheBordersAndStretchesTheMiddle) {
     EXPECT_NEAR(UiCoreTestScene::Area(Mesh()), 200.0f * 100.0f - 120.0f * 60.0f, EPS);
 }
 
+TEST_F(ImageTest, SlicedRoundedRectKeepsCircularCornersOfItsRadiusAtAnySize) {
+    struct Case {
+        glm::vec2 size;
+        float pixelsPerUnitMultiplier;
+        float radius;  // canvas units: 20 pixels of corner over 100 per unit, over the multiplier
+    };
+    const Case cases[] = {{{200, 100}, 1.0f, 20.0f},
+                          {{400, 100}, 0.5f, 40.0f},
+                          {{100, 300}, 1.0f, 20.0f},
+                          {{40, 100}, 1.0f, 20.0f}};  // no middle column left
+    image.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::RoundedRect));
+    image.SetType(Image::ImageType::Sliced);
+    // The default 8 points per corner arc: each corner is a fan of 8 slices of a quarter turn.
+    const float cornerFan = 8.0f * 0.5f * std::sin(std::numbers::pi_v<float> / 16.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        image.GetRectTransform().SetSizeDelta(c.size);
+        image.SetPixelsPerUnitMultiplier(c.pixelsPerUnitMultiplier);
+        image.SetFillCenter(true);
+        const glm::vec2 half = c.size * 0.5f;
+        const float r = c.radius;
+        int cornerPoints = 0;
+        const UiMesh mesh = Mesh();
+        for (const Engine::UiVertex& v : mesh.vertices) {
+            const glm::vec2 p(v.position);
+            const glm::vec2 inset = glm::abs(p) - (half - r);
+            if (inset.x > 1e-3f && inset.y > 1e-3f) {
+                // In a corner cell: on the arc around the corner's centre, r in from both sides.
+                EXPECT_NEAR(glm::length(inset), r, 1e-3f) << p.x << ", " << p.y;
+                ++cornerPoints;
+            }
+        }
+        EXPECT_GE(cornerPoints, 4 * 7);
+        EXPECT_EQ(FlatTriangles(mesh), 0);
+        const float area = c.size.x * c.size.y - 4.0f * r * r + 4.0f * cornerFan * r * r;
+        EXPECT_NEAR(UiCoreTestScene::Area(mesh), area, 0.05f);
+        // Without its centre the middle cell is cut out of the shape.
+        image.SetFillCenter(false);
+        EXPECT_NEAR(UiCoreTestScene::Area(Mesh()), area - (c.size.x - 2 * r) * (c.size.y - 2 * r), 0.05f);
+    }
+}
+
 TEST_F(ImageTest, TiledRepeatsTheSpriteAndCutsTheLastTiles) {
     // 75 x 100 units per tile in a 200 x 100 rect: two whole tiles and a part one.
     image.SetSprite(TextureSprite(75, 100, 100.0f));
@@ -191,6 +260,93 @@ TEST_F(ImageTest, NativeSizeAndPreserveAspect) {
     image.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Circle));
     image.SetNativeSize();
     EXPECT_EQ(image.GetRectTransform().SizeDelta(), glm::vec2(100, 100));
+}
+
+// A 100 x 100 pixel screen with an 80 x 80 white image at its centre (pixels 10..90), drawn to a
+// PNG and read back: what the player sees, through the software renderer.
+class ImageDrawnTest : public ::testing::Test {
+protected:
+    ImageDrawnTest() {
+        Engine::detail::ScreenControl::SetSize(SIDE, SIDE);
+        Engine::Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+        image = &UiCoreTestScene::ImageAt("Image", canvas.GetTransform(), {0, 0}, {80, 80});
+    }
+    ~ImageDrawnTest() override { Engine::detail::ScreenControl::Reset(); }
+
+    // Which pixels came out lit, indexed [x][y] with y up.
+    std::vector<std::vector<bool>> Lit() const {
+        Engine::Canvas::ForceUpdateCanvases();
+        const std::filesystem::path file = folder / "frame.png";
+        EXPECT_TRUE(Engine::Screenshot::WritePng(Engine::DrawList::Build(), SIDE, SIDE, file));
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.string().c_str()),
+                                                                    SDL_FreeSurface);
+        std::vector<std::vector<bool>> lit(SIDE, std::vector<bool>(SIDE, false));
+        if (loaded == nullptr) {
+            ADD_FAILURE() << "no picture";
+            return lit;
+        }
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        for (int y = 0; y < SIDE; ++y) {
+            const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < SIDE; ++x) {
+                lit[static_cast<size_t>(x)][static_cast<size_t>(SIDE - 1 - y)] = row[x * 4] > 127;
+            }
+        }
+        return lit;
+    }
+
+    static constexpr int SIDE = 100;
+    Plumwick::Testing::HeadlessEngine engine;
+    Plumwick::Testing::TemporaryFolder folder;
+    Image* image = nullptr;
+};
+
+TEST_F(ImageDrawnTest, LinearFillDrawsTheRectangleCutAtTheAmountFromItsOrigin) {
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        int origin;
+        // The lit pixel box: x from, x to, y from, y to (ends excluded); 0.3 of 80 is 24 pixels.
+        int box[4];
+    };
+    using M = Image::FillMethod;
+    const int LEFT = static_cast<int>(Image::OriginHorizontal::Left);
+    const int RIGHT = static_cast<int>(Image::OriginHorizontal::Right);
+    const int BOTTOM = static_cast<int>(Image::OriginVertical::Bottom);
+    const int TOP = static_cast<int>(Image::OriginVertical::Top);
+    const Case cases[] = {
+        {"horizontal from the left", M::Horizontal, LEFT, {10, 34, 10, 90}},
+        {"horizontal from the right", M::Horizontal, RIGHT, {66, 90, 10, 90}},
+        {"vertical from the bottom", M::Vertical, BOTTOM, {10, 90, 10, 34}},
+        {"vertical from the top", M::Vertical, TOP, {10, 90, 66, 90}},
+    };
+    const std::shared_ptr<const Engine::Sprite> sprites[] = {
+        nullptr, Engine::Sprite::Shape(Engine::SpriteShape::Rect)};
+    image->SetType(Image::ImageType::Filled);
+    for (const auto& sprite : sprites) {
+        image->SetSprite(sprite);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (sprite ? ", rect sprite" : ", no sprite"));
+            image->SetFillMethod(c.method);
+            image->SetFillOrigin(c.origin);
+            image->SetFillAmount(0.3f);
+            const std::vector<std::vector<bool>> lit = Lit();
+            // Pixels on the box's edges may go either way with the rasteriser's rounding.
+            const auto near = [](int v, int edge) { return v >= edge - 1 && v <= edge; };
+            int wrong = 0;
+            for (int x = 0; x < SIDE; ++x) {
+                for (int y = 0; y < SIDE; ++y) {
+                    if (near(x, c.box[0]) || near(x, c.box[1]) || near(y, c.box[2]) || near(y, c.box[3])) {
+                        continue;
+                    }
+                    const bool inside = x >= c.box[0] && x < c.box[1] && y >= c.box[2] && y < c.box[3];
+                    wrong += lit[static_cast<size_t>(x)][static_cast<size_t>(y)] != inside ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -349,5 +349,20 @@ TEST_F(InputFieldTest, TheCaretBlinksAfterTheTextInItsColour) {
     EXPECT_TRUE(mesh.vertices.empty());
 }
 
+// The keyboard is process-wide: one left open (and resized) by a run must not show in the next boot.
+TEST(TouchScreenKeyboard, EachBootStartsWithTheKeyboardHiddenAtItsDefaultHeight) {
+    {
+        Plumwick::Testing::HeadlessEngine first;
+        TouchScreenKeyboard::SetHeightFraction(0.7f);
+        TouchScreenKeyboard::Open("left open", TouchScreenKeyboardType::EmailAddress);
+        ASSERT_TRUE(TouchScreenKeyboard::IsVisible());
+    }
+    Plumwick::Testing::HeadlessEngine second;
+    EXPECT_FALSE(TouchScreenKeyboard::IsVisible());
+    EXPECT_EQ(TouchScreenKeyboard::GetStatus(), TouchScreenKeyboard::Status::LostFocus);
+    EXPECT_EQ(TouchScreenKeyboard::HeightPixels(), 0.0f);
+    EXPECT_FLOAT_EQ(TouchScreenKeyboard::HeightFraction(), TouchScreenKeyboard::DEFAULT_HEIGHT_FRACTION);
+}
+
 }  // namespace
 }  // namespace Engine

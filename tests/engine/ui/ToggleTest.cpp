@@ -1,4 +1,4 @@
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Toggle.h"  // alone: it brings the group type its Ref needs
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/WidgetTestScene.h"
 
 namespace {

@@ -187,6 +187,27 @@ TEST_F(UiDrawTest, GroupAlphaAndDisabledCanvases) {
     EXPECT_TRUE(image.GetSceneObject().ActiveInHierarchy());
 }
 
+TEST_F(UiDrawTest, TintMultipliesTheDrawnColourAndLeavesTheGraphicsOwn) {
+    UiCoreTestScene::MainCamera();
+    Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+    Engine::Image& image = UiCoreTestScene::ImageAt("Image", canvas.GetTransform(), {0, 0}, {10, 10});
+    image.SetColor({0.5f, 1.0f, 0.8f, 0.8f});
+    image.SetTint({0.5f, 0.2f, 1.0f, 0.5f});
+    EXPECT_EQ(image.GetColor(), (Engine::Color{0.5f, 1.0f, 0.8f, 0.8f}));
+    EXPECT_NEAR(image.DrawnAlpha(), 0.4f, 1e-5f);
+    const DrawList list = Built();
+    ASSERT_NE(ItemOf(list, "Image"), nullptr);
+    for (const Engine::DrawVertex& v : ItemOf(list, "Image")->vertices) {
+        EXPECT_NEAR(v.color.r, 0.25f, 1e-5f);
+        EXPECT_NEAR(v.color.g, 0.2f, 1e-5f);
+        EXPECT_NEAR(v.color.b, 0.8f, 1e-5f);
+        EXPECT_NEAR(v.color.a, 0.4f, 1e-5f);
+    }
+    // A fully transparent tint hides the graphic.
+    image.SetTint({1.0f, 1.0f, 1.0f, 0.0f});
+    EXPECT_EQ(ItemOf(Built(), "Image"), nullptr);
+}
+
 TEST_F(UiDrawTest, WithoutCameraOverlayUiStillDraws) {
     Canvas& canvas = UiCoreTestScene::OverlayCanvas();
     UiCoreTestScene::ImageAt("Image", canvas.GetTransform(), {0, 0}, {10, 10});
