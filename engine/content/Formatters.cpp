@@ -180,6 +180,165 @@ std::string Formatters::FormatTimeSpan(Ticks span) {
     return text;
 }
 
+std::string Formatters::FormatTimeSpan(Ticks span, std::string_view format) {
+    const int64_t ticks = span.count();
+    const uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+    const uint64_t parts[] = {magnitude / TICKS_PER_DAY, magnitude % TICKS_PER_DAY / TICKS_PER_HOUR,
+                              magnitude % TICKS_PER_HOUR / TICKS_PER_MINUTE,
+                              magnitude % TICKS_PER_MINUTE / TICKS_PER_SECOND};
+    constexpr std::string_view FIELDS = "dhms";
+    constexpr size_t MAX_COUNTS[] = {8, 2, 2, 2};
+    std::string text;
+    for (size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        size_t run = 1;
+        while (i + run < format.size() && format[i + run] == c) {
+            ++run;
+        }
+        if (const auto field = FIELDS.find(c); field != std::string_view::npos) {
+            if (run > MAX_COUNTS[field]) {
+                throw std::invalid_argument("format: too many '" + std::string(1, c) + "'");
+            }
+            std::string digits = std::to_string(parts[field]);
+            if (digits.size() < run) {
+                digits.insert(0, run - digits.size(), '0');
+            }
+            text += digits;
+            i += run;
+        } else if (c == 'f') {
+            if (run > 7) {
+                throw std::invalid_argument("format: more than seven 'f'");
+            }
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%07llu",
+                          static_cast<unsigned long long>(magnitude % TICKS_PER_SECOND));
+            text.append(digits, run);
+            i += run;
+        } else if (c == '\\') {
+            if (i + 1 >= format.size()) {
+                throw std::invalid_argument("format: '\\' at the end");
+            }
+            text += format[i + 1];
+            i += 2;
+        } else if (c == '\'' || c == '"') {
+            const auto close = format.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                throw std::invalid_argument("format: unclosed quote");
+            }
+            text += format.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            throw std::invalid_argument("format: '" + std::string(1, c) + "' must be escaped");
+        }
+    }
+    return text;
+}
+
+std::string Formatters::FormatHoursMinutesSeconds(Ticks span) {
+    const int64_t ticks = span.count();
+    if (ticks <= 0) {
+        return "00:00:00";
+    }
+    const int64_t hours = ticks / TICKS_PER_HOUR;
+    return (hours < 10 ? "0" : "") + std::to_string(hours) + ":" +
+           TwoDigits(static_cast<int>(ticks / TICKS_PER_MINUTE % 60)) + ":" +
+           TwoDigits(static_cast<int>(ticks / TICKS_PER_SECOND % 60));
+}
+
+std::string Formatters::FormatDate(const DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.Year(), time.Month(), time.Day());
+    return text;
+}
+
+std::string Formatters::FormatRoundTrip(const DateTime& time) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%sT%s.%03d0000", FormatDate(time).c_str(),
+                  FormatTimeOfDay(time).c_str(), time.Millisecond());
+    std::string result = text;
+    if (time.Kind() == DateTimeKind::Utc) {
+        return result + "Z";
+    }
+    const int64_t offsetMinutes = (time.WallMilliseconds() - time.UnixMilliseconds()) / 60'000;
+    const int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    return result + (offsetMinutes < 0 ? "-" : "+") + TwoDigits(static_cast<int>(magnitude / 60)) + ":" +
+           TwoDigits(static_cast<int>(magnitude % 60));
+}
+
+std::optional<DateTime> Formatters::ParseRoundTrip(std::string_view text) {
+    size_t p = 0;
+    const auto year = Digits(text, p, 4, 4);
+    if (!year || !Expect(text, p, '-')) {
+        return std::nullopt;
+    }
+    const auto month = Digits(text, p, 2, 2);
+    if (!month || !Expect(text, p, '-')) {
+        return std::nullopt;
+    }
+    const auto day = Digits(text, p, 2, 2);
+    if (!day || !Expect(text, p, 'T')) {
+        return std::nullopt;
+    }
+    const auto hour = Digits(text, p, 2, 2);
+    if (!hour || !Expect(text, p, ':')) {
+        return std::nullopt;
+    }
+    const auto minute = Digits(text, p, 2, 2);
+    if (!minute || !Expect(text, p, ':')) {
+        return std::nullopt;
+    }
+    const auto second = Digits(text, p, 2, 2);
+    if (!second) {
+        return std::nullopt;
+    }
+    int64_t millisecond = 0;
+    if (Expect(text, p, '.')) {
+        const size_t start = p;
+        const auto fraction = Digits(text, p, 1, 7);
+        if (!fraction) {
+            return std::nullopt;
+        }
+        int64_t scaled = *fraction;
+        for (size_t digits = p - start; digits < 7; ++digits) {
+            scaled *= 10;
+        }
+        millisecond = scaled / 10'000;
+    }
+    std::optional<int64_t> offsetMinutes;
+    bool utc = false;
+    if (Expect(text, p, 'Z')) {
+        utc = true;
+    } else if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        const bool negative = text[p++] == '-';
+        const auto hours = Digits(text, p, 2, 2);
+        if (!hours || !Expect(text, p, ':')) {
+            return std::nullopt;
+        }
+        const auto minutes = Digits(text, p, 2, 2);
+        if (!minutes || *hours > 14 || *minutes > 59) {
+            return std::nullopt;
+        }
+        offsetMinutes = (negative ? -1 : 1) * (*hours * 60 + *minutes);
+    }
+    if (p != text.size() ||
+        !DateTime::IsValidDate(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)) ||
+        *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    const DateTime wall = DateTime::FromFields(
+        static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day), static_cast<int>(*hour),
+        static_cast<int>(*minute), static_cast<int>(*second), static_cast<int>(millisecond),
+        utc || offsetMinutes ? DateTimeKind::Utc : DateTimeKind::Local);
+    if (!offsetMinutes) {
+        return wall;
+    }
+    return DateTime::FromUnixMilliseconds(wall.UnixMilliseconds() - *offsetMinutes * 60'000).ToLocalTime();
+}
+
+std::string Formatters::FormatBoolean(bool value) {
+    return value ? "True" : "False";
+}
+
 std::optional<Ticks> Formatters::ParseTimeSpan(std::string_view text) {
     size_t p = 0;
     const bool negative = Expect(text, p, '-');

@@ -33,6 +33,27 @@ public:
     static std::string FormatTimeSpan(Ticks span);
     // Reads "[-]d", "[-][d.]hh:mm" and "[-][d.]hh:mm:ss[.f...]" (one to seven fraction digits).
     static std::optional<Ticks> ParseTimeSpan(std::string_view text);
+    // A custom duration form such as "hh\:mm\:ss" or "mm\:ss": "d".."dddddddd" whole days, "h"/"hh"
+    // the hours part (0-23; days are not added in), "m"/"mm" and "s"/"ss" the minutes and seconds
+    // parts, "f".."fffffff" fraction digits (cut, not rounded); "hh" and the like pad to two digits.
+    // Other text only as '\'-escaped characters or in quotes. No sign is written. Throws
+    // std::invalid_argument for anything else (an unescaped ':' too).
+    static std::string FormatTimeSpan(Ticks span, std::string_view format);
+    // "{0:00}:{1:00}:{2:00}" of the whole hours (not wrapped at a day, more digits past 99, at
+    // least 0) and the minutes and seconds parts, each held to 0..59 (a negative span is 00:00:00).
+    static std::string FormatHoursMinutesSeconds(Ticks span);
+
+    // "yyyy-MM-dd" of the value's own clock.
+    static std::string FormatDate(const DateTime& time);
+    // The round-trip form "o": "2025-03-07T00:00:00.0000000+01:00" for a local value (its offset
+    // from UTC then), "...Z" for a UTC one.
+    static std::string FormatRoundTrip(const DateTime& time);
+    // Reads the round-trip form back: "Z" gives a UTC value, an offset the same instant as a local
+    // value, no zone mark a local wall reading. One to seven fraction digits, kept to the millisecond.
+    static std::optional<DateTime> ParseRoundTrip(std::string_view text);
+
+    // "True" or "False", as booleans are written in log lines and texts.
+    static std::string FormatBoolean(bool value);
 
     // A custom numeric format of digit placeholders, scaling commas and a literal suffix, such as
     // "0,.#K", "0,,.##M", "0,,,.###B": each comma just before the point divides by 1000, '0' is a

@@ -177,6 +177,12 @@ void DesktopDeviceBackend::OpenAppSettings() {
         "Device: the desktop has no settings page for the app; leave and reopen it from the device drawer");
 }
 
+void DesktopDeviceBackend::OpenNotificationSettings() {
+    Log::Info(
+        "Device: the desktop has no notification settings for the app; leave and reopen it from the device "
+        "drawer");
+}
+
 float DesktopDeviceBackend::LevelDbfs(const float* samples, int count) {
     if (samples == nullptr || count <= 0) {
         return SILENCE_DBFS;

@@ -27,6 +27,7 @@ public:
     PermissionState GetPermission(PermissionKind kind) override;
     Task<PermissionState> RequestPermissionAsync(PermissionKind kind) override;
     void OpenAppSettings() override;
+    void OpenNotificationSettings() override;
     const NetworkReachability& Reachability() const override { return _network; }
 
     // dBFS of a block of samples in -1..1 by its RMS; SILENCE_DBFS for silence or no samples.

@@ -30,6 +30,7 @@ public:
     // already decided).
     virtual Task<PermissionState> RequestPermissionAsync(PermissionKind kind) = 0;
     virtual void OpenAppSettings() = 0;
+    virtual void OpenNotificationSettings() = 0;
 
     virtual const NetworkReachability& Reachability() const = 0;
 };

@@ -14,11 +14,32 @@ Task<PermissionState> Permissions::RequestAsync(PermissionKind kind) {
     return Device::Backend().RequestPermissionAsync(kind);
 }
 
-void Permissions::OpenAppSettings() {
+namespace {
+
+void NoteSettingsOpened() {
     auto& session = detail::DeviceSession::Get();
     session.settingsOpen = true;
     session.leftForSettings = false;
+}
+
+}  // namespace
+
+void Permissions::OpenAppSettings() {
+    NoteSettingsOpened();
     Device::Backend().OpenAppSettings();
+}
+
+NotificationPermissionStatus Permissions::NotificationPermissionToPost() {
+    return NotificationPermissionStatusOf(GetState(PermissionKind::Notifications));
+}
+
+NotificationPermissionRequest Permissions::RequestNotificationPermission() {
+    return NotificationPermissionRequest(RequestAsync(PermissionKind::Notifications));
+}
+
+void Permissions::OpenNotificationSettings() {
+    NoteSettingsOpened();
+    Device::Backend().OpenNotificationSettings();
 }
 
 Event<>& Permissions::OnReturnedFromSettings() {

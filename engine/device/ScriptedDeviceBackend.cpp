@@ -55,4 +55,9 @@ void ScriptedDeviceBackend::OpenAppSettings() {
     _state.appInBackground = true;
 }
 
+void ScriptedDeviceBackend::OpenNotificationSettings() {
+    ++_openNotificationSettingsCount;
+    _state.appInBackground = true;
+}
+
 }  // namespace Engine

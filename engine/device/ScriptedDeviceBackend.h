@@ -26,6 +26,7 @@ public:
     void ScriptRequest(PermissionKind kind, RequestScript script) { _scripts[kind] = script; }
     int RequestCount(PermissionKind kind) const;
     int OpenSettingsCount() const { return _openSettingsCount; }
+    int OpenNotificationSettingsCount() const { return _openNotificationSettingsCount; }
     bool MicrophoneOpen() const { return _microphoneOpen; }
 
     DeviceState Sample() override;
@@ -35,6 +36,8 @@ public:
     Task<PermissionState> RequestPermissionAsync(PermissionKind kind) override;
     // The app goes to the background (State().appInBackground); the test brings it back.
     void OpenAppSettings() override;
+    // As OpenAppSettings, counted apart.
+    void OpenNotificationSettings() override;
     const NetworkReachability& Reachability() const override { return _network; }
 
 private:
@@ -52,6 +55,7 @@ private:
     std::map<PermissionKind, int> _requestCounts;
     std::vector<PendingAnswer> _pending;
     int _openSettingsCount = 0;
+    int _openNotificationSettingsCount = 0;
     bool _microphoneOpen = false;
 };
 

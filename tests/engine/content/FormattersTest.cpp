@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/CultureInfo.h"
+#include "tests/engine/time/TimeZoneGuard.h"
 
 namespace {
 
@@ -196,6 +197,130 @@ TEST(Formatters, IntegersParseWithSignAndSurroundingSpaceOnly) {
                           Case{"1,000", std::nullopt}, Case{"+", std::nullopt}, Case{"٣", std::nullopt}}) {
         EXPECT_EQ(Formatters::ParseInteger(c.text), c.value) << '"' << c.text << '"';
     }
+}
+
+struct CustomSpanCase {
+    int64_t ticks;
+    const char* format;
+    const char* text;
+};
+
+class FormattersCustomTimeSpanTest : public ::testing::TestWithParam<CustomSpanCase> {};
+
+TEST_P(FormattersCustomTimeSpanTest, WritesThePartsTheFormAsksFor) {
+    EXPECT_EQ(Formatters::FormatTimeSpan(Ticks(GetParam().ticks), GetParam().format), GetParam().text)
+        << GetParam().format;
+}
+
+constexpr int64_t HOUR = 3600 * SECOND;
+constexpr int64_t MINUTE = 60 * SECOND;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormattersCustomTimeSpanTest,
+    ::testing::Values(CustomSpanCase{0, "hh\\:mm\\:ss", "00:00:00"},
+                      CustomSpanCase{HOUR + 2 * MINUTE + 3 * SECOND, "hh\\:mm\\:ss", "01:02:03"},
+                      // The hours part only: whole days are not shown, and there is no sign.
+                      CustomSpanCase{DAY + 5 * HOUR + 59 * SECOND, "hh\\:mm\\:ss", "05:00:59"},
+                      CustomSpanCase{-(2 * MINUTE + 5 * SECOND), "mm\\:ss", "02:05"},
+                      CustomSpanCase{HOUR + 61 * SECOND, "mm\\:ss", "01:01"},
+                      CustomSpanCase{3 * DAY + 4 * HOUR + 5 * MINUTE, "d\\.h\\:m", "3.4:5"},
+                      CustomSpanCase{3 * DAY, "dddd' days'", "0003 days"},
+                      CustomSpanCase{SECOND + 1'234'567, "ss\\.fff", "01.123"},
+                      CustomSpanCase{SECOND + 1'239'999, "s\\.fffffff", "1.1239999"}));
+
+TEST(Formatters, CustomTimeSpanRefusesUnescapedText) {
+    for (const char* format : {"hh:mm", "hhh", "mm\\", "'open", "fffffffff", "x", "ddddddddd"}) {
+        EXPECT_THROW((void)Formatters::FormatTimeSpan(Ticks(SECOND), format), std::invalid_argument)
+            << format;
+    }
+}
+
+TEST(Formatters, HoursMinutesSecondsCountWholeHoursPastADay) {
+    const struct {
+        int64_t ticks;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},
+        {9 * HOUR + 8 * MINUTE + 7 * SECOND + SECOND / 2, "09:08:07"},
+        {DAY, "24:00:00"},
+        {DAY + HOUR + MINUTE + SECOND, "25:01:01"},
+        {100 * HOUR + 59 * MINUTE + 59 * SECOND, "100:59:59"},
+        {-(HOUR + 30 * MINUTE), "00:00:00"},
+        {-1, "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Formatters::FormatHoursMinutesSeconds(Ticks(c.ticks)), c.text) << c.ticks;
+    }
+}
+
+TEST(Formatters, DateIsYearMonthDayOfItsOwnClock) {
+    EXPECT_EQ(Formatters::FormatDate(DateTime::FromFields(2026, 3, 7, 23, 59, 59)), "2026-03-07");
+    EXPECT_EQ(Formatters::FormatDate(DateTime::FromFields(987, 12, 31)), "0987-12-31");
+    Plumwick::Testing::TimeZoneGuard zone(Plumwick::Testing::TimeZoneGuard::INDIA);
+    // 20:00 UTC is already the next day in India.
+    EXPECT_EQ(Formatters::FormatDate(DateTime::FromFields(2026, 3, 7, 20, 0).ToLocalTime()), "2026-03-08");
+}
+
+TEST(Formatters, RoundTripFormCarriesTheOffsetAndReadsBackTheSameInstant) {
+    const DateTime utc = DateTime::FromFields(2025, 3, 7, 10, 20, 30, 45);
+    EXPECT_EQ(Formatters::FormatRoundTrip(utc), "2025-03-07T10:20:30.0450000Z");
+    const auto readUtc = Formatters::ParseRoundTrip("2025-03-07T10:20:30.0450000Z");
+    ASSERT_TRUE(readUtc.has_value());
+    EXPECT_EQ(*readUtc, utc);
+    EXPECT_EQ(readUtc->Kind(), DateTimeKind::Utc);
+
+    for (const char* name :
+         {Plumwick::Testing::TimeZoneGuard::INDIA, Plumwick::Testing::TimeZoneGuard::NEW_YORK}) {
+        Plumwick::Testing::TimeZoneGuard zone(name);
+        SCOPED_TRACE(name);
+        const DateTime midnight = DateTime::FromFields(2025, 3, 7, 0, 0, 0, 0, DateTimeKind::Local);
+        const std::string text = Formatters::FormatRoundTrip(midnight);
+        EXPECT_EQ(text, std::string(name) == Plumwick::Testing::TimeZoneGuard::INDIA
+                            ? "2025-03-07T00:00:00.0000000+05:30"
+                            : "2025-03-07T00:00:00.0000000-05:00");
+        const auto back = Formatters::ParseRoundTrip(text);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->Kind(), DateTimeKind::Local);
+        EXPECT_EQ(back->UnixMilliseconds(), midnight.UnixMilliseconds());
+        EXPECT_EQ(Formatters::FormatRoundTrip(*back), text);
+    }
+
+    // Written in another zone: the same instant, on this zone's clock.
+    Plumwick::Testing::TimeZoneGuard zone(Plumwick::Testing::TimeZoneGuard::INDIA);
+    const auto moved = Formatters::ParseRoundTrip("2025-03-07T00:00:00.0000000+01:00");
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->UnixMilliseconds(), DateTime::FromFields(2025, 3, 6, 23, 0).UnixMilliseconds());
+    EXPECT_EQ(moved->Hour(), 4);
+    EXPECT_EQ(moved->Minute(), 30);
+}
+
+TEST(Formatters, RoundTripReadsShortFractionsAndRefusesOtherShapes) {
+    const auto shortFraction = Formatters::ParseRoundTrip("2025-03-07T10:20:30.5Z");
+    ASSERT_TRUE(shortFraction.has_value());
+    EXPECT_EQ(shortFraction->Millisecond(), 500);
+    const auto noZone = Formatters::ParseRoundTrip("2025-03-07T10:20:30");
+    ASSERT_TRUE(noZone.has_value());
+    EXPECT_EQ(noZone->Kind(), DateTimeKind::Local);
+    EXPECT_EQ(noZone->Hour(), 10);
+    for (const char* text :
+         {"", "2025-03-07", "2025-02-30T00:00:00Z", "2025-03-07T24:00:00Z", "2025-03-07T10:20:30.Z",
+          "2025-03-07T10:20:30.12345678Z", "2025-03-07 10:20:30Z", "2025-03-07T10:20:30+0100",
+          "2025-03-07T10:20:30Z ", "2025-03-07T10:20:30+15:00"}) {
+        EXPECT_FALSE(Formatters::ParseRoundTrip(text).has_value()) << text;
+    }
+}
+
+// Standard forms the game uses that the custom patterns already write, in the invariant culture.
+TEST(Formatters, StandardFormsThroughTheirPatterns) {
+    const auto& invariant = *Engine::CultureInfo::Invariant();
+    EXPECT_EQ(Formatters::FormatNumber(42, "0000"), "0042");    // D4
+    EXPECT_EQ(Formatters::FormatNumber(-42, "0000"), "-0042");  // D4 keeps the sign ahead of the zeros
+    EXPECT_EQ(Formatters::FormatNumber(5, "00"), "05");
+    EXPECT_EQ(Formatters::FormatNumber(123, "00"), "123");
+    EXPECT_EQ(Formatters::FormatDecimal(3.14159265, "0.0000", invariant), "3.1416");  // F4
+    EXPECT_EQ(Formatters::FormatDecimal(2, "0.0000", invariant), "2.0000");
+    EXPECT_EQ(Formatters::FormatBoolean(true), "True");
+    EXPECT_EQ(Formatters::FormatBoolean(false), "False");
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/content/Localization.h"
 #include "engine/content/LocalizeStringEvent.h"
 #include "engine/content/LocalizedStringArray.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
@@ -177,6 +180,60 @@ TEST_F(LocalizedStringTest, AStringEventUpdatesOnlyWhileEnabled) {
     Engine::DestroyImmediate(label);
     Select("id");
     EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(LocalizedStringTest, AStringEventWritesItsTextTargetOnlyWhileEnabled) {
+    ASSERT_TRUE(FramesUntilLocalized(_engine));
+    auto* text = &Engine::RectTransform::Create("Label").GetSceneObject().AddComponent<Engine::UIText>();
+    text->SetText("designer text");
+    auto& event = Engine::SceneObject::Create("Localizer").AddComponent<Engine::LocalizeStringEvent>();
+    std::vector<std::string> seenByHandlers;
+    int raised = 0;
+    event.onUpdateString.Subscribe([&](const std::string&) {
+        ++raised;
+        seenByHandlers.push_back(text != nullptr ? text->Text() : "");
+    });
+    event.SetStringReference(LocalizedString(TABLE, "yes"));
+    EXPECT_EQ(text->Text(), "designer text") << "no target yet";
+
+    event.SetTextTarget(text);
+    EXPECT_EQ(event.TextTarget(), text);
+    EXPECT_EQ(text->Text(), "Yes") << "a new target gets the text at once";
+    Select("de");
+    EXPECT_EQ(text->Text(), "Ja");
+    EXPECT_EQ(seenByHandlers.back(), "Ja") << "the text is written before the event is raised";
+
+    event.SetEnabled(false);
+    Select("es");
+    EXPECT_EQ(text->Text(), "Ja") << "a disabled event leaves the text alone";
+    event.SetEnabled(true);
+    EXPECT_EQ(text->Text(), "Sí");
+
+    // A destroyed target only stops the writes.
+    Engine::DestroyImmediate(text->GetSceneObject());
+    text = nullptr;
+    EXPECT_EQ(event.TextTarget(), nullptr);
+    const int before = raised;
+    Select("it");
+    EXPECT_EQ(raised, before + 1);
+}
+
+TEST_F(LocalizedStringTest, AStringEventDrivesWorldTextAndTakesNoTargetWhileDisabled) {
+    ASSERT_TRUE(FramesUntilLocalized(_engine));
+    Engine::SceneObject& sign = Engine::SceneObject::Create("Sign");
+    auto& text = sign.AddComponent<Engine::TextRenderer>();
+    auto& event = sign.AddComponent<Engine::LocalizeStringEvent>();
+    event.SetStringReference(LocalizedString(TABLE, "no"));
+    event.SetEnabled(false);
+    event.SetTextTarget(&text);
+    EXPECT_EQ(text.Text(), "") << "a disabled event writes nothing, not even to a new target";
+    event.SetEnabled(true);
+    EXPECT_EQ(text.Text(), "No");
+    Select("hu");
+    EXPECT_EQ(text.Text(), "Nem");
+    event.SetTextTarget(nullptr);
+    Select("de");
+    EXPECT_EQ(text.Text(), "Nem");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 using Engine::PermissionKind;
 using Engine::Permissions;
 using Engine::PermissionState;
+using Engine::ScriptedDeviceBackend;
 
 class PermissionsTest : public ::testing::Test {
 protected:
@@ -97,6 +98,95 @@ TEST_F(PermissionsTest, ReturnFromSettingsIsNoticedOnceAfterTheResume) {
     device.State().appInBackground = false;
     engine.Frame();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "returned"), 1);
+}
+
+// The notification side polls its request once a frame while it reads RequestPending.
+TEST_F(PermissionsTest, NotificationRequestsReadPendingUntilTheScriptedAnswer) {
+    using Engine::NotificationPermissionStatus;
+    struct Case {
+        const char* name;
+        PermissionState before;
+        ScriptedDeviceBackend::RequestScript script;
+        NotificationPermissionStatus toPostBefore;
+        int pendingFrames;
+        NotificationPermissionStatus answer;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"already allowed",
+         PermissionState::Granted,
+         {},
+         NotificationPermissionStatus::Allowed,
+         0,
+         NotificationPermissionStatus::Allowed,
+         0},
+        {"denied before: no dialog, answered instantly",
+         PermissionState::DeniedOrRestricted,
+         {},
+         NotificationPermissionStatus::Denied,
+         0,
+         NotificationPermissionStatus::Denied,
+         0},
+        {"denied instantly",
+         PermissionState::NotDetermined,
+         {PermissionState::DeniedOrRestricted, 0},
+         NotificationPermissionStatus::NotRequested,
+         0,
+         NotificationPermissionStatus::Denied,
+         1},
+        {"allowed after two frames",
+         PermissionState::NotDetermined,
+         {PermissionState::Granted, 2},
+         NotificationPermissionStatus::NotRequested,
+         2,
+         NotificationPermissionStatus::Allowed,
+         1},
+        {"denied after a frame",
+         PermissionState::NotDetermined,
+         {PermissionState::DeniedOrRestricted, 1},
+         NotificationPermissionStatus::NotRequested,
+         1,
+         NotificationPermissionStatus::Denied,
+         1},
+    };
+    int dialogsSoFar = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.SetPermission(PermissionKind::Notifications, c.before);
+        device.ScriptRequest(PermissionKind::Notifications, c.script);
+        EXPECT_EQ(Permissions::NotificationPermissionToPost(), c.toPostBefore);
+
+        const auto request = Permissions::RequestNotificationPermission();
+        for (int frame = 0; frame < c.pendingFrames; ++frame) {
+            EXPECT_EQ(request.Status(), NotificationPermissionStatus::RequestPending) << "frame " << frame;
+            EXPECT_EQ(Permissions::NotificationPermissionToPost(), c.toPostBefore);
+            engine.Frame();
+        }
+        EXPECT_EQ(request.Status(), c.answer);
+        EXPECT_EQ(Permissions::NotificationPermissionToPost(), c.answer);
+        dialogsSoFar += c.dialogs;
+        EXPECT_EQ(device.RequestCount(PermissionKind::Notifications), dialogsSoFar);
+    }
+    // The other kinds are untouched.
+    EXPECT_EQ(Permissions::GetState(PermissionKind::Camera), PermissionState::Granted);
+}
+
+TEST_F(PermissionsTest, NotificationSettingsAreTheirOwnPageAndTheReturnIsNoticed) {
+    int returned = 0;
+    Permissions::OnReturnedFromSettings().Subscribe([&] { ++returned; });
+    device.SetPermission(PermissionKind::Notifications, PermissionState::DeniedOrRestricted);
+
+    Permissions::OpenNotificationSettings();
+    EXPECT_EQ(device.OpenNotificationSettingsCount(), 1);
+    EXPECT_EQ(device.OpenSettingsCount(), 0);
+    engine.Frame();
+    EXPECT_TRUE(Engine::Application::IsPaused());
+
+    device.SetPermission(PermissionKind::Notifications, PermissionState::Granted);
+    device.State().appInBackground = false;
+    engine.Frame();
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(Permissions::NotificationPermissionToPost(), Engine::NotificationPermissionStatus::Allowed);
 }
 
 }  // namespace

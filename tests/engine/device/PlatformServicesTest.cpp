@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/device/DesktopServicesBackend.h"
 #include "engine/device/DeviceInfo.h"
@@ -119,6 +121,40 @@ TEST_F(PlatformServicesTest, TheDesktopReviewsAsTheStoreDoesAndReadsItsFactsFrom
     desktop.Share(Engine::ShareRequest{"t", std::nullopt, "text", std::nullopt, ""},
                   [&](Engine::ShareResult r) { shared = r; });
     EXPECT_EQ(shared, Engine::ShareResult::Undetermined);
+}
+
+TEST_F(PlatformServicesTest, TheDesktopRecordsReviewAndShareCallsInTheDataFolderWithoutTheirTexts) {
+    Engine::DesktopServicesBackend desktop;
+    const auto request = desktop.RequestReviewFlowAsync();
+    ASSERT_TRUE(request.Result().info.has_value());
+    (void)desktop.LaunchReviewFlowAsync(*request.Result().info);
+    desktop.Share(Engine::ShareRequest{"Title", std::nullopt, "my private words",
+                                       "https://example.org/invite?code=12345", "com.example.chat"},
+                  {});
+
+    const auto logs = _engine.DataDir() / "logs";
+    std::istringstream review(Plumwick::Testing::ReadBytes(logs / "review-flow.jsonl"));
+    std::vector<nlohmann::json> calls;
+    for (std::string line; std::getline(review, line);) {
+        calls.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0],
+              (nlohmann::json{{"service", "review-flow"}, {"call", "request"}, {"error", "NoError"}}));
+    EXPECT_EQ(calls[1],
+              (nlohmann::json{{"service", "review-flow"}, {"call", "launch"}, {"error", "NoError"}}));
+    EXPECT_EQ(desktop.ReviewLog().Records(), calls);
+
+    const std::string shared = Plumwick::Testing::ReadBytes(logs / "share-sheet.jsonl");
+    const auto share = nlohmann::json::parse(shared);
+    EXPECT_EQ(share.at("call"), "share");
+    EXPECT_EQ(share.at("title"), true);
+    EXPECT_EQ(share.at("subject"), false);
+    EXPECT_EQ(share.at("targetPackage"), "com.example.chat");
+    EXPECT_EQ(share.at("result"), "Undetermined");
+    EXPECT_EQ(share.at("url"), (nlohmann::json{{"scheme", "https"}, {"host", "example.org"}}));
+    EXPECT_EQ(shared.find("private"), std::string::npos);
+    EXPECT_EQ(shared.find("12345"), std::string::npos);
 }
 
 TEST_F(PlatformServicesTest, ScreenCaptureWritesAPngInsideTheDataFolderForARelativePath) {
