@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace Engine {
 namespace {
@@ -110,6 +111,13 @@ void TriangleClipper::AddPiece(const Polygon& convex, int group) {
     _pieces.push_back(std::move(piece));
 }
 
+bool TriangleClipper::IsFlat(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    constexpr float FLAT_RATIO = 1e-4f;
+    const float longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
+    // Twice the area over the longest side is the triangle's height on that side.
+    return std::abs(Cross(b - a, c - a)) <= FLAT_RATIO * longest * longest;
+}
+
 DrawItem TriangleClipper::Clip(const DrawItem& item) const {
     DrawItem out;
     out.renderer = item.renderer;
@@ -165,7 +173,9 @@ DrawItem TriangleClipper::Clip(const DrawItem& item) const {
                     out.vertices.push_back(v);
                 }
                 for (uint32_t i = 1; i + 1 < part.size(); ++i) {
-                    out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
+                    if (!IsFlat(part[0], part[i], part[i + 1])) {
+                        out.indices.insert(out.indices.end(), {base, base + i, base + i + 1});
+                    }
                 }
             }
         }

@@ -28,6 +28,10 @@ public:
     // `subject` minus `clip`, as disjoint convex pieces.
     static std::vector<Polygon> Subtract(const Polygon& subject, const Polygon& clip);
     static float SignedArea(const Polygon& polygon);
+    // Thinner than a pixel could show at any scale: its height on its longest side is a tiny share
+    // of that side. SDL's software renderer pairs triangles into quads and mistakes a pair holding
+    // such a triangle for a rectangle, dropping the real triangle beside it, so none is drawn.
+    static bool IsFlat(glm::vec2 a, glm::vec2 b, glm::vec2 c);
 
 private:
     struct Piece {

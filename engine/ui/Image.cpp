@@ -20,8 +20,6 @@ namespace {
 using Polygon = TriangleClipper::Polygon;
 
 constexpr int MAX_TILES = 10000;
-// A triangle thinner than this, as a share of its longest side, covers no pixel of its own.
-constexpr float FLAT_TRIANGLE_RATIO = 1e-4f;
 
 // Cuts through a vertex, and slices collapsed to nothing, leave (near) zero-area triangles; SDL's
 // software renderer pairs triangles into quads and mistakes such a pair for a rectangle, dropping a
@@ -32,10 +30,7 @@ void DropFlatTriangles(UiMesh& mesh, size_t firstIndex) {
         const glm::vec2 a(mesh.vertices[mesh.indices[i]].position);
         const glm::vec2 b(mesh.vertices[mesh.indices[i + 1]].position);
         const glm::vec2 c(mesh.vertices[mesh.indices[i + 2]].position);
-        const float longest = std::max({glm::length(b - a), glm::length(c - b), glm::length(a - c)});
-        // Twice the area over the longest side is the triangle's height on that side.
-        if (2.0f * std::abs(TriangleClipper::SignedArea({a, b, c})) >
-            FLAT_TRIANGLE_RATIO * longest * longest) {
+        if (!TriangleClipper::IsFlat(a, b, c)) {
             for (size_t k = 0; k < 3; ++k) {
                 mesh.indices[kept++] = mesh.indices[i + k];
             }

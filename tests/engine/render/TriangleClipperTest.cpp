@@ -99,3 +99,25 @@ TEST(TriangleClipper, NothingOutsideAnyMaskSurvives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cut through a vertex or along an edge leaves collinear corners on the clipped polygons; their
+// fan triangles must not come out flat (SDL's software renderer misdraws a quad pair holding one).
+TEST(TriangleClipper, CutsThroughVerticesLeaveNoFlatTriangles) {
+    const glm::vec2 maskMins[] = {{1, 0}, {0, 1}, {1, 1}, {0.5f, -1}, {-1, -1}, {2, 0}};
+    for (const glm::vec2& min : maskMins) {
+        SCOPED_TRACE(testing::Message() << "mask from " << min.x << "," << min.y);
+        TriangleClipper clipper;
+        AddSquare(clipper, min, min + glm::vec2(2, 2), 0);
+        const DrawItem clipped = clipper.Clip(SquareItem({0, 0}, {2, 2}));
+        for (size_t i = 0; i + 2 < clipped.indices.size(); i += 3) {
+            const glm::vec2 a(clipped.vertices[clipped.indices[i]].position);
+            const glm::vec2 b(clipped.vertices[clipped.indices[i + 1]].position);
+            const glm::vec2 c(clipped.vertices[clipped.indices[i + 2]].position);
+            EXPECT_FALSE(TriangleClipper::IsFlat(a, b, c)) << "triangle " << i / 3;
+        }
+    }
+}
+
+}  // namespace
