@@ -1,0 +1,48 @@
+#include "content/settings/ServiceSettings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "backend/api/KerboApi.h"
+#include "engine/settings/Settings.h"
+#include "game/analytics/AdjustManager.h"
+
+namespace Plumwick::Content {
+
+void ServiceSettings::Register() {
+    Engine::Settings::Register(Analytics::AdjustManager::APP_TOKEN_SETTING, ATTRIBUTION_APP_TOKEN_PLACEHOLDER,
+                               Engine::SettingKind::Plain, AppTokenProblem);
+    Engine::Settings::Register(Kerbo::Api::KerboApi::GAME_ID_SETTING, BACKEND_GAME_ID_PLACEHOLDER,
+                               Engine::SettingKind::Plain, GameIdProblem);
+}
+
+std::optional<std::string> ServiceSettings::AppTokenProblem(std::string_view value) {
+    const bool shaped = value.size() == 12 && std::all_of(value.begin(), value.end(), [](char c) {
+                            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+                        });
+    if (!shaped) {
+        return "must be 12 lower-case letters and digits";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ServiceSettings::GameIdProblem(std::string_view value) {
+    constexpr size_t GROUPS[] = {8, 4, 4, 4, 12};
+    size_t position = 0;
+    bool shaped = value.size() == 36;
+    for (size_t group = 0; shaped && group < std::size(GROUPS); ++group) {
+        if (group > 0) {
+            shaped = value[position] == '-';
+            ++position;
+        }
+        for (size_t i = 0; shaped && i < GROUPS[group]; ++i, ++position) {
+            shaped = std::isxdigit(static_cast<unsigned char>(value[position])) != 0;
+        }
+    }
+    if (!shaped) {
+        return "must be a GUID in the 8-4-4-4-12 form";
+    }
+    return std::nullopt;
+}
+
+}  // namespace Plumwick::Content

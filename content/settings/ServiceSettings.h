@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Plumwick::Content {
+
+// The outside services' identifiers supplied with the build, registered with their placeholders.
+// Set the real ones through PLUMWICK_ATTRIBUTION_APP_TOKEN and PLUMWICK_BACKEND_GAME_ID.
+class ServiceSettings final {
+public:
+    ServiceSettings() = delete;
+
+    static constexpr const char* ATTRIBUTION_APP_TOKEN_PLACEHOLDER = "plumwickdev0";
+    static constexpr const char* BACKEND_GAME_ID_PLACEHOLDER = "00000000-0000-0000-0000-000000000000";
+
+    // Registers both settings; harmless when repeated.
+    static void Register();
+
+    // Why a value is unusable (never repeating it), or nothing.
+    static std::optional<std::string> AppTokenProblem(std::string_view value);
+    static std::optional<std::string> GameIdProblem(std::string_view value);
+};
+
+}  // namespace Plumwick::Content

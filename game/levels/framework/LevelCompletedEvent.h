@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/EventBus/IEvent.h"
+
+namespace Plumwick::GameEvents::Gameplay {
+
+// Raised as the last step of a level's success, after the success screen has opened.
+struct LevelCompletedEvent : KerboStudio::Core::Messaging::IEvent {
+    static constexpr std::string_view FULL_NAME = "Plumwick.GameEvents.Gameplay.LevelCompletedEvent";
+
+    int32_t LevelNo = 0;
+};
+
+}  // namespace Plumwick::GameEvents::Gameplay

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/analytics/FirebaseRemoteConfigManager.h"
+
+namespace Plumwick::Shell {
+
+// Comma lists held in text parameters.
+class FRCExtensions final {
+public:
+    using TextParameter = Analytics::FirebaseRemoteConfigManager::ParameterInfo<std::string>;
+
+    FRCExtensions() = delete;
+
+    // Each comma-separated part as an integer, 0 for a part that is not one; empty parts are kept.
+    // A missing parameter gives an empty list.
+    static std::vector<int> ParseToIntList(const TextParameter* parameter);
+    // The comma-separated parts untrimmed, empty parts kept. A missing parameter gives an empty list.
+    static std::vector<std::string> ParseToStringList(const TextParameter* parameter);
+
+    // The parts of a text split at every comma.
+    static std::vector<std::string> Split(std::string_view text);
+    // An optionally signed decimal integer with blanks allowed around it; nothing when it is not
+    // one or does not fit an int.
+    static std::optional<int> TryParseInt(std::string_view text);
+};
+
+}  // namespace Plumwick::Shell

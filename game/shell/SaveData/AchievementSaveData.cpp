@@ -1,0 +1,18 @@
+#include "game/shell/SaveData/AchievementSaveData.h"
+
+#include <utility>
+
+#include "core/SaveSystem/LocalSaveDataProcessor.h"
+
+namespace Plumwick {
+
+Engine::Task<> AchievementSaveData::InitAsync(
+    std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>
+        jsonSerializerAdapter) {
+    return InitInternalAsync(
+        std::make_unique<
+            KerboStudio::Core::Utilities::SaveSystem::LocalSaveDataProcessor<AchievementSaveDataContainer>>(),
+        FILE_NAME, std::move(jsonSerializerAdapter));
+}
+
+}  // namespace Plumwick

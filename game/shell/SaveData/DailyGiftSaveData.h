@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+
+#include "core/SafeValues/SafeInt.h"
+#include "core/SaveSystem/FileOperationResult.h"
+#include "core/SaveSystem/ISaveDataContainer.h"
+#include "core/SaveSystem/SaveData.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "engine/async/Task.h"
+
+// Times are UTC Unix seconds.
+struct DailyGiftSaveDataContainer final : KerboStudio::Core::Utilities::SaveSystem::ISaveDataContainer {
+    KerboStudio::KerboLibs::AntiCheat::Core::SafeInt CurrentRewardIndex;
+    int64_t LastClaimUnixTime = 0;
+    // 0: ready now, with no expiry.
+    int64_t NextRewardReadyUnixTime = 0;
+    int64_t LastReadyEventUnixTime = -1;
+    // -1: none.
+    int64_t PendingAutoOpenReadyUnixTime = -1;
+    int64_t LastAutoOpenReadyUnixTime = -1;
+
+    static constexpr auto JsonMembers() {
+        using KerboStudio::Core::Utilities::Serialization::JsonProperty;
+        return std::tuple{
+            JsonProperty("AppVersion", &DailyGiftSaveDataContainer::AppVersion),
+            JsonProperty("CurrentRewardIndex", &DailyGiftSaveDataContainer::CurrentRewardIndex),
+            JsonProperty("LastClaimUnixTime", &DailyGiftSaveDataContainer::LastClaimUnixTime),
+            JsonProperty("NextRewardReadyUnixTime", &DailyGiftSaveDataContainer::NextRewardReadyUnixTime),
+            JsonProperty("LastReadyEventUnixTime", &DailyGiftSaveDataContainer::LastReadyEventUnixTime),
+            JsonProperty("PendingAutoOpenReadyUnixTime",
+                         &DailyGiftSaveDataContainer::PendingAutoOpenReadyUnixTime),
+            JsonProperty("LastAutoOpenReadyUnixTime",
+                         &DailyGiftSaveDataContainer::LastAutoOpenReadyUnixTime)};
+    }
+};
+
+// The daily gift's stored cycle, in "DailyGiftSaveData". The writers ignore the save's success flag.
+class DailyGiftSaveData final
+    : public KerboStudio::Core::Utilities::SaveSystem::SaveData<DailyGiftSaveData,
+                                                                DailyGiftSaveDataContainer> {
+public:
+    static constexpr const char* FILE_NAME = "DailyGiftSaveData";
+    static constexpr int32_t TOTAL_REWARD_COUNT = 7;
+
+    DailyGiftSaveData() = default;
+
+    Engine::Task<> InitAsync(
+        std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter> adapter);
+
+    // The record's one container for the whole run.
+    Engine::Task<DailyGiftSaveDataContainer*> GetDailyGiftDataAsync();
+    Engine::Task<> SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
+                                   int64_t nextRewardReadyUnixTime);
+    // Back to day 1; the pending auto-open mark is kept.
+    Engine::Task<> ResetAsync();
+    Engine::Task<> SetLastReadyEventUnixTimeAsync(int64_t readyUnixTime);
+    Engine::Task<> SetAutoOpenStateAsync(int64_t pendingReadyUnixTime, int64_t lastAutoOpenReadyUnixTime);
+
+protected:
+    Engine::Task<KerboStudio::Core::Utilities::SaveSystem::FileOperationResult> LoadInternalAsync() override;
+};

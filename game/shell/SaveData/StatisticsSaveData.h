@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "core/SaveSystem/ISaveDataContainer.h"
+#include "core/SaveSystem/SaveData.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "engine/async/Task.h"
+
+namespace StatisticsSaveDataTypes {
+
+struct StatisticsSaveDataContainer final : KerboStudio::Core::Utilities::SaveSystem::ISaveDataContainer {
+    static constexpr auto JsonMembers() {
+        using KerboStudio::Core::Utilities::Serialization::JsonProperty;
+        return std::tuple{JsonProperty("AppVersion", &StatisticsSaveDataContainer::AppVersion)};
+    }
+};
+
+}  // namespace StatisticsSaveDataTypes
+
+// Holds only the version stamp, in "StatisticsSaveData".
+class StatisticsSaveData final
+    : public KerboStudio::Core::Utilities::SaveSystem::SaveData<
+          StatisticsSaveData, StatisticsSaveDataTypes::StatisticsSaveDataContainer> {
+public:
+    using StatisticsSaveDataContainer = StatisticsSaveDataTypes::StatisticsSaveDataContainer;
+
+    static constexpr const char* FILE_NAME = "StatisticsSaveData";
+
+    StatisticsSaveData() = default;
+
+    Engine::Task<> InitAsync(
+        std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>
+            jsonSerializerAdapter);
+};

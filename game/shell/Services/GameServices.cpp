@@ -1,0 +1,117 @@
+#include "game/shell/Services/GameServices.h"
+
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "game/analytics/MyNotificationManager.h"
+#include "game/economy/EconomyManager.h"
+#include "game/levels/framework/FirstLevelAutoOpenManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelSceneSet.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/Managers/HapticManager.h"
+#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/shell/Managers/SettingsSaveDataAccess.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/SaveData/SettingsSaveData.h"
+#include "game/shell/SaveData/WalletSaveData.h"
+#include "game/shell/Services/AchievementProgressController.h"
+#include "game/shell/Services/AchievementService.h"
+#include "game/shell/Services/NotificationSettingsAccess.h"
+#include "game/shell/UI/UIManager.h"
+
+namespace Plumwick {
+namespace {
+
+template <class T>
+T& Required(T* manager, const char* name) {
+    if (manager == nullptr) {
+        throw std::logic_error(std::string("GameServices --> ") + name + " is not set");
+    }
+    return *manager;
+}
+
+}  // namespace
+
+AchievementService* GameServices::AchievementService() {
+    if (_achievementService.Get() == nullptr) {
+        _achievementService = GetSceneObject().GetComponentInChildren<Plumwick::AchievementService>(true);
+        if (_achievementService.Get() == nullptr) {
+            Engine::Log::Warning(
+                "[GameServices] AchievementService is missing on GameServices object or children!");
+        }
+    }
+    return _achievementService.Get();
+}
+
+AchievementProgressController* GameServices::AchievementProgressController() {
+    if (_achievementProgressController.Get() == nullptr) {
+        _achievementProgressController =
+            GetSceneObject().GetComponentInChildren<Plumwick::AchievementProgressController>(true);
+        if (_achievementProgressController.Get() == nullptr) {
+            Engine::Log::Warning(
+                "[GameServices] AchievementProgressController is missing on GameServices object or "
+                "children!");
+        }
+    }
+    return _achievementProgressController.Get();
+}
+
+void GameServices::HandOverRecords(Plumwick::SaveManagerService& saves) {
+    if (const std::shared_ptr<SettingsSaveData>& settings = saves.GetSettingsSaveData()) {
+        const auto access = std::make_shared<SettingsSaveDataAccess>(*settings);
+        Plumwick::AudioManager::SetSettingsRecord(access);
+        ::HapticManager::SetSettingsRecord(access);
+        LocalizationHelper::SetSettingsRecord(access);
+        Analytics::MyNotificationManager::SetSettingsAccess(
+            std::make_shared<NotificationSettingsAccess>(*settings));
+    }
+    if (Plumwick::DataManager* data = DataManager()) {
+        Engine::Ref<Plumwick::SaveManagerService> savesRef(&saves);
+        data->SetWalletProvider([savesRef]() -> Economy::WalletSaveData* {
+            Plumwick::SaveManagerService* service = savesRef.Get();
+            return service != nullptr ? service->GetWalletSaveData().get() : nullptr;
+        });
+        if (Economy::EconomyManager* economy = EconomyManager()) {
+            economy->SetDataManager(data);
+        }
+    }
+}
+
+Engine::Task<> GameServices::RunStep(const StartStep& step, const char* standInName) {
+    if (!step) {
+        Engine::Log::Info(std::string("[GameServices] ") + standInName + " is a stand-in; nothing to start");
+        co_return;
+    }
+    co_await step();
+}
+
+Engine::Task<> GameServices::InitializeAsync() {
+    // Hold the object across the awaits: the locator lives for the run, but a test may end it.
+    Engine::Ref<GameServices> self(this);
+    Plumwick::SaveManagerService& saves = Required(SaveManagerService(), "SaveManagerService");
+    co_await saves.InitAsync(_levelSceneSet);
+    HandOverRecords(saves);
+
+    if (Plumwick::AchievementService* achievements = AchievementService()) {
+        co_await achievements->InitializeAsync();
+    }
+    if (Plumwick::AchievementProgressController* progress = AchievementProgressController()) {
+        progress->Initialize();
+    }
+
+    Required(UIManager(), "UIManager").Init();
+    co_await Required(DataManager(), "DataManager").InitializeAsync();
+    co_await Required(HapticManager(), "HapticManager").InitAsync();
+    co_await Required(AudioManager(), "AudioManager").InitAsync();
+    co_await RunStep(flashPackOfferInitialize, "FlashPackOfferService");
+    if (notificationManagerInitAsync) {
+        co_await notificationManagerInitAsync();
+    } else {
+        co_await Analytics::MyNotificationManager::InitAsync();
+    }
+    co_await RunStep(iapRunnerInitAsync, "IapRunner");
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Utilities/SingletonBehaviour.h"
+#include "engine/async/Task.h"
+#include "engine/scene/Ref.h"
+#include "game/economy/EconomyManager.h"
+#include "game/levels/framework/FirstLevelAutoOpenManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/Managers/HapticManager.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/Services/AchievementProgressController.h"
+#include "game/shell/Services/AchievementService.h"
+#include "game/shell/UI/UIManager.h"
+
+namespace Plumwick::Levels {
+class LevelSceneSet;
+}
+
+namespace Plumwick {
+
+// The game's service locator: holds every manager for the run and starts them in one fixed order.
+class GameServices final : public SingletonBehaviour<GameServices> {
+public:
+    // A manager whose own feature has not landed yet: start-up calls its step through this.
+    using StartStep = std::function<Engine::Task<>()>;
+
+    // Designer references, set when the home scene is built.
+    Engine::Ref<Plumwick::UIManager> _uiManager;
+    Engine::Ref<Levels::LevelManager> _levelManager;
+    Engine::Ref<Economy::EconomyManager> _economyManager;
+    Engine::Ref<Plumwick::DataManager> _dataManager;
+    Engine::Ref<Levels::FirstLevelAutoOpenManager> _firstLevelAutoOpenManager;
+    Engine::Ref<Plumwick::AudioManager> _audioManager;
+    Engine::Ref<::HapticManager> _hapticManager;
+    Engine::Ref<Plumwick::SaveManagerService> _saveManagerService;
+    std::shared_ptr<const Levels::LevelSceneSet> _levelSceneSet;
+    // Steps 8 to 10 of the start order (flash pack offers, notifications, purchases). Empty flash
+    // pack and purchase steps log that the service is a stand-in; an empty notification step
+    // starts MyNotificationManager.
+    StartStep flashPackOfferInitialize;
+    StartStep notificationManagerInitAsync;
+    StartStep iapRunnerInitAsync;
+
+    static GameServices* Instance() { return SingletonBehaviour<GameServices>::Instance(); }
+
+    Plumwick::UIManager* UIManager() const { return _uiManager.Get(); }
+    Levels::LevelManager* LevelManager() const { return _levelManager.Get(); }
+    Economy::EconomyManager* EconomyManager() const { return _economyManager.Get(); }
+    Plumwick::DataManager* DataManager() const { return _dataManager.Get(); }
+    Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const {
+        return _firstLevelAutoOpenManager.Get();
+    }
+    Plumwick::AudioManager* AudioManager() const { return _audioManager.Get(); }
+    ::HapticManager* HapticManager() const { return _hapticManager.Get(); }
+    Plumwick::SaveManagerService* SaveManagerService() const { return _saveManagerService.Get(); }
+    // Looked up on this object and its children while missing; each miss logs a warning.
+    Plumwick::AchievementService* AchievementService();
+    Plumwick::AchievementProgressController* AchievementProgressController();
+
+    // Once, by the start-up. Nothing is caught: the first failing step fails the task.
+    Engine::Task<> InitializeAsync();
+
+private:
+    // The managers that keep their state in a record get it once the records are loaded.
+    void HandOverRecords(Plumwick::SaveManagerService& saves);
+    static Engine::Task<> RunStep(const StartStep& step, const char* standInName);
+
+    Engine::Ref<Plumwick::AchievementService> _achievementService;
+    Engine::Ref<Plumwick::AchievementProgressController> _achievementProgressController;
+};
+
+}  // namespace Plumwick

@@ -1,0 +1,31 @@
+#include "game/shell/Services/MyKerboApiEventController.h"
+
+#include "backend/api/KerboApi.h"
+#include "game/ads/MyAdManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Services/GameServices.h"
+
+void MyKerboApiEventController::OnEnable() {
+    _rewardedCountToken =
+        Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Subscribe(&OnWatchedRewardedCountChanged);
+    Plumwick::GameEvents::GameplayEvents::Subscribe(this, &MyKerboApiEventController::OnLevelCompleted);
+}
+
+void MyKerboApiEventController::OnDisable() {
+    Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Unsubscribe(_rewardedCountToken);
+    _rewardedCountToken = {};
+    Plumwick::GameEvents::GameplayEvents::Unsubscribe(this, &MyKerboApiEventController::OnLevelCompleted);
+}
+
+void MyKerboApiEventController::OnLevelCompleted(const Plumwick::GameEvents::Gameplay::LevelCompletedEvent&) {
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    const int32_t level = services != nullptr && services->LevelManager() != nullptr
+                              ? services->LevelManager()->CurrentLevelId()
+                              : 0;
+    static_cast<void>(Kerbo::Api::KerboApi::ProgressService().SendLevelCompleteEventAsync(level));
+}
+
+void MyKerboApiEventController::OnWatchedRewardedCountChanged(int count) {
+    static_cast<void>(Kerbo::Api::KerboApi::ProgressService().SendRewardedWatchedInfoEventAsync(count));
+}

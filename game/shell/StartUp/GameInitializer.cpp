@@ -1,0 +1,241 @@
+#include "game/shell/StartUp/GameInitializer.h"
+
+#include <climits>
+#include <exception>
+#include <stdexcept>
+
+#include "backend/api/KerboApi.h"
+#include "core/SaveSystem/Utilities/Crypto/EncryptionSettingsProvider.h"
+#include "core/UI/ButtonClickSoundHook.h"
+#include "core/Utilities/LogInfo.h"
+#include "engine/app/Application.h"
+#include "engine/content/Localization.h"
+#include "engine/content/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/ads/KerboGdprManager.h"
+#include "game/ads/MyAdManager.h"
+#include "game/analytics/AdjustManager.h"
+#include "game/analytics/FacebookController.h"
+#include "game/analytics/FirebaseEventManager.h"
+#include "game/analytics/FirebaseManager.h"
+#include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/levels/framework/FirstLevelAutoOpenManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/Managers/LocalizationStartupApplier.h"
+#include "game/shell/RemoteConfig/FRCController.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/SaveData/WalletSaveData.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/StartUp/GameTime.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "game/shell/UI/UIManager.h"
+
+namespace Plumwick {
+namespace {
+
+using KerboStudio::Core::Utilities::LogInfo;
+using RemoteConfig = Analytics::FirebaseRemoteConfigManager;
+
+template <class T>
+T& Required(T* target, const char* name) {
+    if (target == nullptr) {
+        throw std::runtime_error(std::string(name) + " is not available");
+    }
+    return *target;
+}
+
+std::string ErrorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+void GameInitializer::ResetForTests() {
+    s_splashSceneTCS.reset();
+    s_levelIdToStartWith.clear();
+    ButtonClickSoundHook::Unbind();
+}
+
+void GameInitializer::Awake() {
+    s_splashSceneTCS.emplace();
+    // Core's buttons know no game type: their click sound goes out as the shell's sound cue.
+    ButtonClickSoundHook::Bind([] {
+        GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::SoundEventContainer::UIButtonClickedEvent{});
+    });
+}
+
+void GameInitializer::Start() {
+    _initTask = Init();
+}
+
+Engine::Task<> GameInitializer::Init() {
+    Engine::Ref<GameInitializer> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await RunStartUpAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Engine::Log::Error(LogInfo("GameInitializer", "Init", ErrorText(failure)).ToString());
+    }
+}
+
+Engine::Task<> GameInitializer::RunStartUpAsync() {
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::Time::SetTargetFrameRate(60);
+    Engine::Application::SetNeverSleep(true);
+    Engine::Random::InitState(static_cast<uint32_t>(Engine::Random::Range(INT_MIN, INT_MAX)));
+
+    Required(_encryptionSettingsProvider.Get(), "EncryptionSettingsProvider").Init();
+
+    GameServices& services = Required(GameServices::Instance(), "GameServices");
+    co_await Engine::WhenAll({Engine::Localization::InitializeAsync(), services.InitializeAsync()});
+
+    co_await Required(_localizationStartupApplier.Get(), "LocalizationStartupApplier").InitAsync();
+
+    AudioManager::StartPlaylist(Required(services.AudioManager(), "AudioManager").MusicPlaylist());
+
+    HomeLayoutController* home = co_await Required(services.UIManager(), "UIManager").HomeLayoutController();
+    co_await Required(home, "HomeLayoutController").SetActivationStateAsync(true);
+
+    if (s_levelIdToStartWith.empty()) {
+        co_await Required(services.FirstLevelAutoOpenManager(), "FirstLevelAutoOpenManager")
+            .CheckForFirstLevelAutoOpenAsync();
+    } else {
+        const Levels::LevelInfo level = Levels::LevelManager::ParseLevelTypeAndIDNo(s_levelIdToStartWith);
+        co_await Required(services.LevelManager(), "LevelManager").StartLevelAsync(level.IDNo);
+    }
+
+    _sdkTask = InitializeSDKs();
+
+    if (s_splashSceneTCS) {
+        co_await s_splashSceneTCS->GetTask();
+    }
+    co_await WaitForRemoteConfigReadyAsync(REMOTE_CONFIG_TIMEOUT_SECONDS);
+    co_await UnloadSplashSceneAsync();
+
+    SaveManagerService& saves = Required(services.SaveManagerService(), "SaveManagerService");
+    const std::shared_ptr<Economy::WalletSaveData> wallet = saves.GetWalletSaveData();
+    co_await Required(wallet.get(), "WalletSaveData").ApplyInitialCoinIfNeededAsync();
+
+    const int32_t coins = co_await Required(services.DataManager(), "DataManager").GetCoinCountAsync();
+    Engine::Log::Info("[EconomyMigration] Initial coin flow completed. Final coin count: " +
+                      std::to_string(coins));
+
+    co_await Engine::Resources::UnloadUnusedAssetsAsync();
+}
+
+Engine::Task<> GameInitializer::InitializeSDKs() {
+    Engine::Ref<GameInitializer> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await RunSdksAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Engine::Log::Error(LogInfo("GameInitializer", "InitializeSDKs", ErrorText(failure)).ToString());
+    }
+}
+
+Engine::Task<> GameInitializer::RunSdksAsync() {
+    // Copied: the routine may outlive a change of the hooks.
+    const Sdks hooks = sdks;
+    if (hooks.startAttribution) {
+        hooks.startAttribution(attributionAppToken);
+    } else {
+        Analytics::AdjustManager::Init(
+            attributionAppToken,
+            [](std::string_view name, std::vector<Analytics::FirebaseEventManager::Parameter> parameters) {
+                Analytics::FirebaseEventManager::SendEvent(name, std::move(parameters));
+            },
+            [] { return RemoteConfig::FetchDataAsync(); },
+            [] { return Shell::FRCController::IsUserPropertySet().Value(); });
+    }
+
+    if (hooks.initializeAnalytics) {
+        co_await hooks.initializeAnalytics();
+    } else {
+        co_await Analytics::FirebaseManager::InitAsync();
+    }
+
+    Engine::TaskCompletionSource<bool> consent;
+    const auto onConsentFlowFinished = [consent, hooks]() {
+        if (hooks.initializeAds) {
+            hooks.initializeAds();
+        } else {
+            Ads::MyAdManager::Init();
+        }
+        consent.TrySetResult(true);
+    };
+    if (hooks.initializeConsent) {
+        hooks.initializeConsent(onConsentFlowFinished);
+    } else {
+        Ads::KerboGdprManager::Instance().Init(onConsentFlowFinished);
+    }
+    co_await consent.GetTask();
+
+    co_await GameTime::WaitSecondsAsync(SDK_BACKEND_DELAY_SECONDS);
+
+    if (hooks.initializeBackend) {
+        hooks.initializeBackend(backendGameId);
+    } else {
+        Kerbo::Api::KerboApi::Init(backendGameId);
+    }
+    if (hooks.initializeSocialSdk) {
+        hooks.initializeSocialSdk();
+    } else {
+        Analytics::FacebookController::Instance().InitializeFacebookSdk();
+    }
+}
+
+Engine::Task<> GameInitializer::WaitForRemoteConfigReadyAsync(float timeoutSeconds) {
+    if (RemoteConfig::IsInitialized()) {
+        co_return;
+    }
+    Engine::TaskCompletionSource<bool> ready;
+    // The token is filled in after subscribing; the handler reads it through the shared holder.
+    const auto token = std::make_shared<Engine::EventToken>();
+    *token = RemoteConfig::OnInitialized().Subscribe([ready, token]() {
+        RemoteConfig::OnInitialized().Unsubscribe(*token);
+        ready.TrySetResult(true);
+    });
+    if (RemoteConfig::IsInitialized()) {
+        RemoteConfig::OnInitialized().Unsubscribe(*token);
+        co_return;
+    }
+    Engine::Task<bool> readyTask = ready.GetTask();
+    static_cast<void>(
+        co_await Engine::WhenAny({readyTask, GameTime::WaitSecondsAsync(timeoutSeconds, true)}));
+    if (!readyTask.IsCompleted()) {
+        RemoteConfig::OnInitialized().Unsubscribe(*token);
+        Engine::Log::Warning(
+            "[InitialCoin] Remote Config was not initialized before timeout. Initial coin will use fallback "
+            "value.");
+    }
+}
+
+Engine::Task<> GameInitializer::UnloadSplashSceneAsync() {
+    Engine::Scene* splash = Engine::SceneManager::GetSceneByName(splashSceneName);
+    if (splash == nullptr) {
+        Engine::Log::Error("GameManager.Init() --> Couldn't unload Splash scene!");
+        co_return;
+    }
+    co_await Engine::SceneManager::UnloadSceneAsync(*splash);
+}
+
+}  // namespace Plumwick

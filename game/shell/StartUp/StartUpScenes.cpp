@@ -1,0 +1,115 @@
+#include "game/shell/StartUp/StartUpScenes.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/SaveSystem/Utilities/Crypto/EncryptionSettingsProvider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/analytics/MyNotificationManager.h"
+#include "game/levels/framework/LevelSceneSet.h"
+#include "game/shell/Managers/LocalizationStartupApplier.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/Services/MyKerboApiEventController.h"
+#include "game/shell/StartUp/GameInitializer.h"
+#include "game/shell/StartUp/SplashSceneController.h"
+#include "game/shell/UI/GameUIBuilder.h"
+
+namespace Plumwick {
+namespace {
+
+template <class T>
+T& AddChildComponent(Engine::SceneObject& parent, const char* name) {
+    Engine::SceneObject& child = Engine::SceneObject::Create(name);
+    child.GetTransform().SetParent(&parent.GetTransform(), false);
+    return child.AddComponent<T>();
+}
+
+Engine::RectTransform& FullScreenRect(const char* name, Engine::Transform* parent) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, parent);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+}  // namespace
+
+void StartUpScenes::Build(Engine::Scene& splash, const Options& options) {
+    BuildSplash(splash);
+    if (!Engine::SceneManager::IsRegistered(SplashSceneController::HOME_SCENE_NAME)) {
+        const std::string splashSceneName = splash.Name();
+        Engine::SceneManager::RegisterScene(HOME_SCENE_BUILD_INDEX, SplashSceneController::HOME_SCENE_NAME,
+                                            [options, splashSceneName](Engine::Scene& home) {
+                                                BuildHomeScene(home, options, splashSceneName);
+                                            });
+    }
+}
+
+void StartUpScenes::BuildSplash(Engine::Scene&) {
+    Engine::RectTransform& canvasRect = Engine::RectTransform::Create("SplashCanvas");
+    canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
+    Engine::CanvasGroup& group = canvasRect.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+
+    Engine::RectTransform& background = FullScreenRect("Background", &canvasRect.GetTransform());
+    background.GetSceneObject().AddComponent<Engine::Image>().SetColor(
+        Engine::Color{0.08f, 0.09f, 0.16f, 1.0f});
+
+    Engine::RectTransform& barRect = Engine::RectTransform::Create("ProgressBar", &canvasRect.GetTransform());
+    barRect.SetAnchorMin({0.0f, 0.1f});
+    barRect.SetAnchorMax({0.0f, 0.12f});
+    barRect.SetSizeDelta({0.0f, 0.0f});
+    Engine::Image& bar = barRect.GetSceneObject().AddComponent<Engine::Image>();
+
+    Engine::RectTransform& foregroundRect = FullScreenRect("Foreground", &canvasRect.GetTransform());
+    Engine::Image& foreground = foregroundRect.GetSceneObject().AddComponent<Engine::Image>();
+
+    SplashSceneController& controller = canvasRect.GetSceneObject().AddComponent<SplashSceneController>();
+    controller._progressBarRectTransform = &barRect;
+    controller._progressBarImage = &bar;
+    controller._foregroundImage = &foreground;
+    controller._canvasGroup = &group;
+}
+
+void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
+                                   const std::string& splashSceneName) {
+    Engine::SceneObject& servicesObject = Engine::SceneObject::Create("GameServices");
+    GameServices& services = servicesObject.AddComponent<GameServices>();
+    servicesObject.AddComponent<MyKerboApiEventController>();
+
+    SaveManagerService& saves = AddChildComponent<SaveManagerService>(servicesObject, "SaveManagerService");
+    Levels::LevelManager& levels = AddChildComponent<Levels::LevelManager>(servicesObject, "LevelManager");
+    levels.SetSaveManagerService(&saves);
+    Levels::FirstLevelAutoOpenManager& firstLevel =
+        AddChildComponent<Levels::FirstLevelAutoOpenManager>(servicesObject, "FirstLevelAutoOpenManager");
+    firstLevel.SetLevelManager(&levels);
+
+    services._saveManagerService = &saves;
+    services._levelManager = &levels;
+    services._firstLevelAutoOpenManager = &firstLevel;
+    services._dataManager = &AddChildComponent<DataManager>(servicesObject, "DataManager");
+    services._economyManager = &AddChildComponent<Economy::EconomyManager>(servicesObject, "EconomyManager");
+    services._audioManager = &AddChildComponent<AudioManager>(servicesObject, "AudioManager");
+    services._hapticManager = &AddChildComponent<::HapticManager>(servicesObject, "HapticManager");
+    services._uiManager = &GameUIBuilder::Build(nullptr);
+    AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");
+    services._levelSceneSet = std::make_shared<const Levels::LevelSceneSet>(
+        std::vector<Levels::LevelSceneSet::LevelMetadata>(Levels::LevelManager::DEFAULT_TOTAL_LEVEL_COUNT));
+
+    Engine::SceneObject& initializerObject = Engine::SceneObject::Create("GameInitializer");
+    GameInitializer& initializer = initializerObject.AddComponent<GameInitializer>();
+    initializer._encryptionSettingsProvider =
+        &initializerObject
+             .AddComponent<KerboStudio::Core::Utilities::Encryption::EncryptionSettingsProvider>();
+    initializer._localizationStartupApplier = &initializerObject.AddComponent<LocalizationStartupApplier>();
+    initializer.attributionAppToken = options.attributionAppToken;
+    initializer.backendGameId = options.backendGameId;
+    initializer.splashSceneName = splashSceneName;
+}
+
+}  // namespace Plumwick

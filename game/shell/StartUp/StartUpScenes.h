@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class Scene;
+}
+
+namespace Plumwick {
+
+// The start-up's scene content, built by code: the splash visuals and controller in the first
+// scene, and the home scene with the service locator, every manager and the start-up.
+class StartUpScenes final {
+public:
+    struct Options final {
+        std::string attributionAppToken;
+        std::string backendGameId;
+    };
+
+    static constexpr int HOME_SCENE_BUILD_INDEX = 1;
+
+    StartUpScenes() = delete;
+
+    // Adds the splash to `splash` and registers the home scene (once per run) so the splash can
+    // load it; the start-up unloads `splash` by its name once the splash has finished.
+    static void Build(Engine::Scene& splash, const Options& options);
+    // The home scene's objects; what Build registers.
+    static void BuildHomeScene(Engine::Scene& home, const Options& options,
+                               const std::string& splashSceneName);
+    // The splash's objects.
+    static void BuildSplash(Engine::Scene& splash);
+};
+
+}  // namespace Plumwick

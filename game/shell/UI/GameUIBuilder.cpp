@@ -1,0 +1,247 @@
+#include "game/shell/UI/GameUIBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "core/UIManager/AssetProvider.h"
+#include "core/UIManager/PanelAnimController.h"
+#include "engine/content/Addressables.h"
+#include "engine/log/TypeName.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/UI/ForegroundPanelController.h"
+#include "game/shell/UI/UIContainer.h"
+
+namespace Plumwick {
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::SceneObject;
+
+constexpr const char* KEY_PREFIX = "UI/Screens/";
+
+const Color LAYOUT_BACKGROUND{0.10f, 0.12f, 0.17f, 1.0f};
+const Color BACKDROP{0.0f, 0.0f, 0.0f, 0.6f};
+const Color CARD{0.20f, 0.23f, 0.31f, 1.0f};
+const Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
+const Color BUSY_DIM{0.0f, 0.0f, 0.0f, 0.4f};
+const Color BUSY_MARK{1.0f, 1.0f, 1.0f, 0.9f};
+
+struct ScreenTemplate {
+    UIControllerID id;
+    const char* name;
+    Engine::PrefabBuilder build;
+};
+
+RectTransform& Stretched(const std::string& name, Engine::Transform& parent) {
+    RectTransform& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+RectTransform& Centred(const std::string& name, Engine::Transform& parent, glm::vec2 size) {
+    RectTransform& rect = RectTransform::Create(name, &parent);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Engine::Image& AddImage(RectTransform& rect, const Color& color, bool raycastTarget) {
+    Engine::Image& image = rect.GetSceneObject().AddComponent<Engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+// The root of every screen: stretched over its container, with its controller and a canvas.
+template <class T>
+T& ScreenRoot(SceneObject& root, Engine::Transform*& canvas) {
+    root.SetName(Engine::DottedName<T>());
+    RectTransform& rect = root.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
+    T& controller = root.AddComponent<T>();
+    RectTransform& canvasRect = Stretched("Canvas", root.GetTransform());
+    canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
+    canvas = &canvasRect.GetTransform();
+    return controller;
+}
+
+template <class T>
+void BuildLayout(SceneObject& root) {
+    Engine::Transform* canvas = nullptr;
+    ScreenRoot<T>(root, canvas);
+    AddImage(Stretched("Background", *canvas), LAYOUT_BACKGROUND, true);
+}
+
+// A dimming backdrop that takes the touches around a card.
+template <class T>
+T& BuildModal(SceneObject& root) {
+    Engine::Transform* canvas = nullptr;
+    T& controller = ScreenRoot<T>(root, canvas);
+    controller.SetDisabler(&AddImage(Stretched("Backdrop", *canvas), BACKDROP, true));
+    RectTransform& card = Centred("Card", *canvas, {860.0f, 900.0f});
+    AddImage(card, CARD, true);
+    controller.SetDisplayStateChangeAnimContainer(&card.GetTransform());
+    return controller;
+}
+
+template <class T>
+void BuildPopup(SceneObject& root) {
+    BuildModal<T>(root);
+}
+
+template <class T>
+void BuildPanel(SceneObject& root) {
+    BuildModal<T>(root);
+    root.AddComponent<::PanelAnimController>();
+}
+
+// A clear full-screen blocker; the busy visuals over it start hidden.
+void BuildTaskOverlay(SceneObject& root) {
+    Engine::Transform* canvas = nullptr;
+    TaskOverlayController& overlay = ScreenRoot<TaskOverlayController>(root, canvas);
+    overlay.SetDisabler(&AddImage(Stretched("Blocker", *canvas), CLEAR, true));
+    RectTransform& busy = Stretched("BusyVisuals", *canvas);
+    Engine::CanvasGroup& group = busy.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    AddImage(busy, BUSY_DIM, false);
+    AddImage(Centred("BusyMark", busy.GetTransform(), {160.0f, 160.0f}), BUSY_MARK, false);
+    overlay.SetBusyVisualsCanvasGroup(&group);
+}
+
+const std::array<ScreenTemplate, 22>& ScreenTemplates() {
+    static const std::array<ScreenTemplate, 22> s_templates{{
+        {UIControllerID::HomeLayout, "HomeLayout",
+         [](SceneObject& root) { BuildLayout<HomeLayoutController>(root); }},
+        {UIControllerID::GameplayLayout, "GameplayLayout",
+         [](SceneObject& root) { BuildLayout<GameplayLayoutController>(root); }},
+        {UIControllerID::LevelSuccesLayout, "LevelSuccesLayout",
+         [](SceneObject& root) { BuildLayout<LevelSuccesLayoutController>(root); }},
+        {UIControllerID::IAPPanel, "IAPPanel",
+         [](SceneObject& root) { BuildPanel<IAPPanelController>(root); }},
+        {UIControllerID::IngameSettingsPanel, "IngameSettingsPanel",
+         [](SceneObject& root) { BuildPanel<IngameSettingsPanelController>(root); }},
+        {UIControllerID::MainSettingsPanel, "MainSettingsPanel",
+         [](SceneObject& root) { BuildPanel<MainSettingsPanelController>(root); }},
+        {UIControllerID::LevelMenuPanel, "LevelMenuPanel",
+         [](SceneObject& root) { BuildPanel<LevelMenuPanelController>(root); }},
+        {UIControllerID::ComingSoonPanel, "ComingSoonPanel",
+         [](SceneObject& root) { BuildPanel<ComingSoonPanelController>(root); }},
+        {UIControllerID::DailyGiftPanel, "DailyGiftPanel",
+         [](SceneObject& root) { BuildPanel<DailyGiftPanelController>(root); }},
+        {UIControllerID::LevelendCoinRewardPanel, "LevelendCoinRewardPanel",
+         [](SceneObject& root) { BuildPanel<LevelEndCoinRewardPanelController>(root); }},
+        {UIControllerID::RateUsPopup, "RateUsPopup",
+         [](SceneObject& root) { BuildPopup<RateUsPopupController>(root); }},
+        {UIControllerID::RewardedAdPopup, "RewardedAdPopup",
+         [](SceneObject& root) { BuildPopup<RewardedAdPopupController>(root); }},
+        {UIControllerID::FirstAskingPermissionPopup, "FirstAskingPermissionPopup",
+         [](SceneObject& root) { BuildPopup<FirstAskingPermissionPopupController>(root); }},
+        {UIControllerID::SettingsAskingPermissionPopup, "SettingsAskingPermissionPopup",
+         [](SceneObject& root) { BuildPopup<SettingsAskingPermissionPopupController>(root); }},
+        {UIControllerID::FlashpackOfferPopup, "FlashpackOfferPopup",
+         [](SceneObject& root) { BuildPopup<FlashPackOfferPopupController>(root); }},
+        {UIControllerID::FailOfferPopup, "FailOfferPopup",
+         [](SceneObject& root) { BuildPopup<FailOfferPopupController>(root); }},
+        {UIControllerID::FailOfferCountdownPopup, "FailOfferCountdownPopup",
+         [](SceneObject& root) { BuildPopup<FailOfferCountdownPopupController>(root); }},
+        {UIControllerID::LevelEndOfferPopup, "LevelEndOfferPopup",
+         [](SceneObject& root) { BuildPopup<LevelEndOfferPopupController>(root); }},
+        {UIControllerID::MilestoneOfferPopup, "MilestoneOfferPopup",
+         [](SceneObject& root) { BuildPopup<MilestoneOfferPopupController>(root); }},
+        {UIControllerID::DailyGiftRewardChoicePopup, "DailyGiftRewardChoicePopup",
+         [](SceneObject& root) { BuildPopup<DailyGiftRewardChoicePopupController>(root); }},
+        {UIControllerID::EconomyMigrationPopup, "EconomyMigrationPopup",
+         [](SceneObject& root) { BuildPopup<EconomyMigrationPopupController>(root); }},
+        {UIControllerID::TaskOverlay, "TaskOverlay", BuildTaskOverlay},
+    }};
+    return s_templates;
+}
+
+}  // namespace
+
+std::string GameUIBuilder::TemplateKey(UIControllerID id) {
+    for (const ScreenTemplate& screen : ScreenTemplates()) {
+        if (screen.id == id) {
+            return std::string(KEY_PREFIX) + screen.name;
+        }
+    }
+    return {};
+}
+
+std::vector<UIControllerID> GameUIBuilder::ScreenIds() {
+    std::vector<UIControllerID> ids;
+    for (const ScreenTemplate& screen : ScreenTemplates()) {
+        ids.push_back(screen.id);
+    }
+    return ids;
+}
+
+void GameUIBuilder::RegisterScreenTemplates() {
+    for (const ScreenTemplate& screen : ScreenTemplates()) {
+        const std::string key = std::string(KEY_PREFIX) + screen.name;
+        if (!Engine::Addressables::Exists(key)) {
+            Engine::Addressables::RegisterPrefab(key, screen.build);
+        }
+    }
+}
+
+UIManager& GameUIBuilder::Build(Engine::Transform* parent) {
+    RegisterScreenTemplates();
+    Engine::BuildScope scope;
+    RectTransform& canvasRect = RectTransform::Create("MasterCanvas", parent);
+    SceneObject& canvasObject = canvasRect.GetSceneObject();
+    Engine::Canvas& masterCanvas = canvasObject.AddComponent<Engine::Canvas>();
+    masterCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
+    Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({1080.0f, 1920.0f});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+    if (Engine::EventSystem::Current() == nullptr) {
+        SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+    }
+
+    RectTransform& managerRect = Stretched("UIManager", canvasRect.GetTransform());
+    UIManager& manager = managerRect.GetSceneObject().AddComponent<UIManager>();
+    // In table order, so the task overlay's container comes last and lies over every screen.
+    for (const ScreenTemplate& screen : ScreenTemplates()) {
+        UIContainer& container = Stretched(std::string(screen.name) + "Container", managerRect.GetTransform())
+                                     .GetSceneObject()
+                                     .AddComponent<UIContainer>();
+        container.SetUIControllerId(screen.id);
+        container.GetAssetProvider().SetAssetSource(
+            KerboStudio::Core::UI::AssetProvider<SceneObject>::AssetSource::AddressedContent);
+        container.GetAssetProvider().SetAssetReference(std::string(KEY_PREFIX) + screen.name);
+    }
+
+    RectTransform& foreground = Stretched("ForegroundPanel", managerRect.GetTransform());
+    ForegroundPanelController& foregroundController =
+        foreground.GetSceneObject().AddComponent<ForegroundPanelController>();
+    RectTransform& foregroundImage = Stretched("Image", foreground.GetTransform());
+    foregroundController.foregroundPanel = &AddImage(foregroundImage, Color{0.0f, 0.0f, 0.0f, 1.0f}, true);
+    foregroundImage.GetSceneObject().SetActive(false);
+
+    // Last, so it lies over every screen while one loads.
+    Engine::Image& overlay = AddImage(Stretched("DisablerOverlay", canvasRect.GetTransform()), CLEAR, true);
+    manager.SetMasterCanvas(&masterCanvas);
+    manager.SetDisablerOverlayImage(&overlay);
+    return manager;
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,304 @@
+#include "game/shell/StartUp/GameInitializer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/UI/ButtonClickSoundHook.h"
+#include "engine/scene/SceneManager.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/SaveData/ProgressionSaveData.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "tests/game/shell/StartUp/StartUpFixture.h"
+
+namespace {
+
+using Plumwick::GameInitializer;
+using Plumwick::GameServices;
+using Plumwick::Testing::StartUp::StartUpFixture;
+
+constexpr const char* COIN_LINE = "[EconomyMigration] Initial coin flow completed. Final coin count: ";
+constexpr const char* LEVEL_ONE_ASKED = "[LevelManager] StartLevelAsync(1)";
+constexpr const char* INIT_ERROR = "GameInitializer --> Init()";
+constexpr const char* TIMEOUT_WARNING =
+    "[InitialCoin] Remote Config was not initialized before timeout. Initial coin will use fallback value.";
+
+class GameInitializerTest : public StartUpFixture {};
+
+TEST_F(GameInitializerTest, FreshDataFolderRunsTheStartUpInOrderAndTakesTheNewPlayerIntoLevelOne) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+
+    const std::vector<std::string> order{
+        "[SplashSceneController] Start called",
+        "[SplashSceneController] Waiting for pre-fade out delay",
+        "[SplashSceneController] Fading out foreground image",
+        "[SplashSceneController] Starting to load HomeScene asynchronously",
+        "[SplashSceneController] HomeScene loaded",
+        LEVEL_ONE_ASKED,
+        "[SplashSceneController] Fading out canvas group",
+        "[SplashSceneController] Splash transition completed",
+        "[SplashSceneController] Setting SplashSceneTCS result",
+        std::string(COIN_LINE) + "1800",
+    };
+    int previous = -1;
+    for (const std::string& line : order) {
+        const int index = IndexOf(line);
+        EXPECT_GT(index, previous) << line;
+        previous = index;
+    }
+    EXPECT_EQ(log.Count(INIT_ERROR), 0u);
+    EXPECT_TRUE(log.Lines(Engine::LogSeverity::Error).empty())
+        << log.Lines(Engine::LogSeverity::Error).front();
+
+    GameServices* services = GameServices::Instance();
+    ASSERT_NE(services, nullptr);
+    Plumwick::HomeLayoutController* home =
+        services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->IsVisible());
+    EXPECT_EQ(services->DataManager()->CoinCount(), 1800);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(SPLASH_NAME), nullptr) << "the splash is unloaded";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+}
+
+// Waits for a task of the running game.
+template <class T>
+T Await(const Engine::Task<T>& task) {
+    EXPECT_TRUE(StartUpFixture::StepUntilDone([&] { return task.IsCompleted(); }));
+    return task.Result();
+}
+
+TEST_F(GameInitializerTest, UsedDataFolderLandsOnTheHomeScreenWithEverythingSavedBeforeTheQuit) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    GameServices* services = GameServices::Instance();
+    ASSERT_NE(services, nullptr);
+    // The player moves on, earns coins and switches the sound off; then quits.
+    EXPECT_TRUE(Await(services->SaveManagerService()->GetProgressionSaveData()->SaveAsync(
+        [](auto& container) { container.ReachedLevelNo = 5; })));
+    Await(services->EconomyManager()->AddCoinAsync(250));
+    ASSERT_TRUE(Plumwick::AudioManager::SoundStatus());
+    Plumwick::AudioManager::ReverseSoundStatus();
+    StepUntil([] { return false; }, 30);
+    Stop();
+
+    log.Clear();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count(LEVEL_ONE_ASKED), 0u) << "a returning player is not sent into level 1";
+    EXPECT_EQ(log.Count(std::string(COIN_LINE) + "2050"), 1u) << "no second grant, the earned coins stay";
+    EXPECT_FALSE(Plumwick::AudioManager::SoundStatus());
+    EXPECT_EQ(log.Count(INIT_ERROR), 0u);
+    EXPECT_TRUE(GameServices::Instance()
+                    ->UIManager()
+                    ->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
+                    ->IsVisible());
+}
+
+TEST_F(GameInitializerTest, LevelIdToStartWithOpensThatLevelInsteadOfTheFirstLevelRule) {
+    GameInitializer::LevelIdToStartWith() = "7";
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count("[LevelManager] StartLevelAsync(7)"), 1u);
+    EXPECT_EQ(log.Count(LEVEL_ONE_ASKED), 0u);
+}
+
+// The initial coins wait for remote configuration: at most 10 s after the splash has finished.
+struct RemoteConfigCase {
+    const char* name;
+    bool toldToFail;
+    const char* overrides;  // remote-config.json; none when null
+    bool warned;
+    int coins;
+    double minWait;
+    double maxWait;
+};
+
+TEST_F(GameInitializerTest, InitialCoinsWaitForRemoteConfigurationAtMostTenSeconds) {
+    const RemoteConfigCase cases[] = {
+        {"offline: time-out and the built-in amount", true, R"({"initial_coin_amount_android": 500})", true,
+         1800, 10.0, 10.5},
+        {"activated in time: the remote amount", false, R"({"initial_coin_amount_android": 500})", false, 500,
+         0.0, 0.5},
+        {"activated without overrides: the built-in amount", false, nullptr, false, 1800, 0.0, 0.5},
+        {"a bad remote amount keeps the built-in one", false, R"({"initial_coin_amount_android": "lots"})",
+         false, 1800, 0.0, 0.5},
+    };
+    for (const RemoteConfigCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        if (c.overrides != nullptr) {
+            std::ofstream(DataFile(Plumwick::Analytics::FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME))
+                << c.overrides;
+        }
+        log.Clear();
+        Start();
+        Plumwick::Analytics::FirebaseRemoteConfigManager::SetToldToFail(c.toldToFail);
+        ASSERT_TRUE(StepUntil([this] { return SplashDone() && Initializer() != nullptr; }));
+        const double splashDone = Engine::Time::TimeSinceStart();
+        ASSERT_TRUE(RunStartUp());
+        const double waited = Engine::Time::TimeSinceStart() - splashDone;
+        EXPECT_GE(waited, c.minWait);
+        EXPECT_LT(waited, c.maxWait);
+        EXPECT_EQ(log.Count(TIMEOUT_WARNING), c.warned ? 1u : 0u);
+        EXPECT_EQ(log.Count(std::string(COIN_LINE) + std::to_string(c.coins)), 1u);
+        Stop();
+    }
+}
+
+TEST_F(GameInitializerTest, StartUpWritesTheSaveRecordsInTheDataFolder) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    StepUntil([] { return false; }, 30);
+    for (const char* record : {"WalletSaveData", "SettingsSaveData"}) {
+        SCOPED_TRACE(record);
+        EXPECT_TRUE(std::filesystem::exists(DataFile(std::string(record) + ".sav")));
+    }
+}
+
+TEST_F(GameInitializerTest, DamagedRecordsStartWithDefaultsAndStillReachTheHomeScreen) {
+    std::filesystem::create_directories(_dataDir);
+    for (const char* record :
+         {"WalletSaveData", "ProgressionSaveData", "SettingsSaveData", "MonetizationSaveData",
+          "PermissionsSaveData", "StatisticsSaveData", "DailyGiftSaveData", "AchievementSaveData"}) {
+        for (const char* extension : {".sav", ".bkp"}) {
+            std::ofstream(DataFile(std::string(record) + extension)) << "not a save file \x01\x02";
+        }
+    }
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count(INIT_ERROR), 0u);
+    EXPECT_EQ(log.Count(COIN_LINE), 1u);
+    EXPECT_TRUE(GameServices::Instance()
+                    ->UIManager()
+                    ->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
+                    ->IsVisible());
+}
+
+// The SDKs start in the background: whatever they do, the start-up itself runs to its end.
+struct SdkCase {
+    const char* name;
+    std::function<void(GameInitializer::Sdks&, std::vector<std::string>&)> setUp;
+    std::vector<std::string> calls;  // in order
+    bool sdkErrorLogged;
+    bool sdkRoutineEnds;
+};
+
+TEST_F(GameInitializerTest, AFailingOrStalledSdkNeverStopsTheStartUp) {
+    const auto recordAll = [](GameInitializer::Sdks& sdks, std::vector<std::string>& calls) {
+        sdks.startAttribution = [&calls](const std::string& token) {
+            calls.push_back("attribution " + token);
+        };
+        sdks.initializeAnalytics = [&calls]() -> Engine::Task<> {
+            calls.push_back("analytics");
+            return Engine::Task<>::CompletedTask();
+        };
+        sdks.initializeConsent = [&calls](std::function<void()> done) {
+            calls.push_back("consent");
+            done();
+        };
+        sdks.initializeAds = [&calls] { calls.push_back("ads"); };
+        sdks.initializeBackend = [&calls](const std::string& id) { calls.push_back("backend " + id); };
+        sdks.initializeSocialSdk = [&calls] { calls.push_back("social"); };
+    };
+    const std::string backend = "backend 00000000-0000-0000-0000-000000000000";
+    const SdkCase cases[] = {
+        {"all run",
+         recordAll,
+         {"attribution abcdef123456", "analytics", "consent", "ads", backend, "social"},
+         false,
+         true},
+        {"analytics throws",
+         [recordAll](GameInitializer::Sdks& sdks, std::vector<std::string>& calls) {
+             recordAll(sdks, calls);
+             sdks.initializeAnalytics = []() -> Engine::Task<> {
+                 throw std::runtime_error("analytics down");
+             };
+         },
+         {"attribution abcdef123456"},
+         true,
+         true},
+        {"consent never answers",
+         [recordAll](GameInitializer::Sdks& sdks, std::vector<std::string>& calls) {
+             recordAll(sdks, calls);
+             sdks.initializeConsent = [&calls](std::function<void()>) { calls.push_back("consent"); };
+         },
+         {"attribution abcdef123456", "analytics", "consent"},
+         false,
+         false},
+    };
+    for (const SdkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        log.Clear();
+        Start([&](GameInitializer& initializer) { c.setUp(initializer.sdks, calls); });
+        ASSERT_TRUE(RunStartUp());
+        StepUntil([] { return false; }, 200);  // past the SDKs' 2 s pause
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(log.Count("GameInitializer --> InitializeSDKs() --> analytics down"),
+                  c.sdkErrorLogged ? 1u : 0u);
+        EXPECT_EQ(Initializer()->SdkTask()->IsCompleted(), c.sdkRoutineEnds);
+        EXPECT_EQ(log.Count(INIT_ERROR), 0u);
+        EXPECT_EQ(log.Count(COIN_LINE), 1u);
+        Stop();
+    }
+}
+
+TEST_F(GameInitializerTest, TheBuildsOwnSdksStartInTheBackgroundThroughConsent) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ASSERT_TRUE(StepUntil([this] { return Initializer()->SdkTask()->IsCompleted(); }));
+    EXPECT_TRUE(Plumwick::Analytics::AdjustManager::IsInitialized());
+    EXPECT_TRUE(Plumwick::Analytics::FirebaseManager::IsInitialized());
+    EXPECT_TRUE(Plumwick::Ads::MyAdManager::IsInitialized()) << "no consent form needed here";
+    EXPECT_TRUE(Kerbo::Api::KerboApi::IsInitStarted());
+    EXPECT_EQ(log.Count("GameInitializer --> InitializeSDKs()"), 0u);
+}
+
+// Core's buttons only know the hook; the start-up makes a click the shell's click cue.
+struct ClickCounter {
+    int clicks = 0;
+    void OnClicked(const Plumwick::GameEvents::Gameplay::SoundEventContainer::UIButtonClickedEvent&) {
+        ++clicks;
+    }
+};
+
+TEST_F(GameInitializerTest, AButtonClickRaisesTheShellsClickSoundCue) {
+    EXPECT_FALSE(ButtonClickSoundHook::IsBound());
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    ClickCounter counter;
+    Plumwick::GameEvents::GameplayEvents::Subscribe(&counter, &ClickCounter::OnClicked);
+    ButtonClickSoundHook::Raise();
+    ButtonClickSoundHook::Raise();
+    Plumwick::GameEvents::GameplayEvents::Unsubscribe(&counter, &ClickCounter::OnClicked);
+    EXPECT_EQ(counter.clicks, 2);
+}
+
+TEST_F(GameInitializerTest, AnErrorInTheStartUpEndsItWithOneLogLine) {
+    Start([](GameInitializer& initializer) { initializer._localizationStartupApplier = nullptr; });
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count("GameInitializer --> Init() --> LocalizationStartupApplier is not available"), 1u);
+    EXPECT_EQ(log.Count(COIN_LINE), 0u) << "later steps do not run";
+    EXPECT_EQ(GameServices::Instance()->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>(),
+              nullptr);
+}
+
+TEST_F(GameInitializerTest, UnloadingASplashThatIsNotLoadedLogsAndReturns) {
+    Start([](GameInitializer& initializer) { initializer.splashSceneName = "NoSuchSplash"; });
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count("GameManager.Init() --> Couldn't unload Splash scene!"), 1u);
+    EXPECT_EQ(log.Count(COIN_LINE), 1u) << "the start-up goes on";
+}
+
+}  // namespace
