@@ -44,7 +44,8 @@ void StartUpScenes::Build(Engine::Scene& splash, const Options& options) {
     BuildSplash(splash);
     if (!Engine::SceneManager::IsRegistered(SplashSceneController::HOME_SCENE_NAME)) {
         const std::string splashSceneName = splash.Name();
-        Engine::SceneManager::RegisterScene(HOME_SCENE_BUILD_INDEX, SplashSceneController::HOME_SCENE_NAME,
+        Engine::SceneManager::RegisterScene(options.homeSceneBuildIndex,
+                                            SplashSceneController::HOME_SCENE_NAME,
                                             [options, splashSceneName](Engine::Scene& home) {
                                                 BuildHomeScene(home, options, splashSceneName);
                                             });

@@ -12,12 +12,14 @@ namespace Plumwick {
 // scene, and the home scene with the service locator, every manager and the start-up.
 class StartUpScenes final {
 public:
+    static constexpr int DEFAULT_HOME_SCENE_BUILD_INDEX = 3;
+
     struct Options final {
         std::string attributionAppToken;
         std::string backendGameId;
+        // Free in the app's scene list (0 is the splash, 1 and 2 the engine showcase and demo).
+        int homeSceneBuildIndex = DEFAULT_HOME_SCENE_BUILD_INDEX;
     };
-
-    static constexpr int HOME_SCENE_BUILD_INDEX = 1;
 
     StartUpScenes() = delete;
 

@@ -57,10 +57,8 @@ protected:
         options.dataDir = _dataDir;
         _engine = std::make_unique<HeadlessEngine>(options);
         if (!Engine::SceneManager::IsRegistered(SPLASH_NAME)) {
-            Engine::SceneManager::RegisterScene(0, SPLASH_NAME, [](Engine::Scene& splash) {
-                StartUpScenes::Build(
-                    splash, StartUpScenes::Options{"abcdef123456", "00000000-0000-0000-0000-000000000000"});
-            });
+            Engine::SceneManager::RegisterScene(0, SPLASH_NAME,
+                                                [this](Engine::Scene& splash) { BuildSplash(splash); });
         }
         if (beforeStart) {
             Engine::SceneManager::AddSceneLoadedListener([beforeStart](Engine::Scene& scene) {
@@ -72,6 +70,12 @@ protected:
         Engine::SceneManager::LoadScene(SPLASH_NAME);
         _splash = Engine::FindObjectOfType<SplashSceneController>();
         ASSERT_NE(_splash, nullptr);
+    }
+
+    // How the app's first scene gets the start-up.
+    virtual void BuildSplash(Engine::Scene& splash) {
+        StartUpScenes::Build(splash,
+                             StartUpScenes::Options{"abcdef123456", "00000000-0000-0000-0000-000000000000"});
     }
 
     // A quit; static state of the managers is forgotten as a new process would.

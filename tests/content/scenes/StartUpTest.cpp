@@ -1,0 +1,40 @@
+#include "content/scenes/StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/api/KerboApi.h"
+#include "content/scenes/EngineShowcase.h"
+#include "content/scenes/ScreenDemo.h"
+#include "content/settings/ServiceSettings.h"
+#include "game/analytics/AdjustManager.h"
+#include "tests/game/shell/StartUp/StartUpFixture.h"
+
+namespace {
+
+// The splash wired the way the app wires it: one call in the first scene's builder.
+class StartUpTest : public Plumwick::Testing::StartUp::StartUpFixture {
+protected:
+    void BuildSplash(Engine::Scene& splash) override {
+        // The app's other scenes hold their build indices first.
+        if (!Engine::SceneManager::IsRegistered(Plumwick::Content::EngineShowcase::NAME)) {
+            Plumwick::Content::EngineShowcase::Register();
+            Plumwick::Content::ScreenDemo::Register(2);
+        }
+        Plumwick::Content::BuildStartUp(splash);
+    }
+};
+
+TEST_F(StartUpTest, OneCallInTheFirstSceneRunsTheWholeStartUpWithTheBuildsIdentifiers) {
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(log.Count("[EconomyMigration] Initial coin flow completed. Final coin count: 1800"), 1u);
+    EXPECT_EQ(log.Count("GameInitializer --> Init()"), 0u);
+    const Plumwick::GameInitializer* initializer = Initializer();
+    ASSERT_NE(initializer, nullptr);
+    EXPECT_EQ(initializer->attributionAppToken,
+              Engine::Settings::Get(Plumwick::Analytics::AdjustManager::APP_TOKEN_SETTING));
+    EXPECT_EQ(initializer->backendGameId, Engine::Settings::Get(Kerbo::Api::KerboApi::GAME_ID_SETTING));
+    EXPECT_EQ(initializer->splashSceneName, SPLASH_NAME);
+}
+
+}  // namespace
