@@ -9,14 +9,6 @@
 
 using Plumwick::GameEvents::GameplayEvents;
 
-namespace {
-
-Engine::HapticPreset ToPackagePreset(HapticPresetType presetType) {
-    return static_cast<Engine::HapticPreset>(static_cast<int32_t>(presetType));
-}
-
-}  // namespace
-
 bool HapticManager::HapticStatus() {
     if (!s_hapticStatus.has_value()) {
         throw std::logic_error("HapticManager: the haptic status is read before InitAsync has completed");
@@ -59,7 +51,7 @@ Engine::Task<> HapticManager::InitAsync() {
 
 void HapticManager::PlayPreset(HapticPresetType presetType) {
     if (HapticStatus()) {
-        Engine::Haptics::PlayPreset(ToPackagePreset(presetType));
+        Engine::Haptics::PlayPreset(presetType);
     }
 }
 
@@ -68,7 +60,7 @@ void HapticManager::PlayContinuousHaptic(float intensity, float sharpness, float
     if (!HapticStatus()) {
         return;
     }
-    Engine::Haptics::SetFallbackPreset(ToPackagePreset(presetType));
+    Engine::Haptics::SetFallbackPreset(presetType);
     Engine::Haptics::PlayContinuous(intensity, sharpness, duration);
 }
 

@@ -1,17 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/device/HapticPreset.h"
 
-// The preset patterns the game asks for; the same values as the haptics package's own kinds.
-enum class HapticPresetType : int32_t {
-    None = -1,
-    Selection = 0,
-    Success = 1,
-    Warning = 2,
-    Failure = 3,
-    LightImpact = 4,
-    MediumImpact = 5,
-    HeavyImpact = 6,
-    RigidImpact = 7,
-    SoftImpact = 8,
-};
+// The preset patterns the game asks for: the haptics package's own kinds, with their fixed values.
+using HapticPresetType = Engine::HapticPreset;
