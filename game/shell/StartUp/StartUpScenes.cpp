@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SaveSystem/Utilities/Crypto/EncryptionSettingsProvider.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -96,6 +97,7 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     services._dataManager = &AddChildComponent<DataManager>(servicesObject, "DataManager");
     services._economyManager = &AddChildComponent<Economy::EconomyManager>(servicesObject, "EconomyManager");
     services._audioManager = &AddChildComponent<AudioManager>(servicesObject, "AudioManager");
+    services._audioManager->SetMusicPlaylist(Engine::SoundBank::MUSIC_PLAYLIST);
     services._hapticManager = &AddChildComponent<::HapticManager>(servicesObject, "HapticManager");
     services._uiManager = &GameUIBuilder::Build(nullptr);
     AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/UI/ButtonClickSoundHook.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/PlaylistController.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/SceneManager.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
@@ -68,6 +71,11 @@ TEST_F(GameInitializerTest, FreshDataFolderRunsTheStartUpInOrderAndTakesTheNewPl
     EXPECT_EQ(Engine::SceneManager::GetSceneByName(SPLASH_NAME), nullptr) << "the splash is unloaded";
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+    // The music playlist the sound bank synthesises is the one chosen.
+    const auto music = Engine::Audio::FindPlaylistController("Music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->PlaylistName(), Engine::SoundBank::MUSIC_PLAYLIST);
+    EXPECT_FALSE(log.Contains("no playlist named"));
 }
 
 // Waits for a task of the running game.
