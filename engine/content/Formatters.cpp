@@ -46,6 +46,27 @@ bool Expect(std::string_view text, size_t& position, char c) {
     return false;
 }
 
+// Exactly `width` digits, then `separator` unless it is NUL.
+std::optional<int64_t> Field(std::string_view text, size_t& position, size_t width, char separator = '\0') {
+    const auto value = Digits(text, position, width, width);
+    if (!value || (separator != '\0' && !Expect(text, position, separator))) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The calendar time the fields name, or nothing when they name none.
+std::optional<DateTime> CalendarTime(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
+                                     int64_t second, int64_t millisecond, DateTimeKind kind) {
+    if (!DateTime::IsValidDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) ||
+        hour > 23 || minute > 59 || second > 59) {
+        return std::nullopt;
+    }
+    return DateTime::FromFields(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                                static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second),
+                                static_cast<int>(millisecond), kind);
+}
+
 struct NumberFormat {
     int minimumIntegerDigits = 0;
     int scalingCommas = 0;
@@ -124,37 +145,16 @@ std::string Formatters::FormatDateTime(const DateTime& time) {
 
 std::optional<DateTime> Formatters::ParseDateTime(std::string_view text, DateTimeKind kind) {
     size_t p = 0;
-    const auto month = Digits(text, p, 2, 2);
-    if (!month || !Expect(text, p, '/')) {
-        return std::nullopt;
-    }
-    const auto day = Digits(text, p, 2, 2);
-    if (!day || !Expect(text, p, '/')) {
-        return std::nullopt;
-    }
-    const auto year = Digits(text, p, 4, 4);
-    if (!year || !Expect(text, p, ' ')) {
-        return std::nullopt;
-    }
-    const auto hour = Digits(text, p, 2, 2);
-    if (!hour || !Expect(text, p, ':')) {
-        return std::nullopt;
-    }
-    const auto minute = Digits(text, p, 2, 2);
-    if (!minute || !Expect(text, p, ':')) {
-        return std::nullopt;
-    }
-    const auto second = Digits(text, p, 2, 2);
+    const auto month = Field(text, p, 2, '/');
+    const auto day = month ? Field(text, p, 2, '/') : std::nullopt;
+    const auto year = day ? Field(text, p, 4, ' ') : std::nullopt;
+    const auto hour = year ? Field(text, p, 2, ':') : std::nullopt;
+    const auto minute = hour ? Field(text, p, 2, ':') : std::nullopt;
+    const auto second = minute ? Field(text, p, 2) : std::nullopt;
     if (!second || p != text.size()) {
         return std::nullopt;
     }
-    if (!DateTime::IsValidDate(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)) ||
-        *hour > 23 || *minute > 59 || *second > 59) {
-        return std::nullopt;
-    }
-    return DateTime::FromFields(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day),
-                                static_cast<int>(*hour), static_cast<int>(*minute), static_cast<int>(*second),
-                                0, kind);
+    return CalendarTime(*year, *month, *day, *hour, *minute, *second, 0, kind);
 }
 
 std::string Formatters::FormatTimeSpan(Ticks span) {
@@ -267,27 +267,12 @@ std::string Formatters::FormatRoundTrip(const DateTime& time) {
 
 std::optional<DateTime> Formatters::ParseRoundTrip(std::string_view text) {
     size_t p = 0;
-    const auto year = Digits(text, p, 4, 4);
-    if (!year || !Expect(text, p, '-')) {
-        return std::nullopt;
-    }
-    const auto month = Digits(text, p, 2, 2);
-    if (!month || !Expect(text, p, '-')) {
-        return std::nullopt;
-    }
-    const auto day = Digits(text, p, 2, 2);
-    if (!day || !Expect(text, p, 'T')) {
-        return std::nullopt;
-    }
-    const auto hour = Digits(text, p, 2, 2);
-    if (!hour || !Expect(text, p, ':')) {
-        return std::nullopt;
-    }
-    const auto minute = Digits(text, p, 2, 2);
-    if (!minute || !Expect(text, p, ':')) {
-        return std::nullopt;
-    }
-    const auto second = Digits(text, p, 2, 2);
+    const auto year = Field(text, p, 4, '-');
+    const auto month = year ? Field(text, p, 2, '-') : std::nullopt;
+    const auto day = month ? Field(text, p, 2, 'T') : std::nullopt;
+    const auto hour = day ? Field(text, p, 2, ':') : std::nullopt;
+    const auto minute = hour ? Field(text, p, 2, ':') : std::nullopt;
+    const auto second = minute ? Field(text, p, 2) : std::nullopt;
     if (!second) {
         return std::nullopt;
     }
@@ -320,19 +305,15 @@ std::optional<DateTime> Formatters::ParseRoundTrip(std::string_view text) {
         }
         offsetMinutes = (negative ? -1 : 1) * (*hours * 60 + *minutes);
     }
-    if (p != text.size() ||
-        !DateTime::IsValidDate(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)) ||
-        *hour > 23 || *minute > 59 || *second > 59) {
+    if (p != text.size()) {
         return std::nullopt;
     }
-    const DateTime wall = DateTime::FromFields(
-        static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day), static_cast<int>(*hour),
-        static_cast<int>(*minute), static_cast<int>(*second), static_cast<int>(millisecond),
-        utc || offsetMinutes ? DateTimeKind::Utc : DateTimeKind::Local);
-    if (!offsetMinutes) {
+    const auto wall = CalendarTime(*year, *month, *day, *hour, *minute, *second, millisecond,
+                                   utc || offsetMinutes ? DateTimeKind::Utc : DateTimeKind::Local);
+    if (!wall || !offsetMinutes) {
         return wall;
     }
-    return DateTime::FromUnixMilliseconds(wall.UnixMilliseconds() - *offsetMinutes * 60'000).ToLocalTime();
+    return DateTime::FromUnixMilliseconds(wall->UnixMilliseconds() - *offsetMinutes * 60'000).ToLocalTime();
 }
 
 std::string Formatters::FormatBoolean(bool value) {
