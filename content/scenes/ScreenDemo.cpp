@@ -63,10 +63,7 @@ enum class DemoScreen { Home, Popup, Panel };
 
 RectTransform& Fill(const char* name, Engine::Transform& parent) {
     RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
+    rect.StretchOverParent();
     return rect;
 }
 
@@ -107,21 +104,6 @@ Engine::Button& MakeButton(const char* name, Engine::Transform& parent, glm::vec
     Engine::Button& button = rect.GetSceneObject().AddComponent<Engine::Button>();
     button.targetGraphic = face;
     return button;
-}
-
-// Templates are laid out while they are root canvases of their own; once a screen sits in its
-// container, its canvas fills the container again.
-void FillContainer(Engine::Canvas* canvas) {
-    if (canvas == nullptr) {
-        return;
-    }
-    if (RectTransform* rect = canvas->GetComponent<RectTransform>()) {
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({1.0f, 1.0f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetOffsetMin({0.0f, 0.0f});
-        rect->SetOffsetMax({0.0f, 0.0f});
-    }
 }
 
 // A button's listener lives while its screen is enabled, as the game's screens do it.
@@ -219,10 +201,6 @@ public:
     void OnBackButtonSignalReceived() override { Close(); }
 
 protected:
-    void OnInit() override {
-        UI::PopupControllerBase::OnInit();
-        FillContainer(GetCanvas());
-    }
     void OnEnable() override {
         _close.Add(closeButton.Get(), [this] { Close(); });
     }
@@ -239,10 +217,6 @@ public:
     void OnBackButtonSignalReceived() override { ClosePanel(); }
 
 protected:
-    void OnInit() override {
-        UI::PanelControllerBase::OnInit();
-        FillContainer(GetCanvas());
-    }
     void OnEnable() override {
         _close.Add(closeButton.Get(), [this] { ClosePanel(); });
     }
@@ -259,7 +233,6 @@ public:
     Engine::Ref<Engine::Button> showcaseButton;
 
 protected:
-    void OnInit() override { FillContainer(GetCanvas()); }
     void OnEnable() override {
         _popup.Add(popupButton.Get(), [this] { OpenPopupAsync().Forget(); });
         _panel.Add(panelButton.Get(), [this] { OpenPanelAsync().Forget(); });
@@ -339,10 +312,7 @@ template <class T>
 T& ScreenRoot(SceneObject& root, const char* name, Engine::Transform*& canvas) {
     root.SetName(name);
     RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
+    rect.StretchOverParent();
     T& controller = root.AddComponent<T>();
     RectTransform& canvasRect = Fill("Canvas", root.GetTransform());
     canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();

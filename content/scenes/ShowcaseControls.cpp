@@ -39,9 +39,7 @@ RectTransform& Place(const char* name, Engine::Transform& parent, glm::vec2 anch
 
 RectTransform& Fill(const char* name, Engine::Transform& parent) {
     RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.StretchOverParent();
     return rect;
 }
 

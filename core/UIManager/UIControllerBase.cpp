@@ -51,10 +51,7 @@ void UIControllerBase::InitBase(UIControllerBridge uiControllerBridge) {
     Engine::Image& disabler = rect.GetSceneObject().AddComponent<Engine::Image>();
     disabler.SetColor(TransparentColor);
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
+    rect.StretchOverParent();
     _foregroundDisabler = &disabler;
 
     OnInit();

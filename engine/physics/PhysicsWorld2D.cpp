@@ -1002,6 +1002,13 @@ void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D& other, ContactPair
     if (bodyObject == &ownObject) {
         bodyObject = nullptr;
     }
+    // The collider's own object, then its body's when that is another object.
+    const auto deliver = [&](const auto& call) {
+        CallComponents(ownObject, call);
+        if (bodyObject != nullptr) {
+            CallComponents(*bodyObject, call);
+        }
+    };
     if (pair.trigger) {
         const auto call = [&](Component& component) {
             switch (kind) {
@@ -1016,10 +1023,7 @@ void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D& other, ContactPair
                     break;
             }
         };
-        CallComponents(ownObject, call);
-        if (bodyObject != nullptr) {
-            CallComponents(*bodyObject, call);
-        }
+        deliver(call);
         return;
     }
     static const std::vector<b2Contact*> NO_CONTACTS;
@@ -1038,10 +1042,7 @@ void PhysicsWorld2D::DeliverSide(Collider2D& own, Collider2D& other, ContactPair
                 break;
         }
     };
-    CallComponents(ownObject, call);
-    if (bodyObject != nullptr) {
-        CallComponents(*bodyObject, call);
-    }
+    deliver(call);
 }
 
 bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {

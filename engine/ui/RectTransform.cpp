@@ -109,6 +109,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     ApplyTree();
 }
 
+void RectTransform::StretchOverParent() {
+    SetAnchorMin({0.0f, 0.0f});
+    SetAnchorMax({1.0f, 1.0f});
+    SetOffsetMin({0.0f, 0.0f});
+    SetOffsetMax({0.0f, 0.0f});
+}
+
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     const int i = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
     const bool fromEnd = edge == Edge::Right || edge == Edge::Top;

@@ -48,6 +48,8 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors both ends at one parent edge, then places the rect `inset` from it with `size`.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Fills the parent's rect: anchors at its corners, no offsets (the pivot stays).
+    void StretchOverParent();
 
     // In local space: min = -pivot * size.
     Rect GetRect() const;

@@ -33,9 +33,7 @@ T& AddChildComponent(Engine::SceneObject& parent, const char* name) {
 
 Engine::RectTransform& FullScreenRect(const char* name, Engine::Transform* parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, parent);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.StretchOverParent();
     return rect;
 }
 

@@ -45,10 +45,7 @@ struct ScreenTemplate {
 
 RectTransform& Stretched(const std::string& name, Engine::Transform& parent) {
     RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
+    rect.StretchOverParent();
     return rect;
 }
 
@@ -70,10 +67,7 @@ template <class T>
 T& ScreenRoot(SceneObject& root, Engine::Transform*& canvas) {
     root.SetName(Engine::DottedName<T>());
     RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
+    rect.StretchOverParent();
     T& controller = root.AddComponent<T>();
     RectTransform& canvasRect = Stretched("Canvas", root.GetTransform());
     canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
