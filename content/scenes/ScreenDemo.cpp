@@ -16,6 +16,7 @@
 #include "core/UIManager/PopupControllerBase.h"
 #include "core/UIManager/UIContainerBase.h"
 #include "core/UIManager/UIManagerBase.h"
+#include "content/scenes/SceneUi.h"
 #include "engine/async/Task.h"
 #include "engine/content/Addressables.h"
 #include "engine/log/Log.h"
@@ -55,17 +56,11 @@ const Color BACKGROUND{0.10f, 0.12f, 0.17f, 1.0f};
 const Color BUTTON{0.26f, 0.52f, 0.96f, 1.0f};
 const Color CARD{0.20f, 0.23f, 0.31f, 1.0f};
 const Color BACKDROP{0.0f, 0.0f, 0.0f, 0.6f};
-const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 enum class DemoScreen { Home, Popup, Panel };
 
 // ---- building blocks ----
 
-RectTransform& Fill(const char* name, Engine::Transform& parent) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.StretchOverParent();
-    return rect;
-}
 
 RectTransform& Place(const char* name, Engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size) {
@@ -85,22 +80,12 @@ Engine::Image& Panel(RectTransform& rect, const Color& color) {
     return image;
 }
 
-Engine::UIText& Label(RectTransform& rect, const std::string& text, float size) {
-    Engine::UIText& label = rect.GetSceneObject().AddComponent<Engine::UIText>();
-    label.SetFontSize(size);
-    label.SetColor(WHITE);
-    label.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
-    label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    return label;
-}
 
 Engine::Button& MakeButton(const char* name, Engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                            const std::string& text) {
     RectTransform& rect = Place(name, parent, anchor, position, {560.0f, 140.0f});
     Engine::Image& face = Panel(rect, BUTTON);
-    Label(Fill("Label", rect.GetTransform()), text, 50.0f);
+    SceneUi::Label(SceneUi::Fill("Label", rect.GetTransform()), text, 50.0f);
     Engine::Button& button = rect.GetSceneObject().AddComponent<Engine::Button>();
     button.targetGraphic = face;
     return button;
@@ -314,7 +299,7 @@ T& ScreenRoot(SceneObject& root, const char* name, Engine::Transform*& canvas) {
     RectTransform& rect = root.AddComponent<RectTransform>();
     rect.StretchOverParent();
     T& controller = root.AddComponent<T>();
-    RectTransform& canvasRect = Fill("Canvas", root.GetTransform());
+    RectTransform& canvasRect = SceneUi::Fill("Canvas", root.GetTransform());
     canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
     canvas = &canvasRect.GetTransform();
     return controller;
@@ -323,9 +308,9 @@ T& ScreenRoot(SceneObject& root, const char* name, Engine::Transform*& canvas) {
 void BuildHome(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoHomeLayout& home = ScreenRoot<DemoHomeLayout>(root, "HomeScreen", canvas);
-    Fill("Background", *canvas).GetSceneObject().AddComponent<Engine::Image>().SetColor(BACKGROUND);
-    Label(Place("Title", *canvas, {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 160.0f}), "Screens", 96.0f);
-    Label(Place("Hint", *canvas, {0.5f, 1.0f}, {0.0f, -400.0f}, {900.0f, 100.0f}),
+    SceneUi::Fill("Background", *canvas).GetSceneObject().AddComponent<Engine::Image>().SetColor(BACKGROUND);
+    SceneUi::Label(Place("Title", *canvas, {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 160.0f}), "Screens", 96.0f);
+    SceneUi::Label(Place("Hint", *canvas, {0.5f, 1.0f}, {0.0f, -400.0f}, {900.0f, 100.0f}),
           "Esc closes the top screen", 40.0f);
     home.popupButton = MakeButton("PopupButton", *canvas, {0.5f, 0.5f}, {0.0f, 110.0f}, "Open popup");
     home.panelButton = MakeButton("PanelButton", *canvas, {0.5f, 0.5f}, {0.0f, -110.0f}, "Open panel");
@@ -337,13 +322,13 @@ void BuildPopup(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoPopup& popup = ScreenRoot<DemoPopup>(root, "PopupScreen", canvas);
     // The backdrop takes the touches around the card.
-    Engine::Image& backdrop = Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
     RectTransform& card = Place("Card", *canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 620.0f});
     Panel(card, CARD);
-    Label(Place("Title", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f}), "A popup",
+    SceneUi::Label(Place("Title", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f}), "A popup",
           72.0f);
-    Label(Place("Text", card.GetTransform(), {0.5f, 0.5f}, {0.0f, 20.0f}, {760.0f, 120.0f}),
+    SceneUi::Label(Place("Text", card.GetTransform(), {0.5f, 0.5f}, {0.0f, 20.0f}, {760.0f, 120.0f}),
           "It fades in and settles.", 42.0f);
     popup.closeButton = MakeButton("CloseButton", card.GetTransform(), {0.5f, 0.0f}, {0.0f, 130.0f}, "Close");
     popup.SetDisabler(&backdrop);
@@ -353,14 +338,14 @@ void BuildPopup(SceneObject& root) {
 void BuildPanel(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoPanel& panel = ScreenRoot<DemoPanel>(root, "PanelScreen", canvas);
-    Engine::Image& backdrop = Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
     RectTransform& sheet = Place("Sheet", *canvas, {0.5f, 0.0f}, {0.0f, 420.0f}, {1000.0f, 760.0f});
     Panel(sheet, CARD);
     sheet.GetSceneObject().AddComponent<SlideAnimation>();
-    Label(Place("Title", sheet.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {900.0f, 120.0f}), "A panel",
+    SceneUi::Label(Place("Title", sheet.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {900.0f, 120.0f}), "A panel",
           72.0f);
-    Label(Place("Text", sheet.GetTransform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 120.0f}),
+    SceneUi::Label(Place("Text", sheet.GetTransform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 120.0f}),
           "It slides up and back down.", 42.0f);
     panel.closeButton =
         MakeButton("CloseButton", sheet.GetTransform(), {0.5f, 0.0f}, {0.0f, 140.0f}, "Close");
@@ -377,7 +362,7 @@ void RegisterTemplates() {
 }
 
 void AddContainer(Engine::Transform& manager, DemoScreen id, const char* name, const char* key) {
-    DemoContainer& container = Fill(name, manager).GetSceneObject().AddComponent<DemoContainer>();
+    DemoContainer& container = SceneUi::Fill(name, manager).GetSceneObject().AddComponent<DemoContainer>();
     container.SetUIControllerId(id);
     container.GetAssetProvider().SetAssetSource(
         UI::AssetProvider<SceneObject>::AssetSource::AddressedContent);
@@ -415,14 +400,14 @@ void BuildScreenDemo(Engine::Transform* parent) {
     }
 
     Engine::BuildScope scope;
-    RectTransform& managerRect = Fill("UIManager", canvasRect.GetTransform());
+    RectTransform& managerRect = SceneUi::Fill("UIManager", canvasRect.GetTransform());
     DemoUIManager& manager = managerRect.GetSceneObject().AddComponent<DemoUIManager>();
     AddContainer(managerRect.GetTransform(), DemoScreen::Home, "HomeContainer", HOME_KEY);
     AddContainer(managerRect.GetTransform(), DemoScreen::Popup, "PopupContainer", POPUP_KEY);
     AddContainer(managerRect.GetTransform(), DemoScreen::Panel, "PanelContainer", PANEL_KEY);
     // Last, so it lies over every screen while one loads.
     Engine::Image& overlay =
-        Fill("DisablerOverlay", canvasRect.GetTransform()).GetSceneObject().AddComponent<Engine::Image>();
+        SceneUi::Fill("DisablerOverlay", canvasRect.GetTransform()).GetSceneObject().AddComponent<Engine::Image>();
     overlay.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     manager.SetMasterCanvas(canvasObject.GetComponent<Engine::Canvas>());
     manager.SetDisablerOverlayImage(&overlay);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/SceneUi.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
@@ -37,22 +38,7 @@ RectTransform& Place(const char* name, Engine::Transform& parent, glm::vec2 anch
     return rect;
 }
 
-RectTransform& Fill(const char* name, Engine::Transform& parent) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.StretchOverParent();
-    return rect;
-}
 
-Engine::UIText& Label(RectTransform& rect, const std::string& text, float size) {
-    Engine::UIText& label = rect.GetSceneObject().AddComponent<Engine::UIText>();
-    label.SetFontSize(size);
-    label.SetColor(WHITE);
-    label.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
-    label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    return label;
-}
 
 }  // namespace
 
@@ -69,7 +55,7 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     face.SetPixelsPerUnitMultiplier(0.5f);
     face.SetColor(BUTTON);
     const Engine::Ref<Engine::UIText> buttonLabel =
-        Label(Fill("Label", buttonRect.GetTransform()), "Click me", 48.0f);
+        SceneUi::Label(SceneUi::Fill("Label", buttonRect.GetTransform()), "Click me", 48.0f);
     Engine::Button& button = buttonRect.GetSceneObject().AddComponent<Engine::Button>();
     button.targetGraphic = face;
     auto clicks = std::make_shared<int>(0);
@@ -89,7 +75,7 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     markImage.SetColor(CHECK);
     markImage.SetRaycastTarget(false);
     RectTransform& toggleText = Place("ToggleLabel", root, bottom, {90.0f, 380.0f}, {420.0f, 100.0f});
-    const Engine::Ref<Engine::UIText> toggleLabel = Label(toggleText, "Toggle: off", 44.0f);
+    const Engine::Ref<Engine::UIText> toggleLabel = SceneUi::Label(toggleText, "Toggle: off", 44.0f);
     Engine::Toggle& toggle = toggleRect.GetSceneObject().AddComponent<Engine::Toggle>();
     toggle.targetGraphic = box;
     toggle.graphic = markImage;
@@ -102,9 +88,9 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
 
     RectTransform& sliderRect = Place("Slider", root, bottom, {0.0f, 230.0f}, {720.0f, 56.0f});
     Engine::Image& track =
-        Fill("Background", sliderRect.GetTransform()).GetSceneObject().AddComponent<Engine::Image>();
+        SceneUi::Fill("Background", sliderRect.GetTransform()).GetSceneObject().AddComponent<Engine::Image>();
     track.SetColor(TRACK);
-    RectTransform& fillRect = Fill("Fill", sliderRect.GetTransform());
+    RectTransform& fillRect = SceneUi::Fill("Fill", sliderRect.GetTransform());
     Engine::Image& fill = fillRect.GetSceneObject().AddComponent<Engine::Image>();
     fill.SetColor(FILL);
     fill.SetRaycastTarget(false);
@@ -116,7 +102,7 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     handle.SetType(Engine::Image::ImageType::Sliced);
     handle.SetColor(WHITE);
     RectTransform& sliderText = Place("SliderLabel", root, bottom, {0.0f, 140.0f}, {720.0f, 80.0f});
-    const Engine::Ref<Engine::UIText> sliderLabel = Label(sliderText, "Slider: 0.50", 40.0f);
+    const Engine::Ref<Engine::UIText> sliderLabel = SceneUi::Label(sliderText, "Slider: 0.50", 40.0f);
     Engine::Slider& slider = sliderRect.GetSceneObject().AddComponent<Engine::Slider>();
     slider.targetGraphic = handle;
     slider.fillRect = fillRect;
