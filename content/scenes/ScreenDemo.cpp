@@ -14,6 +14,7 @@
 #include "core/UIManager/PanelAnimController.h"
 #include "core/UIManager/PanelControllerBase.h"
 #include "core/UIManager/PopupControllerBase.h"
+#include "core/UIManager/ScreenTemplate.h"
 #include "core/UIManager/UIContainerBase.h"
 #include "core/UIManager/UIManagerBase.h"
 #include "content/scenes/SceneUi.h"
@@ -292,22 +293,10 @@ Engine::Task<> DemoUIManager::ShowHomeAsync() {
 
 // ---- templates ----
 
-// The root of every screen: its controller and a canvas filling the container.
-template <class T>
-T& ScreenRoot(SceneObject& root, const char* name, Engine::Transform*& canvas) {
-    root.SetName(name);
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.StretchOverParent();
-    T& controller = root.AddComponent<T>();
-    RectTransform& canvasRect = SceneUi::Fill("Canvas", root.GetTransform());
-    canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
-    canvas = &canvasRect.GetTransform();
-    return controller;
-}
 
 void BuildHome(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    DemoHomeLayout& home = ScreenRoot<DemoHomeLayout>(root, "HomeScreen", canvas);
+    DemoHomeLayout& home = UI::BuildScreenRoot<DemoHomeLayout>(root, "HomeScreen", canvas);
     SceneUi::Fill("Background", *canvas).GetSceneObject().AddComponent<Engine::Image>().SetColor(BACKGROUND);
     SceneUi::Label(Place("Title", *canvas, {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 160.0f}), "Screens", 96.0f);
     SceneUi::Label(Place("Hint", *canvas, {0.5f, 1.0f}, {0.0f, -400.0f}, {900.0f, 100.0f}),
@@ -320,7 +309,7 @@ void BuildHome(SceneObject& root) {
 
 void BuildPopup(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    DemoPopup& popup = ScreenRoot<DemoPopup>(root, "PopupScreen", canvas);
+    DemoPopup& popup = UI::BuildScreenRoot<DemoPopup>(root, "PopupScreen", canvas);
     // The backdrop takes the touches around the card.
     Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
@@ -337,7 +326,7 @@ void BuildPopup(SceneObject& root) {
 
 void BuildPanel(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    DemoPanel& panel = ScreenRoot<DemoPanel>(root, "PanelScreen", canvas);
+    DemoPanel& panel = UI::BuildScreenRoot<DemoPanel>(root, "PanelScreen", canvas);
     Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
     RectTransform& sheet = Place("Sheet", *canvas, {0.5f, 0.0f}, {0.0f, 420.0f}, {1000.0f, 760.0f});

@@ -5,6 +5,7 @@
 
 #include "core/UIManager/AssetProvider.h"
 #include "core/UIManager/PanelAnimController.h"
+#include "core/UIManager/ScreenTemplate.h"
 #include "engine/content/Addressables.h"
 #include "engine/log/TypeName.h"
 #include "engine/math/Color.h"
@@ -62,23 +63,11 @@ Engine::Image& AddImage(RectTransform& rect, const Color& color, bool raycastTar
     return image;
 }
 
-// The root of every screen: stretched over its container, with its controller and a canvas.
-template <class T>
-T& ScreenRoot(SceneObject& root, Engine::Transform*& canvas) {
-    root.SetName(Engine::DottedName<T>());
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.StretchOverParent();
-    T& controller = root.AddComponent<T>();
-    RectTransform& canvasRect = Stretched("Canvas", root.GetTransform());
-    canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
-    canvas = &canvasRect.GetTransform();
-    return controller;
-}
 
 template <class T>
 void BuildLayout(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    ScreenRoot<T>(root, canvas);
+    KerboStudio::Core::UI::BuildScreenRoot<T>(root, Engine::DottedName<T>(), canvas);
     AddImage(Stretched("Background", *canvas), LAYOUT_BACKGROUND, true);
 }
 
@@ -86,7 +75,7 @@ void BuildLayout(SceneObject& root) {
 template <class T>
 T& BuildModal(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    T& controller = ScreenRoot<T>(root, canvas);
+    T& controller = KerboStudio::Core::UI::BuildScreenRoot<T>(root, Engine::DottedName<T>(), canvas);
     controller.SetDisabler(&AddImage(Stretched("Backdrop", *canvas), BACKDROP, true));
     RectTransform& card = Centred("Card", *canvas, {860.0f, 900.0f});
     AddImage(card, CARD, true);
@@ -108,7 +97,8 @@ void BuildPanel(SceneObject& root) {
 // A clear full-screen blocker; the busy visuals over it start hidden.
 void BuildTaskOverlay(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
-    TaskOverlayController& overlay = ScreenRoot<TaskOverlayController>(root, canvas);
+    TaskOverlayController& overlay = KerboStudio::Core::UI::BuildScreenRoot<TaskOverlayController>(
+        root, Engine::DottedName<TaskOverlayController>(), canvas);
     overlay.SetDisabler(&AddImage(Stretched("Blocker", *canvas), CLEAR, true));
     RectTransform& busy = Stretched("BusyVisuals", *canvas);
     Engine::CanvasGroup& group = busy.GetSceneObject().AddComponent<Engine::CanvasGroup>();
