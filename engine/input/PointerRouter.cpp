@@ -283,7 +283,10 @@ void RoutePointer(const detail::PointerSample& sample, PointerState& state) {
         state.dragging = false;
         data.pressTarget = press.object;
         data.dragging = wasDragging;
-        if (overPressed && !sample.canceled) {
+        // A press that turned into a drag of something else (the scroll list around a button) is
+        // that drag's, not a click.
+        const bool draggedElsewhere = wasDragging && drag.Get() != press.Get();
+        if (overPressed && !sample.canceled && !draggedElsewhere) {
             Send<IPointerClickHandler>(press, &IPointerClickHandler::OnPointerClick, data);
         }
         Send<IPointerUpHandler>(press, &IPointerUpHandler::OnPointerUp, data);

@@ -2,12 +2,7 @@
 
 namespace Engine {
 
-void Button::OnPointerClick(const PointerEventData& pointer) {
-    // A press that turned into a drag of something else (the scroll rect around the button) is
-    // that drag's, not a click.
-    if (pointer.dragging) {
-        return;
-    }
+void Button::OnPointerClick(const PointerEventData& /*pointer*/) {
     Press();
 }
 

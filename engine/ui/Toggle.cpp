@@ -30,10 +30,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::OnPointerClick(const PointerEventData& pointer) {
-    if (pointer.dragging) {
-        return;
-    }
+void Toggle::OnPointerClick(const PointerEventData& /*pointer*/) {
     InternalToggle();
 }
 
