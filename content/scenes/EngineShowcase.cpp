@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/ScreenDemo.h"
 #include "content/scenes/ShowcaseControls.h"
 #include "engine/math/Color.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBackground.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -144,6 +147,16 @@ void AddCanvas() {
     SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
 }
 
+// The back key leaves the showcase for the screen demonstration it is reached from.
+class ShowcaseBackKey final : public Engine::Component {
+protected:
+    void Update() override {
+        if (Engine::Input::BackKeyDown() && Engine::SceneManager::IsRegistered(ScreenDemo::NAME)) {
+            Engine::SceneManager::LoadSceneAsync(ScreenDemo::NAME, Engine::LoadSceneMode::Single);
+        }
+    }
+};
+
 }  // namespace
 
 void EngineShowcase::Register() {
@@ -157,6 +170,7 @@ void EngineShowcase::Build(Engine::Scene&) {
     AddLine();
     AddParticles();
     AddCanvas();
+    SceneObject::Create("ShowcaseBackKey").AddComponent<ShowcaseBackKey>();
 }
 
 }  // namespace Plumwick::Content

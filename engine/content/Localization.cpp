@@ -64,7 +64,11 @@ void RegisterSetting() {
     Settings::Register(Localization::FOLDER_SETTING, folder);
 }
 
-void ReadTable(const std::filesystem::path& file, const std::string& tableName, ReadResult& result) {
+using EntriesByLocale = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+
+// A table may be split over sub-folders (one per feature or level), each with a file per locale;
+// their entries join one table, and a key given twice keeps its first text.
+void ReadTableFile(const std::filesystem::path& file, EntriesByLocale& byLocale, ReadResult& result) {
     const std::string code = file.stem().string();
     if (Locale::Find(code) == nullptr) {
         result.problems.push_back({LogSeverity::Warning, "Localization: " + file.string() +
@@ -91,7 +95,13 @@ void ReadTable(const std::filesystem::path& file, const std::string& tableName, 
             {LogSeverity::Error, "Localization: " + file.string() + " could not be read: " + error.what()});
         entries.clear();
     }
-    result.tables[tableName].insert_or_assign(code, StringTable(tableName, code, std::move(entries)));
+    auto& target = byLocale[code];
+    for (auto& [key, text] : entries) {
+        if (!target.emplace(key, std::move(text)).second) {
+            result.problems.push_back({LogSeverity::Warning, "Localization: " + file.string() + ": '" + key +
+                                                                 "' is given twice; the first text is kept"});
+        }
+    }
 }
 
 ReadResult ReadTables(const std::filesystem::path& folder) {
@@ -113,14 +123,23 @@ ReadResult ReadTables(const std::filesystem::path& folder) {
         const std::string tableName = tableFolder.filename().string();
         result.tables[tableName];
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(tableFolder, error)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tableFolder, error)) {
             if (entry.is_regular_file() && entry.path().extension() == ".json") {
                 files.push_back(entry.path());
             }
         }
-        std::sort(files.begin(), files.end());
+        // The table's own files first, then the sub-folders in name order.
+        std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
+            const bool aTop = a.parent_path() == tableFolder;
+            const bool bTop = b.parent_path() == tableFolder;
+            return aTop != bTop ? aTop : a < b;
+        });
+        EntriesByLocale byLocale;
         for (const auto& file : files) {
-            ReadTable(file, tableName, result);
+            ReadTableFile(file, byLocale, result);
+        }
+        for (auto& [code, entries] : byLocale) {
+            result.tables[tableName].insert_or_assign(code, StringTable(tableName, code, std::move(entries)));
         }
     }
     return result;

@@ -229,7 +229,7 @@ protected:
     Plumwick::Testing::TemporaryFolder folder;
 };
 
-TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheScreenDemo) {
+TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheHomeScreenAfterTheStartUp) {
     if (SANITIZED) {
         GTEST_SKIP() << "X11 and its drivers are not built with the sanitizers";
     }
@@ -239,8 +239,9 @@ TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheScreenDemo) {
     VirtualDisplay display;
     ASSERT_FALSE(display.Display().empty()) << "Xvfb did not start";
     const auto shot = folder.Path() / "window.png";
-    const pid_t game = Spawn({PlumwickPath().string(), "--data-dir", (folder.Path() / "data").string(),
-                              "--seconds", "1", "--screenshot", shot.string()},
+    const auto data = folder.Path() / "data";
+    const pid_t game = Spawn({PlumwickPath().string(), "--data-dir", data.string(), "--seconds", "6",
+                              "--screenshot", shot.string()},
                              WindowEnvironment(display.Display()), folder.Path() / "stderr.txt");
     ASSERT_GT(game, 0);
     ASSERT_EQ(WaitFor(game, GENEROUS), 0) << Plumwick::Testing::ReadBytes(folder.Path() / "stderr.txt");
@@ -250,14 +251,11 @@ TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheScreenDemo) {
     // The default window is exactly 9:16, so the game area is the whole window.
     ASSERT_EQ(picture->w, 540);
     ASSERT_EQ(picture->h, 960);
-    // The screen demonstration's home screen, its canvas scaled from 1080x1920 to the window.
-    const auto at = [&](float x, float y) { return PixelAt(*picture, static_cast<int>(x / 2.0f), static_cast<int>(y / 2.0f)); };
-    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {26, 31, 43, 255})) << "the background";
-    EXPECT_TRUE(Near(at(300.0f, 850.0f), {66, 133, 245, 255})) << "the popup button";
-    EXPECT_TRUE(Near(at(300.0f, 1070.0f), {66, 133, 245, 255})) << "the panel button";
-    EXPECT_TRUE(Near(at(300.0f, 1290.0f), {66, 133, 245, 255})) << "the showcase button";
-    // Between the buttons the background shows again: they are where the screen put them.
-    EXPECT_TRUE(Near(at(300.0f, 960.0f), {26, 31, 43, 255})) << "between two buttons";
+    // The splash has faded out: the home screen's background shows at the edge.
+    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {27, 31, 43, 255})) << "the home background";
+    // The start-up ran to its end and stored the player's records.
+    EXPECT_TRUE(std::filesystem::exists(data / "SettingsSaveData.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data / "WalletSaveData.sav"));
 }
 
 TEST_F(DesktopWindowTest, WithoutADisplayTheWindowRunFailsWithAClearError) {

@@ -111,7 +111,13 @@ Engine::Task<> GameServices::InitializeAsync() {
     } else {
         co_await Analytics::MyNotificationManager::InitAsync();
     }
-    co_await RunStep(iapRunnerInitAsync, "IapRunner");
+    if (iapRunnerInitAsync) {
+        co_await iapRunnerInitAsync();
+    } else if (Economy::IapRunner* iap = IapRunner()) {
+        co_await iap->InitAsync();
+    } else {
+        Engine::Log::Info("[GameServices] IapRunner is a stand-in; nothing to start");
+    }
 }
 
 }  // namespace Plumwick

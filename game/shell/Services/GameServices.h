@@ -7,7 +7,11 @@
 #include "core/Utilities/SingletonBehaviour.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "game/analytics/MyNotificationManager.h"
+#include "game/dailygift/DailyGiftService.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/IapRunner.h"
+#include "game/levels/framework/FeaturePermissionManager.h"
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/shell/Managers/AudioManager.h"
@@ -16,6 +20,7 @@
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/AchievementService.h"
+#include "game/shell/UI/NavigationService.h"
 #include "game/shell/UI/UIManager.h"
 
 namespace Plumwick::Levels {
@@ -31,24 +36,30 @@ public:
     using StartStep = std::function<Engine::Task<>()>;
 
     // Designer references, set when the home scene is built.
+    Engine::Ref<Plumwick::NavigationService> navigationService;
     Engine::Ref<Plumwick::UIManager> _uiManager;
     Engine::Ref<Levels::LevelManager> _levelManager;
     Engine::Ref<Economy::EconomyManager> _economyManager;
     Engine::Ref<Plumwick::DataManager> _dataManager;
     Engine::Ref<Levels::FirstLevelAutoOpenManager> _firstLevelAutoOpenManager;
+    Engine::Ref<Levels::FeaturePermissionManager> _featurePermissionManager;
     Engine::Ref<Plumwick::AudioManager> _audioManager;
     Engine::Ref<::HapticManager> _hapticManager;
     Engine::Ref<Plumwick::SaveManagerService> _saveManagerService;
+    Engine::Ref<Analytics::MyNotificationManager> _myNotificationManager;
+    Engine::Ref<Economy::IapRunner> _IAPRunner;
+    Engine::Ref<Plumwick::DailyGiftService> _dailyGiftService;
     std::shared_ptr<const Levels::LevelSceneSet> _levelSceneSet;
-    // Steps 8 to 10 of the start order (flash pack offers, notifications, purchases). Empty flash
-    // pack and purchase steps log that the service is a stand-in; an empty notification step
-    // starts MyNotificationManager.
+    // Steps 8 to 10 of the start order (flash pack offers, notifications, purchases). An empty flash
+    // pack step logs that the service is a stand-in; empty notification and purchase steps start
+    // MyNotificationManager and the IapRunner (when one is set).
     StartStep flashPackOfferInitialize;
     StartStep notificationManagerInitAsync;
     StartStep iapRunnerInitAsync;
 
     static GameServices* Instance() { return SingletonBehaviour<GameServices>::Instance(); }
 
+    Plumwick::NavigationService* NavigationService() const { return navigationService.Get(); }
     Plumwick::UIManager* UIManager() const { return _uiManager.Get(); }
     Levels::LevelManager* LevelManager() const { return _levelManager.Get(); }
     Economy::EconomyManager* EconomyManager() const { return _economyManager.Get(); }
@@ -56,9 +67,13 @@ public:
     Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const {
         return _firstLevelAutoOpenManager.Get();
     }
+    Levels::FeaturePermissionManager* FeaturePermissionManager() const { return _featurePermissionManager.Get(); }
     Plumwick::AudioManager* AudioManager() const { return _audioManager.Get(); }
     ::HapticManager* HapticManager() const { return _hapticManager.Get(); }
     Plumwick::SaveManagerService* SaveManagerService() const { return _saveManagerService.Get(); }
+    Analytics::MyNotificationManager* MyNotificationManager() const { return _myNotificationManager.Get(); }
+    Economy::IapRunner* IapRunner() const { return _IAPRunner.Get(); }
+    Plumwick::DailyGiftService* DailyGiftService() const { return _dailyGiftService.Get(); }
     // Looked up on this object and its children while missing; each miss logs a warning.
     Plumwick::AchievementService* AchievementService();
     Plumwick::AchievementProgressController* AchievementProgressController();

@@ -20,6 +20,7 @@
 #include "game/shell/StartUp/GameInitializer.h"
 #include "game/shell/StartUp/SplashSceneController.h"
 #include "game/shell/UI/GameUIBuilder.h"
+#include "game/shell/UI/NavigationService.h"
 
 namespace Plumwick {
 namespace {
@@ -98,7 +99,13 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     services._audioManager->SetMusicPlaylist(Engine::SoundBank::MUSIC_PLAYLIST);
     services._hapticManager = &AddChildComponent<::HapticManager>(servicesObject, "HapticManager");
     services._uiManager = &GameUIBuilder::Build(nullptr);
-    AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");
+    services._myNotificationManager =
+        &AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");
+    services.navigationService = &AddChildComponent<NavigationService>(servicesObject, "NavigationService");
+    services._featurePermissionManager =
+        &AddChildComponent<Levels::FeaturePermissionManager>(servicesObject, "FeaturePermissionManager");
+    services._IAPRunner = &AddChildComponent<Economy::IapRunner>(servicesObject, "IapRunner");
+    services._dailyGiftService = &AddChildComponent<DailyGiftService>(servicesObject, "DailyGiftService");
     services._levelSceneSet = std::make_shared<const Levels::LevelSceneSet>(
         std::vector<Levels::LevelSceneSet::LevelMetadata>(Levels::LevelManager::DEFAULT_TOTAL_LEVEL_COUNT));
 

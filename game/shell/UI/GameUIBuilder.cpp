@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/UI/ForegroundPanelController.h"
+#include "game/shell/UI/ShellUi.h"
 #include "game/shell/UI/UIContainer.h"
 
 namespace Plumwick {
@@ -28,13 +29,12 @@ namespace {
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::SceneObject;
+using ShellUi::AddImage;
+using ShellUi::Centred;
+using ShellUi::Stretched;
 
 constexpr const char* KEY_PREFIX = "UI/Screens/";
 
-const Color LAYOUT_BACKGROUND{0.10f, 0.12f, 0.17f, 1.0f};
-const Color BACKDROP{0.0f, 0.0f, 0.0f, 0.6f};
-const Color CARD{0.20f, 0.23f, 0.31f, 1.0f};
-const Color CLEAR{0.0f, 0.0f, 0.0f, 0.0f};
 const Color BUSY_DIM{0.0f, 0.0f, 0.0f, 0.4f};
 const Color BUSY_MARK{1.0f, 1.0f, 1.0f, 0.9f};
 
@@ -44,54 +44,37 @@ struct ScreenTemplate {
     Engine::PrefabBuilder build;
 };
 
-RectTransform& Stretched(const std::string& name, Engine::Transform& parent) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.StretchOverParent();
-    return rect;
-}
-
-RectTransform& Centred(const std::string& name, Engine::Transform& parent, glm::vec2 size) {
-    RectTransform& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Engine::Image& AddImage(RectTransform& rect, const Color& color, bool raycastTarget) {
-    Engine::Image& image = rect.GetSceneObject().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
+// A screen that builds its own template says so with a static BuildTemplate(SceneObject&); the
+// others get the plain frame of their kind.
+template <class T>
+concept BuildsOwnTemplate = requires(SceneObject& root) { T::BuildTemplate(root); };
 
 template <class T>
 void BuildLayout(SceneObject& root) {
-    Engine::Transform* canvas = nullptr;
-    KerboStudio::Core::UI::BuildScreenRoot<T>(root, Engine::DottedName<T>(), canvas);
-    AddImage(Stretched("Background", *canvas), LAYOUT_BACKGROUND, true);
-}
-
-// A dimming backdrop that takes the touches around a card.
-template <class T>
-T& BuildModal(SceneObject& root) {
-    Engine::Transform* canvas = nullptr;
-    T& controller = KerboStudio::Core::UI::BuildScreenRoot<T>(root, Engine::DottedName<T>(), canvas);
-    controller.SetDisabler(&AddImage(Stretched("Backdrop", *canvas), BACKDROP, true));
-    RectTransform& card = Centred("Card", *canvas, {860.0f, 900.0f});
-    AddImage(card, CARD, true);
-    controller.SetDisplayStateChangeAnimContainer(&card.GetTransform());
-    return controller;
+    if constexpr (BuildsOwnTemplate<T>) {
+        T::BuildTemplate(root);
+    } else {
+        T* controller = nullptr;
+        ShellUi::BuildLayoutFrame<T>(root, Engine::DottedName<T>(), controller);
+    }
 }
 
 template <class T>
 void BuildPopup(SceneObject& root) {
-    BuildModal<T>(root);
+    if constexpr (BuildsOwnTemplate<T>) {
+        T::BuildTemplate(root);
+    } else {
+        T* controller = nullptr;
+        ShellUi::BuildModalFrame<T>(root, Engine::DottedName<T>(), controller);
+    }
 }
 
 template <class T>
 void BuildPanel(SceneObject& root) {
-    BuildModal<T>(root);
-    root.AddComponent<::PanelAnimController>();
+    BuildPopup<T>(root);
+    if (root.GetComponent<::PanelAnimController>() == nullptr) {
+        root.AddComponent<::PanelAnimController>();
+    }
 }
 
 // A clear full-screen blocker; the busy visuals over it start hidden.
@@ -99,7 +82,7 @@ void BuildTaskOverlay(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     TaskOverlayController& overlay = KerboStudio::Core::UI::BuildScreenRoot<TaskOverlayController>(
         root, Engine::DottedName<TaskOverlayController>(), canvas);
-    overlay.SetDisabler(&AddImage(Stretched("Blocker", *canvas), CLEAR, true));
+    overlay.SetDisabler(&AddImage(Stretched("Blocker", *canvas), ShellUi::Colors::CLEAR, true));
     RectTransform& busy = Stretched("BusyVisuals", *canvas);
     Engine::CanvasGroup& group = busy.GetSceneObject().AddComponent<Engine::CanvasGroup>();
     group.SetAlpha(0.0f);
@@ -222,7 +205,7 @@ UIManager& GameUIBuilder::Build(Engine::Transform* parent) {
     foregroundImage.GetSceneObject().SetActive(false);
 
     // Last, so it lies over every screen while one loads.
-    Engine::Image& overlay = AddImage(Stretched("DisablerOverlay", canvasRect.GetTransform()), CLEAR, true);
+    Engine::Image& overlay = AddImage(Stretched("DisablerOverlay", canvasRect.GetTransform()), ShellUi::Colors::CLEAR, true);
     manager.SetMasterCanvas(&masterCanvas);
     manager.SetDisablerOverlayImage(&overlay);
     return manager;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/InputSource.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -16,18 +17,21 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIText.h"
 #include "tests/support/CapturingLogSink.h"
-#include "tests/support/HeadlessGame.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
 using Engine::InputSource;
 using Engine::SceneObject;
 
-// The showcase as a player reaches it: the splash opens the screen demonstration, whose third
-// button leads to the showcase.
+// The showcase as a developer reaches it: the screen demonstration's third button leads to it.
 class EngineShowcaseTest : public ::testing::Test {
 protected:
     EngineShowcaseTest() {
+        Engine::detail::ScreenControl::Reset();
+        Plumwick::Content::EngineShowcase::Register();
+        Plumwick::Content::ScreenDemo::Register(2);
+        Engine::SceneManager::LoadSceneAsync(Plumwick::Content::ScreenDemo::NAME, Engine::LoadSceneMode::Single);
         game.Frames(3);
         EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
         // The demo's home screen slides in first.
@@ -56,14 +60,13 @@ protected:
     }
 
     Plumwick::Testing::CapturingLogSink log;
-    Plumwick::Testing::HeadlessGame game;
+    Plumwick::Testing::HeadlessEngine game;
 };
 
 TEST_F(EngineShowcaseTest, TheDemoLeadsToTheShowcaseAndTheBackKeyReturns) {
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
     EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::EngineShowcase::NAME), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
-    EXPECT_EQ(Engine::SceneManager::GetSceneByName("Splash"), nullptr);
     EXPECT_NE(SceneObject::Find("Star"), nullptr);
 
     InputSource::KeyDown(Engine::KeyCode::Escape);

@@ -236,6 +236,28 @@ TEST_F(LocalizationFolderTest, BadFilesAreLoggedAndTheirTextsComeFromEnglish) {
     EXPECT_EQ(LocalizedString("Menu", "quit").GetLocalizedString(), "Quitter");
 }
 
+TEST_F(LocalizationFolderTest, SubFoldersJoinTheirTableAndAKeyGivenTwiceKeepsTheTablesOwnText) {
+    std::filesystem::create_directories(_folder / "Menu" / "Settings");
+    std::filesystem::create_directories(_folder / "Menu" / "Shop");
+    Write("Menu/en.json", R"({"play": "Play"})");
+    Write("Menu/Settings/en.json", R"({"sound": "Sound", "play": "Play again"})");
+    Write("Menu/Settings/de.json", R"({"sound": "Ton"})");
+    Write("Menu/Shop/en.json", R"({"buy": "Buy"})");
+    HeadlessEngine engine;
+    ASSERT_TRUE(FramesUntilLocalized(engine));
+
+    EXPECT_EQ(Localization::GetTable("Menu", "en")->Count(), 3u);
+    EXPECT_EQ(LocalizedString("Menu", "play").GetLocalizedString(), "Play");
+    EXPECT_EQ(LocalizedString("Menu", "buy").GetLocalizedString(), "Buy");
+    EXPECT_EQ(_log.Count("Localization: " + (_folder / "Menu" / "Settings" / "en.json").string() +
+                         ": 'play' is given twice; the first text is kept"),
+              1u);
+    Localization::SetSelectedLocale(L("de"));
+    EXPECT_EQ(LocalizedString("Menu", "sound").GetLocalizedString(), "Ton");
+    // Sub-folders are parts of their table, not tables of their own.
+    EXPECT_EQ(Localization::TableNames().size(), 1u);
+}
+
 TEST_F(LocalizationFolderTest, AMissingFolderStillEndsInitialisation) {
     Engine::Settings::Override(Localization::FOLDER_SETTING, (_folder / "absent").string());
     HeadlessEngine engine;
