@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "backend/api/KerboApi.h"
+#include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/shell/UI/Links/LinkSettings.h"
 
 namespace Plumwick::Content {
 
@@ -14,6 +16,18 @@ void ServiceSettings::Register() {
                                Engine::SettingKind::Plain, AppTokenProblem);
     Engine::Settings::Register(Kerbo::Api::KerboApi::GAME_ID_SETTING, BACKEND_GAME_ID_PLACEHOLDER,
                                Engine::SettingKind::Plain, GameIdProblem);
+    // The publisher's addresses and the package id keep their placeholders and checks beside the
+    // code that reads them, which registers them the same way on first use.
+    Engine::Settings::Register(LinkSettings::SUPPORT_EMAIL_SETTING, LinkSettings::DEFAULT_SUPPORT_EMAIL,
+                               Engine::SettingKind::Plain, LinkSettings::MailAddressProblem);
+    Engine::Settings::Register(LinkSettings::PRIVACY_URL_SETTING, LinkSettings::DEFAULT_PRIVACY_URL,
+                               Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
+    Engine::Settings::Register(LinkSettings::TERMS_URL_SETTING, LinkSettings::DEFAULT_TERMS_URL,
+                               Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
+    Engine::Settings::Register(LinkSettings::SHARE_LINK_SETTING, LinkSettings::DEFAULT_SHARE_LINK,
+                               Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
+    Engine::Settings::Register(Engine::Application::IDENTIFIER_SETTING, Engine::Application::DEFAULT_IDENTIFIER,
+                               Engine::SettingKind::Plain, Engine::Application::IdentifierProblem);
 }
 
 std::optional<std::string> ServiceSettings::AppTokenProblem(std::string_view value) {

@@ -6,8 +6,10 @@
 
 namespace Plumwick::Content {
 
-// The outside services' identifiers supplied with the build, registered with their placeholders.
-// Set the real ones through PLUMWICK_ATTRIBUTION_APP_TOKEN and PLUMWICK_BACKEND_GAME_ID.
+// The outside services' identifiers and the publisher's addresses supplied with the build,
+// registered with their placeholders. Set the real ones through PLUMWICK_ATTRIBUTION_APP_TOKEN,
+// PLUMWICK_BACKEND_GAME_ID, PLUMWICK_SUPPORT_EMAIL, PLUMWICK_PRIVACY_URL, PLUMWICK_TERMS_URL,
+// PLUMWICK_SHARE_LINK and PLUMWICK_PACKAGE_ID (also the engine's package identifier).
 class ServiceSettings final {
 public:
     ServiceSettings() = delete;
@@ -15,7 +17,7 @@ public:
     static constexpr const char* ATTRIBUTION_APP_TOKEN_PLACEHOLDER = "plumwickdev0";
     static constexpr const char* BACKEND_GAME_ID_PLACEHOLDER = "00000000-0000-0000-0000-000000000000";
 
-    // Registers both settings; harmless when repeated.
+    // Registers every setting above; harmless when repeated.
     static void Register();
 
     // Why a value is unusable (never repeating it), or nothing.

@@ -1,8 +1,7 @@
 #include "core/UI/ScalableButton.h"
 
-#include "core/Animations/AnimationTrigger.h"
 #include "core/UI/ButtonClickSoundHook.h"
-#include "engine/tween/TransformTweens.h"
+#include "core/UI/PressedLook.h"
 
 void ScalableButton::Awake() {
     Engine::Button::Awake();
@@ -29,32 +28,11 @@ void ScalableButton::OnPointerExit(const Engine::PointerEventData& pointer) {
 }
 
 void ScalableButton::Press() {
-    if (Engine::Transform* target = scalingTransform.Get()) {
-        // Unscaled, so the look works while the game's time scale is 0.
-        Engine::TransformTweens::Scale(*target, _originalScale * scaleFactor, animationDuration)
-            .SetUpdate(true)
-            .SetEase(easeType);
-    }
-    if (useClickEffect) {
-        for (const auto& effect : clickEffects) {
-            if (AnimationTrigger* trigger = effect.Get()) {
-                trigger->TriggerAnimation();
-            }
-        }
-    }
+    PressedLook::Press(scalingTransform.Get(), _originalScale, scaleFactor, animationDuration, easeType,
+                       PressedLook::Effects(useClickEffect, clickEffects));
 }
 
 void ScalableButton::Release() {
-    if (Engine::Transform* target = scalingTransform.Get()) {
-        Engine::TransformTweens::Scale(*target, _originalScale, animationDuration)
-            .SetUpdate(true)
-            .SetEase(easeType);
-    }
-    if (useClickEffect) {
-        for (const auto& effect : clickEffects) {
-            if (AnimationTrigger* trigger = effect.Get()) {
-                trigger->StopAnimationSmoothly();
-            }
-        }
-    }
+    PressedLook::Release(scalingTransform.Get(), _originalScale, animationDuration, easeType,
+                         PressedLook::Effects(useClickEffect, clickEffects), true);
 }

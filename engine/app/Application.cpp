@@ -4,6 +4,7 @@
 
 #include "engine/content/PlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/settings/Settings.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,40 @@ bool s_focused = true;
 bool s_neverSleep = false;
 
 }  // namespace
+
+void Application::RegisterSettings() {
+    Settings::Register(IDENTIFIER_SETTING, DEFAULT_IDENTIFIER, SettingKind::Plain, IdentifierProblem);
+}
+
+std::string Application::Identifier() {
+    RegisterSettings();
+    return Settings::Get(IDENTIFIER_SETTING);
+}
+
+std::optional<std::string> Application::IdentifierProblem(std::string_view value) {
+    int parts = 1;
+    bool partEmpty = true;
+    for (const char c : value) {
+        if (c == '.') {
+            if (partEmpty) {
+                return "every dot-separated part must hold a character";
+            }
+            ++parts;
+            partEmpty = true;
+            continue;
+        }
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!allowed) {
+            return "only letters, digits, underscores and dots are allowed";
+        }
+        partEmpty = false;
+    }
+    if (partEmpty || parts < 2) {
+        return "must have at least two dot-separated parts";
+    }
+    return std::nullopt;
+}
 
 bool Application::IsPlaying() { return s_playing; }
 bool Application::IsQuitting() { return s_quitting; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -9,10 +11,19 @@ class Application final {
 public:
     static constexpr const char* PRODUCT_NAME = "Plumwick";
     static constexpr const char* VERSION = "0.1.0";
-    static constexpr const char* IDENTIFIER = "com.kerbostudio.plumwick";
+    // The package identifier (store links, share targets): the setting PACKAGE_ID, which the
+    // publisher sets for a real build.
+    static constexpr const char* IDENTIFIER_SETTING = "PACKAGE_ID";
+    static constexpr const char* DEFAULT_IDENTIFIER = "com.example.plumwick";
     // The game is written for the phone build; the desktop and headless runs report it too, so
     // platform-keyed values (remote-config "_android" keys) read the same everywhere.
     static constexpr const char* PLATFORM = "Android";
+
+    // The setting's value; registers it on first use (harmless when registered already).
+    static std::string Identifier();
+    static void RegisterSettings();
+    // Letters, digits and underscores in dot-separated parts, at least two; nothing when fine.
+    static std::optional<std::string> IdentifierProblem(std::string_view value);
 
     // True from boot until the quit sequence has finished.
     static bool IsPlaying();

@@ -8,6 +8,7 @@ namespace {
 
 struct State {
     bool initialized = false;
+    int levelsCompletedSinceOpen = 0;
     Engine::Event<int> onWatchedRewardedCountChanged;
 };
 
@@ -31,8 +32,21 @@ Engine::Event<int>& MyAdManager::OnWatchedRewardedCountChanged() {
     return GetState().onWatchedRewardedCountChanged;
 }
 
+void MyAdManager::NotifyLevelCompletedSuccess() {
+    ++GetState().levelsCompletedSinceOpen;
+}
+
+int MyAdManager::LevelsCompletedSinceOpen() {
+    return GetState().levelsCompletedSinceOpen;
+}
+
+Engine::Task<bool> MyAdManager::ShowInterstitialAsync() {
+    co_return false;
+}
+
 void MyAdManager::ResetForTests() {
     GetState().initialized = false;
+    GetState().levelsCompletedSinceOpen = 0;
     GetState().onWatchedRewardedCountChanged.RemoveAllListeners();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/scene/Event.h"
 
 namespace Plumwick::Ads {
@@ -16,6 +17,11 @@ public:
     static bool IsInitialized();
     // The new total of rewarded advertisements watched, each time it is stored.
     static Engine::Event<int>& OnWatchedRewardedCountChanged();
+    // One more level completed since the app was opened; the interstitial pacing reads it.
+    static void NotifyLevelCompletedSuccess();
+    static int LevelsCompletedSinceOpen();
+    // Whether an interstitial was shown; this stand-in shows none.
+    static Engine::Task<bool> ShowInterstitialAsync();
 
     static void ResetForTests();
 };

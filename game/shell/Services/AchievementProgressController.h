@@ -1,14 +1,45 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
+#include "game/shell/Services/AchievementType.h"
 
 namespace Plumwick {
 
-// The achievement counters as the service locator starts them; the achievements feature derives
-// its controller from this.
+class AchievementSaveData;
+
+// The achievement rules: told about completed levels, paid hints, daily-reward claims, coin grants
+// and the first play of each UTC day, it keeps its counters and one-time flags in the achievement
+// record of the service locator's save manager and decides what to unlock or advance. The one-time
+// unlocks are sent once (their flags say so); stepped achievements are capped by the games service.
+// The rules are fire-and-forget: callers may drop the task, whose fault is then logged.
 class AchievementProgressController : public Engine::Component {
 public:
-    virtual void Initialize() = 0;
+    // The service locator's start-up step. Without the achievement record this throws, which fails
+    // the step; the day's count then runs on as InitializeAsync.
+    virtual void Initialize();
+    // Counts a new play day and takes over the economy's coin grants.
+    Engine::Task<> InitializeAsync();
+
+    Engine::Task<> OnLevelCompleted(int32_t completedLevelNumber, bool usedHintInLevel);
+    Engine::Task<> OnPaidHintUsed();
+    Engine::Task<> OnDifferentDayPlayed();
+    Engine::Task<> OnDailyRewardClaimed(int32_t currentStreak);
+    Engine::Task<> OnCoinEarned(int32_t amount);
+
+    // One step while the level is within the target.
+    static void CheckIncrementalLevelAchievement(int32_t currentLevel, int32_t targetLevel,
+                                                 AchievementType type);
+    // The part of the growth that lies below the target; totals beyond it add nothing.
+    static void ReportIncrementalIfDeltaPositive(AchievementType type, int64_t oldTotal, int64_t newTotal,
+                                                 int64_t target);
+
+private:
+    static std::shared_ptr<AchievementSaveData> Record();
+    void TakeCoinGrants();
 };
 
 }  // namespace Plumwick

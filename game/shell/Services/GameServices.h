@@ -42,7 +42,7 @@ public:
     Engine::Ref<Economy::EconomyManager> _economyManager;
     Engine::Ref<Plumwick::DataManager> _dataManager;
     Engine::Ref<Levels::FirstLevelAutoOpenManager> _firstLevelAutoOpenManager;
-    Engine::Ref<Levels::FeaturePermissionManager> _featurePermissionManager;
+    Engine::Ref<Plumwick::FeaturePermissionManager> _featurePermissionManager;
     Engine::Ref<Plumwick::AudioManager> _audioManager;
     Engine::Ref<::HapticManager> _hapticManager;
     Engine::Ref<Plumwick::SaveManagerService> _saveManagerService;
@@ -67,7 +67,7 @@ public:
     Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const {
         return _firstLevelAutoOpenManager.Get();
     }
-    Levels::FeaturePermissionManager* FeaturePermissionManager() const { return _featurePermissionManager.Get(); }
+    Plumwick::FeaturePermissionManager* FeaturePermissionManager() const { return _featurePermissionManager.Get(); }
     Plumwick::AudioManager* AudioManager() const { return _audioManager.Get(); }
     ::HapticManager* HapticManager() const { return _hapticManager.Get(); }
     Plumwick::SaveManagerService* SaveManagerService() const { return _saveManagerService.Get(); }

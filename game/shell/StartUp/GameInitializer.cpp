@@ -116,8 +116,7 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
         co_await Required(services.FirstLevelAutoOpenManager(), "FirstLevelAutoOpenManager")
             .CheckForFirstLevelAutoOpenAsync();
     } else {
-        const Levels::LevelInfo level = Levels::LevelManager::ParseLevelTypeAndIDNo(s_levelIdToStartWith);
-        co_await Required(services.LevelManager(), "LevelManager").StartLevelAsync(level.IDNo);
+        co_await Required(services.LevelManager(), "LevelManager").StartLevelAsync(s_levelIdToStartWith);
     }
 
     _sdkTask = InitializeSDKs();

@@ -13,14 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSceneSet.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/shell/Managers/LocalizationStartupApplier.h"
+#include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/Services/GooglePlayAchievementService.h"
 #include "game/shell/Services/MyKerboApiEventController.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "game/shell/StartUp/SplashSceneController.h"
 #include "game/shell/UI/GameUIBuilder.h"
 #include "game/shell/UI/NavigationService.h"
+#include "game/shell/UI/RateUs/RateUsManager.h"
 
 namespace Plumwick {
 namespace {
@@ -103,11 +108,15 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
         &AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");
     services.navigationService = &AddChildComponent<NavigationService>(servicesObject, "NavigationService");
     services._featurePermissionManager =
-        &AddChildComponent<Levels::FeaturePermissionManager>(servicesObject, "FeaturePermissionManager");
+        &AddChildComponent<Plumwick::FeaturePermissionManager>(servicesObject, "FeaturePermissionManager");
     services._IAPRunner = &AddChildComponent<Economy::IapRunner>(servicesObject, "IapRunner");
     services._dailyGiftService = &AddChildComponent<DailyGiftService>(servicesObject, "DailyGiftService");
-    services._levelSceneSet = std::make_shared<const Levels::LevelSceneSet>(
-        std::vector<Levels::LevelSceneSet::LevelMetadata>(Levels::LevelManager::DEFAULT_TOTAL_LEVEL_COUNT));
+    AddChildComponent<GooglePlayAchievementService>(servicesObject, "AchievementService")
+        .GetSceneObject()
+        .AddComponent<AchievementProgressController>();
+    services._levelSceneSet = Levels::LevelScenes::SceneSet();
+    AddChildComponent<Levels::LevelParametersCalculator>(servicesObject, "LevelParametersCalculator");
+    AddChildComponent<RateUsManager>(servicesObject, "RateUsManager");
 
     Engine::SceneObject& initializerObject = Engine::SceneObject::Create("GameInitializer");
     GameInitializer& initializer = initializerObject.AddComponent<GameInitializer>();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/api/KerboApi.h"
+#include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/shell/UI/Links/LinkSettings.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {
@@ -74,6 +76,40 @@ TEST_F(ServiceSettingsTest, AProblemNeverRepeatsTheValue) {
     const std::string id = "not-a-guid-secret";
     ASSERT_TRUE(ServiceSettings::GameIdProblem(id));
     EXPECT_EQ(ServiceSettings::GameIdProblem(id)->find(id), std::string::npos);
+}
+
+TEST_F(ServiceSettingsTest, ThePublisherAddressesAndThePackageIdAreRegisteredWithTheirPlaceholders) {
+    using Plumwick::LinkSettings;
+    const struct {
+        const char* setting;
+        const char* placeholder;
+    } cases[] = {
+        {LinkSettings::SUPPORT_EMAIL_SETTING, "support@example.com"},
+        {LinkSettings::PRIVACY_URL_SETTING, "https://example.com/privacy"},
+        {LinkSettings::TERMS_URL_SETTING, "https://example.com/terms"},
+        {LinkSettings::SHARE_LINK_SETTING, "https://example.com/plumwick"},
+        {Engine::Application::IDENTIFIER_SETTING, "com.example.plumwick"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.setting);
+        ASSERT_TRUE(Engine::Settings::IsRegistered(entry.setting));
+        if (std::getenv(Engine::Settings::EnvironmentVariable(entry.setting).c_str()) == nullptr) {
+            EXPECT_EQ(Engine::Settings::Get(entry.setting), entry.placeholder);
+        }
+    }
+    EXPECT_EQ(Engine::Settings::EnvironmentVariable(Engine::Application::IDENTIFIER_SETTING),
+              "PLUMWICK_PACKAGE_ID");
+}
+
+TEST_F(ServiceSettingsTest, ThePackageIdIsTheEnginesIdentifierAndMustBeDotted) {
+    Engine::Settings::Override(Engine::Application::IDENTIFIER_SETTING, "com.publisher.plumwick_2");
+    EXPECT_EQ(Engine::Application::Identifier(), "com.publisher.plumwick_2");
+    for (const char* bad : {"", "plumwick", "com..plumwick", "com.plumwick.", ".com.plumwick",
+                            "com.plum wick", "com.plumwick&x=1", "com/plumwick"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Engine::Settings::Override(Engine::Application::IDENTIFIER_SETTING, bad),
+                     std::invalid_argument);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,47 @@
 #pragma once
 
+#include <vector>
+
+#include "core/Animations/AnimationTrigger.h"
 #include "core/UIManager/LayoutControllerBase.h"
+#include "engine/async/Task.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
 
 namespace Plumwick {
 
-// The home screen; shown by the start-up.
-class HomeLayoutController final : public KerboStudio::Core::UI::LayoutControllerBase {};
+// The home screen with the Play, level-menu, settings and daily-gift buttons. It never joins the
+// navigation stack, so it is never the active layout and the back key never reaches it.
+class HomeLayoutController final : public KerboStudio::Core::UI::LayoutControllerBase {
+public:
+    HomeLayoutController() = default;
+    HomeLayoutController(const HomeLayoutController&) = default;
+
+    static void BuildTemplate(Engine::SceneObject& root);
+
+    void HideLayout();
+
+protected:
+    // Attaches the four button handlers and starts the animation triggers.
+    Engine::Task<> OnUIEnterAsync() override;
+    // Detaches the four handlers.
+    Engine::Task<> OnUIExitAsync() override;
+
+private:
+    void OnPlayButtonClicked();
+    void OnLevelMenuButtonClicked();
+    void OnMainSettingsButtonClicked();
+    void OnDailyGiftButtonClicked();
+    // The level the Play button starts, shown on it.
+    static Engine::Task<> ShowLevelToPlayAsync(Engine::Ref<HomeLayoutController> self);
+
+    Engine::Ref<Engine::Button> _playButton;
+    Engine::Ref<Engine::Button> _levelMenuButton;
+    Engine::Ref<Engine::Button> _mainSettingsPanelOpenButton;
+    Engine::Ref<Engine::Button> _dailyGiftPanelOpenButton;
+    std::vector<Engine::Ref<AnimationTrigger>> _animationTriggers;
+    Engine::Ref<Engine::UIText> _levelToPlayLabel;
+};
 
 }  // namespace Plumwick

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/SceneTransitionManager.h"
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+#include "tests/support/PlaceholderLevel.h"
+
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -28,14 +33,31 @@ using Plumwick::GameServices;
 using Plumwick::Testing::StartUp::StartUpFixture;
 
 constexpr const char* COIN_LINE = "[EconomyMigration] Initial coin flow completed. Final coin count: ";
-constexpr const char* LEVEL_ONE_ASKED = "[LevelManager] StartLevelAsync(1)";
+// The level flow's line as it starts level 1 (its id parsed as a number).
+constexpr const char* LEVEL_ONE_STARTED = "Integer değeri: 1";
 constexpr const char* INIT_ERROR = "GameInitializer --> Init()";
 constexpr const char* TIMEOUT_WARNING =
     "[InitialCoin] Remote Config was not initialized before timeout. Initial coin will use fallback value.";
 
 class GameInitializerTest : public StartUpFixture {};
 
+// The level that is open, as the level flow left it.
+void ExpectLevelOpen(int32_t levelNo) {
+    GameServices* services = GameServices::Instance();
+    ASSERT_NE(services, nullptr);
+    Plumwick::Levels::LevelManager* levels = services->LevelManager();
+    EXPECT_TRUE(levels->IsCurrentLevelPlaying());
+    EXPECT_EQ(levels->CurrentLevelId(), levelNo);
+    const Engine::Scene* scene = Plumwick::Levels::SceneTransitionManager::LevelScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->Name(), "Level" + std::to_string(levelNo));
+    auto* gameplay = services->UIManager()->GetUIIfInstantiated<Plumwick::GameplayLayoutController>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_TRUE(gameplay->IsVisible());
+}
+
 TEST_F(GameInitializerTest, FreshDataFolderRunsTheStartUpInOrderAndTakesTheNewPlayerIntoLevelOne) {
+    Plumwick::Testing::RegisterPlaceholderLevel(1);
     Start();
     ASSERT_TRUE(RunStartUp());
 
@@ -45,7 +67,7 @@ TEST_F(GameInitializerTest, FreshDataFolderRunsTheStartUpInOrderAndTakesTheNewPl
         "[SplashSceneController] Fading out foreground image",
         "[SplashSceneController] Starting to load HomeScene asynchronously",
         "[SplashSceneController] HomeScene loaded",
-        LEVEL_ONE_ASKED,
+        LEVEL_ONE_STARTED,
         "[SplashSceneController] Fading out canvas group",
         "[SplashSceneController] Splash transition completed",
         "[SplashSceneController] Setting SplashSceneTCS result",
@@ -66,8 +88,8 @@ TEST_F(GameInitializerTest, FreshDataFolderRunsTheStartUpInOrderAndTakesTheNewPl
     Plumwick::HomeLayoutController* home =
         services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>();
     ASSERT_NE(home, nullptr);
-    EXPECT_TRUE(home->IsVisible());
     EXPECT_EQ(services->DataManager()->CoinCount(), 1800);
+    ExpectLevelOpen(1);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName(SPLASH_NAME), nullptr) << "the splash is unloaded";
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
@@ -86,6 +108,7 @@ T Await(const Engine::Task<T>& task) {
 }
 
 TEST_F(GameInitializerTest, UsedDataFolderLandsOnTheHomeScreenWithEverythingSavedBeforeTheQuit) {
+    Plumwick::Testing::RegisterPlaceholderLevel(1);
     Start();
     ASSERT_TRUE(RunStartUp());
     GameServices* services = GameServices::Instance();
@@ -102,7 +125,7 @@ TEST_F(GameInitializerTest, UsedDataFolderLandsOnTheHomeScreenWithEverythingSave
     log.Clear();
     Start();
     ASSERT_TRUE(RunStartUp());
-    EXPECT_EQ(log.Count(LEVEL_ONE_ASKED), 0u) << "a returning player is not sent into level 1";
+    EXPECT_EQ(log.Count(LEVEL_ONE_STARTED), 0u) << "a returning player is not sent into level 1";
     EXPECT_EQ(log.Count(std::string(COIN_LINE) + "2050"), 1u) << "no second grant, the earned coins stay";
     EXPECT_FALSE(Plumwick::AudioManager::SoundStatus());
     EXPECT_EQ(log.Count(INIT_ERROR), 0u);
@@ -113,11 +136,14 @@ TEST_F(GameInitializerTest, UsedDataFolderLandsOnTheHomeScreenWithEverythingSave
 }
 
 TEST_F(GameInitializerTest, LevelIdToStartWithOpensThatLevelInsteadOfTheFirstLevelRule) {
+    Plumwick::Testing::RegisterPlaceholderLevel(1);
+    Plumwick::Testing::RegisterPlaceholderLevel(7);
     GameInitializer::LevelIdToStartWith() = "7";
     Start();
     ASSERT_TRUE(RunStartUp());
-    EXPECT_EQ(log.Count("[LevelManager] StartLevelAsync(7)"), 1u);
-    EXPECT_EQ(log.Count(LEVEL_ONE_ASKED), 0u);
+    EXPECT_EQ(log.Count("Integer değeri: 7"), 1u);
+    EXPECT_EQ(log.Count(LEVEL_ONE_STARTED), 0u);
+    ExpectLevelOpen(7);
 }
 
 // The initial coins wait for remote configuration: at most 10 s after the splash has finished.

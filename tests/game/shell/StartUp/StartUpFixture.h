@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/ads/MyAdManager.h"
+#include "game/levels/framework/LevelManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
@@ -90,6 +91,7 @@ protected:
         Analytics::MyNotificationManager::ResetForTests();
         Ads::KerboGdprManager::ResetForTests();
         Ads::MyAdManager::ResetForTests();
+        Levels::LevelManager::ResetForTests();
         Kerbo::Api::KerboApi::ResetForTests();
         AudioManager::ResetForTests();
         ::HapticManager::ResetForTests();

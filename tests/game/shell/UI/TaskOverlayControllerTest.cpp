@@ -138,6 +138,8 @@ TEST_F(TaskOverlayControllerTest, UnknownOrReleasedIdLogsInformationThenErrorAnd
 }
 
 TEST_F(TaskOverlayControllerTest, ComesOnTopOfTheNavigationStackAndSwallowsTheBackKey) {
+    const std::vector<KerboStudio::Core::UI::IBackButtonSignalReceiver*> before = scene.manager->NavigationStack();
+    const auto* activeLayout = scene.manager->ActiveLayoutController();
     const Guid first = ShowTransparent();
     scene.engine.Frames(3);
     ASSERT_FALSE(scene.manager->NavigationStack().empty());
@@ -152,15 +154,14 @@ TEST_F(TaskOverlayControllerTest, ComesOnTopOfTheNavigationStackAndSwallowsTheBa
     scene.PressBack();
     EXPECT_TRUE(overlay->IsVisible()) << "the back key does nothing to the overlay";
     EXPECT_EQ(scene.manager->NavigationStack().back(), overlay);
-    EXPECT_EQ(scene.manager->ActiveLayoutController(), home);
+    EXPECT_EQ(scene.manager->ActiveLayoutController(), activeLayout);
 
     overlay->Hide(first);
     overlay->Hide(second);
     scene.engine.Frames(3);
     stack = scene.manager->NavigationStack();
     EXPECT_EQ(std::count(stack.begin(), stack.end(), overlay), 0);
-    ASSERT_FALSE(stack.empty());
-    EXPECT_EQ(stack.back(), home);
+    EXPECT_EQ(stack, before) << "the screens under it are as they were";
 }
 
 struct BusyCase {

@@ -172,14 +172,21 @@ TEST_F(UIManagerTest, ScreensLoadedTogetherAreDistinctAndEachStaysWithItsPropert
     }
 }
 
-TEST_F(UIManagerTest, HomeLayoutShownAtStartUpBecomesTheActiveLayout) {
+TEST_F(UIManagerTest, AShownLayoutBecomesTheActiveOneButTheHomeScreenStaysOffTheStack) {
     HomeLayoutController* home = scene.Await(scene.manager->HomeLayoutController());
     ASSERT_NE(home, nullptr);
     scene.Await(home->SetActivationStateAsync(true));
     EXPECT_TRUE(home->IsVisible());
-    EXPECT_EQ(scene.manager->ActiveLayoutController(), home);
+    // Home is where the back key cannot leave: it never joins the navigation stack.
+    EXPECT_EQ(scene.manager->ActiveLayoutController(), nullptr);
+
+    GameplayLayoutController* gameplay = scene.Await(scene.manager->GameplayLayoutController());
+    ASSERT_NE(gameplay, nullptr);
+    scene.Await(home->NavigateToAsync(gameplay));
+    EXPECT_TRUE(gameplay->IsVisible());
+    EXPECT_EQ(scene.manager->ActiveLayoutController(), gameplay);
     ASSERT_FALSE(scene.manager->NavigationStack().empty());
-    EXPECT_EQ(scene.manager->NavigationStack().back(), home);
+    EXPECT_EQ(scene.manager->NavigationStack().back(), gameplay);
 }
 
 TEST_F(UIManagerTest, HandsOutItsForegroundPanel) {

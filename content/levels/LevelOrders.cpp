@@ -1,0 +1,44 @@
+#include "content/levels/LevelOrders.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/levels/framework/LevelOrderTables.h"
+
+namespace Plumwick::Content {
+namespace {
+
+using Levels::LevelOrderTables;
+
+// The levels built so far, in play order; each level issue adds its own ids.
+const std::vector<std::string>& EnglishOrder() {
+    static const std::vector<std::string> ids = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                 "8",  "9",  "10", "11", "12", "13", "14",
+                                                 "15", "16", "17", "18", "19", "20", "100"};
+    return ids;
+}
+
+// The same as the English group's for now.
+const std::vector<std::string>& GlobalOrder() {
+    return EnglishOrder();
+}
+
+LevelOrderTables::Table TableOf(const std::vector<std::string>& ids) {
+    LevelOrderTables::Table table;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        table.levelOrderDict.emplace(static_cast<int32_t>(i + 1), ids[i]);
+    }
+    // The scene set may list ids not yet in play; the order's length is the level count.
+    table.useDictCountAsTotal = true;
+    return table;
+}
+
+}  // namespace
+
+void RegisterLevelOrders() {
+    LevelOrderTables::Register(LevelOrderTables::LanguageGroup::English, TableOf(EnglishOrder()));
+    LevelOrderTables::Register(LevelOrderTables::LanguageGroup::Global, TableOf(GlobalOrder()));
+}
+
+}  // namespace Plumwick::Content

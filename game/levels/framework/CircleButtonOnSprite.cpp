@@ -1,0 +1,60 @@
+#include "game/levels/framework/CircleButtonOnSprite.h"
+
+#include "core/Animations/AnimationTrigger.h"
+#include "core/UI/PressedLook.h"
+
+namespace Plumwick::Tools {
+
+void CircleButtonOnSprite::Awake() {
+    if (!scalingTransform) {
+        scalingTransform = &GetTransform();
+    }
+    originalScale = scalingTransform->LocalScale();
+}
+
+void CircleButtonOnSprite::Start() {
+    if (Toucher* target = toucher.Get()) {
+        target->onPress.Subscribe(*this, &CircleButtonOnSprite::ToucherOnPressed);
+        target->onRelease.Subscribe(*this, &CircleButtonOnSprite::ToucherOnReleased);
+        target->onExit.Subscribe(*this, &CircleButtonOnSprite::ToucherOnExited);
+        target->onClick.Subscribe(*this, &CircleButtonOnSprite::ToucherOnClicked);
+    }
+}
+
+void CircleButtonOnSprite::OnDestroy() {
+    if (Toucher* target = toucher.Get()) {
+        target->onPress.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnPressed);
+        target->onRelease.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnReleased);
+        target->onExit.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnExited);
+        target->onClick.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnClicked);
+    }
+}
+
+void CircleButtonOnSprite::AnimateCircleEffects() {
+    for (const auto& effect : clickEffects) {
+        if (AnimationTrigger* trigger = effect.Get()) {
+            trigger->TriggerAnimation();
+        }
+    }
+}
+
+void CircleButtonOnSprite::ToucherOnPressed() {
+    PressedLook::Press(scalingTransform.Get(), originalScale, scaleFactor, animationDuration, easeType,
+                       clickEffects);
+}
+
+void CircleButtonOnSprite::ToucherOnReleased() {
+    PressedLook::Release(scalingTransform.Get(), originalScale, animationDuration, easeType, clickEffects,
+                         true);
+}
+
+void CircleButtonOnSprite::ToucherOnExited() {
+    PressedLook::Release(scalingTransform.Get(), originalScale, animationDuration, easeType, clickEffects,
+                         true);
+}
+
+void CircleButtonOnSprite::ToucherOnClicked() {
+    onClick.Invoke();
+}
+
+}  // namespace Plumwick::Tools

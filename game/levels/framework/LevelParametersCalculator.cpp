@@ -1,0 +1,57 @@
+#include "game/levels/framework/LevelParametersCalculator.h"
+
+#include <cmath>
+
+#include "engine/time/Time.h"
+#include "game/shell/Events/GameplayEvents.h"
+
+namespace Plumwick::Levels {
+
+using GameEvents::GameplayEvents;
+
+float LevelParametersCalculator::DurationInSeconds() {
+    const double elapsed = Engine::Time::TimeSinceStart() - static_cast<double>(s_initialTime);
+    // nearbyint rounds halves to even in the default rounding mode.
+    return static_cast<float>(std::nearbyint(elapsed * 100.0) / 100.0);
+}
+
+void LevelParametersCalculator::ResetForTests() {
+    s_bulbSpent = 0;
+    s_isInsideLevel = false;
+    s_initialTime = 0;
+}
+
+void LevelParametersCalculator::OnEnable() {
+    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelStarted);
+    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelCompleted);
+    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelSkipped);
+    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnCoinSpend);
+}
+
+void LevelParametersCalculator::OnDisable() {
+    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelStarted);
+    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelCompleted);
+    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelSkipped);
+    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnCoinSpend);
+}
+
+void LevelParametersCalculator::OnLevelStarted(const GameEvents::Gameplay::LevelStartedEvent& /*started*/) {
+    s_initialTime = static_cast<float>(Engine::Time::TimeSinceStart());
+    s_bulbSpent = 0;
+    s_isInsideLevel = true;
+}
+
+void LevelParametersCalculator::OnLevelCompleted(
+    const GameEvents::Gameplay::LevelCompletedEvent& /*completed*/) {
+    s_isInsideLevel = false;
+}
+
+void LevelParametersCalculator::OnLevelSkipped(const GameEvents::Gameplay::LevelSkippedEvent& /*skipped*/) {
+    s_isInsideLevel = false;
+}
+
+void LevelParametersCalculator::OnCoinSpend(const GameEvents::Gameplay::CoinSpendEvent& spend) {
+    s_bulbSpent += spend.SpendAmount;
+}
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,51 @@
+#include "game/levels/framework/LevelScenes.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace Plumwick::Levels {
+namespace {
+
+std::map<int32_t, float>& Registered() {
+    static std::map<int32_t, float> levels;
+    return levels;
+}
+
+}  // namespace
+
+void LevelScenes::Register(int32_t idNo, Engine::SceneBuilder builder, float averageDurationSeconds) {
+    if (idNo < 1) {
+        throw std::invalid_argument("LevelScenes::Register: level ids start at 1, not " + std::to_string(idNo));
+    }
+    if (Registered().count(idNo) != 0) {
+        throw std::logic_error("LevelScenes::Register: level " + std::to_string(idNo) + " is registered twice");
+    }
+    // The scene manager keeps its scenes for the process; a test that reset the registry finds its
+    // scene there still.
+    if (!Engine::SceneManager::IsRegistered(SceneName(idNo))) {
+        Engine::SceneManager::RegisterScene(FIRST_BUILD_INDEX + idNo, SceneName(idNo), std::move(builder));
+    }
+    Registered()[idNo] = averageDurationSeconds;
+}
+
+bool LevelScenes::IsRegistered(int32_t idNo) {
+    return Registered().count(idNo) != 0;
+}
+
+std::shared_ptr<const LevelSceneSet> LevelScenes::SceneSet() {
+    const int32_t last = Registered().empty() ? 0 : Registered().rbegin()->first;
+    std::vector<std::optional<LevelSceneSet::LevelMetadata>> entries(static_cast<size_t>(last));
+    for (const auto& [idNo, duration] : Registered()) {
+        entries[static_cast<size_t>(idNo - 1)] =
+            LevelSceneSet::LevelMetadata(LevelSceneSet::SceneReference{SceneName(idNo)}, duration);
+    }
+    return std::make_shared<const LevelSceneSet>(std::move(entries));
+}
+
+void LevelScenes::ResetForTests() {
+    Registered().clear();
+}
+
+}  // namespace Plumwick::Levels

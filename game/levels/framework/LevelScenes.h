@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "game/levels/framework/LevelSceneSet.h"
+
+namespace Plumwick::Levels {
+
+// The built level scenes: each is registered under the scene name "Level{id}" (the digits the
+// level flow reads back) and has its entry in the scene set at position id-1, the set padded with
+// empty entries where levels are not built yet.
+class LevelScenes final {
+public:
+    LevelScenes() = delete;
+
+    // The average duration when a level does not give its own.
+    static constexpr float DEFAULT_AVERAGE_DURATION_SECONDS = 60.0f;
+    // Level scenes take build indices from here on, so they never meet the shell's.
+    static constexpr int FIRST_BUILD_INDEX = 1000;
+
+    static std::string SceneName(int32_t idNo) { return "Level" + std::to_string(idNo); }
+
+    // Once per id; a second registration of an id is std::logic_error.
+    static void Register(int32_t idNo, Engine::SceneBuilder builder,
+                         float averageDurationSeconds = DEFAULT_AVERAGE_DURATION_SECONDS);
+    static bool IsRegistered(int32_t idNo);
+    // The scene set of every level registered so far.
+    static std::shared_ptr<const LevelSceneSet> SceneSet();
+
+    static void ResetForTests();
+};
+
+}  // namespace Plumwick::Levels

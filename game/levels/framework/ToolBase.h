@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Plumwick::Tools {
+
+// The common base of the level kit's interactive tools. Levels switch a tool's input off through
+// `isActive`; the component itself stays enabled.
+class ToolBase : public Engine::Component {
+public:
+    // The tools of the kit are listed under this prefix in the editor's component menu.
+    static constexpr const char* COMPONENT_MENU_PREFIX = "QL Tools/";
+
+    // Master switch: an inactive tool ignores input and raises no events.
+    bool isActive = true;
+
+    static Engine::Camera* MainCamera();
+    // The primary pointer is over an object on the layer "UI".
+    static bool IsMouseOverUI();
+    // The primary pointer as a world point (x, y) through the main camera.
+    static glm::vec2 GetMousePosition();
+
+protected:
+    ToolBase() = default;
+    ToolBase(const ToolBase&) = default;
+};
+
+}  // namespace Plumwick::Tools

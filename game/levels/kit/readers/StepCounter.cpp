@@ -1,0 +1,78 @@
+#include "game/levels/kit/readers/StepCounter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/Accelerometer.h"
+#include "engine/device/Gyroscope.h"
+#include "engine/time/Time.h"
+
+namespace {
+constexpr float START_DELAY = 0.2f;
+}
+
+void StepCounter::Awake() {
+    _resolvedMode = StepInputMode::Accelerometer;
+    if (inputMode != StepInputMode::Accelerometer && Engine::Gyroscope::IsSupported() &&
+        Engine::Gyroscope::Enable()) {
+        _resolvedMode = StepInputMode::Gyroscope;
+    }
+    _steps = 0;
+}
+
+void StepCounter::Start() {
+    _canLookForNewStep = false;
+    _pause = StartCoroutine(LookAgainAfter(START_DELAY));
+}
+
+void StepCounter::Update() {
+    _linearAcceleration = LinearAcceleration();
+    _linearAccelerationLength = glm::length(_linearAcceleration);
+    if (!_canLookForNewStep) {
+        return;
+    }
+    const float length = _linearAccelerationLength;
+    const double now = Engine::Time::TimeSinceStart();
+    const bool inBand = minimumThreshold < length && length < maximumThreshold;
+    if (!_walking) {
+        if (inBand) {
+            _walking = true;
+            _walkingStart = now;
+            _walkingEnd = now + walkingTime;
+        }
+        return;
+    }
+    if (now >= _walkingEnd) {
+        _walking = false;
+        ++_steps;
+        OnStep.Invoke(_steps);
+        _canLookForNewStep = false;
+        _pause = StartCoroutine(LookAgainAfter(minStepInterval));
+    } else if (length < minimumThreshold || length > maximumThreshold) {
+        _walking = false;
+    }
+}
+
+glm::vec3 StepCounter::LinearAcceleration() {
+    if (_resolvedMode == StepInputMode::Gyroscope && Engine::Gyroscope::IsEnabled()) {
+        return Engine::Gyroscope::UserAcceleration().value_or(glm::vec3(0.0f));
+    }
+    const std::optional<glm::vec3> raw = Engine::Accelerometer::Reading();
+    if (!raw) {
+        return glm::vec3(0.0f);
+    }
+    if (!_hasGravityEstimate) {
+        _gravityEstimate = *raw;
+        _hasGravityEstimate = true;
+        return glm::vec3(0.0f);
+    }
+    const float k =
+        std::clamp(1.0f - std::exp(-accelerometerGravitySmoothing * Engine::Time::DeltaTime()), 0.0f, 1.0f);
+    _gravityEstimate += (*raw - _gravityEstimate) * k;
+    return *raw - _gravityEstimate;
+}
+
+Engine::Routine StepCounter::LookAgainAfter(float seconds) {
+    co_yield Engine::Wait::Seconds(seconds);
+    _canLookForNewStep = true;
+}

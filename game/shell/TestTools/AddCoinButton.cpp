@@ -1,0 +1,24 @@
+#include "game/shell/TestTools/AddCoinButton.h"
+
+#include "game/shell/TestTools/TestToolsEconomy.h"
+
+namespace Plumwick::TestTools {
+
+void AddCoinButton::OnEnable() {
+    if (Engine::Button* button = addCoinButton.Get()) {
+        button->onClick.AddListener(*this, &AddCoinButton::OnClicked);
+    }
+}
+
+void AddCoinButton::OnDisable() {
+    if (Engine::Button* button = addCoinButton.Get()) {
+        button->onClick.RemoveListener(*this, &AddCoinButton::OnClicked);
+    }
+}
+
+void AddCoinButton::OnClicked() {
+    _lastPress = AddCoinsAsync(coinAmount);
+    _lastPress.Forget();
+}
+
+}  // namespace Plumwick::TestTools

@@ -1,0 +1,26 @@
+#include "game/shell/TestTools/CompleteLevelTestButton.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/levels/framework/LevelBase.h"
+
+namespace Plumwick::TestTools {
+
+void CompleteLevelTestButton::OnEnable() {
+    if (Engine::Button* button = completeLevelButton.Get()) {
+        button->onClick.AddListener(*this, &CompleteLevelTestButton::OnClicked);
+    }
+}
+
+void CompleteLevelTestButton::OnDisable() {
+    if (Engine::Button* button = completeLevelButton.Get()) {
+        button->onClick.RemoveListener(*this, &CompleteLevelTestButton::OnClicked);
+    }
+}
+
+void CompleteLevelTestButton::OnClicked() {
+    if (Levels::LevelBase* level = Engine::FindObjectOfType<Levels::LevelBase>()) {
+        level->TestWin();
+    }
+}
+
+}  // namespace Plumwick::TestTools

@@ -1,0 +1,24 @@
+#include "game/shell/TestTools/ResetCoinButton.h"
+
+#include "game/shell/TestTools/TestToolsEconomy.h"
+
+namespace Plumwick::TestTools {
+
+void ResetCoinButton::OnEnable() {
+    if (Engine::Button* button = resetCoinButton.Get()) {
+        button->onClick.AddListener(*this, &ResetCoinButton::OnClicked);
+    }
+}
+
+void ResetCoinButton::OnDisable() {
+    if (Engine::Button* button = resetCoinButton.Get()) {
+        button->onClick.RemoveListener(*this, &ResetCoinButton::OnClicked);
+    }
+}
+
+void ResetCoinButton::OnClicked() {
+    _lastPress = ClearCoinsAsync();
+    _lastPress.Forget();
+}
+
+}  // namespace Plumwick::TestTools

@@ -1,0 +1,23 @@
+#include "game/shell/TestTools/SkipLevelTestButton.h"
+
+#include "game/shell/TestTools/TestToolsLevels.h"
+
+namespace Plumwick::TestTools {
+
+void SkipLevelTestButton::OnEnable() {
+    if (Engine::Button* button = skipLevelButton.Get()) {
+        button->onClick.AddListener(*this, &SkipLevelTestButton::OnClicked);
+    }
+}
+
+void SkipLevelTestButton::OnDisable() {
+    if (Engine::Button* button = skipLevelButton.Get()) {
+        button->onClick.RemoveListener(*this, &SkipLevelTestButton::OnClicked);
+    }
+}
+
+void SkipLevelTestButton::OnClicked() {
+    FinishCurrentLevel(Levels::LevelFinishStatus::Skip);
+}
+
+}  // namespace Plumwick::TestTools

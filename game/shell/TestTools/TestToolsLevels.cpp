@@ -1,0 +1,19 @@
+#include "game/shell/TestTools/TestToolsLevels.h"
+
+#include "engine/log/Log.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Services/GameServices.h"
+
+namespace Plumwick::TestTools {
+
+void FinishCurrentLevel(Levels::LevelFinishStatus status) {
+    GameServices* services = GameServices::Instance();
+    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    if (levels == nullptr) {
+        Engine::Log::Error("TestTools --> no LevelManager to finish the level");
+        return;
+    }
+    levels->FinishLevel(status);
+}
+
+}  // namespace Plumwick::TestTools

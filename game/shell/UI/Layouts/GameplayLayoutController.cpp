@@ -1,0 +1,125 @@
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+
+#include "core/UI/ScalableButton.h"
+#include "core/UIManager/ScreenTemplate.h"
+#include "engine/content/LocalizeStringEvent.h"
+#include "engine/log/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/levels/framework/HintButtonController.h"
+#include "game/levels/framework/HintPanelController.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/SkipLevelPanelController.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/MenuButton.h"
+#include "game/shell/UI/MenuButtonController.h"
+#include "game/shell/UI/ShellUi.h"
+
+namespace Plumwick {
+namespace {
+
+using Engine::RectTransform;
+
+constexpr const char* TABLE = "GeneralStringTable";
+constexpr float BAR_HEIGHT = 200.0f;
+const Engine::Color PILL{0.0f, 0.0f, 0.0f, 0.35f};
+const Engine::Color LIGHT_FACE{0.965f, 0.953f, 0.925f, 1.0f};
+const Engine::Color DARK_FACE{0.173f, 0.180f, 0.220f, 1.0f};
+
+// One face of the menu button: a round plate with the menu glyph, drawn only.
+void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
+                 const Engine::Color& glyph) {
+    RectTransform& face = ShellUi::Stretched(name, parent);
+    Engine::Image& image = ShellUi::AddImage(face, plate, false);
+    image.SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddLabel(ShellUi::Stretched("Glyph", face.GetTransform()), "\xE2\x98\xB0", 72.0f, glyph);
+}
+
+}  // namespace
+
+void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
+    Engine::Transform* canvas = nullptr;
+    GameplayLayoutController& layout = KerboStudio::Core::UI::BuildScreenRoot<GameplayLayoutController>(
+        root, Engine::DottedName<GameplayLayoutController>(), canvas);
+
+    // Only the bar's controls take touches; the rest of the screen belongs to the level.
+    RectTransform& bar = RectTransform::Create("TopBar", canvas);
+    bar.SetAnchorMin({0.0f, 1.0f});
+    bar.SetAnchorMax({1.0f, 1.0f});
+    bar.SetPivot({0.5f, 1.0f});
+    bar.SetSizeDelta({0.0f, BAR_HEIGHT});
+    bar.SetAnchoredPosition({0.0f, -ShellUi::Sizes::MARGIN * 0.5f});
+
+    RectTransform& holder = ShellUi::Anchored("MenuButtonController", bar.GetTransform(), {0.0f, 0.5f},
+                                              {ShellUi::Sizes::MARGIN, 0.0f},
+                                              {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
+    ::MenuButtonController& menuController = holder.GetSceneObject().AddComponent<::MenuButtonController>();
+    RectTransform& menuRect = ShellUi::Stretched("MenuButton", holder.GetTransform());
+    Engine::Image& hitArea = ShellUi::AddImage(menuRect, ShellUi::Colors::CLEAR, true);
+    hitArea.SetSprite(ShellUi::CircleSprite());
+    ScalableButton& menuButtonWidget = menuRect.GetSceneObject().AddComponent<ScalableButton>();
+    AddMenuFace(menuRect.GetTransform(), "LightTheme", LIGHT_FACE, DARK_FACE);
+    AddMenuFace(menuRect.GetTransform(), "DarkTheme", DARK_FACE, LIGHT_FACE);
+    ::MenuButton& menuButton = menuRect.GetSceneObject().AddComponent<::MenuButton>();
+    menuButton.menuButton = &menuButtonWidget;
+    menuButton.lightTheme = &menuRect.GetTransform().Find("LightTheme")->GetSceneObject();
+    menuButton.darkTheme = &menuRect.GetTransform().Find("DarkTheme")->GetSceneObject();
+    menuController.menuButton = &menuButton;
+
+    RectTransform& pill =
+        ShellUi::Anchored("LevelNumber", bar.GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f});
+    ShellUi::AddRoundedImage(pill, PILL, false);
+    Engine::UIText& levelLabel = ShellUi::AddLocalizedLabel(
+        ShellUi::Stretched("Label", pill.GetTransform()), TABLE, "Screens_LevelNumber", ShellUi::Sizes::BODY);
+    levelLabel.SetFontStyle(Engine::FontStyle::Bold);
+    if (Engine::LocalizeStringEvent* localizer = ShellUi::LabelLocalizer(levelLabel)) {
+        localizer->StringReference().arguments = {Engine::FormatArgument(1)};
+    }
+
+    RectTransform& hint =
+        ShellUi::Anchored("HintButton", bar.GetTransform(), {1.0f, 0.5f}, {-ShellUi::Sizes::MARGIN, 0.0f},
+                          {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
+    ShellUi::AddIconButton(hint, ShellUi::Colors::COIN, "?", 80.0f);
+    HintButtonController& hintButton = hint.GetSceneObject().AddComponent<HintButtonController>();
+
+    HintPanelController& hintPanel =
+        ShellUi::Stretched("HintPanel", *canvas).GetSceneObject().AddComponent<HintPanelController>();
+    SkipLevelPanelController& skipPanel = ShellUi::Stretched("SkipLevelPanel", *canvas)
+                                              .GetSceneObject()
+                                              .AddComponent<SkipLevelPanelController>();
+
+    layout._hintButtonController = &hintButton;
+    layout._hintPanelController = &hintPanel;
+    layout._skipLevelPanelController = &skipPanel;
+    layout._levelNumberLabel = &levelLabel;
+}
+
+void GameplayLayoutController::Awake() {
+    _menuButtonController = GetSceneObject().GetComponentInChildren<::MenuButtonController>(true);
+}
+
+void GameplayLayoutController::Init() {
+    if (HintButtonController* hintButton = _hintButtonController.Get()) {
+        hintButton->Initialize();
+    }
+    if (HintPanelController* hintPanel = _hintPanelController.Get()) {
+        hintPanel->Initialize();
+    }
+    if (SkipLevelPanelController* skipPanel = _skipLevelPanelController.Get()) {
+        skipPanel->Initialize();
+    }
+    GameServices* services = GameServices::Instance();
+    Levels::LevelManager* levelManager = services != nullptr ? services->LevelManager() : nullptr;
+    Engine::UIText* label = _levelNumberLabel.Get();
+    if (levelManager == nullptr || label == nullptr) {
+        return;
+    }
+    if (Engine::LocalizeStringEvent* localizer = ShellUi::LabelLocalizer(*label)) {
+        localizer->StringReference().arguments = {Engine::FormatArgument(levelManager->CurrentLevelId())};
+        localizer->RefreshString();
+    }
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,262 @@
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/Animations/AnimationTrigger.h"
+#include "core/UI/ScalableButton.h"
+#include "core/UIManager/ScreenTemplate.h"
+#include "engine/content/LocalizeStringEvent.h"
+#include "engine/log/Log.h"
+#include "engine/log/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/ScreenRequests.h"
+#include "game/shell/UI/ShellUi.h"
+#include "game/shell/UI/UIManager.h"
+
+namespace Plumwick {
+namespace {
+
+using Engine::RectTransform;
+using GameEvents::GameplayEvents;
+using GameEvents::Gameplay::SoundEventContainer;
+
+constexpr const char* TABLE = "GeneralStringTable";
+constexpr float TITLE_SIZE = 150.0f;
+constexpr float ROUND_BUTTON = 200.0f;
+
+// The cue of the three buttons that open a panel, then the panel.
+template <class T>
+Engine::Task<> OpenPanelAsync(Engine::Task<T*> (UIManager::*request)(), std::string what) {
+    try {
+        GameplayEvents::Raise(SoundEventContainer::LevelSelectPanelOpenedEvent{});
+        Engine::Task<T*> pending = ScreenRequests::RequireScreenAsync(request, std::move(what));
+        T* panel = co_await pending;
+        panel->Show();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
+}
+
+// A round button with its caption under it; the button is returned.
+ScalableButton& AddCaptionedRoundButton(Engine::Transform& parent, const std::string& name,
+                                        glm::vec2 position, const Engine::Color& color,
+                                        const std::string& glyph, const std::string& captionKey) {
+    RectTransform& group = ShellUi::Anchored(name, parent, {0.5f, 0.5f}, position, {320.0f, 300.0f});
+    RectTransform& buttonRect = ShellUi::Anchored("Button", group.GetTransform(), {0.5f, 1.0f}, {0.0f, 0.0f},
+                                                  {ROUND_BUTTON, ROUND_BUTTON});
+    ScalableButton& button = ShellUi::AddIconButton(buttonRect, color, glyph, 96.0f);
+    RectTransform& caption =
+        ShellUi::Anchored("Caption", group.GetTransform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {320.0f, 90.0f});
+    Engine::UIText& label =
+        ShellUi::AddLocalizedLabel(caption, TABLE, captionKey, ShellUi::Sizes::SMALL + 4.0f);
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(ShellUi::Sizes::SMALL);
+    label.SetFontSizeMax(ShellUi::Sizes::SMALL + 4.0f);
+    return button;
+}
+
+}  // namespace
+
+void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
+    HomeLayoutController* home = nullptr;
+    Engine::Transform& canvas =
+        ShellUi::BuildLayoutFrame(root, Engine::DottedName<HomeLayoutController>(), home);
+
+    // A lighter sky over the top half, and soft round shapes behind the title.
+    RectTransform& sky = RectTransform::Create("Sky", &canvas);
+    sky.SetAnchorMin({0.0f, 0.64f});
+    sky.SetAnchorMax({1.0f, 1.0f});
+    sky.SetOffsetMin({0.0f, 0.0f});
+    sky.SetOffsetMax({0.0f, 0.0f});
+    ShellUi::AddImage(sky, ShellUi::Colors::BACKGROUND_TOP, false);
+    // Two thin bands soften the sky's lower edge.
+    for (int band = 1; band <= 2; ++band) {
+        const float share = static_cast<float>(band) / 3.0f;
+        RectTransform& fade = RectTransform::Create("SkyFade" + std::to_string(band), &canvas);
+        fade.SetAnchorMin({0.0f, 0.64f - 0.025f * static_cast<float>(band)});
+        fade.SetAnchorMax({1.0f, 0.64f - 0.025f * static_cast<float>(band - 1)});
+        fade.SetOffsetMin({0.0f, 0.0f});
+        fade.SetOffsetMax({0.0f, 0.0f});
+        const Engine::Color& top = ShellUi::Colors::BACKGROUND_TOP;
+        const Engine::Color& bottom = ShellUi::Colors::BACKGROUND;
+        ShellUi::AddImage(
+            fade,
+            Engine::Color{top.r + (bottom.r - top.r) * share, top.g + (bottom.g - top.g) * share,
+                          top.b + (bottom.b - top.b) * share, 1.0f},
+            false);
+    }
+    const struct {
+        const char* name;
+        glm::vec2 position;
+        float size;
+        Engine::Color color;
+    } blobs[] = {
+        {"BlobLeft", {-380.0f, 600.0f}, 420.0f, {0.408f, 0.333f, 0.780f, 0.35f}},
+        {"BlobRight", {400.0f, 420.0f}, 300.0f, {1.0f, 0.757f, 0.027f, 0.25f}},
+        {"BlobLow", {330.0f, -700.0f}, 360.0f, {0.259f, 0.522f, 0.961f, 0.18f}},
+    };
+    for (const auto& blob : blobs) {
+        RectTransform& rect = ShellUi::Centred(blob.name, canvas, {blob.size, blob.size});
+        rect.SetAnchoredPosition(blob.position);
+        Engine::Image& image = ShellUi::AddImage(rect, blob.color, false);
+        image.SetSprite(ShellUi::CircleSprite());
+    }
+
+    RectTransform& title =
+        ShellUi::Anchored("Title", canvas, {0.5f, 1.0f}, {0.0f, -330.0f}, {980.0f, 220.0f});
+    Engine::UIText& titleLabel =
+        ShellUi::AddLabel(title, "Plumwick", TITLE_SIZE, ShellUi::Colors::TEXT_LIGHT);
+    titleLabel.SetFontStyle(Engine::FontStyle::Bold);
+    titleLabel.SetOutlineWidth(0.12f);
+    titleLabel.SetOutlineColor(ShellUi::Colors::CARD_HEADER);
+    RectTransform& tagline =
+        ShellUi::Anchored("Tagline", canvas, {0.5f, 1.0f}, {0.0f, -540.0f}, {900.0f, 90.0f});
+    ShellUi::AddLocalizedLabel(tagline, TABLE, "Screens_Tagline", ShellUi::Sizes::BODY,
+                               ShellUi::Colors::COIN);
+
+    // Play, with the level it starts; the pulse plays on a holder so the button's own press
+    // scale stays its own.
+    RectTransform& pulse = ShellUi::Centred("PlayPulse", canvas, {680.0f, 240.0f});
+    pulse.SetAnchoredPosition({0.0f, -120.0f});
+    AnimationTrigger& pulseTrigger = pulse.GetSceneObject().AddComponent<AnimationTrigger>();
+    TweenAnimationParams beat;
+    beat.AnimationTypo = AnimationType::Scale;
+    beat.IsUniformScale = true;
+    beat.uniformValue = 1.05f;
+    beat.IsRelative = false;
+    beat.Duration = 0.8f;
+    beat.EaseType = Engine::Ease::InOutSine;
+    beat.loops = -1;
+    beat.loopType = Engine::LoopType::Yoyo;
+    pulseTrigger.animationParams.push_back(beat);
+    RectTransform& play = ShellUi::Stretched("PlayButton", pulse.GetTransform());
+    ScalableButton& playButton =
+        ShellUi::AddLocalizedButton(play, ShellUi::Colors::POSITIVE, TABLE, "Screens_Play", 88.0f);
+    RectTransform& playLabel =
+        *play.GetTransform().Find("Label")->GetSceneObject().GetComponent<RectTransform>();
+    playLabel.SetOffsetMin({24.0f, 80.0f});
+    playLabel.SetOffsetMax({-24.0f, -10.0f});
+    playLabel.GetSceneObject().GetComponent<Engine::UIText>()->SetFontStyle(Engine::FontStyle::Bold);
+    RectTransform& levelRect = ShellUi::Stretched("LevelLabel", play.GetTransform());
+    levelRect.SetOffsetMin({24.0f, 18.0f});
+    levelRect.SetOffsetMax({-24.0f, -150.0f});
+    Engine::UIText& levelLabel =
+        ShellUi::AddLocalizedLabel(levelRect, TABLE, "Screens_LevelNumber", ShellUi::Sizes::BODY);
+    if (Engine::LocalizeStringEvent* localizer = ShellUi::LabelLocalizer(levelLabel)) {
+        localizer->StringReference().arguments = {Engine::FormatArgument(1)};
+    }
+
+    ScalableButton& levelMenu = AddCaptionedRoundButton(
+        canvas, "LevelMenu", {-200.0f, -520.0f}, ShellUi::Colors::PRIMARY, "\xE2\x96\xA6", "Screens_Levels");
+    ScalableButton& dailyGift = AddCaptionedRoundButton(
+        canvas, "DailyGift", {200.0f, -520.0f}, ShellUi::Colors::COIN, "\xE2\x98\x85", "Screens_DailyGift");
+
+    RectTransform& settings = ShellUi::Anchored("SettingsButton", canvas, {1.0f, 1.0f},
+                                                {-ShellUi::Sizes::MARGIN, -ShellUi::Sizes::MARGIN},
+                                                {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
+    ScalableButton& settingsButton =
+        ShellUi::AddIconButton(settings, ShellUi::Colors::NEUTRAL, "\xE2\x9A\x99", 84.0f);
+
+    home->_playButton = &playButton;
+    home->_levelMenuButton = &levelMenu;
+    home->_dailyGiftPanelOpenButton = &dailyGift;
+    home->_mainSettingsPanelOpenButton = &settingsButton;
+    home->_animationTriggers = {Engine::Ref<AnimationTrigger>(pulseTrigger)};
+    home->_levelToPlayLabel = &levelLabel;
+}
+
+void HomeLayoutController::HideLayout() {
+    SetActivationStateAsync(false).Forget();
+}
+
+Engine::Task<> HomeLayoutController::OnUIEnterAsync() {
+    if (Engine::Button* button = _playButton.Get()) {
+        button->onClick.AddListener(this, &HomeLayoutController::OnPlayButtonClicked);
+    }
+    if (Engine::Button* button = _levelMenuButton.Get()) {
+        button->onClick.AddListener(this, &HomeLayoutController::OnLevelMenuButtonClicked);
+    }
+    if (Engine::Button* button = _mainSettingsPanelOpenButton.Get()) {
+        button->onClick.AddListener(this, &HomeLayoutController::OnMainSettingsButtonClicked);
+    }
+    if (Engine::Button* button = _dailyGiftPanelOpenButton.Get()) {
+        button->onClick.AddListener(this, &HomeLayoutController::OnDailyGiftButtonClicked);
+    }
+    for (const Engine::Ref<AnimationTrigger>& trigger : _animationTriggers) {
+        if (AnimationTrigger* live = trigger.Get()) {
+            live->TriggerAnimation();
+        }
+    }
+    ShowLevelToPlayAsync(Engine::Ref<HomeLayoutController>(this)).Forget();
+    return Engine::Task<>::CompletedTask();
+}
+
+Engine::Task<> HomeLayoutController::OnUIExitAsync() {
+    if (Engine::Button* button = _playButton.Get()) {
+        button->onClick.RemoveListener(this, &HomeLayoutController::OnPlayButtonClicked);
+    }
+    if (Engine::Button* button = _levelMenuButton.Get()) {
+        button->onClick.RemoveListener(this, &HomeLayoutController::OnLevelMenuButtonClicked);
+    }
+    if (Engine::Button* button = _mainSettingsPanelOpenButton.Get()) {
+        button->onClick.RemoveListener(this, &HomeLayoutController::OnMainSettingsButtonClicked);
+    }
+    if (Engine::Button* button = _dailyGiftPanelOpenButton.Get()) {
+        button->onClick.RemoveListener(this, &HomeLayoutController::OnDailyGiftButtonClicked);
+    }
+    return Engine::Task<>::CompletedTask();
+}
+
+void HomeLayoutController::OnPlayButtonClicked() {
+    GameServices* services = GameServices::Instance();
+    Levels::LevelManager* levelManager = services != nullptr ? services->LevelManager() : nullptr;
+    if (levelManager == nullptr) {
+        Engine::Log::Error("HomeLayoutController: no level manager to start the reached level");
+        return;
+    }
+    levelManager->StartLatestReachedLevel();
+}
+
+void HomeLayoutController::OnLevelMenuButtonClicked() {
+    OpenPanelAsync(&UIManager::LevelMenuPanelController, "level menu").Forget();
+}
+
+void HomeLayoutController::OnMainSettingsButtonClicked() {
+    OpenPanelAsync(&UIManager::MainSettingsPanelController, "main settings panel").Forget();
+}
+
+void HomeLayoutController::OnDailyGiftButtonClicked() {
+    OpenPanelAsync(&UIManager::DailyGiftPanelController, "daily-gift panel").Forget();
+}
+
+Engine::Task<> HomeLayoutController::ShowLevelToPlayAsync(Engine::Ref<HomeLayoutController> self) {
+    try {
+        GameServices* services = GameServices::Instance();
+        Levels::LevelManager* levelManager = services != nullptr ? services->LevelManager() : nullptr;
+        if (levelManager == nullptr) {
+            co_return;
+        }
+        Engine::Task<int32_t> reading = levelManager->GetReachedLevelNoAsync();
+        const int32_t reached = co_await reading;
+        HomeLayoutController* home = self.Get();
+        Engine::UIText* label = home != nullptr ? home->_levelToPlayLabel.Get() : nullptr;
+        if (Engine::LocalizeStringEvent* localizer =
+                label != nullptr ? ShellUi::LabelLocalizer(*label) : nullptr) {
+            localizer->StringReference().arguments = {Engine::FormatArgument(reached)};
+            localizer->RefreshString();
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
+}
+
+}  // namespace Plumwick

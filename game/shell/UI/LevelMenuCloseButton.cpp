@@ -1,0 +1,24 @@
+#include "game/shell/UI/LevelMenuCloseButton.h"
+
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+
+using Plumwick::GameEvents::GameplayEvents;
+using Plumwick::GameEvents::Gameplay::SoundEventContainer;
+
+void LevelMenuCloseButton::OnEnable() {
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.AddListener(this, &LevelMenuCloseButton::OnCloseButtonClicked);
+    }
+}
+
+void LevelMenuCloseButton::OnDisable() {
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveListener(this, &LevelMenuCloseButton::OnCloseButtonClicked);
+    }
+}
+
+void LevelMenuCloseButton::OnCloseButtonClicked() {
+    Clicked.Invoke();
+    GameplayEvents::Raise(SoundEventContainer::UIButtonClickedEvent{});
+}

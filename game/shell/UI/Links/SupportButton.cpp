@@ -1,0 +1,42 @@
+#include "game/shell/UI/Links/SupportButton.h"
+
+#include <string>
+
+#include "backend/api/AdjustHelper.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/UrlOpener.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/analytics/FirebaseEventManager.h"
+#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/shell/UI/Links/SupportMail.h"
+
+namespace Plumwick {
+
+void SupportButton::OnEnable() {
+    if (supportButton) {
+        supportButton->onClick.AddListener(this, &SupportButton::OnSupportButtonClicked);
+    }
+}
+
+void SupportButton::OnDisable() {
+    if (supportButton) {
+        supportButton->onClick.RemoveListener(this, &SupportButton::OnSupportButtonClicked);
+    }
+}
+
+// The link holds the advertising id: it is handed to the opener and never logged.
+void SupportButton::OnSupportButtonClicked() {
+    Ads::AppOpenAdManager::SetSafeExit(0.0f);
+    Analytics::FirebaseEventManager::SendEvent("c_settings", {{"type", "support"}, {"status", "clicked"}});
+    std::string adId = Kerbo::Api::AdjustHelper::AdjustAdId();
+    if (adId.empty()) {
+        adId = MISSING_AD_ID;
+    }
+    const std::string subject = mailSubjectLocalizedString.GetLocalizedString(LinkSettings::ProductName());
+    const std::string body = mailLocalizedString.GetLocalizedString(Engine::DeviceInfo::DeviceModel(),
+                                                                    Engine::DeviceInfo::OperatingSystem(),
+                                                                    Engine::DeviceInfo::AppVersion(), adId);
+    Engine::UrlOpener::Open(SupportMail::BuildLink(LinkSettings::SupportEmail(), subject, body));
+}
+
+}  // namespace Plumwick

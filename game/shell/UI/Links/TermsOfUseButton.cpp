@@ -1,0 +1,29 @@
+#include "game/shell/UI/Links/TermsOfUseButton.h"
+
+#include "engine/device/UrlOpener.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/analytics/FirebaseEventManager.h"
+#include "game/shell/UI/Links/LinkSettings.h"
+
+namespace QuillonLegacy {
+
+void TermsOfUseButton::OnEnable() {
+    if (termsOfUseButton) {
+        termsOfUseButton->onClick.AddListener(this, &TermsOfUseButton::OnTermsOfUseButtonClicked);
+    }
+}
+
+void TermsOfUseButton::OnDisable() {
+    if (termsOfUseButton) {
+        termsOfUseButton->onClick.RemoveListener(this, &TermsOfUseButton::OnTermsOfUseButtonClicked);
+    }
+}
+
+void TermsOfUseButton::OnTermsOfUseButtonClicked() {
+    Plumwick::Ads::AppOpenAdManager::SetSafeExit(0.0f);
+    Plumwick::Analytics::FirebaseEventManager::SendEvent("c_settings",
+                                                         {{"type", "terms"}, {"status", "clicked"}});
+    Engine::UrlOpener::Open(Plumwick::LinkSettings::TermsOfUseUrl());
+}
+
+}  // namespace QuillonLegacy

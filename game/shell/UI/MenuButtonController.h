@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/shell/Events/ColorThemeChangedEvent.h"
+#include "game/shell/UI/MenuButton.h"
+
+// Keeps the menu button's face in step with the level's colour theme; each enabling starts dark.
+class MenuButtonController final : public Engine::Component {
+public:
+    Engine::Ref<::MenuButton> menuButton;
+
+    // For a level that moves or hides the button.
+    ::MenuButton* MenuButton() const { return menuButton.Get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnColorThemeChanged(const Plumwick::GameEvents::Gameplay::ColorThemeChangedEvent& changed);
+};

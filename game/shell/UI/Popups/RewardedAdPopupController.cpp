@@ -1,0 +1,89 @@
+#include "game/shell/UI/Popups/RewardedAdPopupController.h"
+
+#include "core/UI/ScalableButton.h"
+#include "engine/log/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/economy/RewardedAdButton.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/UI/ShellUi.h"
+
+namespace Plumwick {
+namespace {
+
+using Engine::RectTransform;
+using GameEvents::GameplayEvents;
+using GameEvents::Gameplay::SoundEventContainer;
+
+constexpr const char* TABLE = "GeneralStringTable";
+constexpr glm::vec2 CARD_SIZE{900.0f, 900.0f};
+
+}  // namespace
+
+void RewardedAdPopupController::BuildTemplate(Engine::SceneObject& root) {
+    RewardedAdPopupController* popup = nullptr;
+    ShellUi::ModalFrame frame =
+        ShellUi::BuildModalFrame(root, Engine::DottedName<RewardedAdPopupController>(), popup, CARD_SIZE);
+    RectTransform& card = *frame.card;
+    ShellUi::CardHeader header = ShellUi::AddCardHeader(card, TABLE, "Screens_FreeCoinsTitle");
+
+    RectTransform& coin =
+        ShellUi::Anchored("Coin", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -220.0f}, {180.0f, 180.0f});
+    Engine::Image& coinImage = ShellUi::AddImage(coin, ShellUi::Colors::COIN, false);
+    coinImage.SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddLabel(ShellUi::Stretched("Glyph", coin.GetTransform()), "$", 110.0f);
+
+    RectTransform& body = ShellUi::Anchored("Body", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -430.0f},
+                                            {CARD_SIZE.x - 2.0f * ShellUi::Sizes::MARGIN, 180.0f});
+    ShellUi::AddLocalizedLabel(body, TABLE, "Screens_FreeCoinsBody", ShellUi::Sizes::BODY,
+                               ShellUi::Colors::TEXT_DARK);
+
+    RectTransform& watch =
+        ShellUi::Anchored("RewardedAdButton", card.GetTransform(), {0.5f, 0.0f},
+                          {0.0f, ShellUi::Sizes::MARGIN + 20.0f}, {640.0f, ShellUi::Sizes::BUTTON_HEIGHT});
+    ScalableButton& watchButton =
+        ShellUi::AddButton(watch, ShellUi::Colors::POSITIVE, "+900", ShellUi::Sizes::HEADING);
+    RewardedAdButton& rewarded = watch.GetSceneObject().AddComponent<RewardedAdButton>();
+    rewarded.rewardedButton = &watchButton;
+    rewarded.rewardAmountText =
+        watch.GetTransform().Find("Label")->GetSceneObject().GetComponent<Engine::UIText>();
+
+    popup->_closeButton = header.closeButton;
+}
+
+void RewardedAdPopupController::OnEnable() {
+    RewardedAdButton::RewardedAdWatched.Subscribe(*this, &RewardedAdPopupController::OnRewardedAdWatched);
+    if (Engine::Button* button = _closeButton.Get()) {
+        button->onClick.AddListener(this, &RewardedAdPopupController::OnCloseButtonClicked);
+    }
+}
+
+void RewardedAdPopupController::OnDisable() {
+    RewardedAdButton::RewardedAdWatched.Unsubscribe(*this, &RewardedAdPopupController::OnRewardedAdWatched);
+    if (Engine::Button* button = _closeButton.Get()) {
+        button->onClick.RemoveListener(this, &RewardedAdPopupController::OnCloseButtonClicked);
+    }
+}
+
+void RewardedAdPopupController::Show() {
+    AddToNavigationStack();
+    SetActivationStateAsync(true).Forget();
+}
+
+void RewardedAdPopupController::Close() {
+    SetActivationStateAsync(false).Forget();
+    RemoveFromNavigationStack();
+}
+
+void RewardedAdPopupController::OnRewardedAdWatched() {
+    Close();
+}
+
+void RewardedAdPopupController::OnCloseButtonClicked() {
+    Close();
+    GameplayEvents::Raise(SoundEventContainer::UIButtonClickedEvent{});
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,16 @@
+#include "game/shell/UI/Settings/HapticToggleButton.h"
+
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/HapticSettingChangedEvent.h"
+#include "game/shell/Managers/HapticManager.h"
+
+namespace Plumwick {
+
+void HapticToggleButton::ChangeState(SettingsToggleButtonState newState) {
+    const bool isEnabled = newState == SettingsToggleButtonState::On;
+    GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::HapticSettingChangedEvent(isEnabled));
+    SendSettingsEvent(ANALYTICS_TYPE, newState);
+    ::HapticManager::ReverseHapticStatus();
+}
+
+}  // namespace Plumwick

@@ -1,0 +1,101 @@
+#include "game/shell/UI/Settings/MainSettingsPanel.h"
+
+#include "core/UI/CustomScrollRect.h"
+#include "core/UI/ScrollObserver.h"
+#include "game/analytics/MyNotificationManager.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/HapticManager.h"
+#include "game/shell/UI/LevelMenuCloseButton.h"
+#include "game/shell/UI/Settings/HapticToggleButton.h"
+#include "game/shell/UI/Settings/MusicToggleButton.h"
+#include "game/shell/UI/Settings/NotificationToggleButton.h"
+#include "game/shell/UI/Settings/SoundToggleButton.h"
+
+namespace Plumwick {
+namespace {
+
+using GameEvents::GameplayEvents;
+using SoundEvents = GameEvents::Gameplay::SoundEventContainer;
+
+}  // namespace
+
+void MainSettingsPanel::Initialize() {
+    PanelBase::Initialize();
+    // As with the controller: a close through the close button must not leave the drag area off.
+    SetDragAreaEnabled(true);
+    if (SoundToggleButton* toggle = soundToggleButton.Get()) {
+        toggle->Initialize(ToSettingsToggleButtonState(AudioManager::SoundStatus()));
+    }
+    if (MusicToggleButton* toggle = musicToggleButton.Get()) {
+        toggle->Initialize(ToSettingsToggleButtonState(AudioManager::MusicStatus()));
+    }
+    if (NotificationToggleButton* toggle = notificationToggleButton.Get()) {
+        toggle->Initialize(ToSettingsToggleButtonState(Analytics::MyNotificationManager::IsNotificationsAllowed()));
+    }
+    if (HapticToggleButton* toggle = hapticToggleButton.Get()) {
+        toggle->Initialize(ToSettingsToggleButtonState(::HapticManager::HapticStatus()));
+    }
+}
+
+void MainSettingsPanel::HideLayout() {
+    ClosePanel();
+}
+
+bool MainSettingsPanel::IsDragAreaEnabled() const {
+    const CustomScrollRect* area = scrollRect.Get();
+    return area != nullptr && area->Enabled();
+}
+
+void MainSettingsPanel::OnEnable() {
+    if (CustomScrollRect* area = scrollRect.Get()) {
+        area->SetDirection(direction);
+    }
+    if (ScrollObserver* observer = scrollObserver.Get()) {
+        observer->ScrollEndedLocal.Subscribe(*this, &MainSettingsPanel::OnScrollEnded);
+    }
+    if (LevelMenuCloseButton* closeButton = levelMenuCloseButton.Get()) {
+        closeButton->Clicked.Subscribe(*this, &MainSettingsPanel::OnCloseButtonClicked);
+    }
+}
+
+void MainSettingsPanel::OnDisable() {
+    if (ScrollObserver* observer = scrollObserver.Get()) {
+        observer->ScrollEndedLocal.Unsubscribe(*this, &MainSettingsPanel::OnScrollEnded);
+    }
+    if (LevelMenuCloseButton* closeButton = levelMenuCloseButton.Get()) {
+        closeButton->Clicked.Unsubscribe(*this, &MainSettingsPanel::OnCloseButtonClicked);
+    }
+}
+
+void MainSettingsPanel::OnCloseButtonClicked() {
+    SetDragAreaEnabled(false);
+    GameplayEvents::Raise(SoundEvents::LevelSelectPanelClosedEvent{});
+    ClosePanel();
+}
+
+void MainSettingsPanel::OnScrollEnded(float verticalTravel) {
+    if (verticalTravel >= closeScrollThreshold) {
+        return;
+    }
+    SetDragAreaEnabled(false);
+    GameplayEvents::Raise(SoundEvents::LevelSelectPanelClosedEvent{});
+    const Engine::Ref<MainSettingsPanel> self(this);
+    ClosePanel([self] {
+        if (MainSettingsPanel* panel = self.Get()) {
+            panel->SetDragAreaEnabled(true);
+        }
+    });
+}
+
+void MainSettingsPanel::SetDragAreaEnabled(bool enabled) {
+    if (CustomScrollRect* area = scrollRect.Get()) {
+        area->SetEnabled(enabled);
+    }
+    if (ScrollObserver* observer = scrollObserver.Get()) {
+        observer->SetEnabled(enabled);
+    }
+}
+
+}  // namespace Plumwick

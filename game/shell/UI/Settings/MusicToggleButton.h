@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/shell/UI/Settings/SettingsToggleButton.h"
+
+namespace Plumwick {
+
+// The music switch.
+class MusicToggleButton final : public SettingsToggleButton {
+public:
+    static constexpr const char* ANALYTICS_TYPE = "music";
+
+protected:
+    // Tells the levels, reports the new state, then flips the stored setting.
+    void ChangeState(SettingsToggleButtonState newState) override;
+};
+
+}  // namespace Plumwick

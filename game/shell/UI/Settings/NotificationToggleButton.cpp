@@ -1,0 +1,33 @@
+#include "game/shell/UI/Settings/NotificationToggleButton.h"
+
+#include "game/analytics/MyNotificationManager.h"
+
+namespace Plumwick {
+
+using Analytics::MyNotificationManager;
+
+void NotificationToggleButton::OnEnable() {
+    SettingsToggleButton::OnEnable();
+    _statusToken = MyNotificationManager::OnNotificationStatusChanged().Subscribe(
+        [this](bool isAllowed) { OnNotificationStatusChanged(isAllowed); });
+}
+
+void NotificationToggleButton::OnDisable() {
+    MyNotificationManager::OnNotificationStatusChanged().Unsubscribe(_statusToken);
+    _statusToken = {};
+    SettingsToggleButton::OnDisable();
+}
+
+void NotificationToggleButton::ChangeState(SettingsToggleButtonState /*newState*/) {
+    // A pending permission request answers later, through OnNotificationStatusChanged.
+    MyNotificationManager::ReverseNotificationStatus().Forget();
+    ApplyState(ToSettingsToggleButtonState(MyNotificationManager::IsNotificationsAllowed()));
+}
+
+void NotificationToggleButton::OnNotificationStatusChanged(bool isAllowed) {
+    const SettingsToggleButtonState state = ToSettingsToggleButtonState(isAllowed);
+    ApplyState(state);
+    SendSettingsEvent(ANALYTICS_TYPE, state);
+}
+
+}  // namespace Plumwick

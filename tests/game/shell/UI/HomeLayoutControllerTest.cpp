@@ -1,0 +1,117 @@
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/UIText.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/UI/UIManager.h"
+#include "tests/game/shell/UI/ShellScreensScene.h"
+#include "tests/support/CapturingLogSink.h"
+
+namespace {
+
+using namespace Plumwick;
+using Plumwick::GameEvents::Gameplay::SoundEventContainer;
+using Plumwick::Testing::GameUI::EventCounter;
+using Plumwick::Testing::GameUI::ShellScreensScene;
+
+class HomeLayoutControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = scene.Await(scene.manager->HomeLayoutController());
+        ASSERT_NE(home, nullptr);
+        scene.Await(home->SetActivationStateAsync(true));
+        scene.engine.Frame();
+    }
+
+    ShellScreensScene scene;
+    HomeLayoutController* home = nullptr;
+};
+
+TEST_F(HomeLayoutControllerTest, PlayStartsTheReachedLevelThroughTheLevelManager) {
+    scene.TapOn(*home, "Canvas/PlayPulse/PlayButton");
+    EXPECT_EQ(scene.levelManager->startLatestReachedLevelCalls, 1);
+}
+
+TEST_F(HomeLayoutControllerTest, PlayButtonShowsTheReachedLevel) {
+    const Engine::UIText* label = home->GetTransform()
+                                      .Find("Canvas/PlayPulse/PlayButton/LevelLabel")
+                                      ->GetSceneObject()
+                                      .GetComponent<Engine::UIText>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->Text().find("7"), std::string::npos) << label->Text();
+}
+
+TEST_F(HomeLayoutControllerTest, NeverJoinsTheNavigationStack) {
+    EXPECT_TRUE(home->IsVisible());
+    EXPECT_EQ(scene.manager->ActiveLayoutController(), nullptr);
+    EXPECT_TRUE(scene.manager->NavigationStack().empty());
+}
+
+// Each button that opens a panel plays the level-select cue and shows its panel.
+struct PanelButtonCase {
+    const char* name;
+    const char* path;
+    std::function<KerboStudio::Core::UI::UIControllerBase*(UIManager&)> panel;
+};
+
+class HomePanelButtonTest : public HomeLayoutControllerTest,
+                            public ::testing::WithParamInterface<PanelButtonCase> {};
+
+TEST_P(HomePanelButtonTest, PlaysTheLevelSelectCueAndShowsThePanel) {
+    EventCounter<SoundEventContainer::LevelSelectPanelOpenedEvent> cues;
+    scene.TapOn(*home, GetParam().path);
+    scene.Run(0.5);
+    EXPECT_EQ(cues.count, 1);
+    KerboStudio::Core::UI::UIControllerBase* panel = GetParam().panel(*scene.manager);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HomePanelButtonTest,
+    ::testing::Values(
+        PanelButtonCase{"LevelMenu", "Canvas/LevelMenu/Button",
+                        [](UIManager& m) { return m.GetUIIfInstantiated<LevelMenuPanelController>(); }},
+        PanelButtonCase{"Settings", "Canvas/SettingsButton",
+                        [](UIManager& m) { return m.GetUIIfInstantiated<MainSettingsPanelController>(); }},
+        PanelButtonCase{"DailyGift", "Canvas/DailyGift/Button",
+                        [](UIManager& m) { return m.GetUIIfInstantiated<DailyGiftPanelController>(); }}),
+    [](const ::testing::TestParamInfo<PanelButtonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HomeLayoutControllerTest, LeavingAndComingBackKeepsOneHandlerPerButton) {
+    for (int i = 0; i < 3; ++i) {
+        scene.Await(home->SetActivationStateAsync(false));
+        scene.Await(home->SetActivationStateAsync(true));
+    }
+    scene.engine.Frame();
+    EventCounter<SoundEventContainer::LevelSelectPanelOpenedEvent> cues;
+    scene.TapOn(*home, "Canvas/PlayPulse/PlayButton");
+    scene.TapOn(*home, "Canvas/DailyGift/Button");
+    scene.Run(0.5);
+    EXPECT_EQ(cues.count, 1);
+    EXPECT_EQ(scene.levelManager->startLatestReachedLevelCalls, 1);
+}
+
+TEST_F(HomeLayoutControllerTest, HiddenHomeTakesNoPresses) {
+    home->HideLayout();
+    scene.Run(0.5);
+    EXPECT_FALSE(home->IsVisible());
+    scene.Tap(ShellScreensScene::CentreOf(*home->GetTransform().Find("Canvas/PlayPulse/PlayButton")));
+    EXPECT_EQ(scene.levelManager->startLatestReachedLevelCalls, 0);
+}
+
+TEST_F(HomeLayoutControllerTest, AFailedPanelRequestIsLoggedNotThrown) {
+    Plumwick::Testing::CapturingLogSink log;
+    scene.services->_uiManager = nullptr;
+    EventCounter<SoundEventContainer::LevelSelectPanelOpenedEvent> cues;
+    scene.TapOn(*home, "Canvas/LevelMenu/Button");
+    scene.Run(0.2);
+    EXPECT_EQ(cues.count, 1);
+    EXPECT_TRUE(log.Contains("the UI manager is not available"));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "game/shell/UI/Popups/RewardedAdPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/economy/RewardedAdButton.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/UI/UIManager.h"
+#include "tests/game/shell/UI/ShellScreensScene.h"
+#include "tests/support/CapturingLogSink.h"
+
+namespace {
+
+using namespace Plumwick;
+using Plumwick::GameEvents::Gameplay::SoundEventContainer;
+using Plumwick::Testing::GameUI::EventCounter;
+using Plumwick::Testing::GameUI::ShellScreensScene;
+
+class RewardedAdPopupControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        popup = scene.Await(scene.manager->RewardedAdPopupController());
+        ASSERT_NE(popup, nullptr);
+        popup->Show();
+        scene.Run(0.5);
+        ASSERT_TRUE(popup->IsVisible());
+        ASSERT_TRUE(OnStack());
+    }
+
+    bool OnStack() const {
+        const auto stack = scene.manager->NavigationStack();
+        return std::count(stack.begin(), stack.end(), popup) == 1;
+    }
+
+    ShellScreensScene scene;
+    RewardedAdPopupController* popup = nullptr;
+};
+
+TEST_F(RewardedAdPopupControllerTest, AWatchedAdvertisementClosesItWithoutTheClickSound) {
+    EventCounter<SoundEventContainer::UIButtonClickedEvent> clicks;
+    RewardedAdButton::RewardedAdWatched.Invoke();
+    scene.Run(0.5);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(OnStack());
+    EXPECT_EQ(clicks.count, 0);
+}
+
+TEST_F(RewardedAdPopupControllerTest, TheCloseButtonClosesItWithTheClickSound) {
+    EventCounter<SoundEventContainer::UIButtonClickedEvent> clicks;
+    scene.TapOn(*popup, "Canvas/Card/Header/CloseButton");
+    scene.Run(0.5);
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(OnStack());
+    EXPECT_GE(clicks.count, 1);
+}
+
+TEST_F(RewardedAdPopupControllerTest, TheBackKeyLeavesItOpen) {
+    scene.PressBack();
+    scene.Run(0.3);
+    EXPECT_TRUE(popup->IsVisible());
+}
+
+TEST_F(RewardedAdPopupControllerTest, ItsRewardedAdButtonOnlyLogsForNow) {
+    Plumwick::Testing::CapturingLogSink log;
+    scene.TapOn(*popup, "Canvas/Card/RewardedAdButton");
+    EXPECT_TRUE(log.Contains("[RewardedAdButton] pressed"));
+    EXPECT_TRUE(popup->IsVisible());
+}
+
+}  // namespace
