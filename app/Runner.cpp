@@ -11,10 +11,13 @@
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/async/JobPool.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
+#include "engine/time/Time.h"
+#include "game/shell/StartUp/GameInitializer.h"
 
 namespace Plumwick::App {
 namespace {
@@ -37,6 +40,18 @@ Engine::RuntimeOptions OptionsFor(const CommandLine& commandLine, bool headless)
     return options;
 }
 
+// The virtual clock must not run ahead of the disk: a frame first lets the file jobs in flight
+// finish (a moment at most, so a job that hangs slows the run instead of stopping it), and the same
+// game time always finds the same start-up step done.
+void HeadlessFrame() {
+    constexpr auto MOST_PER_FRAME = std::chrono::milliseconds(250);
+    const auto until = std::chrono::steady_clock::now() + MOST_PER_FRAME;
+    while (Engine::JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(10));
+    }
+    Engine::Runtime::Frame();
+}
+
 int RunHeadless(const CommandLine& commandLine) {
     RegisterGame();
     if (const auto error = Engine::Runtime::Boot(OptionsFor(commandLine, true))) {
@@ -44,7 +59,10 @@ int RunHeadless(const CommandLine& commandLine) {
         return 1;
     }
     if (commandLine.seconds) {
-        Engine::Runtime::RunFor(*commandLine.seconds);
+        const double end = Engine::Time::RealtimeSinceStartupAsDouble() + *commandLine.seconds;
+        while (Engine::Time::RealtimeSinceStartupAsDouble() + 1e-9 < end && !Engine::Application::QuitRequested()) {
+            HeadlessFrame();
+        }
         // The last frame, drawn with SDL2's software renderer: no display needed.
         if (commandLine.screenshot && !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
             std::fprintf(stderr, "plumwick: could not write the screenshot %s\n",
@@ -54,11 +72,13 @@ int RunHeadless(const CommandLine& commandLine) {
         }
     } else {
         while (!Engine::Application::QuitRequested()) {
-            Engine::Runtime::Frame();
+            HeadlessFrame();
         }
     }
+    // Read before the shutdown forgets it.
+    const int requested = Engine::Application::RequestedExitCode();
     Engine::Runtime::Shutdown();
-    return 0;
+    return requested;
 }
 
 int RunWindowed(const CommandLine& commandLine) {
@@ -114,16 +134,17 @@ int RunWindowed(const CommandLine& commandLine) {
         nextFrame = std::max(nextFrame + frameLength, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    const int requested = Engine::Application::RequestedExitCode();
     Engine::Runtime::Shutdown();
-    return exitCode;
+    return exitCode != 0 ? exitCode : requested;
 }
 
 }  // namespace
 
 int Run(const CommandLine& commandLine) {
+    // Taken as a number of the current order; start-up maps it to its level id once the order is known.
     if (commandLine.level) {
-        std::fprintf(stderr, "plumwick: --level needs the level flow, which this build does not have yet\n");
-        return 1;
+        GameInitializer::LevelNoToStartWith() = *commandLine.level;
     }
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);

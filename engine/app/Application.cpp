@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 std::atomic<bool> s_quitRequested{false};
+std::atomic<int> s_requestedExitCode{0};
 bool s_playing = false;
 bool s_quitting = false;
 bool s_paused = false;
@@ -55,7 +56,12 @@ std::optional<std::string> Application::IdentifierProblem(std::string_view value
 bool Application::IsPlaying() { return s_playing; }
 bool Application::IsQuitting() { return s_quitting; }
 void Application::Quit() { s_quitRequested = true; }
+void Application::Quit(int exitCode) {
+    s_requestedExitCode = exitCode;
+    s_quitRequested = true;
+}
 bool Application::QuitRequested() { return s_quitRequested; }
+int Application::RequestedExitCode() { return s_requestedExitCode; }
 bool Application::IsPaused() { return s_paused; }
 bool Application::IsFocused() { return s_focused; }
 
@@ -86,6 +92,7 @@ void ApplicationControl::SetPlaying(bool playing) { s_playing = playing; }
 void ApplicationControl::SetQuitting(bool quitting) { s_quitting = quitting; }
 void ApplicationControl::Reset() {
     s_quitRequested = false;
+    s_requestedExitCode = 0;
     s_playing = false;
     s_quitting = false;
     s_paused = false;

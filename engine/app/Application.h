@@ -30,7 +30,11 @@ public:
     static bool IsQuitting();
     // Asks the runner to quit cleanly at the end of the current frame.
     static void Quit();
+    // As Quit, with the exit code the process ends with (a usage error found late is 2).
+    static void Quit(int exitCode);
     static bool QuitRequested();
+    // 0 unless a quit asked for another.
+    static int RequestedExitCode();
 
     static bool IsPaused();
     static bool IsFocused();

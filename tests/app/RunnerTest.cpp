@@ -5,6 +5,8 @@
 #include <future>
 
 #include "app/Runner.h"
+
+#include "game/shell/StartUp/GameInitializer.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/async/JobPool.h"
 #include "engine/content/PlayerPrefs.h"
@@ -19,7 +21,10 @@ namespace {
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
-    void TearDown() override { std::filesystem::remove_all(_dataDir); }
+    void TearDown() override {
+        Plumwick::GameInitializer::ResetForTests();
+        std::filesystem::remove_all(_dataDir);
+    }
     Plumwick::App::CommandLine Headless() {
         Plumwick::App::CommandLine line;
         line.headless = true;
@@ -59,6 +64,26 @@ TEST_F(RunnerTest, ScreenshotOfTheLastFrameIsWrittenOrTheRunFails) {
 
     line.screenshot = (_dataDir / "no-such-folder" / "shot.png").string();
     EXPECT_EQ(Plumwick::App::Run(line), 1);
+}
+
+TEST_F(RunnerTest, LevelNumberBeyondTheOrderEndsTheRunWithExitCodeTwo) {
+    auto line = Headless();
+    line.seconds = 30.0;
+    line.level = 25;
+    EXPECT_EQ(Plumwick::App::Run(line), 2);
+    EXPECT_EQ(log.Count("There is no level 25: the current order has 21 levels"), 1u);
+    EXPECT_EQ(log.Count("Integer değeri"), 0u) << "nothing was started";
+}
+
+TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
+    auto line = Headless();
+    line.seconds = 10.0;
+    // Number 21 of the order is the level with id 100.
+    line.level = 21;
+    EXPECT_EQ(Plumwick::App::Run(line), 0);
+    // The one level started is that one: the new player's level 1 is not opened besides it.
+    EXPECT_EQ(log.Count("Integer değeri: 100"), 1u);
+    EXPECT_EQ(log.Count("Integer değeri"), 1u);
 }
 
 TEST_F(RunnerTest, UnusableDataFolderIsExitCodeOne) {

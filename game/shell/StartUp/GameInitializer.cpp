@@ -66,6 +66,7 @@ std::string ErrorText(std::exception_ptr error) {
 void GameInitializer::ResetForTests() {
     s_splashSceneTCS.reset();
     s_levelIdToStartWith.clear();
+    s_levelNoToStartWith.reset();
     ButtonClickSoundHook::Unbind();
 }
 
@@ -112,7 +113,23 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
     HomeLayoutController* home = co_await Required(services.UIManager(), "UIManager").HomeLayoutController();
     co_await Required(home, "HomeLayoutController").SetActivationStateAsync(true);
 
-    if (s_levelIdToStartWith.empty()) {
+    bool levelBeyondTheOrder = false;
+    if (s_levelNoToStartWith) {
+        Levels::LevelManager& levels = Required(services.LevelManager(), "LevelManager");
+        levels.CurrentLevelSupplier();
+        const int32_t total = levels.TotalLevelCount();
+        if (*s_levelNoToStartWith > total) {
+            Engine::Log::Error("[GameInitializer] There is no level " + std::to_string(*s_levelNoToStartWith) +
+                               ": the current order has " + std::to_string(total) + " levels");
+            levelBeyondTheOrder = true;
+            Engine::Application::Quit(2);
+        } else {
+            s_levelIdToStartWith = levels.GetLevelID(*s_levelNoToStartWith);
+        }
+    }
+    if (levelBeyondTheOrder) {
+        // Nothing opens; the run ends at the end of this frame.
+    } else if (s_levelIdToStartWith.empty()) {
         co_await Required(services.FirstLevelAutoOpenManager(), "FirstLevelAutoOpenManager")
             .CheckForFirstLevelAutoOpenAsync();
     } else {

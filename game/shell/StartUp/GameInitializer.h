@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,9 @@ public:
     static std::optional<Engine::TaskCompletionSource<bool>>& SplashSceneTCS() { return s_splashSceneTCS; }
     // A level id start-up opens instead of the first-level rule; empty: the rule.
     static std::string& LevelIdToStartWith() { return s_levelIdToStartWith; }
+    // A level number of the current order (the command line's --level N); start-up maps it to its
+    // id once the order is known. A number beyond the order ends the run with exit code 2.
+    static std::optional<int32_t>& LevelNoToStartWith() { return s_levelNoToStartWith; }
     // Tests: forgets the signal, the level id and the click-sound binding.
     static void ResetForTests();
 
@@ -77,6 +81,7 @@ private:
 
     static inline std::optional<Engine::TaskCompletionSource<bool>> s_splashSceneTCS;
     static inline std::string s_levelIdToStartWith;
+    static inline std::optional<int32_t> s_levelNoToStartWith;
 };
 
 }  // namespace Plumwick

@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/Animations/PanelAnimationInTrigger.h"
+#include "core/Animations/PanelAnimationOutTrigger.h"
 #include "core/UI/CustomScrollRect.h"
 #include "core/UI/ScalableButton.h"
 #include "core/UI/ScrollObserver.h"
@@ -58,6 +60,10 @@ constexpr float DOT = 22.0f;
 constexpr float NUMBER_SIZE = 76.0f;
 constexpr float MARK_ICON = 54.0f;
 constexpr float CELL_RADIUS = 40.0f;
+constexpr float ENTRANCE_SECONDS = 0.25f;
+constexpr float ENTRANCE_DROP = 400.0f;
+constexpr float EXIT_SECONDS = 0.2f;
+constexpr float EXIT_DROP = 1900.0f;
 
 const Color SKIPPED{0.949f, 0.600f, 0.208f, 1.0f};
 const Color LOCKED{0.420f, 0.447f, 0.518f, 1.0f};
@@ -210,6 +216,23 @@ void LevelMenuTemplate::Build(Engine::SceneObject& root) {
     RectTransform& sheet = Stretched("Sheet", area.GetTransform());
     AddRoundedImage(sheet, ShellUi::Colors::CARD, true);
     controller.SetDisplayStateChangeAnimContainer(&sheet.GetTransform());
+
+    // The card rises into place and drops away again, the way a drag sends it off.
+    TweenAnimationParams rise;
+    rise.AnimationTypo = AnimationType::LocalMove;
+    rise.Duration = ENTRANCE_SECONDS;
+    rise.EaseType = Engine::Ease::OutCubic;
+    rise.IsFrom = true;
+    rise.IsRelative = true;
+    rise.endValueV3 = {0.0f, -ENTRANCE_DROP, 0.0f};
+    area.GetSceneObject().AddComponent<PanelAnimationInTrigger>().animationParams = rise;
+    TweenAnimationParams drop;
+    drop.AnimationTypo = AnimationType::LocalMove;
+    drop.Duration = EXIT_SECONDS;
+    drop.EaseType = Engine::Ease::InCubic;
+    drop.IsRelative = true;
+    drop.endValueV3 = {0.0f, -EXIT_DROP, 0.0f};
+    area.GetSceneObject().AddComponent<PanelAnimationOutTrigger>().animationParams = drop;
 
     CustomScrollRect& drag = area.GetSceneObject().AddComponent<CustomScrollRect>();
     drag.content = &sheet;

@@ -25,6 +25,8 @@ using Plumwick::LocalGamesService;
 
 class GooglePlayAchievementServiceTest : public ::testing::Test {
 protected:
+    // Known before the first local service exists, so a test can override it first.
+    GooglePlayAchievementServiceTest() { LocalGamesService::RegisterSettings(); }
     void TearDown() override { Engine::Settings::ClearOverrides(); }
 
     // Started as the service locator starts it; the task must complete either way.

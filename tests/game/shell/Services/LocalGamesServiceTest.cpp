@@ -23,6 +23,7 @@ using Plumwick::SignInStatus;
 
 class LocalGamesServiceTest : public ::testing::Test {
 protected:
+    LocalGamesServiceTest() { LocalGamesService::RegisterSettings(); }
     void TearDown() override { Engine::Settings::ClearOverrides(); }
 
     // A service as a new start finds it: activated over the data folder and signed in.

@@ -370,6 +370,7 @@ TEST_F(LevelMenuPanelControllerTest, AMenuClosedWithItsCloseButtonCanBeDraggedAw
     auto token = EventBus::Subscribe(
         [&closedCues](const SoundEventContainer::LevelSelectPanelClosedEvent&) { ++closedCues; });
     Show();
+    const float firstTop = Menu()._scrollRect->content->GetWorldCorners()[1].y;
     scene.ui.Tap(
         LevelMenuScene::CentreOf(*Menu()._levelMenuCloseButton->GetComponent<Engine::RectTransform>()));
     Settle();
@@ -381,6 +382,7 @@ TEST_F(LevelMenuPanelControllerTest, AMenuClosedWithItsCloseButtonCanBeDraggedAw
     EXPECT_TRUE(Menu()._scrollRect->Enabled());
     const Engine::RectTransform& sheet = *Menu()._scrollRect->content;
     const float restingTop = sheet.GetWorldCorners()[1].y;
+    EXPECT_FLOAT_EQ(restingTop, firstTop) << "the card is back in its place";
     const glm::vec2 from = HeaderPoint();
     Engine::InputSource::TouchDown(9, from);
     scene.Frames(1);
@@ -395,6 +397,24 @@ TEST_F(LevelMenuPanelControllerTest, AMenuClosedWithItsCloseButtonCanBeDraggedAw
     EXPECT_FALSE(Shown());
     EXPECT_EQ(closedCues, 2);
     EventBus::Unsubscribe(token);
+}
+
+TEST_F(LevelMenuPanelControllerTest, AMenuDraggedAwayComesBackInPlaceWhenShownAgain) {
+    Show();
+    const Engine::RectTransform& sheet = *Menu()._scrollRect->content;
+    const float firstTop = sheet.GetWorldCorners()[1].y;
+    const glm::vec2 from = HeaderPoint();
+    scene.Drag(from, from - glm::vec2(0.0f, 400.0f));
+    Settle();
+    ASSERT_FALSE(Shown());
+
+    Show();
+    // The sheet springs back from where the drag left it.
+    Settle();
+
+    EXPECT_TRUE(Shown());
+    EXPECT_NEAR(sheet.GetWorldCorners()[1].y, firstTop, 0.5f);
+    EXPECT_TRUE(Menu()._scrollRect->Enabled());
 }
 
 TEST_F(LevelMenuPanelControllerTest, ASwipeOnTheGridTurnsThePageAndKeepsTheMenuOpen) {
