@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,13 +82,20 @@ protected:
 
     template <class T>
     T Await(const Engine::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(50));
-            _engine->Frame();
-        }
+        StepUntil([&] { return task.IsCompleted(); });
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
+    }
+
+    // Frames (waiting for file jobs in between) until the condition holds or 10 s of real time pass:
+    // for work that hands back no task.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(20));
+            _engine->Frame();
+        }
+        return done();
     }
 
     std::filesystem::path File(const std::string& name) const { return _folder.Path() / name; }

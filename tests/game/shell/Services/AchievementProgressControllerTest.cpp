@@ -59,29 +59,7 @@ protected:
         Place();
     }
 
-    void Await(const Engine::Task<>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(20));
-            _engine->Frame();
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        task.Result();
-    }
-    template <class T>
-    T Await(const Engine::Task<T>& task) {
-        return ShellSaveFixture::Await(task);
-    }
 
-    // Frames until the condition holds: for work the rules start without handing back a task.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(20));
-            _engine->Frame();
-        }
-        return done();
-    }
 
     Container& Record() { return services->SaveManagerService()->GetAchievementSaveData()->DataContainer(); }
     LocalGamesService& Games() { return static_cast<LocalGamesService&>(service->GamesService()); }

@@ -105,29 +105,7 @@ protected:
         _engine->Frame();
     }
 
-    void Await(const Engine::Task<>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(20));
-            _engine->Frame();
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        task.Result();
-    }
-    template <class T>
-    T Await(const Engine::Task<T>& task) {
-        return ShellSaveFixture::Await(task);
-    }
 
-    // Frames until the condition holds, for work a press starts without handing back a task.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(20));
-            _engine->Frame();
-        }
-        return done();
-    }
 
     void SetBalance(int32_t balance) { Await(data->SetCoinCountAsync(balance)); }
     int32_t StoredBalance() { return Await(saves->GetWalletSaveData()->GetCoinCountAsync()); }
