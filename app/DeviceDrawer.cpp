@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/OverlayCanvas.h"
 
 namespace Plumwick::App {
 namespace {
@@ -81,14 +82,7 @@ DeviceDrawer& DeviceDrawer::Create(Engine::DeviceState& state) {
     RectTransform& root = RectTransform::Create("DeviceDrawer");
     Engine::SceneObject& object = root.GetSceneObject();
     Engine::DontDestroyOnLoad(object);
-    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(SORTING_ORDER);
-    Engine::CanvasScaler& scaler = object.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    object.AddComponent<Engine::GraphicRaycaster>();
+    Engine::Canvas& canvas = Engine::OverlayCanvas::AddTo(object, SORTING_ORDER);
     DeviceDrawer& drawer = object.AddComponent<DeviceDrawer>(state);
     drawer._canvas = canvas;
     drawer.Build();

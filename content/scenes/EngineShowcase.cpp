@@ -25,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/OverlayCanvas.h"
 
 namespace Plumwick::Content {
 namespace {
@@ -136,12 +137,7 @@ void AddParticles() {
 void AddCanvas() {
     Engine::RectTransform& root = Engine::RectTransform::Create("Canvas");
     SceneObject& object = root.GetSceneObject();
-    object.AddComponent<Engine::Canvas>().SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    Engine::CanvasScaler& scaler = object.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    object.AddComponent<Engine::GraphicRaycaster>();
+    Engine::OverlayCanvas::AddTo(object);
     ShowcaseControls::Build(root);
     // Presses select the widgets through the scene's event system.
     SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();

@@ -40,6 +40,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/OverlayCanvas.h"
 
 namespace Plumwick::Content {
 namespace {
@@ -378,12 +379,7 @@ void BuildScreenDemo(Engine::Transform* parent) {
     RegisterTemplates();
     RectTransform& canvasRect = RectTransform::Create("ScreenDemo Canvas", parent);
     SceneObject& canvasObject = canvasRect.GetSceneObject();
-    canvasObject.AddComponent<Engine::Canvas>().SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+    Engine::OverlayCanvas::AddTo(canvasObject);
     if (Engine::EventSystem::Current() == nullptr) {
         SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
     }

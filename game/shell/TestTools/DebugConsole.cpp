@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "game/shell/TestTools/DebugConsoleButtonIndicator.h"
 #include "game/shell/TestTools/DebugConsoleOptions.h"
 #include "game/shell/UI/ShellUi.h"
@@ -32,14 +33,7 @@ DebugConsole& DebugConsole::Install() {
     Engine::RectTransform& root = Engine::RectTransform::Create("DebugConsole");
     Engine::SceneObject& object = root.GetSceneObject();
     Engine::DontDestroyOnLoad(object);
-    Engine::Canvas& canvas = object.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(SORTING_ORDER);
-    Engine::CanvasScaler& scaler = object.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    object.AddComponent<Engine::GraphicRaycaster>();
+    Engine::OverlayCanvas::AddTo(object, SORTING_ORDER);
     if (Engine::EventSystem::Current() == nullptr) {
         Engine::SceneObject& events = Engine::SceneObject::Create("EventSystem");
         Engine::DontDestroyOnLoad(events);

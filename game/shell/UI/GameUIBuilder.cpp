@@ -19,6 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "game/shell/UI/ForegroundPanelController.h"
 #include "game/shell/UI/ShellUi.h"
 #include "game/shell/UI/UIContainer.h"
@@ -173,13 +174,7 @@ UIManager& GameUIBuilder::Build(Engine::Transform* parent) {
     Engine::BuildScope scope;
     RectTransform& canvasRect = RectTransform::Create("MasterCanvas", parent);
     SceneObject& canvasObject = canvasRect.GetSceneObject();
-    Engine::Canvas& masterCanvas = canvasObject.AddComponent<Engine::Canvas>();
-    masterCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+    Engine::Canvas& masterCanvas = Engine::OverlayCanvas::AddTo(canvasObject);
     if (Engine::EventSystem::Current() == nullptr) {
         SceneObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
     }
