@@ -108,15 +108,20 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             vertices.push_back({{static_cast<float>(left) + viewport.x * static_cast<float>(width),
                                  static_cast<float>(top) + (1.0f - viewport.y) * static_cast<float>(height)},
                                 ToSdl(v.color),
-                                {v.uv.x, 1.0f - v.uv.y}});
+                                // Clipped and sliced meshes can land a hair outside the texture,
+                                // which SDL refuses to draw.
+                                {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(1.0f - v.uv.y, 0.0f, 1.0f)}});
         }
         for (const uint32_t index : item.indices) {
             indices.push_back(static_cast<int>(index));
         }
         if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size())) != 0) {
-            Log::Error(std::string("Render: drawing failed: ") + SDL_GetError());
-            return;
+            // One bad item must not take the rest of the frame with it.
+            if (!_reportedDrawFailure) {
+                Log::Error(std::string("Render: drawing failed: ") + SDL_GetError());
+                _reportedDrawFailure = true;
+            }
         }
     }
 }

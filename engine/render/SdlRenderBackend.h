@@ -48,6 +48,8 @@ private:
     SDL_Renderer* _renderer;
     std::optional<OutputRect> _outputRect;
     std::unordered_map<uint64_t, CachedTexture> _textures;
+    // A failing draw is logged once, not every frame.
+    bool _reportedDrawFailure = false;
 };
 
 }  // namespace Engine

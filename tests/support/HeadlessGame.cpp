@@ -18,8 +18,13 @@ void RequireLoopbackSettings() {
 
 HeadlessGame::HeadlessGame() : HeadlessGame(HeadlessEngine::Options{}) {}
 
-HeadlessGame::HeadlessGame(HeadlessEngine::Options options) {
+HeadlessGame::HeadlessGame(HeadlessEngine::Options options) : HeadlessGame(std::move(options), {}) {}
+
+HeadlessGame::HeadlessGame(HeadlessEngine::Options options, const std::function<void()>& beforeBoot) {
     App::RegisterGame();
+    if (beforeBoot) {
+        beforeBoot();
+    }
     RequireLoopbackSettings();
     if (!options.firstScene) {
         options.firstScene = Content::SPLASH_SCENE;

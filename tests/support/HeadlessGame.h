@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "tests/support/HeadlessEngine.h"
@@ -13,6 +14,9 @@ class HeadlessGame final {
 public:
     HeadlessGame();
     explicit HeadlessGame(HeadlessEngine::Options options);
+    // With `beforeBoot` run between the game's registrations and the boot: a test's own content
+    // (a level order, a level scene) then takes the place of the game's.
+    HeadlessGame(HeadlessEngine::Options options, const std::function<void()>& beforeBoot);
 
     HeadlessEngine& Engine() { return *_engine; }
     void Frame() { _engine->Frame(); }

@@ -19,11 +19,11 @@ void LevelScenes::Register(int32_t idNo, Engine::SceneBuilder builder, float ave
     if (idNo < 1) {
         throw std::invalid_argument("LevelScenes::Register: level ids start at 1, not " + std::to_string(idNo));
     }
-    if (Registered().count(idNo) != 0) {
+    if (IsRegistered(idNo)) {
         throw std::logic_error("LevelScenes::Register: level " + std::to_string(idNo) + " is registered twice");
     }
-    // The scene manager keeps its scenes for the process; a test that reset the registry finds its
-    // scene there still.
+    // A scene manager that was reset (a new boot in the same process) forgets its scenes; the
+    // level's entry is then made again with it.
     if (!Engine::SceneManager::IsRegistered(SceneName(idNo))) {
         Engine::SceneManager::RegisterScene(FIRST_BUILD_INDEX + idNo, SceneName(idNo), std::move(builder));
     }
@@ -31,7 +31,7 @@ void LevelScenes::Register(int32_t idNo, Engine::SceneBuilder builder, float ave
 }
 
 bool LevelScenes::IsRegistered(int32_t idNo) {
-    return Registered().count(idNo) != 0;
+    return Registered().count(idNo) != 0 && Engine::SceneManager::IsRegistered(SceneName(idNo));
 }
 
 std::shared_ptr<const LevelSceneSet> LevelScenes::SceneSet() {

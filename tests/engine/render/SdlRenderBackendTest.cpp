@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -130,6 +131,41 @@ TEST_F(SdlRenderBackendTest, RendererScreenshotHoldsOnlyTheGivenRectangle) {
     EXPECT_FALSE(Engine::Screenshot::WriteRendererPng(sdlRenderer.get(), 0, 0, 10, 10,
                                                       folder.Path() / "no" / "x.png"));
     EXPECT_TRUE(log.Contains("Screenshot: could not write"));
+}
+
+// A mesh that lands a hair outside its texture (as clipped and sliced UI can) is still drawn, and
+// what comes after it in the frame too.
+TEST_F(SdlRenderBackendTest, ATextureCoordinateAHairOutsideTheTextureDrawsAndTheFrameGoesOn) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    const std::shared_ptr<const Engine::Texture> texture = Engine::Texture::FromSurface(white);
+    const auto quad = [](glm::vec2 min, glm::vec2 max, Engine::Color color, float uvMax) {
+        Engine::DrawItem item;
+        item.vertices = {{{min.x, min.y, 0}, color, {-0.0004f, -0.0004f}},
+                         {{max.x, min.y, 0}, color, {uvMax, -0.0004f}},
+                         {{max.x, max.y, 0}, color, {uvMax, uvMax}},
+                         {{min.x, max.y, 0}, color, {-0.0004f, uvMax}}};
+        item.indices = {0, 1, 2, 0, 2, 3};
+        return item;
+    };
+    Engine::DrawList::SetExternalSource([&](std::vector<Engine::DrawList::ExternalBatch>& batches) {
+        Engine::DrawList::ExternalBatch batch;
+        batch.overlay = true;
+        // Screen pixels of the 45 x 80 area: a green textured box at the bottom left, then a red one
+        // at the top right.
+        Engine::DrawItem textured = quad({2, 2}, {20, 20}, {0, 1, 0, 1}, 1.0004f);
+        textured.texture = texture;
+        batch.items.push_back(textured);
+        batch.items.push_back(quad({25, 60}, {43, 78}, {1, 0, 0, 1}, 1.0f));
+        batch.sources.resize(2);
+        batches.push_back(std::move(batch));
+    });
+    Draw(std::nullopt);
+    Engine::DrawList::SetExternalSource(nullptr);
+    // 100 x 100 output for a 45 x 80 view: x scales by 100/45, y by 100/80 (top down).
+    EXPECT_EQ(PixelAt(*surface, 24, 100 - 14), (Rgb{0, 255, 0}));
+    EXPECT_EQ(PixelAt(*surface, 75, 100 - 86), RED);
+    EXPECT_FALSE(log.Contains("Render: drawing failed"));
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "tests/support/LevelHarness.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/EventBus/EventBus.h"
+#include "engine/async/JobPool.h"
+#include "engine/device/Device.h"
+#include "engine/device/ScriptedDeviceBackend.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levels/framework/LevelCompletedEvent.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/SceneTransitionManager.h"
+#include "game/shell/Events/LevelSkippedEvent.h"
+#include "game/shell/Events/LevelStartedEvent.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/StartUp/GameInitializer.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace Plumwick::Testing {
+namespace {
+
+constexpr int SETTLE_FRAMES = 180;
+
+// The shell's prompts that would lie over a level: rate-us asks at no level.
+nlohmann::json FixtureRemoteConfig(bool shellPrompts) {
+    nlohmann::json config = nlohmann::json::object();
+    if (!shellPrompts) {
+        config["rate_level_index_android"] = "";
+    }
+    return config;
+}
+
+Engine::SceneObject* FindBelow(Engine::Transform& root, const std::string& name) {
+    if (root.GetSceneObject().Name() == name) {
+        return &root.GetSceneObject();
+    }
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        if (Engine::SceneObject* found = FindBelow(root.GetChild(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// How the level ended, heard on the event bus as every other listener hears it.
+struct LevelHarness::Listener final {
+    std::optional<Levels::LevelFinishStatus> status;
+    bool started = false;
+    void OnStarted(const GameEvents::Gameplay::LevelStartedEvent&) { started = true; }
+    void OnCompleted(const GameEvents::Gameplay::LevelCompletedEvent&) {
+        status = Levels::LevelFinishStatus::Success;
+    }
+    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) { status = Levels::LevelFinishStatus::Skip; }
+};
+
+LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
+    nlohmann::json config = FixtureRemoteConfig(_options.shellPrompts);
+    const nlohmann::json extra = nlohmann::json::parse(_options.remoteConfigJson);
+    if (!extra.is_object()) {
+        throw std::invalid_argument("LevelHarness: remoteConfigJson must be a JSON object");
+    }
+    config.merge_patch(extra);
+    std::ofstream(_folder.Path() / "remote-config.json") << config.dump();
+
+    // The device language the start-up reads when nothing is saved yet.
+    if (const char* previous = std::getenv("LC_ALL")) {
+        _previousLocale = previous;
+    }
+    setenv("LC_ALL", _options.locale.c_str(), 1);
+
+    GameInitializer::LevelNoToStartWith() = _options.levelNo;
+
+    HeadlessEngine::Options engine;
+    engine.dataDir = _folder.Path();
+    _game = std::make_unique<HeadlessGame>(engine, _options.beforeBoot);
+    // After the boot, which starts the buses afresh.
+    KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnCompleted);
+    KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnSkipped);
+    KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnStarted);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline; ++frame) {
+        Frame();
+    }
+    if (!LevelOpen()) {
+        throw std::runtime_error("LevelHarness: level number " + std::to_string(_options.levelNo) +
+                                 " did not open");
+    }
+    // The start is announced once the gameplay layout has taken over; the splash may still be
+    // fading out over it.
+    Frames(SETTLE_FRAMES);
+}
+
+LevelHarness::~LevelHarness() {
+    KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnCompleted);
+    KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnSkipped);
+    KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnStarted);
+    _game.reset();
+    GameInitializer::ResetForTests();
+    Levels::LevelManager::ResetForTests();
+    if (_previousLocale) {
+        setenv("LC_ALL", _previousLocale->c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+}
+
+bool LevelHarness::LevelOpen() const {
+    if (!_listener->started) {
+        return false;
+    }
+    GameServices* services = GameServices::Instance();
+    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    return levels != nullptr && levels->IsCurrentLevelPlaying() && levels->CurrentLevelController() != nullptr &&
+           Levels::SceneTransitionManager::LevelScene() != nullptr;
+}
+
+Engine::SceneObject* LevelHarness::Find(const std::string& name) const {
+    if (Engine::Scene* scene = Levels::SceneTransitionManager::LevelScene()) {
+        for (Engine::SceneObject* root : scene->RootObjects()) {
+            if (Engine::SceneObject* found = FindBelow(root->GetTransform(), name)) {
+                return found;
+            }
+        }
+    }
+    return Engine::SceneObject::Find(name);
+}
+
+glm::vec2 LevelHarness::ScreenPointOf(const Engine::SceneObject& object) const {
+    if (const auto* rect = object.GetComponent<Engine::RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Canvas* canvas = Engine::Canvas::FindFor(object.GetTransform());
+        const Engine::Camera* camera = canvas != nullptr ? canvas->EventCamera() : nullptr;
+        // An overlay canvas's world is the screen.
+        return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(middle)) : glm::vec2(middle);
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) {
+        throw std::logic_error("LevelHarness: no main camera to see " + object.Name());
+    }
+    return glm::vec2(camera->WorldToScreenPoint(object.GetTransform().Position()));
+}
+
+void LevelHarness::Press(glm::vec2 screen, int64_t finger) {
+    Engine::InputSource::TouchDown(finger, screen);
+    Frame();
+}
+
+void LevelHarness::MoveTo(glm::vec2 screen, int64_t finger) {
+    Engine::InputSource::TouchMove(finger, screen);
+    Frame();
+}
+
+void LevelHarness::Release(glm::vec2 screen, int64_t finger) {
+    Engine::InputSource::TouchUp(finger, screen);
+    Frame();
+}
+
+void LevelHarness::Tap(glm::vec2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+void LevelHarness::Tap(const std::string& objectName) {
+    const Engine::SceneObject* object = Find(objectName);
+    if (object == nullptr) {
+        throw std::invalid_argument("LevelHarness: no object named " + objectName);
+    }
+    Tap(ScreenPointOf(*object));
+}
+
+void LevelHarness::Drag(glm::vec2 from, glm::vec2 to, int steps, int64_t finger) {
+    Press(from, finger);
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        MoveTo(from + (to - from) * t, finger);
+    }
+    Release(to, finger);
+}
+
+void LevelHarness::Drag(const std::string& objectName, glm::vec2 to, int steps) {
+    const Engine::SceneObject* object = Find(objectName);
+    if (object == nullptr) {
+        throw std::invalid_argument("LevelHarness: no object named " + objectName);
+    }
+    Drag(ScreenPointOf(*object), to, steps);
+}
+
+void LevelHarness::PressKey(int keyCode) {
+    Engine::InputSource::KeyDown(static_cast<Engine::KeyCode>(keyCode));
+    Frame();
+    Engine::InputSource::KeyUp(static_cast<Engine::KeyCode>(keyCode));
+    Frame();
+}
+
+Engine::DeviceState& LevelHarness::Device() {
+    return Engine::Device::Scripted().State();
+}
+
+// File jobs (the save records) finish before the virtual clock moves on, as in the headless game.
+void LevelHarness::Frame() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    while (Engine::JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(5));
+    }
+    _game->Frame();
+}
+
+void LevelHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+void LevelHarness::RunFor(double seconds) {
+    Frames(static_cast<int>(seconds * 60.0 + 0.5));
+}
+
+std::optional<Levels::LevelFinishStatus> LevelHarness::RunUntilFinished(double maxSeconds) {
+    const int frames = static_cast<int>(maxSeconds * 60.0 + 0.5);
+    for (int i = 0; i < frames && !_listener->status; ++i) {
+        Frame();
+    }
+    return _listener->status;
+}
+
+std::optional<Levels::LevelFinishStatus> LevelHarness::FinishStatus() const {
+    return _listener->status;
+}
+
+}  // namespace Plumwick::Testing

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/device/DeviceState.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Plumwick::Testing {
+
+class HeadlessGame;
+
+// One level opened through the real level flow in a headless game booted into a temporary data
+// folder, played as a player would: touches, drags and sensor values go in through the scripted
+// input and device backends, frames step on the virtual clock, and the harness reports how the
+// level finished. It never calls Win or FinishLevel itself.
+//
+// The boot uses a fixture remote configuration that keeps the shell's prompts (rate-us) from
+// covering the level; a test can opt back in. Every outside-host setting points at loopback.
+class LevelHarness final {
+public:
+    struct Options {
+        // A number of the current level order, as `plumwick --level N` takes it.
+        int32_t levelNo = 1;
+        // The device language the game starts in ("en", "de", "ja", ...).
+        std::string locale = "en";
+        // Leave the shell's own prompts as the built-in configuration has them.
+        bool shellPrompts = false;
+        // Extra remote-configuration overrides (the file's keys), merged over the fixture's.
+        std::string remoteConfigJson = "{}";
+        // Runs after the game's content is registered, before the boot (a test's own level order
+        // or level scene).
+        std::function<void()> beforeBoot;
+    };
+
+    explicit LevelHarness(Options options);
+    ~LevelHarness();
+    LevelHarness(const LevelHarness&) = delete;
+    LevelHarness& operator=(const LevelHarness&) = delete;
+
+    // The level's scene is open and its level component found.
+    bool LevelOpen() const;
+    // The first object with that name, in the level scene first, then anywhere (UI included).
+    Engine::SceneObject* Find(const std::string& name) const;
+    // Where the object is on screen: the middle of a UI rect, else its world position through the
+    // main camera.
+    glm::vec2 ScreenPointOf(const Engine::SceneObject& object) const;
+
+    // One finger: down, moves, up; each step is one frame.
+    void Tap(glm::vec2 screen);
+    void Tap(const std::string& objectName);
+    void Press(glm::vec2 screen, int64_t finger = 1);
+    void MoveTo(glm::vec2 screen, int64_t finger = 1);
+    void Release(glm::vec2 screen, int64_t finger = 1);
+    void Drag(glm::vec2 from, glm::vec2 to, int steps = 12, int64_t finger = 1);
+    void Drag(const std::string& objectName, glm::vec2 to, int steps = 12);
+    void PressKey(int keyCode);
+
+    // The scripted device's readings; a change reaches the sensors at the next frame.
+    Engine::DeviceState& Device();
+
+    void Frames(int count);
+    void RunFor(double seconds);
+    // Frames until the level finished or the game time ran out; the status, if it finished.
+    std::optional<Levels::LevelFinishStatus> RunUntilFinished(double maxSeconds = 30.0);
+    std::optional<Levels::LevelFinishStatus> FinishStatus() const;
+
+private:
+    struct Listener;
+
+    void Frame();
+
+    Options _options;
+    TemporaryFolder _folder;
+    std::optional<std::string> _previousLocale;
+    std::unique_ptr<HeadlessGame> _game;
+    std::unique_ptr<Listener> _listener;
+};
+
+}  // namespace Plumwick::Testing
