@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/EventBus/EventBus.h"
+#include "engine/input/InputSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -20,6 +22,7 @@
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/LevelSuccesLayoutController.h"
 #include "game/shell/UI/Panels/ComingSoonPanelController.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/TaskOverlayController.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/PlaceholderLevel.h"
@@ -111,6 +114,18 @@ protected:
         return task.Result();
     }
 
+    // A tap on a UI object of the overlay canvas (its world is the screen).
+    void TapUi(const char* name) {
+        Engine::SceneObject* object = Engine::SceneObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto corners = object->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        const glm::vec2 at = glm::vec2(corners[0] + corners[2]) * 0.5f;
+        Engine::InputSource::TouchDown(1, at);
+        RunSeconds(0.05);
+        Engine::InputSource::TouchUp(1, at);
+        RunSeconds(0.05);
+    }
+
     Announcements announcements;
 };
 
@@ -139,6 +154,50 @@ TEST_F(LevelFlowTest, AWinSavesTheLevelUnloadsItAndOpensTheSuccessScreenBeforeAn
     EXPECT_EQ(OpenSceneName(), "Level3");
     EXPECT_TRUE(Shown<Plumwick::GameplayLayoutController>());
     EXPECT_EQ(announcements.seen.back(), "started 2");
+}
+
+TEST_F(LevelFlowTest, NextOnTheSuccessScreenOpensTheNextLevel) {
+    OpenLevel()->Solve();
+    RunSeconds(6.0);
+    ASSERT_TRUE(Shown<Plumwick::LevelSuccesLayoutController>());
+    TapUi("NextLevelButton");
+    RunSeconds(3.0);
+    EXPECT_FALSE(LevelManager::IsSuccessScreenOpen());
+    EXPECT_EQ(Levels().CurrentLevelId(), 2);
+    EXPECT_EQ(OpenSceneName(), "Level3");
+    EXPECT_TRUE(Shown<Plumwick::GameplayLayoutController>());
+}
+
+TEST_F(LevelFlowTest, TheLevelMenuStartsTheLevelPicked) {
+    Levels().FinishLevel(LevelFinishStatus::Skip);
+    RunSeconds(5.0);
+    Plumwick::LevelMenuPanelController* menu = Await(Ui().LevelMenuPanelController());
+    ASSERT_NE(menu, nullptr);
+    menu->Show();
+    RunSeconds(2.0);
+    // Level 1 was skipped and level 2 is the one reached; level 3 is still locked.
+    TapUi("LevelButton_3");
+    RunSeconds(2.0);
+    EXPECT_EQ(OpenSceneName(), "") << "a locked level does not open";
+    TapUi("LevelButton_2");
+    RunSeconds(3.0);
+    EXPECT_EQ(Levels().CurrentLevelId(), 2);
+    EXPECT_EQ(OpenSceneName(), "Level3");
+    EXPECT_EQ(announcements.seen.back(), "started 2");
+}
+
+TEST_F(LevelFlowTest, ProgressSurvivesARestart) {
+    OpenLevel()->Solve();
+    RunSeconds(6.0);
+    ASSERT_EQ(Await(Levels().GetReachedLevelNoAsync()), 2);
+    Stop();
+    log.Clear();
+    Start();
+    ASSERT_TRUE(RunStartUp());
+    RunSeconds(2.0);
+    EXPECT_EQ(Await(Levels().GetReachedLevelNoAsync()), 2);
+    EXPECT_EQ(Await(Levels().CurrentLevelSupplier()->GetLevelStatusAsync(1)), LevelStatus::Completed);
+    EXPECT_FALSE(Levels().IsCurrentLevelPlaying()) << "a returning player lands on the home screen";
 }
 
 TEST_F(LevelFlowTest, ASkipSavesTheSkipAndShowsTheSkipScreenWithoutBlockingStarts) {
