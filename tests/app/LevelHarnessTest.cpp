@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/MainLevelBase.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/SceneBuilder.h"
 
 namespace {
 
@@ -34,15 +33,6 @@ protected:
     }
 };
 
-void Touchable(const char* name, glm::vec2 at) {
-    Engine::SceneObject& object = Engine::SceneObject::Create(name);
-    object.GetTransform().SetPosition(glm::vec3(at, 0.0f));
-    auto& box = object.AddComponent<Engine::BoxCollider2D>();
-    box.SetSize({2.0f, 2.0f});
-    box.SetIsTrigger(true);
-    object.AddComponent<Plumwick::Tools::Toucher>();
-}
-
 // Number 1 of both orders is the test's level.
 void RegisterTestLevel() {
     Plumwick::Levels::LevelOrderTables::Table table;
@@ -52,13 +42,15 @@ void RegisterTestLevel() {
     Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::Global, table);
     if (!Plumwick::Levels::LevelScenes::IsRegistered(TEST_LEVEL_ID)) {
         Plumwick::Levels::LevelScenes::Register(TEST_LEVEL_ID, [](Engine::Scene&) {
-            Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
-            camera.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-            camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-            camera.AddComponent<Engine::Camera>();
-            Touchable("Right", {2.0f, 0.0f});
-            Touchable("Wrong", {-2.0f, 0.0f});
-            Engine::SceneObject::Create("Level").AddComponent<TapTheRightOneLevel>();
+            using Plumwick::Levels::Kit::SceneBuilder;
+            SceneBuilder::Camera({0.96f, 0.95f, 0.92f, 1.0f});
+            SceneBuilder::Object("Right").At(2.0f, 0.0f).Scale(2.0f, 2.0f)
+                .Shape(Engine::SpriteShape::Star, {1.0f, 0.76f, 0.03f, 1.0f})
+                .BoxCollider({1.0f, 1.0f}, true).With<Plumwick::Tools::Toucher>();
+            SceneBuilder::Object("Wrong").At(-2.0f, 0.0f).Scale(2.0f, 2.0f)
+                .Shape(Engine::SpriteShape::Circle, {0.26f, 0.52f, 0.96f, 1.0f})
+                .BoxCollider({1.0f, 1.0f}, true).With<Plumwick::Tools::Toucher>();
+            SceneBuilder::Object("Level").With<TapTheRightOneLevel>();
         });
     }
 }

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Collider2D;
+}  // namespace Engine
 
 namespace Plumwick::Tools {
 
@@ -27,6 +28,13 @@ public:
     static glm::vec2 GetMousePosition();
 
 protected:
+    // What a tool's scene set-up needs: the object's 2D collider made a trigger (a box when it has
+    // none); its body, when it has one, made kinematic; or a kinematic body added when it has none
+    // (an existing body is left as it is).
+    Engine::Collider2D& EnsureTriggerCollider();
+    void MakeBodyKinematic();
+    void AddKinematicBodyWhenMissing();
+
     ToolBase() = default;
     ToolBase(const ToolBase&) = default;
 };

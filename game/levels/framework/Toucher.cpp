@@ -17,15 +17,8 @@ Toucher::Toucher(const Toucher& other)
       bounceDuration(other.bounceDuration) {}
 
 void Toucher::SetUpCollider() {
-    Engine::SceneObject& object = GetSceneObject();
-    Engine::Collider2D* collider = object.GetComponent<Engine::Collider2D>();
-    if (collider == nullptr) {
-        collider = &object.AddComponent<Engine::BoxCollider2D>();
-    }
-    collider->SetIsTrigger(true);
-    if (auto* body = object.GetComponent<Engine::Rigidbody2D>()) {
-        body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
-    }
+    EnsureTriggerCollider();
+    MakeBodyKinematic();
 }
 
 void Toucher::OnPointerDown(const Engine::PointerEventData& /*pointer*/) {

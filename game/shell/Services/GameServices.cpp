@@ -75,6 +75,17 @@ void GameServices::HandOverRecords(Plumwick::SaveManagerService& saves) {
         });
         if (Economy::EconomyManager* economy = EconomyManager()) {
             economy->SetDataManager(data);
+            // A balance too small for a price asks the shop.
+            economy->SetShopOpener([]() -> Engine::Task<> {
+                GameServices* services = GameServices::Instance();
+                Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
+                if (ui == nullptr) {
+                    throw std::logic_error("GameServices: no UI manager to open the shop");
+                }
+                Engine::Task<Plumwick::IAPPanelController*> shopPanel = ui->IAPPanelController();
+                Plumwick::IAPPanelController* shop = co_await shopPanel;
+                shop->Show();
+            });
         }
     }
 }

@@ -27,6 +27,7 @@ constexpr float BAR_HEIGHT = 200.0f;
 const Engine::Color PILL{0.0f, 0.0f, 0.0f, 0.35f};
 const Engine::Color LIGHT_FACE{0.965f, 0.953f, 0.925f, 1.0f};
 const Engine::Color DARK_FACE{0.173f, 0.180f, 0.220f, 1.0f};
+const Engine::Color HINT_RING{1.0f, 0.757f, 0.027f, 0.45f};
 
 // One face of the menu button: a round plate with the menu glyph, drawn only.
 void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
@@ -78,14 +79,23 @@ void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
         localizer->StringReference().arguments = {Engine::FormatArgument(1)};
     }
 
+    // The ring sits behind the button, so it is built first.
+    constexpr float RING_SIZE = ShellUi::Sizes::ICON_BUTTON + 36.0f;
+    RectTransform& ring = ShellUi::Anchored("HintButtonRing", bar.GetTransform(), {1.0f, 0.5f},
+                                            {-ShellUi::Sizes::MARGIN + 18.0f, 0.0f}, {RING_SIZE, RING_SIZE});
+    ShellUi::AddImage(ring, HINT_RING, false).SetSprite(ShellUi::CircleSprite());
     RectTransform& hint =
         ShellUi::Anchored("HintButton", bar.GetTransform(), {1.0f, 0.5f}, {-ShellUi::Sizes::MARGIN, 0.0f},
                           {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
-    ShellUi::AddIconButton(hint, ShellUi::Colors::COIN, "?", 80.0f);
+    ScalableButton& hintButtonWidget = ShellUi::AddIconButton(hint, ShellUi::Colors::COIN, "?", 80.0f);
     HintButtonController& hintButton = hint.GetSceneObject().AddComponent<HintButtonController>();
+    hintButton.hintButton = &hintButtonWidget;
+    hintButton.hintButtonRing = &ring.GetSceneObject();
 
-    HintPanelController& hintPanel =
-        ShellUi::Stretched("HintPanel", *canvas).GetSceneObject().AddComponent<HintPanelController>();
+    Engine::SceneObject& hintPanelRoot = ShellUi::Stretched("HintPanel", *canvas).GetSceneObject();
+    HintPanelController::BuildTemplate(hintPanelRoot);
+    HintPanelController& hintPanel = *hintPanelRoot.GetComponent<HintPanelController>();
+    hintButton.hintPanelController = &hintPanel;
     SkipLevelPanelController& skipPanel = ShellUi::Stretched("SkipLevelPanel", *canvas)
                                               .GetSceneObject()
                                               .AddComponent<SkipLevelPanelController>();

@@ -1,0 +1,113 @@
+#include "game/levels/kit/SceneBuilder.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBackground.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/TextLayout.h"
+
+namespace Plumwick::Levels::Kit {
+
+Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orthographicSize) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
+    object.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Engine::Camera& camera = object.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(orthographicSize);
+    object.AddComponent<Engine::CameraBackground>().color = background;
+    return camera;
+}
+
+SceneBuilder SceneBuilder::Object(std::string name, Engine::Transform* parent) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
+    if (parent != nullptr) {
+        object.GetTransform().SetParent(parent, false);
+    }
+    return SceneBuilder(object);
+}
+
+SceneBuilder& SceneBuilder::At(float x, float y, float z) {
+    _object->GetTransform().SetLocalPosition({x, y, z});
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Scale(float x, float y) {
+    _object->GetTransform().SetLocalScale({x, y, 1.0f});
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Rotation(float degrees) {
+    _object->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Tag(std::string tag) {
+    _object->SetTag(std::move(tag));
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Active(bool active) {
+    _object->SetActive(active);
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Shape(Engine::SpriteShape shape, const Engine::Color& color,
+                                  const Engine::ShapeOptions& options) {
+    return Sprite(Engine::Sprite::Shape(shape, options), color);
+}
+
+SceneBuilder& SceneBuilder::Sprite(std::shared_ptr<const Engine::Sprite> sprite, const Engine::Color& color) {
+    Engine::SpriteRenderer& renderer = Get<Engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetColor(color);
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Order(int sortingOrder) {
+    if (auto* sprite = _object->GetComponent<Engine::SpriteRenderer>()) {
+        sprite->SetSortingOrder(sortingOrder);
+    }
+    if (auto* text = _object->GetComponent<Engine::TextRenderer>()) {
+        text->SetSortingOrder(sortingOrder);
+    }
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Text(const std::string& text, float size, const Engine::Color& color) {
+    Engine::TextRenderer& renderer = Get<Engine::TextRenderer>();
+    renderer.SetFontSize(size);
+    renderer.SetColor(color);
+    renderer.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
+    renderer.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
+    renderer.SetText(text);
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::BoxCollider(glm::vec2 size, bool trigger) {
+    Engine::BoxCollider2D& box = Get<Engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(trigger);
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::CircleCollider(float radius, bool trigger) {
+    Engine::CircleCollider2D& circle = Get<Engine::CircleCollider2D>();
+    circle.SetRadius(radius);
+    circle.SetIsTrigger(trigger);
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::Body(Engine::RigidbodyType2D type, float gravityScale) {
+    Engine::Rigidbody2D& body = Get<Engine::Rigidbody2D>();
+    body.SetBodyType(type);
+    body.SetGravityScale(gravityScale);
+    return *this;
+}
+
+}  // namespace Plumwick::Levels::Kit

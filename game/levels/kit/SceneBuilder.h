@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ShapeMesh.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+class Camera;
+class Sprite;
+class Transform;
+}  // namespace Engine
+
+namespace Plumwick::Levels::Kit {
+
+// Says what a level scene holds, one object at a time, so a level's scene reads as the short list of
+// its objects:
+//
+//     SceneBuilder::Camera(Colors::PAPER);
+//     SceneBuilder::Object("Ball").At(0, 2).Shape(Engine::SpriteShape::Circle, Colors::RED)
+//         .CircleCollider(0.5f).Body(Engine::RigidbodyType2D::Dynamic)
+//         .With<Tools::Toucher>([](auto& toucher) { toucher.bounceOnClick = true; });
+//
+// Every call returns the builder; `Object()` hands out what was built. Sizes are world units, the
+// camera shows 10 units from bottom to top.
+class SceneBuilder final {
+public:
+    // The main camera: orthographic, the given half height, at z = -10, filling with `background`.
+    static Engine::Camera& Camera(const Engine::Color& background, float orthographicSize = 5.0f);
+    // A new root object, or a child of `parent`.
+    static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
+
+    SceneBuilder& At(float x, float y, float z = 0.0f);
+    SceneBuilder& Scale(float x, float y);
+    SceneBuilder& Rotation(float degrees);
+    SceneBuilder& Tag(std::string tag);
+    SceneBuilder& Active(bool active);
+
+    // A sprite of one of the engine's shapes (one unit square before Scale), tinted.
+    SceneBuilder& Shape(Engine::SpriteShape shape, const Engine::Color& color,
+                        const Engine::ShapeOptions& options = {});
+    SceneBuilder& Sprite(std::shared_ptr<const Engine::Sprite> sprite, const Engine::Color& color);
+    // Drawing order within the sprites' layer; higher draws later.
+    SceneBuilder& Order(int sortingOrder);
+    // World text, centred on the object.
+    SceneBuilder& Text(const std::string& text, float size, const Engine::Color& color);
+
+    SceneBuilder& BoxCollider(glm::vec2 size, bool trigger = false);
+    SceneBuilder& CircleCollider(float radius, bool trigger = false);
+    SceneBuilder& Body(Engine::RigidbodyType2D type, float gravityScale = 1.0f);
+
+    // Adds a component, with its designer-set values given by `configure`.
+    template <class T, class Configure>
+    SceneBuilder& With(Configure&& configure) {
+        std::forward<Configure>(configure)(_object->AddComponent<T>());
+        return *this;
+    }
+    template <class T>
+    SceneBuilder& With() {
+        _object->AddComponent<T>();
+        return *this;
+    }
+    // A child object under this one.
+    SceneBuilder Child(std::string name) const { return Object(std::move(name), &_object->GetTransform()); }
+
+    Engine::SceneObject& Object() const { return *_object; }
+    template <class T>
+    T& Get() const {
+        T* component = _object->GetComponent<T>();
+        return component != nullptr ? *component : _object->AddComponent<T>();
+    }
+
+private:
+    explicit SceneBuilder(Engine::SceneObject& object) : _object(&object) {}
+
+    Engine::SceneObject* _object;
+};
+
+}  // namespace Plumwick::Levels::Kit
