@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/LocalizationExtensions/FontMapRegistry.h"
+#include "core/LocalizationExtensions/GameFontMap.h"
 #include "core/SaveSystem/Utilities/Crypto/EncryptionSettingsProvider.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/scene/Scene.h"
@@ -84,6 +86,10 @@ void StartUpScenes::BuildSplash(Engine::Scene&) {
 
 void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
                                    const std::string& splashSceneName) {
+    // Texts that take their font from the shared map find the game's one here.
+    Engine::SceneObject::Create("FontMapRegistry")
+        .AddComponent<KerboStudio::LocalizationExtensions::FontMapRegistry>()
+        .sharedFontMap = KerboStudio::LocalizationExtensions::GameFontMap::Create();
     Engine::SceneObject& servicesObject = Engine::SceneObject::Create("GameServices");
     GameServices& services = servicesObject.AddComponent<GameServices>();
     servicesObject.AddComponent<MyKerboApiEventController>();

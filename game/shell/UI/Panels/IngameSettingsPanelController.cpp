@@ -69,7 +69,8 @@ void IngameSettingsPanelController::BuildTemplate(Engine::SceneObject& root) {
     Engine::RectTransform& title =
         SettingsUi::TopRow("LevelTitle", card, TITLE_TOP, {SettingsUi::ROW_WIDTH, 100.0f});
     Engine::UIText& levelText = ShellUi::AddLabel(title, "", Sizes::HEADING, Colors::TEXT_DARK);
-    title.GetSceneObject().AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>();
+    title.GetSceneObject().AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>().fontMapSource =
+        KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
     panel->_levelText = &levelText;
     panel->_levelLocalizedText = Engine::LocalizedString(SettingsUi::TABLE, LEVEL_TITLE_KEY);
 
