@@ -3,6 +3,7 @@
 #include "core/UI/ScalableButton.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/UIText.h"
+#include "game/shell/UI/RightToLeftMirror.h"
 #include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick::SettingsUi {
@@ -33,6 +34,8 @@ ToggleRow BuildToggleRow(Engine::Transform& parent, const std::string& name, con
                          float top) {
     Engine::RectTransform& row = TopRow(name + "Row", parent, top, {ROW_WIDTH, ROW_HEIGHT});
     ShellUi::AddRoundedImage(row, ROW_COLOR, false);
+    // Caption and switch change sides for languages read right to left.
+    row.GetSceneObject().AddComponent<RightToLeftMirror>();
 
     Engine::RectTransform& caption =
         ShellUi::Anchored("Caption", row.GetTransform(), {0.0f, 0.5f}, {ROW_PADDING, 0.0f},
