@@ -11,7 +11,6 @@
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/async/JobPool.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceState.h"
 #include "engine/log/Log.h"
@@ -40,18 +39,6 @@ Engine::RuntimeOptions OptionsFor(const CommandLine& commandLine, bool headless)
     return options;
 }
 
-// The virtual clock must not run ahead of the disk: a frame first lets the file jobs in flight
-// finish (a moment at most, so a job that hangs slows the run instead of stopping it), and the same
-// game time always finds the same start-up step done.
-void HeadlessFrame() {
-    constexpr auto MOST_PER_FRAME = std::chrono::milliseconds(250);
-    const auto until = std::chrono::steady_clock::now() + MOST_PER_FRAME;
-    while (Engine::JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
-        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(10));
-    }
-    Engine::Runtime::Frame();
-}
-
 int RunHeadless(const CommandLine& commandLine) {
     RegisterGame();
     if (const auto error = Engine::Runtime::Boot(OptionsFor(commandLine, true))) {
@@ -61,7 +48,7 @@ int RunHeadless(const CommandLine& commandLine) {
     if (commandLine.seconds) {
         const double end = Engine::Time::RealtimeSinceStartupAsDouble() + *commandLine.seconds;
         while (Engine::Time::RealtimeSinceStartupAsDouble() + 1e-9 < end && !Engine::Application::QuitRequested()) {
-            HeadlessFrame();
+            Engine::Runtime::FrameAfterPendingJobs();
         }
         // The last frame, drawn with SDL2's software renderer: no display needed.
         if (commandLine.screenshot && !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
@@ -72,7 +59,7 @@ int RunHeadless(const CommandLine& commandLine) {
         }
     } else {
         while (!Engine::Application::QuitRequested()) {
-            HeadlessFrame();
+            Engine::Runtime::FrameAfterPendingJobs();
         }
     }
     // Read before the shutdown forgets it.

@@ -109,6 +109,14 @@ void Runtime::Frames(int count) {
     }
 }
 
+void Runtime::FrameAfterPendingJobs(std::chrono::milliseconds mostWait) {
+    const auto until = std::chrono::steady_clock::now() + mostWait;
+    while (JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+        JobPool::WaitForActivity(std::chrono::milliseconds(5));
+    }
+    Frame();
+}
+
 void Runtime::RunFor(double seconds) {
     const double end = Time::RealtimeSinceStartupAsDouble() + seconds;
     while (Time::RealtimeSinceStartupAsDouble() + 1e-9 < end && !Application::QuitRequested()) {

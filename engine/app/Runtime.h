@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,6 +37,10 @@ public:
     static void Frame();
     static void Frame(double unscaledSeconds);
     static void Frames(int count);
+    // One frame after the file jobs in flight have finished (for up to `mostWait` of real time, so
+    // a job that hangs slows the run instead of stopping it): headless, the virtual clock then never
+    // runs ahead of the disk, and the same game time finds the same work done.
+    static void FrameAfterPendingJobs(std::chrono::milliseconds mostWait = std::chrono::milliseconds(250));
     // Steps frames until `seconds` of real (virtual) time have passed or a quit was asked for.
     static void RunFor(double seconds);
 

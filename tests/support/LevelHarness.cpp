@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventBus/EventBus.h"
-#include "engine/async/JobPool.h"
+#include "engine/app/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/input/InputSource.h"
@@ -214,11 +214,7 @@ Engine::DeviceState& LevelHarness::Device() {
 
 // File jobs (the save records) finish before the virtual clock moves on, as in the headless game.
 void LevelHarness::Frame() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    while (Engine::JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
-        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(5));
-    }
-    _game->Frame();
+    Engine::Runtime::FrameAfterPendingJobs();
 }
 
 void LevelHarness::Frames(int count) {

@@ -79,7 +79,7 @@ void FeaturePermissionManager::BeginAsking(AskingPermissionType type,
 
 void FeaturePermissionManager::SetCurrentLevelToAsking() const {
     if (Levels::LevelManager* levels = GetLevelManager()) {
-        levels->SetCurrentLevelId(_askingLevelNo);
+        levels->SetCurrentLevelNo(_askingLevelNo);
     }
 }
 

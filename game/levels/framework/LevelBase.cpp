@@ -8,7 +8,6 @@
 #include "core/Utilities/ExtensionMethods.h"
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
@@ -16,6 +15,7 @@
 #include "game/shell/Events/LevelWinEvent.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/StartUp/GameTime.h"
 #include "game/shell/UI/TaskOverlayController.h"
 #include "game/shell/UI/UIManager.h"
 
@@ -114,12 +114,9 @@ Engine::Task<> LevelBase::WinAsync(float delayForColorChange, float delay) {
         GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::LevelWinEvent(0));
 
         // Game time, so the colour delay and this wait run from the same moment.
-        const double finishAt = Engine::Time::TimeSinceStart() + static_cast<double>(delay);
-        while (Engine::Time::TimeSinceStart() < finishAt) {
-            co_await Engine::NextFrame();
-            if (self.Get() == nullptr) {
-                co_return;
-            }
+        co_await GameTime::WaitSecondsAsync(delay);
+        if (self.Get() == nullptr) {
+            co_return;
         }
         finishCalled = true;
         LevelManager* manager = GetLevelManager();

@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/levels/framework/FeaturePermissionManager.h"
@@ -36,6 +35,7 @@
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/StartUp/GameTime.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/Layouts/LevelSuccesLayoutController.h"
@@ -81,11 +81,15 @@ T& Required(T* controller, const char* name) {
     return *controller;
 }
 
-// Game time, so the game's time scale governs the flow's pauses.
-Engine::Task<> WaitGameSeconds(double seconds, Engine::Ref<LevelManager> self) {
-    const double until = Engine::Time::TimeSinceStart() + seconds;
-    while (self.Get() != nullptr && Engine::Time::TimeSinceStart() < until) {
-        co_await Engine::NextFrame();
+
+// Gives back a flow's hold on the task overlay, looked up afresh: it may have gone with the scene.
+void ReleaseOverlay(const std::optional<Guid>& callerId) {
+    GameServices* services = GameServices::Instance();
+    if (!callerId || services == nullptr || services->UIManager() == nullptr) {
+        return;
+    }
+    if (auto* overlay = services->UIManager()->GetUIIfInstantiated<Plumwick::TaskOverlayController>()) {
+        overlay->Hide(*callerId);
     }
 }
 
@@ -206,7 +210,9 @@ void LevelManager::RefreshAndClamp() {
 
 LevelSupplierBase* LevelManager::CurrentLevelSupplier() {
     if (_levelOrderApplier != nullptr && !_levelOrderApplier->RemoteOrderApplied() &&
-        !_levelOrderApplier->IsApplyingRemoteOrder()) {
+        !_levelOrderApplier->IsApplyingRemoteOrder() &&
+        (Analytics::FirebaseRemoteConfigManager::IsInitialized() ||
+         !_levelOrderApplier->HasTriedFrozenOrderBeforeRemoteConfig())) {
         Engine::Log::Info("[LevelOrder] Getter triggering level order apply.");
         ApplyRemoteLevelOrderIfAnyAsync().Forget();
     }
@@ -550,11 +556,11 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
     Engine::Ref<LevelManager> self(this);
     const int32_t levelNo = CurrentLevelId();
     std::optional<Guid> overlayCaller;
-    Plumwick::TaskOverlayController* overlay = nullptr;
     try {
-        overlay = &Required(co_await RequiredUIManager().TaskOverlayController(), "the task overlay");
+        Plumwick::TaskOverlayController& overlay =
+            Required(co_await RequiredUIManager().TaskOverlayController(), "the task overlay");
         Guid callerId;
-        overlay->Show(callerId, true, false);
+        overlay.Show(callerId, true, false);
         overlayCaller = callerId;
 
         LevelSupplierBase* supplier = CurrentLevelSupplier();
@@ -571,7 +577,7 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
                 achievements->OnLevelCompleted(levelNo, _hintUsedInCurrentLevel).Forget();
             }
         }
-        co_await WaitGameSeconds(0.2, self);
+        co_await GameTime::WaitSecondsAsync(0.2);
         if (self.Get() == nullptr) {
             co_return;
         }
@@ -593,15 +599,7 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
         Engine::Log::Error(error.what());
     }
     GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::LevelCompletedEvent(levelNo));
-    if (overlayCaller && overlay != nullptr) {
-        // Re-fetched: the overlay may have gone with the scene meanwhile.
-        if (GameServices* services = GameServices::Instance(); services != nullptr && services->UIManager() != nullptr) {
-            if (Plumwick::TaskOverlayController* live =
-                    services->UIManager()->GetUIIfInstantiated<Plumwick::TaskOverlayController>()) {
-                live->Hide(*overlayCaller);
-            }
-        }
-    }
+    ReleaseOverlay(overlayCaller);
 }
 
 Engine::Task<> LevelManager::OpenSuccessAfterAdReturnAsync(bool hasLevelEndReward, int32_t coinAmount) {
@@ -688,14 +686,7 @@ Engine::Task<> LevelManager::LevelSkipAsync() {
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
     }
-    if (overlayCaller) {
-        if (GameServices* services = GameServices::Instance(); services != nullptr && services->UIManager() != nullptr) {
-            if (Plumwick::TaskOverlayController* live =
-                    services->UIManager()->GetUIIfInstantiated<Plumwick::TaskOverlayController>()) {
-                live->Hide(*overlayCaller);
-            }
-        }
-    }
+    ReleaseOverlay(overlayCaller);
 }
 
 void LevelManager::SkipPendingStartLevelViaFinishLevel() {

@@ -104,7 +104,6 @@ public:
     // The level number being played; while 0, the first run of digits in the active scene's name
     // (kept once found; 0 when it has none).
     int32_t CurrentLevelId();
-    void SetCurrentLevelId(int32_t levelNo) { _currentLevelId = levelNo; }
     void SetCurrentLevelNo(int32_t levelNo) { _currentLevelId = levelNo; }
     bool IsCurrentLevelPlaying() const { return _isCurrentLevelPlaying; }
     int32_t PendingStartLevelNo() const { return _pendingStartLevelNo; }

@@ -43,6 +43,9 @@ public:
     // Both groups got a permanent order this run.
     bool RemoteOrderApplied() const { return _remoteOrderApplied; }
     bool IsApplyingRemoteOrder() const { return _isApplyingRemoteOrder; }
+    // A frozen order was tried while remote configuration was not ready; until it is, another try
+    // does nothing.
+    bool HasTriedFrozenOrderBeforeRemoteConfig() const { return _hasTriedFrozenOrderBeforeRemoteConfig; }
 
     static Engine::Task<Result> BuildOrLoadFrozenOrderAsync(MainLevelSupplier* supplier, int32_t total,
                                                             std::string tag, std::string deltaJson,

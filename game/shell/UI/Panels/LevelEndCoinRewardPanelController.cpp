@@ -6,11 +6,11 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/log/TypeName.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/economy/EconomyManager.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/StartUp/GameTime.h"
 #include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
@@ -43,10 +43,7 @@ Engine::Task<> LevelEndCoinRewardPanelController::PlayRewardAsync() {
         if (economy != nullptr && self.Get() != nullptr && _rewardCoinAmount > 0) {
             co_await economy->AddCoinAsync(_rewardCoinAmount);
         }
-        const double closeAt = Engine::Time::TimeSinceStart() + CLOSE_DELAY_SECONDS;
-        while (self.Get() != nullptr && Engine::Time::TimeSinceStart() < closeAt) {
-            co_await Engine::NextFrame();
-        }
+        co_await GameTime::WaitSecondsAsync(CLOSE_DELAY_SECONDS);
         if (self.Get() != nullptr) {
             ClosePanel();
         }
