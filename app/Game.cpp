@@ -5,12 +5,14 @@
 #include "content/scenes/ScreenDemo.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
+#include "game/levels/001-100/Levels001To100.h"
 
 namespace Plumwick::App {
 
 void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
     Content::RegisterLevelOrders();
+    Levels::RegisterLevels001To100();
     Content::RegisterScenes();
     Content::EngineShowcase::Register();
     Content::ScreenDemo::Register(2);

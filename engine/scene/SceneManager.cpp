@@ -175,6 +175,19 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder 
 
 bool SceneManager::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
 
+void SceneManager::ReplaceSceneForTests(std::string_view name, SceneBuilder builder) {
+    if (!builder) {
+        throw std::invalid_argument("builder");
+    }
+    for (Registration& registration : State().registrations) {
+        if (registration.name == name) {
+            registration.builder = std::move(builder);
+            return;
+        }
+    }
+    throw std::invalid_argument("SceneManager: no scene named " + std::string(name));
+}
+
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {
     const Registration* r = FindRegistration(buildIndex);
     return r != nullptr ? r->name : std::string();

@@ -44,6 +44,8 @@ public:
     // Registers a scene's builder; a name or index registered twice is a programming error.
     static void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
+    // A test's own builder in place of a registered scene's (a stand-in for a game level).
+    static void ReplaceSceneForTests(std::string_view name, SceneBuilder builder);
     static std::string NameOfBuildIndex(int buildIndex);
 
     // Builds the scene now and activates its objects (Awake, OnEnable). Single mode unloads every

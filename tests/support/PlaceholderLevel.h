@@ -15,13 +15,12 @@ public:
     void Solve() { Win(0.0f, 0.5f); }
 };
 
-// Registers the placeholder as level `idNo` (scene "Level{idNo}").
+// Registers the placeholder as level `idNo` (scene "Level{idNo}"), in place of the game's own level
+// of that id when there is one.
 inline void RegisterPlaceholderLevel(int32_t idNo) {
-    if (!Levels::LevelScenes::IsRegistered(idNo)) {
-        Levels::LevelScenes::Register(idNo, [](Engine::Scene&) {
-            Engine::SceneObject::Create("PlaceholderLevel").AddComponent<PlaceholderLevel>();
-        });
-    }
+    Levels::LevelScenes::RegisterOrReplaceForTests(idNo, [](Engine::Scene&) {
+        Engine::SceneObject::Create("PlaceholderLevel").AddComponent<PlaceholderLevel>();
+    });
 }
 
 }  // namespace Plumwick::Testing

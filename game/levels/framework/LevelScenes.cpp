@@ -34,6 +34,14 @@ bool LevelScenes::IsRegistered(int32_t idNo) {
     return Registered().count(idNo) != 0 && Engine::SceneManager::IsRegistered(SceneName(idNo));
 }
 
+void LevelScenes::RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder) {
+    if (IsRegistered(idNo)) {
+        Engine::SceneManager::ReplaceSceneForTests(SceneName(idNo), std::move(builder));
+    } else {
+        Register(idNo, std::move(builder));
+    }
+}
+
 std::shared_ptr<const LevelSceneSet> LevelScenes::SceneSet() {
     const int32_t last = Registered().empty() ? 0 : Registered().rbegin()->first;
     std::vector<std::optional<LevelSceneSet::LevelMetadata>> entries(static_cast<size_t>(last));

@@ -27,6 +27,8 @@ public:
     static void Register(int32_t idNo, Engine::SceneBuilder builder,
                          float averageDurationSeconds = DEFAULT_AVERAGE_DURATION_SECONDS);
     static bool IsRegistered(int32_t idNo);
+    // Registers the level, or gives a registered one the test's builder in place of its own.
+    static void RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder);
     // The scene set of every level registered so far.
     static std::shared_ptr<const LevelSceneSet> SceneSet();
 

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
@@ -11,8 +14,27 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/OverlayCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "core/Animations/AnimationTrigger.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
+
+void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations, bool loop) {
+    if (Engine::Audio::Bank().FindGroup(group) != nullptr) {
+        return;
+    }
+    Engine::SoundGroup sound;
+    sound.name = group;
+    sound.loop = loop;
+    for (size_t i = 0; i < variations.size(); ++i) {
+        sound.variations.push_back(Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
+    }
+    Engine::Audio::Bank().Add(std::move(sound));
+}
 
 Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orthographicSize) {
     Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
@@ -22,6 +44,41 @@ Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orth
     camera.SetOrthographicSize(orthographicSize);
     object.AddComponent<Engine::CameraBackground>().color = background;
     return camera;
+}
+
+::LevelText& SceneBuilder::Question(const Engine::Color& color) {
+    // Under the shell's canvases, so its bar and panels cover the level.
+    constexpr int LEVEL_CANVAS_ORDER = -10;
+    // Reference pixels of the 1080 x 1920 canvas: the band under the top bar.
+    constexpr float TOP = -250.0f;
+    constexpr float HEIGHT = 330.0f;
+    constexpr float SIDE_MARGIN = 70.0f;
+    constexpr float FONT_SIZE = 64.0f;
+
+    Engine::SceneObject& canvas = Engine::SceneObject::Create("LevelCanvas");
+    Engine::OverlayCanvas::AddTo(canvas, LEVEL_CANVAS_ORDER);
+    Engine::SceneObject& textObject = Engine::SceneObject::Create("QuestionText");
+    Engine::RectTransform& rect = textObject.AddComponent<Engine::RectTransform>();
+    rect.GetTransform().SetParent(&canvas.GetTransform(), false);
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({-2.0f * SIDE_MARGIN, HEIGHT});
+    rect.SetAnchoredPosition({0.0f, TOP});
+
+    Engine::UIText& text = textObject.AddComponent<Engine::UIText>();
+    text.SetFontSize(FONT_SIZE);
+    text.SetColor(color);
+    text.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
+    text.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
+    text.SetWordWrap(true);
+    text.SetRaycastTarget(false);
+    textObject.AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>().fontMapSource =
+        KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
+
+    ::LevelText& levelText = textObject.AddComponent<::LevelText>();
+    levelText.text = &text;
+    return levelText;
 }
 
 SceneBuilder SceneBuilder::Object(std::string name, Engine::Transform* parent) {

@@ -3,14 +3,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/audio/SoundSynthesizer.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/scene/SceneObject.h"
+
+class LevelText;
 
 namespace Engine {
 class Camera;
@@ -19,6 +23,22 @@ class Transform;
 }  // namespace Engine
 
 namespace Plumwick::Levels::Kit {
+
+// The levels' shared look: dark ink on paper, a few strong colours for pieces.
+namespace Palette {
+inline const Engine::Color PAPER{0.976f, 0.965f, 0.933f, 1.0f};
+inline const Engine::Color INK{0.173f, 0.180f, 0.220f, 1.0f};
+inline const Engine::Color INK_SOFT{0.451f, 0.471f, 0.529f, 1.0f};
+inline const Engine::Color NIGHT{0.118f, 0.129f, 0.180f, 1.0f};
+inline const Engine::Color RED{0.906f, 0.298f, 0.235f, 1.0f};
+inline const Engine::Color ORANGE{0.953f, 0.612f, 0.071f, 1.0f};
+inline const Engine::Color YELLOW{0.976f, 0.792f, 0.141f, 1.0f};
+inline const Engine::Color GREEN{0.180f, 0.800f, 0.443f, 1.0f};
+inline const Engine::Color BLUE{0.204f, 0.596f, 0.859f, 1.0f};
+inline const Engine::Color PURPLE{0.608f, 0.349f, 0.714f, 1.0f};
+inline const Engine::Color PINK{0.925f, 0.486f, 0.671f, 1.0f};
+inline const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+}  // namespace Palette
 
 // Says what a level scene holds, one object at a time, so a level's scene reads as the short list of
 // its objects:
@@ -34,6 +54,15 @@ class SceneBuilder final {
 public:
     // The main camera: orthographic, the given half height, at z = -10, filling with `background`.
     static Engine::Camera& Camera(const Engine::Color& background, float orthographicSize = 5.0f);
+    // A level's own sound group, synthesised, added to the sound bank unless the bank has one of
+    // that name (the shell's and the shared groups keep theirs).
+    static void Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations,
+                      bool loop = false);
+    // The level's question: a screen text under the shell's top bar, on a canvas of the level's own
+    // drawn beneath the shell's, in the language's font, read from the level's numbered texts by the
+    // returned LevelText. Nothing is read here: a level that waits for its texts calls
+    // InitializeAsync, the others set initializeOnStart.
+    static ::LevelText& Question(const Engine::Color& color = Palette::INK);
     // A new root object, or a child of `parent`.
     static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
 

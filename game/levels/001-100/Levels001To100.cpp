@@ -1,0 +1,72 @@
+#include "game/levels/001-100/Levels001To100.h"
+
+#include <cstdint>
+
+#include "game/levels/001-100/Level1/Level1Scene.h"
+#include "game/levels/001-100/Level2/Level2Scene.h"
+#include "game/levels/001-100/Level3/Level3Scene.h"
+#include "game/levels/001-100/Level4/Level4Scene.h"
+#include "game/levels/001-100/Level5/Level5Scene.h"
+#include "game/levels/001-100/Level6/Level6Scene.h"
+#include "game/levels/001-100/Level7/Level7Scene.h"
+#include "game/levels/001-100/Level8/Level8Scene.h"
+#include "game/levels/001-100/Level9/Level9Scene.h"
+#include "game/levels/001-100/Level10/Level10Scene.h"
+#include "game/levels/001-100/Level11/Level11Scene.h"
+#include "game/levels/001-100/Level12/Level12Scene.h"
+#include "game/levels/001-100/Level13/Level13Scene.h"
+#include "game/levels/001-100/Level14/Level14Scene.h"
+#include "game/levels/001-100/Level15/Level15Scene.h"
+#include "game/levels/001-100/Level16/Level16Scene.h"
+#include "game/levels/001-100/Level17/Level17Scene.h"
+#include "game/levels/001-100/Level18/Level18Scene.h"
+#include "game/levels/001-100/Level19/Level19Scene.h"
+#include "game/levels/001-100/Level20/Level20Scene.h"
+#include "game/levels/001-100/Level100/Level100Scene.h"
+#include "game/levels/framework/LevelScenes.h"
+
+namespace Plumwick::Levels {
+namespace {
+
+struct BuiltLevel {
+    int32_t idNo;
+    void (*build)(Engine::Scene&);
+    float averageDurationSeconds = LevelScenes::DEFAULT_AVERAGE_DURATION_SECONDS;
+};
+
+const BuiltLevel BUILT_LEVELS[] = {
+    {1, &BuildLevel1Scene},
+    {2, &BuildLevel2Scene},
+    {3, &BuildLevel3Scene},
+    {4, &BuildLevel4Scene},
+    {5, &BuildLevel5Scene},
+    {6, &BuildLevel6Scene},
+    {7, &BuildLevel7Scene},
+    {8, &BuildLevel8Scene},
+    {9, &BuildLevel9Scene},
+    {10, &BuildLevel10Scene},
+    {11, &BuildLevel11Scene},
+    {12, &BuildLevel12Scene},
+    {13, &BuildLevel13Scene},
+    {14, &BuildLevel14Scene},
+    {15, &BuildLevel15Scene},
+    {16, &BuildLevel16Scene},
+    {17, &BuildLevel17Scene},
+    {18, &BuildLevel18Scene},
+    {19, &BuildLevel19Scene},
+    {20, &BuildLevel20Scene},
+    {100, &BuildLevel100Scene},
+};
+
+}  // namespace
+
+void RegisterLevels001To100() {
+    for (const BuiltLevel& level : BUILT_LEVELS) {
+        // A second boot in the same process finds them registered.
+        if (!LevelScenes::IsRegistered(level.idNo)) {
+            LevelScenes::Register(level.idNo, level.build, level.averageDurationSeconds);
+        }
+    }
+}
+
+}  // namespace Plumwick::Levels
