@@ -6,6 +6,7 @@
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
 #include "game/levels/001-100/Levels001To100.h"
+#include "game/levels/kit/text/TrickyPlaceSetter.h"
 
 namespace Plumwick::App {
 
@@ -13,6 +14,8 @@ void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
     Content::RegisterLevelOrders();
     Levels::RegisterLevels001To100();
+    // Question texts mark their trick words with it.
+    Tools::TrickyPlaceSetter::DefineTrickyStyle();
     Content::RegisterScenes();
     Content::EngineShowcase::Register();
     Content::ScreenDemo::Register(2);

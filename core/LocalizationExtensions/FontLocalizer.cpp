@@ -7,6 +7,7 @@
 #include "engine/content/LocalizedString.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/RightToLeftShaper.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/Utf8.h"
@@ -46,6 +47,39 @@ Engine::TextBlock* TextOn(const Engine::Component& component) {
 }
 
 }  // namespace
+
+void FontLocalizer::OnEnable() {
+    if (!followStringEvent) {
+        return;
+    }
+    if (auto* stringEvent = GetComponent<Engine::LocalizeStringEvent>()) {
+        stringEvent->onUpdateString.Subscribe(*this, &FontLocalizer::OnStringUpdated);
+    }
+}
+
+void FontLocalizer::OnDisable() {
+    if (auto* stringEvent = GetComponent<Engine::LocalizeStringEvent>()) {
+        stringEvent->onUpdateString.Unsubscribe(*this, &FontLocalizer::OnStringUpdated);
+    }
+}
+
+void FontLocalizer::OnStringUpdated(const std::string&) {
+    // Before the shared map is there the text keeps the default font; the registry's arrival
+    // localizes it then.
+    if (fontMapSource == FontMapSource::Shared && FontMapRegistry::SharedFontMap() == nullptr) {
+        return;
+    }
+    Localize();
+}
+
+void FontLocalizer::LocalizeFollowers() {
+    for (FontLocalizer* localizer : Engine::FindObjectsOfType<FontLocalizer>(true)) {
+        auto* stringEvent = localizer->GetComponent<Engine::LocalizeStringEvent>();
+        if (localizer->followStringEvent && stringEvent != nullptr && !stringEvent->StringReference().IsEmpty()) {
+            localizer->OnStringUpdated({});
+        }
+    }
+}
 
 void FontLocalizer::SetStringEvent(Engine::LocalizeStringEvent* stringEvent) {
     _stringEvent = stringEvent;

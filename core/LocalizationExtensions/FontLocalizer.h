@@ -24,6 +24,9 @@ public:
     enum class FontMapSource { Local = 0, Shared = 1 };
 
     FontMapSource fontMapSource = FontMapSource::Local;
+    // Localizes again at every new text of the string event beside it (a language change, new
+    // arguments), and once the shared font map comes, so built-in labels need no binding of their own.
+    bool followStringEvent = false;
 
     const std::shared_ptr<FontMapInfoAsset>& FontMap() const { return _fontMap; }
     void SetFontMap(std::shared_ptr<FontMapInfoAsset> fontMap) { _fontMap = std::move(fontMap); }
@@ -48,7 +51,15 @@ public:
     // order; empty comes back unchanged.
     static std::string GetRightToLeftFixedText(std::string_view text);
 
+    // Every following localizer localizes again; the registry calls it when the shared map changes.
+    static void LocalizeFollowers();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void OnStringUpdated(const std::string& text);
     static void Apply(Engine::TextBlock& text, std::string translation, const Engine::Locale* locale);
 
     std::shared_ptr<FontMapInfoAsset> _fontMap;

@@ -229,7 +229,8 @@ protected:
     Plumwick::Testing::TemporaryFolder folder;
 };
 
-TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheHomeScreenAfterTheStartUp) {
+// Until level 1 is won, every start ends in level 1, opened through the level flow.
+TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheFirstLevelAfterTheStartUp) {
     if (SANITIZED) {
         GTEST_SKIP() << "X11 and its drivers are not built with the sanitizers";
     }
@@ -251,8 +252,8 @@ TEST_F(DesktopWindowTest, ScreenshotOfTheWindowShowsTheHomeScreenAfterTheStartUp
     // The default window is exactly 9:16, so the game area is the whole window.
     ASSERT_EQ(picture->w, 540);
     ASSERT_EQ(picture->h, 960);
-    // The splash has faded out: the home screen's background shows at the edge.
-    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {27, 31, 43, 255})) << "the home background";
+    // The splash has faded out over the level's paper.
+    EXPECT_TRUE(Near(PixelAt(*picture, 4, 955), {249, 246, 238, 255})) << "the level's background";
     // The start-up ran to its end and stored the player's records.
     EXPECT_TRUE(std::filesystem::exists(data / "SettingsSaveData.sav"));
     EXPECT_TRUE(std::filesystem::exists(data / "WalletSaveData.sav"));

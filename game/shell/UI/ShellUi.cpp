@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "core/UI/ScalableButton.h"
 #include "engine/content/LocalizeStringEvent.h"
 #include "engine/content/LocalizedString.h"
@@ -133,6 +134,11 @@ Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string
     Engine::UIText& label = AddLabel(rect, "", size, color);
     Engine::LocalizeStringEvent& localizer = rect.GetSceneObject().AddComponent<Engine::LocalizeStringEvent>();
     localizer.SetTextTarget(&label);
+    // Each new text takes its language's font, and right-to-left texts are shaped.
+    using KerboStudio::LocalizationExtensions::FontLocalizer;
+    FontLocalizer& fonts = rect.GetSceneObject().AddComponent<FontLocalizer>();
+    fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
+    fonts.followStringEvent = true;
     localizer.SetStringReference(Engine::LocalizedString(table, key));
     return label;
 }

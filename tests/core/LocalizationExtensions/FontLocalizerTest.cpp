@@ -239,6 +239,38 @@ TEST_F(FontLocalizerTest, TheInstanceLocalizeSetsItsStringEventsText) {
     EXPECT_EQ(label->Text(), "Hallo");
 }
 
+// A built-in label whose string event gets its text before the game's font map exists, and again at
+// every language change.
+TEST_F(FontLocalizerTest, AFollowingLocalizerShapesEachNewTextOnceTheSharedMapIsThere) {
+    Localization::SetSelectedLocale(L("ar"));
+    localizer->fontMapSource = FontLocalizer::FontMapSource::Shared;
+    localizer->followStringEvent = true;
+    auto& stringEvent = label->GetSceneObject().AddComponent<Engine::LocalizeStringEvent>();
+    stringEvent.SetTextTarget(label);
+    // Re-enabled so the localizer finds the string event it follows.
+    label->GetSceneObject().SetActive(false);
+    label->GetSceneObject().SetActive(true);
+    stringEvent.SetStringReference(Engine::LocalizedString("T", "hello"));
+    engine->Frames(2);
+    EXPECT_EQ(label->Text(), "مرحبا بكم") << "no map yet: the text as it came";
+    EXPECT_TRUE(log.Lines(Engine::LogSeverity::Error).empty());
+
+    auto& registry = Engine::SceneObject::Create("Fonts").AddComponent<FontMapRegistry>();
+    (void)registry;
+    EXPECT_EQ(label->Text(), "مرحبا بكم") << "a registry without its map changes nothing";
+    FontMapRegistry::Instance()->sharedFontMap = GameFontMap::Create();
+    FontLocalizer::LocalizeFollowers();
+    EXPECT_EQ(label->Text(), FontLocalizer::GetRightToLeftFixedText("مرحبا بكم"));
+    EXPECT_TRUE(label->RightToLeft());
+    EXPECT_EQ(label->GetFont()->Name(), Engine::FontLibrary::NOTO_SANS_ARABIC);
+
+    Localization::SetSelectedLocale(L("de"));
+    engine->Frames(2);
+    EXPECT_EQ(label->Text(), "Hallo");
+    EXPECT_FALSE(label->RightToLeft());
+    EXPECT_EQ(label->GetFont()->Name(), Engine::FontLibrary::DEJAVU_SANS);
+}
+
 TEST(LocalizedStaticText, BringsAnAnimationTriggerUnlessOneIsThere) {
     Plumwick::Testing::HeadlessEngine engine;
     auto& added = Engine::SceneObject::Create("Added").AddComponent<LocalizedStaticText>();

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/device/Haptics.h"
+#include "engine/device/RecordingHapticsBackend.h"
+#include "engine/scene/SceneObject.h"
+#include "game/levels/001-100/Level12/Level12.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/shell/Managers/HapticManager.h"
+#include "game/levels/framework/Toucher.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using Plumwick::Levels::Level12;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::LevelHarness;
+
+constexpr int LEVEL_NO = 12;
+
+LevelHarness::Options Level(const std::string& locale) {
+    LevelHarness::Options options;
+    options.levelNo = LEVEL_NO;
+    options.locale = locale;
+    return options;
+}
+
+Level12& OpenLevel(const LevelHarness& harness) {
+    Level12* level = Engine::FindObjectOfType<Level12>();
+    if (!harness.LevelOpen() || level == nullptr) {
+        throw std::logic_error("level 12 is not open");
+    }
+    return *level;
+}
+
+void DragOnto(LevelHarness& harness, const std::string& what, const std::string& where) {
+    harness.Drag(what, harness.ScreenPointOf(*harness.Find(where)));
+    // The switch and snap glides end.
+    harness.RunFor(0.6);
+}
+
+// The row starts Z _ W Y: Z trades with W, then with Y.
+void SortLetters(LevelHarness& harness) {
+    DragOnto(harness, "LetterZ", "Place2");
+    DragOnto(harness, "LetterZ", "Place3");
+}
+
+bool PlayButtonWorks(const LevelHarness& harness) {
+    return harness.Find("PlayButton")->GetComponent<Plumwick::Tools::Toucher>()->isActive;
+}
+
+struct SolveCase {
+    const char* locale;
+    bool xFirst;
+};
+
+class Level12Test : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(Level12Test, SortedLettersAndThePlacedXMakeThePlayButtonWin) {
+    LevelHarness harness(Level(GetParam().locale));
+    Level12& level = OpenLevel(harness);
+    harness.RunFor(1.5);
+
+    if (GetParam().xFirst) {
+        DragOnto(harness, "X", "XPlace");
+        EXPECT_TRUE(level.XSnapped());
+        EXPECT_FALSE(PlayButtonWorks(harness)) << "the letters are not in order yet";
+        harness.Tap("PlayButton");
+        EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
+        SortLetters(harness);
+    } else {
+        SortLetters(harness);
+        EXPECT_TRUE(level.SwitcherCorrected());
+        EXPECT_FALSE(PlayButtonWorks(harness)) << "the X is not in its gap yet";
+        harness.Tap("PlayButton");
+        EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
+        DragOnto(harness, "X", "XPlace");
+    }
+    EXPECT_TRUE(PlayButtonWorks(harness));
+    EXPECT_TRUE(harness.Find("PlayRipple")->ActiveInHierarchy());
+
+    harness.Tap("PlayButton");
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrdersInEnglishAndAGlobalLocale, Level12Test,
+                         ::testing::Values(SolveCase{"en", false}, SolveCase{"de", true}));
+
+TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
+    LevelHarness harness(Level("en"));
+    Level12& level = OpenLevel(harness);
+    harness.RunFor(1.5);
+    Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
+    // The player's haptics switch is on.
+    if (!HapticManager::HapticStatus()) {
+        HapticManager::ReverseHapticStatus();
+    }
+
+    DragOnto(harness, "X", "XPlace");
+    DragOnto(harness, "LetterZ", "Place2");
+    EXPECT_FALSE(level.SwitcherCorrected());
+    ASSERT_EQ(haptics.Calls().size(), 1u) << "one switch, one tick";
+    EXPECT_EQ(haptics.Calls()[0].preset, Engine::HapticPreset::Selection);
+    EXPECT_FALSE(PlayButtonWorks(harness));
+    harness.Tap("PlayButton");
+    EXPECT_EQ(harness.RunUntilFinished(3.0), std::nullopt);
+    Engine::Haptics::UseDefaultBackend();
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+#include "game/levels/001-100/Level15/Level15.h"
+#include "game/levels/001-100/Level15/Level15Scene.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using Plumwick::Levels::Level15;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::LevelHarness;
+
+constexpr int LEVEL_NO = 15;
+
+// The phone's clock reads this local time from now on (a second past the minute, so the minute
+// does not turn during a test).
+void SetLocalTime(int hour, int minute) {
+    Engine::Clock::SetVirtualNow(
+        Engine::DateTime::FromFields(2026, 3, 14, hour, minute, 1, 0, Engine::DateTimeKind::Local)
+            .UnixMilliseconds());
+}
+
+LevelHarness::Options Level(const std::string& locale) {
+    LevelHarness::Options options;
+    options.levelNo = LEVEL_NO;
+    options.locale = locale;
+    return options;
+}
+
+Level15& OpenLevel(LevelHarness& harness) {
+    Level15* level = Engine::FindObjectOfType<Level15>();
+    if (!harness.LevelOpen() || level == nullptr) {
+        throw std::logic_error("level 15 is not open");
+    }
+    return *level;
+}
+
+// Taps each tile until it shows its digit, minute units first; the level checks after every tap.
+void TapTo(LevelHarness& harness, Level15& level, const std::vector<int>& digits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        const std::string tile = "HourDigit" + std::to_string(i + 1);
+        for (int taps = (digits[i] - level.hourDigits[i].digitValue + 10) % 10; taps > 0; --taps) {
+            harness.Tap(tile);
+        }
+    }
+}
+
+struct ClockCase {
+    const char* locale;
+    int hour;
+    int minute;
+    std::vector<int> shown;
+};
+
+class Level15Test : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(Level15Test, TilesSetToThePhonesTimeWin) {
+    const ClockCase& clock = GetParam();
+    LevelHarness harness(Level(clock.locale));
+    Level15& level = OpenLevel(harness);
+    SetLocalTime(clock.hour, clock.minute);
+
+    TapTo(harness, level, clock.shown);
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentyFourAndTwelveHourForms, Level15Test,
+                         ::testing::Values(ClockCase{"en", 21, 5, {2, 1, 0, 5}},
+                                           ClockCase{"ja", 21, 5, {0, 9, 0, 5}},
+                                           ClockCase{"en", 9, 5, {0, 9, 0, 5}},
+                                           ClockCase{"de", 0, 30, {1, 2, 3, 0}},
+                                           ClockCase{"en", 12, 47, {1, 2, 4, 7}}));
+
+TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
+    LevelHarness harness(Level("en"));
+    Level15& level = OpenLevel(harness);
+    SetLocalTime(21, 5);
+
+    // 21:06 is a minute off.
+    TapTo(harness, level, {2, 1, 0, 6});
+    EXPECT_EQ(harness.RunUntilFinished(3.0), std::nullopt);
+    Engine::SceneObject* units = harness.Find("HourDigit4");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->GetComponentInChildren<Engine::TextRenderer>()->Text(), "6")
+        << "the tile shows its digit";
+
+    // The clock moves on to the tiles' time: the next tap that lands on it wins.
+    SetLocalTime(21, 7);
+    harness.Tap("HourDigit4");
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+TEST(Level15Test, ATileWhoseStartDigitIsTheTimesDigitStartsOnAnotherOne) {
+    LevelHarness::Options options = Level("en");
+    // The level's defaults read 12:00; the clock is set to 12:00 as its scene is built.
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_NO, [](Engine::Scene& scene) {
+            SetLocalTime(12, 0);
+            Plumwick::Levels::BuildLevel15Scene(scene);
+        });
+    };
+    LevelHarness harness(options);
+    Level15& level = OpenLevel(harness);
+
+    ASSERT_EQ(level.defaultDigits, (std::vector<int>{1, 2, 0, 0}));
+    ASSERT_EQ(level.digits24, (std::vector<int>{1, 2, 0, 0}));
+    for (size_t i = 0; i < level.hourDigits.size(); ++i) {
+        EXPECT_NE(level.hourDigits[i].digitValue, level.digits24[i]) << "tile " << i;
+        EXPECT_GE(level.hourDigits[i].digitValue, 0);
+        EXPECT_LE(level.hourDigits[i].digitValue, 9);
+    }
+    EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt) << "no tap, no win";
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "game/levels/001-100/Level16/Level16.h"
+
+#include "core/Animations/AnimationTrigger.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/trigger/TriggerEmitter.h"
+#include "game/shell/Services/GameServices.h"
+
+namespace Plumwick::Levels {
+namespace {
+
+constexpr float SETTLE_DURATION = 0.2f;
+
+void PlayHaptic(HapticPresetType preset) {
+    if (GameServices* services = GameServices::Instance()) {
+        if (::HapticManager* haptics = services->HapticManager()) {
+            haptics->PlayPreset(preset);
+        }
+    }
+}
+
+}  // namespace
+
+void Level16::Start() {
+    if (Tools::TriggerEmitter* finish = finishLineTE.Get()) {
+        finish->onTriggerEnter2D.Unsubscribe(_finishToken);
+        _finishToken = finish->onTriggerEnter2D.Subscribe(
+            [this](Engine::Collider2D& other) { OnFinishLineEntered(other); });
+    }
+    if (GyroBasedMovement* movement = circleMovement.Get()) {
+        movement->onCollisionEnter2D.Unsubscribe(_collisionToken);
+        _collisionToken = movement->onCollisionEnter2D.Subscribe(
+            [this](Engine::Collider2D& other) { OnCircleCollided(other); });
+    }
+}
+
+void Level16::OnCircleCollided(Engine::Collider2D&) {
+    Engine::Audio::PlaySound(hitSFX);
+    PlayHaptic(HapticPresetType::SoftImpact);
+}
+
+void Level16::OnFinishLineEntered(Engine::Collider2D& other) {
+    Engine::SceneObject& circle = other.GetSceneObject();
+    if (circle.Tag() != CIRCLE_TAG) {
+        return;
+    }
+    if (auto* movement = circle.GetComponent<GyroBasedMovement>()) {
+        movement->SetEnabled(false);
+    }
+    if (Engine::Rigidbody2D* body = other.AttachedRigidbody()) {
+        body->SetVelocity({0.0f, 0.0f});
+    }
+    if (Tools::TriggerEmitter* finish = finishLineTE.Get()) {
+        Engine::TransformTweens::Move(circle.GetTransform(), finish->GetTransform().Position(),
+                                      SETTLE_DURATION)
+            .SetEase(Engine::Ease::OutBack);
+    }
+    for (const Engine::Ref<AnimationTrigger>& effect : circleCollisionEffects) {
+        if (AnimationTrigger* animation = effect.Get()) {
+            animation->TriggerAnimation();
+        }
+    }
+    Win(0.5f, 1.5f);
+}
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/async/Task.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/levels/001-100/Level20/Level20.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/SkipLevelPanelController.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+#include "game/shell/UI/MenuButton.h"
+#include "game/shell/UI/MenuButtonController.h"
+#include "game/shell/UI/UIManager.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using Plumwick::GameServices;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::LevelHarness;
+
+constexpr int LEVEL_NO = 20;
+// The question's texts load, the copy is placed a frame later and the real button goes 0.2 s on.
+constexpr double SETTLE_SECONDS = 1.0;
+// Screen pixels.
+constexpr float SAME_PLACE = 2.0f;
+
+LevelHarness::Options Level(const char* locale) {
+    LevelHarness::Options options;
+    options.levelNo = LEVEL_NO;
+    options.locale = locale;
+    return options;
+}
+
+Engine::SceneObject& Named(LevelHarness& harness, const std::string& name) {
+    Engine::SceneObject* object = harness.Find(name);
+    if (object == nullptr) {
+        throw std::logic_error("no " + name);
+    }
+    return *object;
+}
+
+bool StepUntil(LevelHarness& harness, const std::function<bool()>& done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        harness.Frames(1);
+    }
+    return done();
+}
+
+void AwaitDone(LevelHarness& harness, const Engine::Task<>& task) {
+    EXPECT_TRUE(StepUntil(harness, [&] { return task.IsCompleted(); }));
+}
+
+// The shell's own menu button, the one the level hides.
+::MenuButton& RealMenuButton(LevelHarness& harness) {
+    const Engine::Task<Plumwick::GameplayLayoutController*> layout =
+        GameServices::Instance()->UIManager()->GameplayLayoutController();
+    StepUntil(harness, [&] { return layout.IsCompleted(); });
+    ::MenuButton* button = layout.Result()->MenuButtonController()->MenuButton();
+    if (button == nullptr) {
+        throw std::logic_error("no menu button");
+    }
+    return *button;
+}
+
+class Level20Test : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level20Test, TheMenuButtonsCopyDraggedIntoTheHoleSinksAndWinsAndTheRealButtonComesBack) {
+    LevelHarness harness(Level(GetParam()));
+    ASSERT_TRUE(harness.LevelOpen());
+    ::MenuButton& real = RealMenuButton(harness);
+    const glm::vec2 realAt = harness.ScreenPointOf(real.GetSceneObject());
+    harness.RunFor(SETTLE_SECONDS);
+
+    Engine::SceneObject& copy = Named(harness, "MenuButtonCopy");
+    EXPECT_LT(glm::distance(harness.ScreenPointOf(copy), realAt), SAME_PLACE)
+        << "the copy stands on the button";
+    EXPECT_FALSE(real.GetSceneObject().ActiveSelf()) << "the real button is hidden";
+    Engine::SceneObject& hole = Named(harness, "Hole");
+    ASSERT_TRUE(hole.ActiveInHierarchy()) << "the hole is laid over the question's word";
+
+    harness.Drag("MenuButtonCopy", harness.ScreenPointOf(hole));
+    harness.RunFor(0.8);
+    EXPECT_NEAR(copy.GetTransform().LocalScale().x, 0.5f, 0.01f) << "it sinks into the hole";
+    EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "the win waits for the fade";
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
+    harness.RunFor(1.0);
+    EXPECT_FALSE(harness.LevelOpen());
+    EXPECT_TRUE(real.GetSceneObject().ActiveSelf()) << "the closed level gave the button back";
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level20Test, ::testing::Values("en", "de"));
+
+TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce) {
+    LevelHarness harness(Level("en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(SETTLE_SECONDS + 1.5);
+    Engine::SceneObject& copy = Named(harness, "MenuButtonCopy");
+    const glm::vec3 placed = copy.GetTransform().Position();
+
+    harness.Drag("MenuButtonCopy", harness.ScreenPointOf(Named(harness, "Square2Face")));
+    harness.RunFor(1.0);
+    EXPECT_LT(glm::distance(copy.GetTransform().Position(), placed), 0.01f) << "back where it was placed";
+
+    Engine::SceneObject& face = Named(harness, "Square2Face");
+    harness.Tap("Square2Face");
+    harness.RunFor(0.05);
+    EXPECT_GT(face.GetTransform().LocalScale().x,
+              1.05f * Named(harness, "Square1Face").GetTransform().LocalScale().x)
+        << "a tapped square bounces";
+    for (int i = 0; i < 5; ++i) {
+        harness.Tap("Square1Face");
+        harness.Tap("Square3Face");
+    }
+    EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
+    EXPECT_EQ(copy.GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST(Level20Test, ASkipThroughTheSkipPanelGivesTheRealMenuButtonBack) {
+    LevelHarness harness(Level("en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    ::MenuButton& real = RealMenuButton(harness);
+    harness.RunFor(SETTLE_SECONDS);
+    ASSERT_FALSE(real.GetSceneObject().ActiveSelf());
+
+    AwaitDone(harness, GameServices::Instance()->DataManager()->SetCoinCountAsync(10000));
+    ::SkipLevelPanelController& panel = *::SkipLevelPanelController::Instance();
+    AwaitDone(harness, panel.SkipLevelButtonPressedAsync());
+    ASSERT_TRUE(panel.IsOpen()) << "an unplayed level asks for the price";
+    panel.SkipLevelButtonClicked();
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Skip);
+    harness.RunFor(1.0);
+    EXPECT_FALSE(harness.LevelOpen());
+    EXPECT_TRUE(real.GetSceneObject().ActiveSelf());
+}
+
+TEST(Level20Test, ALevelClosedBeforeTheRealButtonIsHiddenNeverHidesIt) {
+    // The level is skipped the moment the flow has opened it: the copy is placed by then and the
+    // real button still waits for its hiding.
+    LevelHarness::Options options = Level("en");
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
+            Engine::Tweens::DelayedCall(
+                0.0f, [] { GameServices::Instance()->LevelManager()->FinishLevel(LevelFinishStatus::Skip); });
+        });
+    };
+    LevelHarness harness(options);
+    ASSERT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Skip);
+    harness.RunFor(1.0);
+    EXPECT_FALSE(harness.LevelOpen());
+    EXPECT_TRUE(RealMenuButton(harness).GetSceneObject().ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+#include "game/levels/kit/text/LetterText.h"
