@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -138,6 +139,21 @@ Engine::SceneObject* LevelHarness::Find(const std::string& name) const {
         }
     }
     return Engine::SceneObject::Find(name);
+}
+
+Engine::SceneObject& LevelHarness::Get(const std::string& name) const {
+    Engine::SceneObject* object = Find(name);
+    if (object == nullptr) {
+        throw std::logic_error("LevelHarness: no object named " + name);
+    }
+    return *object;
+}
+
+LevelHarness::Options LevelHarness::Level(int32_t levelNo, std::string locale) {
+    Options options;
+    options.levelNo = levelNo;
+    options.locale = std::move(locale);
+    return options;
 }
 
 glm::vec2 LevelHarness::ScreenPointOf(const Engine::SceneObject& object) const {

@@ -43,6 +43,9 @@ public:
         std::function<void()> beforeBoot;
     };
 
+    // Level number `levelNo` in the device language `locale`, the rest as the fixture has it.
+    static Options Level(int32_t levelNo, std::string locale = "en");
+
     explicit LevelHarness(Options options);
     ~LevelHarness();
     LevelHarness(const LevelHarness&) = delete;
@@ -52,6 +55,8 @@ public:
     bool LevelOpen() const;
     // The first object with that name, in the level scene first, then anywhere (UI included).
     Engine::SceneObject* Find(const std::string& name) const;
+    // As Find; a missing object is std::logic_error naming it.
+    Engine::SceneObject& Get(const std::string& name) const;
     // Where the object is on screen: the middle of a UI rect, else its world position through the
     // main camera.
     glm::vec2 ScreenPointOf(const Engine::SceneObject& object) const;

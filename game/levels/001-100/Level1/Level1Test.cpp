@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -18,21 +17,6 @@ using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_NO = 1;
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
-Engine::SceneObject& Named(LevelHarness& harness, const std::string& name) {
-    Engine::SceneObject* object = harness.Find(name);
-    if (object == nullptr) {
-        throw std::logic_error("no " + name);
-    }
-    return *object;
-}
-
 float DistanceBetween(Engine::SceneObject& a, Engine::SceneObject& b) {
     return glm::length(a.GetTransform().Position() - b.GetTransform().Position());
 }
@@ -40,11 +24,11 @@ float DistanceBetween(Engine::SceneObject& a, Engine::SceneObject& b) {
 class Level1Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level1Test, DraggingTheTriangleIntoTheCircleArmsPlayAndPressingPlayWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
-    Engine::SceneObject& triangle = Named(harness, "Triangle");
-    Engine::SceneObject& circle = Named(harness, "Circle");
-    auto* play = Named(harness, "PlayButton").GetComponent<Plumwick::Tools::Toucher>();
+    Engine::SceneObject& triangle = harness.Get("Triangle");
+    Engine::SceneObject& circle = harness.Get("Circle");
+    auto* play = harness.Get("PlayButton").GetComponent<Plumwick::Tools::Toucher>();
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(play->isActive) << "play waits for the triangle";
 
@@ -62,20 +46,20 @@ TEST_P(Level1Test, DraggingTheTriangleIntoTheCircleArmsPlayAndPressingPlayWins) 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level1Test, ::testing::Values("en", "ja"));
 
 TEST(Level1Test, PlayDoesNothingUntilTheTriangleSitsInTheCircle) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
-    Engine::SceneObject& triangle = Named(harness, "Triangle");
+    Engine::SceneObject& triangle = harness.Get("Triangle");
     const glm::vec3 start = triangle.GetTransform().Position();
 
     harness.Tap("PlayButton");
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt) << "play before the snap";
 
     // Dropped beside the circle, the triangle glides home and play stays off.
-    const glm::vec2 beside = harness.ScreenPointOf(Named(harness, "PlayButton")) + glm::vec2(250.0f, 0.0f);
+    const glm::vec2 beside = harness.ScreenPointOf(harness.Get("PlayButton")) + glm::vec2(250.0f, 0.0f);
     harness.Drag("Triangle", beside);
     harness.RunFor(1.0);
     EXPECT_LT(glm::length(triangle.GetTransform().Position() - start), 0.01f);
-    EXPECT_FALSE(Named(harness, "PlayButton").GetComponent<Plumwick::Tools::Toucher>()->isActive);
+    EXPECT_FALSE(harness.Get("PlayButton").GetComponent<Plumwick::Tools::Toucher>()->isActive);
     harness.Tap("PlayButton");
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 }

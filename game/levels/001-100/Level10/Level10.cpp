@@ -131,10 +131,10 @@ Engine::Task<> Level10::SetUpAsync() {
             }
         }
         PickAnswerLetters();
+        for (const Engine::Ref<Tools::DroppingText>& letter : answerDroppingTexts) {
+            std::erase(droppingTexts, letter);
+        }
         if (IngameHorizontalLayout* row = horizontalLayout.Get()) {
-            for (const Engine::Ref<Tools::DroppingText>& letter : answerDroppingTexts) {
-                std::erase(droppingTexts, letter);
-            }
             // The row lines its items up left to right; a right-to-left answer starts on the right.
             std::vector<Engine::Ref<Tools::DroppingText>> rowOrder = answerDroppingTexts;
             if (LocalizationHelper::IsCurrentLanguageRTL()) {

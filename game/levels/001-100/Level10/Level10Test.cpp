@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,6 @@ constexpr int LEVEL_NO = 10;
 constexpr const char* TABLE = "MainLevelsStringTable";
 const glm::vec3 PHONE_AT_REST{0.0f, 0.0f, -1.0f};
 
-LevelHarness::Options Level(const std::string& locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 // The phone held still long enough for the detector to settle, then the level has read its texts.
 Level10& OpenAndSettle(LevelHarness& harness) {
     harness.Device().acceleration = PHONE_AT_REST;
@@ -73,7 +67,7 @@ std::vector<std::string> Texts(const std::vector<Engine::Ref<Plumwick::Tools::Dr
 class Level10Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     Level10& level = OpenAndSettle(harness);
     ASSERT_EQ(level.droppingTexts.size(), 5u)
         << "every locale's question has five letters besides the answer";
@@ -105,7 +99,7 @@ TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins
 INSTANTIATE_TEST_SUITE_P(EnglishArabicAndJapanese, Level10Test, ::testing::Values("en", "ar", "ja"));
 
 TEST(Level10Test, TheAnswerLettersLineUpInAnswerOrder) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level10& level = OpenAndSettle(harness);
 
     EXPECT_EQ(Texts(level.answerDroppingTexts), (std::vector<std::string>{"y", "e", "s"}));
@@ -120,7 +114,7 @@ TEST(Level10Test, TheAnswerLettersLineUpInAnswerOrder) {
 }
 
 TEST(Level10Test, ARightToLeftAnswerStartsOnTheRightOfItsRow) {
-    LevelHarness harness(Level("ar"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "ar"));
     Level10& level = OpenAndSettle(harness);
 
     ASSERT_EQ(level.answerDroppingTexts.size(), 3u) << "each shaped letter was matched to its plain letter";
@@ -130,7 +124,7 @@ TEST(Level10Test, ARightToLeftAnswerStartsOnTheRightOfItsRow) {
 }
 
 TEST(Level10Test, AShakeDuringTheCooldownAndTheButtonBeforeTheDropDoNothing) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level10& level = OpenAndSettle(harness);
 
     Shake(harness);
@@ -145,7 +139,7 @@ TEST(Level10Test, AShakeDuringTheCooldownAndTheButtonBeforeTheDropDoNothing) {
 }
 
 TEST(Level10Test, AfterTheAnswerHasDroppedFurtherShakesDoNothing) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level10& level = OpenAndSettle(harness);
     for (int shake = 0; shake < 4; ++shake) {
         Shake(harness);
@@ -172,7 +166,7 @@ double SecondsUntil(LevelHarness& harness, const Engine::SceneObject& object, bo
 }
 
 TEST(Level10Test, TheShakingHintShowsAfterFifteenSecondsAndTheFirstShakeStopsItsLoop) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     OpenAndSettle(harness);
     Engine::SceneObject* hint = harness.Find("ShakeHint");
     ASSERT_NE(hint, nullptr);
@@ -190,7 +184,7 @@ TEST(Level10Test, TheShakingHintShowsAfterFifteenSecondsAndTheFirstShakeStopsIts
 }
 
 TEST(Level10Test, AnAnswerCharacterWithoutATrickyLetterIsLoggedAndTheLevelStillPlays) {
-    LevelHarness::Options options = Level("en");
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO);
     options.beforeBoot = [] {
         Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_NO, [](Engine::Scene& scene) {
             Plumwick::Levels::BuildLevel10Scene(scene);
@@ -214,6 +208,17 @@ TEST(Level10Test, AnAnswerCharacterWithoutATrickyLetterIsLoggedAndTheLevelStillP
     harness.RunFor(1.0);
     harness.Tap("AnswerButton");
     EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+TEST(Level10Test, UnbalancedTrickyTagsAreLoggedAndMakeNoLetters) {
+    CapturingLogSink log;
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    Level10& level = OpenAndSettle(harness);
+    const size_t standing = level.droppingTexts.size();
+
+    EXPECT_FALSE(level.GenerateLetterPlaces("A<style=\"tricky\">b</style> c<style=\"tricky\">d"));
+    EXPECT_TRUE(log.Contains(Level10::UNBALANCED_TAGS_ERROR));
+    EXPECT_EQ(level.droppingTexts.size(), standing) << "no new letters for a broken question";
 }
 
 // The tricky letters of a question, in order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,43 @@ TEST(Level100ShapeTest, KeepsTheCornerAmountItIsGiven) {
     EXPECT_EQ(shape.CurrentCornerAmount, 5);
 }
 
+// The level's count on a hand-made grid: a line through two shapes counts for both, a circle on a
+// shape's own cell never counts for it, and the first shape that misses ends the check.
+TEST(Level100CheckTest, ALineCountsForBothEndsNeverForItsOwnCellAndTheFirstMissStopsTheCount) {
+    Plumwick::Testing::HeadlessEngine engine;
+    Level100& level = Engine::SceneObject::Create("Level100").AddComponent<Level100>();
+    const auto shape = [&level](const char* name, glm::ivec2 cell, int corners) -> Level100_Shape& {
+        Level100_Shape& made = Engine::SceneObject::Create(name).AddComponent<Level100_Shape>();
+        made.Define(cell, corners);
+        level.shapes.emplace_back(made);
+        return made;
+    };
+    Level100_Shape& left = shape("Left", {0, 1}, 1);
+    Level100_Shape& right = shape("Right", {2, 1}, 1);
+    Level100_Shape& under = shape("Under", {1, 1}, 1);
+    Level100_Shape& unchecked = shape("Unchecked", {1, 2}, 1);
+    unchecked.CurrentCornerAmount = 7;
+
+    Level100_Circle& between = Engine::SceneObject::Create("Between").AddComponent<Level100_Circle>();
+    Level100_Circle::Definition definition;
+    definition.gridIndex = {1, 1};
+    definition.rotationDirection = Direction::Horizontal;
+    between.Define(definition);
+    level.circles.emplace_back(between);
+
+    EXPECT_TRUE(level.IsCirclePointingAnyNeighbourShape(between));
+    EXPECT_EQ(level.GetNeighbourCircleList(under).size(), 1u) << "its own cell is in the list";
+
+    Plumwick::Testing::CapturingLogSink log;
+    level.CheckWin(between);
+    EXPECT_EQ(left.CurrentCornerAmount, 1);
+    EXPECT_EQ(right.CurrentCornerAmount, 1) << "the line has no head";
+    EXPECT_EQ(under.CurrentCornerAmount, 0) << "a circle on the shape's cell points past it";
+    EXPECT_EQ(unchecked.CurrentCornerAmount, 7) << "the check stopped at the shape before";
+    EXPECT_EQ(log.Count("Not enough corners"), 1u);
+    EXPECT_FALSE(level.IsOver());
+}
+
 // ---- The level, played ----
 
 struct Taps {
@@ -200,11 +238,11 @@ void TapTimes(LevelHarness& harness, const Taps& taps) {
 }
 
 Level100_Circle& CircleNamed(LevelHarness& harness, const std::string& name) {
-    Engine::SceneObject* object = harness.Find(name);
-    if (object == nullptr || object->GetComponent<Level100_Circle>() == nullptr) {
-        throw std::runtime_error("no circle " + name);
+    Level100_Circle* circle = harness.Get(name).GetComponent<Level100_Circle>();
+    if (circle == nullptr) {
+        throw std::runtime_error(name + " is no circle");
     }
-    return *object->GetComponent<Level100_Circle>();
+    return *circle;
 }
 
 float HighlightAlpha(LevelHarness& harness, const std::string& circle) {
@@ -228,10 +266,7 @@ struct HapticsOn final {
 class Level100Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level100Test, TurningTheLinesUntilEveryShapeHasItsCornersWins) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = GetParam();
-    LevelHarness harness(options);
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_NE(Engine::FindObjectOfType<Level100>(), nullptr);
     Engine::Audio::Silent().ClearRecord();
@@ -265,9 +300,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level100Test, ::testing::Values("en
 // Four lines at the triangle are one too many: the check stops at the triangle, so the square's
 // count is not even taken, and nothing is won until one line leaves the triangle for the square.
 TEST(Level100Test, OneLineTooManyAtATriangleIsNotSolved) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    LevelHarness harness(options);
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_TRUE(harness.LevelOpen());
     Plumwick::Testing::CapturingLogSink log;
 
@@ -280,8 +313,8 @@ TEST(Level100Test, OneLineTooManyAtATriangleIsNotSolved) {
                                               {"Circle_3_3", 2}}) {
         TapTimes(harness, taps);
     }
-    const Level100_Shape* triangle = harness.Find("Triangle")->GetComponent<Level100_Shape>();
-    const Level100_Shape* square = harness.Find("Square")->GetComponent<Level100_Shape>();
+    const Level100_Shape* triangle = harness.Get("Triangle").GetComponent<Level100_Shape>();
+    const Level100_Shape* square = harness.Get("Square").GetComponent<Level100_Shape>();
     EXPECT_EQ(triangle->CurrentCornerAmount, 4);
     EXPECT_EQ(square->CurrentCornerAmount, 0) << "three lines point at the square, but no check got that far";
     EXPECT_GE(log.Count("Not enough corners"), 1u);
@@ -295,9 +328,7 @@ TEST(Level100Test, OneLineTooManyAtATriangleIsNotSolved) {
 
 // The highlight follows whether the circle points at a shape; a second tap during a turn is lost.
 TEST(Level100Test, TheHighlightFollowsThePointingAndATapMidTurnIsIgnored) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    LevelHarness harness(options);
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     EXPECT_NEAR(HighlightAlpha(harness, "Circle_2_1"), 1.0f, 1e-3f)
@@ -319,6 +350,26 @@ TEST(Level100Test, TheHighlightFollowsThePointingAndATapMidTurnIsIgnored) {
     TapTimes(harness, {"Circle_1_0", 1});
     harness.RunFor(0.3);
     EXPECT_FLOAT_EQ(HighlightAlpha(harness, "Circle_1_0"), 0.0f) << "and now at nothing";
+}
+
+// A turn does not block the other circles: two circles tapped one after the other both turn, and
+// each runs its own check just after its own turn.
+TEST(Level100Test, TapsOnTwoCirclesDuringATurnEachTurnAndCheck) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    ASSERT_TRUE(harness.LevelOpen());
+    Engine::Audio::Silent().ClearRecord();
+    Level100_Circle& top = CircleNamed(harness, "Circle_1_0");
+    Level100_Circle& left = CircleNamed(harness, "Circle_0_1");
+    const Direction topBefore = top.RotationDirection();
+    const Direction leftBefore = left.RotationDirection();
+
+    harness.Tap("Circle_1_0");
+    harness.Tap("Circle_0_1");
+    EXPECT_NE(top.RotationDirection(), topBefore);
+    EXPECT_NE(left.RotationDirection(), leftBefore) << "the other circle takes its tap mid-turn";
+    EXPECT_TRUE(Engine::Audio::Silent().PlaysOf("38_Switch_Turn").empty()) << "no check before the turn ends";
+    harness.RunFor(0.3);
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf("38_Switch_Turn").size(), 2u) << "one check per turn";
 }
 
 }  // namespace

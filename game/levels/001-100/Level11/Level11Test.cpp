@@ -23,20 +23,13 @@ constexpr int LEVEL_NO = 11;
 constexpr int64_t HOLD_FINGER = 1;
 constexpr int64_t TAP_FINGER = 2;
 
-LevelHarness::Options Level(const std::string& locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 // The buttons, pressed and lifted by their own fingers as a player with two hands would.
 class Player {
 public:
     explicit Player(LevelHarness& harness)
         : _harness(harness),
-          _hold(harness.ScreenPointOf(*Find("HoldButton"))),
-          _tap(harness.ScreenPointOf(*Find("TapButton"))) {
+          _hold(harness.ScreenPointOf(harness.Get("HoldButton"))),
+          _tap(harness.ScreenPointOf(harness.Get("TapButton"))) {
         _level = Engine::FindObjectOfType<Level11>();
         if (!harness.LevelOpen() || _level == nullptr) {
             throw std::logic_error("level 11 is not open");
@@ -56,18 +49,10 @@ public:
 
     Level11& Level() const { return *_level; }
     float LampAlpha(int number) const {
-        return Find("Lamp" + std::to_string(number))->GetComponent<Engine::SpriteRenderer>()->GetColor().a;
+        return _harness.Get("Lamp" + std::to_string(number)).GetComponent<Engine::SpriteRenderer>()->GetColor().a;
     }
 
 private:
-    Engine::SceneObject* Find(const std::string& name) const {
-        Engine::SceneObject* object = _harness.Find(name);
-        if (object == nullptr) {
-            throw std::logic_error(name + " is missing");
-        }
-        return object;
-    }
-
     LevelHarness& _harness;
     glm::vec2 _hold;
     glm::vec2 _tap;
@@ -78,7 +63,7 @@ class Level11Test : public ::testing::TestWithParam<const char*> {};
 
 // The count survives letting go of the hold button.
 TEST_P(Level11Test, TapsWhileHoldingLightEveryLampAndWin) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     Player player(harness);
     Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
     // The player's haptics switch is on.
@@ -111,7 +96,7 @@ TEST_P(Level11Test, TapsWhileHoldingLightEveryLampAndWin) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndAGlobalLocale, Level11Test, ::testing::Values("en", "ja"));
 
 TEST(Level11Test, ATapWithoutTheHoldPutsEveryLampOutAndDoesNotWin) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Player player(harness);
 
     player.Tap(4);
@@ -130,7 +115,7 @@ TEST(Level11Test, ATapWithoutTheHoldPutsEveryLampOutAndDoesNotWin) {
 }
 
 TEST(Level11Test, ATapThatBeganBeforeTheHoldDoesNotCount) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Player player(harness);
 
     player.PressTap();

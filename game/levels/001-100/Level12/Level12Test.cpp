@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/device/Haptics.h"
 #include "engine/device/RecordingHapticsBackend.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +12,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/levels/framework/Toucher.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -20,13 +23,6 @@ using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_NO = 12;
 
-LevelHarness::Options Level(const std::string& locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 Level12& OpenLevel(const LevelHarness& harness) {
     Level12* level = Engine::FindObjectOfType<Level12>();
     if (!harness.LevelOpen() || level == nullptr) {
@@ -36,7 +32,7 @@ Level12& OpenLevel(const LevelHarness& harness) {
 }
 
 void DragOnto(LevelHarness& harness, const std::string& what, const std::string& where) {
-    harness.Drag(what, harness.ScreenPointOf(*harness.Find(where)));
+    harness.Drag(what, harness.ScreenPointOf(harness.Get(where)));
     // The switch and snap glides end.
     harness.RunFor(0.6);
 }
@@ -48,7 +44,7 @@ void SortLetters(LevelHarness& harness) {
 }
 
 bool PlayButtonWorks(const LevelHarness& harness) {
-    return harness.Find("PlayButton")->GetComponent<Plumwick::Tools::Toucher>()->isActive;
+    return harness.Get("PlayButton").GetComponent<Plumwick::Tools::Toucher>()->isActive;
 }
 
 struct SolveCase {
@@ -59,7 +55,7 @@ struct SolveCase {
 class Level12Test : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Level12Test, SortedLettersAndThePlacedXMakeThePlayButtonWin) {
-    LevelHarness harness(Level(GetParam().locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam().locale));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
 
@@ -79,7 +75,7 @@ TEST_P(Level12Test, SortedLettersAndThePlacedXMakeThePlayButtonWin) {
         DragOnto(harness, "X", "XPlace");
     }
     EXPECT_TRUE(PlayButtonWorks(harness));
-    EXPECT_TRUE(harness.Find("PlayRipple")->ActiveInHierarchy());
+    EXPECT_TRUE(harness.Get("PlayRipple").ActiveInHierarchy());
 
     harness.Tap("PlayButton");
     EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
@@ -89,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrdersInEnglishAndAGlobalLocale, Level12Test,
                          ::testing::Values(SolveCase{"en", false}, SolveCase{"de", true}));
 
 TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
     Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
@@ -107,6 +103,31 @@ TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
     harness.Tap("PlayButton");
     EXPECT_EQ(harness.RunUntilFinished(3.0), std::nullopt);
     Engine::Haptics::UseDefaultBackend();
+}
+
+// The two letters of the completing switch come back on when their glides end; one of them dragged
+// off and dropped glides back onto its place, and that correction runs the check again.
+TEST(Level12Test, AFurtherCorrectionOfTheRowRunsTheCheckAgain) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    Level12& level = OpenLevel(harness);
+    harness.RunFor(1.5);
+    Plumwick::Testing::CapturingLogSink log;
+    DragOnto(harness, "X", "XPlace");
+    SortLetters(harness);
+    ASSERT_TRUE(PlayButtonWorks(harness));
+    EXPECT_EQ(log.Count("ItemPlacesAreCorrected"), 1u);
+
+    const glm::vec2 place = harness.ScreenPointOf(harness.Get("Place3"));
+    const glm::vec2 play = harness.ScreenPointOf(harness.Get("PlayButton"));
+    harness.Drag("LetterZ", 0.5f * (place + play));
+    harness.RunFor(0.6);
+    EXPECT_EQ(log.Count("ItemPlacesAreCorrected"), 2u);
+    EXPECT_TRUE(level.SwitcherCorrected());
+    EXPECT_TRUE(PlayButtonWorks(harness));
+    EXPECT_TRUE(harness.Get("PlayRipple").ActiveInHierarchy());
+
+    harness.Tap("PlayButton");
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
 }
 
 }  // namespace

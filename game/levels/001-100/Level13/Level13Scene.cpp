@@ -129,8 +129,9 @@ void BuildLevel13Scene(Engine::Scene&) {
             .With<AnimationTrigger>([discScale](AnimationTrigger& trigger) {
                 trigger.animationParams = {ScaleTo(discScale * 1.6f, 0.6f, Engine::Ease::OutQuad), FadeTo(0.0f, 0.6f)};
             });
+        // Clear until the intro fades it in, so no disc shows before its turn.
         SceneBuilder disc = circle.Child("Disc").Scale(discScale, discScale)
-            .Shape(Engine::SpriteShape::Circle, colors[i]).Order(5)
+            .Shape(Engine::SpriteShape::Circle, Faded(colors[i], 0.0f)).Order(5)
             .With<AnimationTrigger>([discScale](AnimationTrigger& trigger) {
                 trigger.animationParams = {ScaleTo(discScale * 1.15f, 0.25f, Engine::Ease::OutQuad, 4)};
             });

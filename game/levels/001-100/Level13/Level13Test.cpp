@@ -24,13 +24,6 @@ constexpr int LEVEL_NO = 13;
 // The glide onto the spot and the two scale steps.
 constexpr double FIND_SECONDS = 0.8 + 0.4 + 0.4;
 
-LevelHarness::Options Level(const std::string& locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 Level13& OpenLevel(const LevelHarness& harness) {
     Level13* level = Engine::FindObjectOfType<Level13>();
     if (!harness.LevelOpen() || level == nullptr) {
@@ -40,24 +33,23 @@ Level13& OpenLevel(const LevelHarness& harness) {
 }
 
 void DragOnto(LevelHarness& harness, int circle, int spot) {
-    harness.Drag("Circle" + std::to_string(circle), harness.ScreenPointOf(*harness.Find("Spot" + std::to_string(spot))));
+    harness.Drag("Circle" + std::to_string(circle), harness.ScreenPointOf(harness.Get("Spot" + std::to_string(spot))));
 }
 
 class Level13Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level13Test, ThreeCirclesOnThreeSpotsFindEverySmileyAndWin) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     Level13& level = OpenLevel(harness);
     harness.RunFor(1.5);
-    ASSERT_NE(harness.Find("Smiley1"), nullptr);
-    EXPECT_FALSE(harness.Find("Smiley1")->ActiveInHierarchy()) << "the smileys hide until found";
+    EXPECT_FALSE(harness.Get("Smiley1").ActiveInHierarchy()) << "the smileys hide until found";
 
     DragOnto(harness, 1, 1);
     harness.RunFor(FIND_SECONDS + 0.2);
     EXPECT_EQ(level.FoundSmileyCount(), 1);
-    Engine::SceneObject* smiley = harness.Find("Smiley1");
-    EXPECT_TRUE(smiley->ActiveInHierarchy());
-    EXPECT_EQ(smiley->GetTransform().Parent(), &harness.Find("Circle1")->GetTransform()) << "the circle keeps it";
+    Engine::SceneObject& smiley = harness.Get("Smiley1");
+    EXPECT_TRUE(smiley.ActiveInHierarchy());
+    EXPECT_EQ(smiley.GetTransform().Parent(), &harness.Get("Circle1").GetTransform()) << "the circle keeps it";
 
     DragOnto(harness, 3, 2);
     harness.RunFor(FIND_SECONDS + 0.2);
@@ -74,10 +66,10 @@ TEST_P(Level13Test, ThreeCirclesOnThreeSpotsFindEverySmileyAndWin) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndAGlobalLocale, Level13Test, ::testing::Values("en", "ar"));
 
 TEST(Level13Test, TheThirdFindShowsTheNextTextAndAFoundSpotTakesNoSecondCircle) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level13& level = OpenLevel(harness);
     harness.RunFor(1.5);
-    auto* question = harness.Find("QuestionText")->GetComponent<::LevelText>();
+    auto* question = harness.Get("QuestionText").GetComponent<::LevelText>();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->ShowingTextIndex(), 0);
     Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -26,21 +28,6 @@ constexpr const char* CIRCLES[] = {"Circle1", "Circle2", "Circle3"};
 // Close enough to the screen's side (half width 2.8) that the circle is about to leave.
 constexpr float TURN_AT_X = 2.0f;
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
-Engine::SceneObject& Circle(LevelHarness& harness, const char* name) {
-    Engine::SceneObject* circle = harness.Find(name);
-    if (circle == nullptr) {
-        throw std::logic_error(std::string("no ") + name);
-    }
-    return *circle;
-}
-
 bool HeadsOffScreen(Engine::SceneObject& circle) {
     const float x = circle.GetTransform().Position().x;
     const float vx = circle.GetComponent<Engine::Rigidbody2D>()->Velocity().x;
@@ -58,16 +45,17 @@ bool RunUntilReset(LevelHarness& harness, Level14& level, double seconds) {
 class Level14Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level14Test, TurningEachCircleOnceBeforeTheEdgeLetsThemAllLeaveGreenAndWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
 
+    const size_t bouncesBefore = Engine::Audio::Silent().PlaysOf(level->bounceSFX).size();
     std::array<bool, 3> turned{};
     std::optional<LevelFinishStatus> status;
     for (int frame = 0; frame < 60 * 30 && !status && harness.LevelOpen(); ++frame) {
         for (size_t i = 0; i < turned.size(); ++i) {
-            Engine::SceneObject& circle = Circle(harness, CIRCLES[i]);
+            Engine::SceneObject& circle = harness.Get(CIRCLES[i]);
             if (!turned[i] && HeadsOffScreen(circle)) {
                 harness.Tap(harness.ScreenPointOf(circle));
                 turned[i] = true;
@@ -78,16 +66,18 @@ TEST_P(Level14Test, TurningEachCircleOnceBeforeTheEdgeLetsThemAllLeaveGreenAndWi
         status = harness.FinishStatus();
     }
     EXPECT_EQ(turned, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf("14_Ball_Bounce").size() - bouncesBefore, 3u)
+        << "every tap on a circle bounces";
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level14Test, ::testing::Values("en", "de"));
 
 TEST(Level14Test, ACircleLeavingBeforeItsColourChangeShowsTheCrossAndStartsOver) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
-    Engine::SceneObject& circle = Circle(harness, "Circle3");
+    Engine::SceneObject& circle = harness.Get("Circle3");
     Engine::SceneObject* cross = harness.Find("CrossSign");
     ASSERT_NE(cross, nullptr);
     EXPECT_FALSE(cross->ActiveSelf());
@@ -110,13 +100,13 @@ TEST(Level14Test, ACircleLeavingBeforeItsColourChangeShowsTheCrossAndStartsOver)
 }
 
 TEST(Level14Test, TapsDuringTheResetAreIgnoredAndTheColourTimersRestartWithIt) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
 
     ASSERT_TRUE(RunUntilReset(harness, *level, 6.0));
     harness.Frames(2);
-    Engine::SceneObject& circle = Circle(harness, "Circle1");
+    Engine::SceneObject& circle = harness.Get("Circle1");
     const float vx = circle.GetComponent<Engine::Rigidbody2D>()->Velocity().x;
     harness.Tap(harness.ScreenPointOf(circle));
     EXPECT_FLOAT_EQ(circle.GetComponent<Engine::Rigidbody2D>()->Velocity().x, vx) << "the toucher is off";
@@ -133,7 +123,7 @@ TEST(Level14Test, TapsDuringTheResetAreIgnoredAndTheColourTimersRestartWithIt) {
 
 TEST(Level14Test, ClosingTheLevelWhileTheColourTimersRunLeavesThemNothingToTouch) {
     CapturingLogSink log;
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_NE(Engine::FindObjectOfType<Level14>(), nullptr);
 
     // The player skips before any circle has turned; the timers live on the service locator.

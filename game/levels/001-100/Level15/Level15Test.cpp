@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/Animations/AnimationTrigger.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
@@ -11,6 +14,7 @@
 #include "game/levels/001-100/Level15/Level15Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -27,13 +31,6 @@ void SetLocalTime(int hour, int minute) {
     Engine::Clock::SetVirtualNow(
         Engine::DateTime::FromFields(2026, 3, 14, hour, minute, 1, 0, Engine::DateTimeKind::Local)
             .UnixMilliseconds());
-}
-
-LevelHarness::Options Level(const std::string& locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
 }
 
 Level15& OpenLevel(LevelHarness& harness) {
@@ -61,15 +58,25 @@ struct ClockCase {
     std::vector<int> shown;
 };
 
+// Test names carry the case, so they stay the same from run to run.
+void PrintTo(const ClockCase& clock, std::ostream* out) {
+    *out << clock.locale << "_at_" << clock.hour * 100 + clock.minute << "_shows_";
+    for (const int digit : clock.shown) {
+        *out << digit;
+    }
+}
+
 class Level15Test : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(Level15Test, TilesSetToThePhonesTimeWin) {
     const ClockCase& clock = GetParam();
-    LevelHarness harness(Level(clock.locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, clock.locale));
     Level15& level = OpenLevel(harness);
     SetLocalTime(clock.hour, clock.minute);
 
     TapTo(harness, level, clock.shown);
+    ASSERT_NE(level.levelText.Get(), nullptr);
+    EXPECT_EQ(level.levelText->ShowingTextIndex(), 1) << "the question gives way to its second text";
     EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
 }
 
@@ -81,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(TwentyFourAndTwelveHourForms, Level15Test,
                                            ClockCase{"en", 12, 47, {1, 2, 4, 7}}));
 
 TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level15& level = OpenLevel(harness);
     SetLocalTime(21, 5);
 
@@ -100,7 +107,7 @@ TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
 }
 
 TEST(Level15Test, ATileWhoseStartDigitIsTheTimesDigitStartsOnAnotherOne) {
-    LevelHarness::Options options = Level("en");
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO);
     // The level's defaults read 12:00; the clock is set to 12:00 as its scene is built.
     options.beforeBoot = [] {
         Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_NO, [](Engine::Scene& scene) {

@@ -25,13 +25,6 @@ constexpr float TILT_G = 0.5f;
 // gap, right to the line.
 const glm::vec2 WAYPOINTS[] = {{1.9f, -3.5f}, {1.9f, -1.2f}, {-1.9f, -1.2f}, {-1.9f, 0.8f}, {2.2f, 0.8f}};
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 // Tilts the phone towards the next waypoint each frame, as a player steering the circle would, until
 // the level closes (the win) or time runs out.
 std::optional<LevelFinishStatus> SteerThroughTheLanes(LevelHarness& harness) {
@@ -57,7 +50,7 @@ std::optional<LevelFinishStatus> SteerThroughTheLanes(LevelHarness& harness) {
 class Level16Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level16Test, TiltingTheCircleThroughTheLanesToTheLineWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_NE(harness.Find("Circle"), nullptr);
 
@@ -67,7 +60,7 @@ TEST_P(Level16Test, TiltingTheCircleThroughTheLanesToTheLineWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level16Test, ::testing::Values("en", "ar"));
 
 TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject* circle = harness.Find("Circle");
     Engine::SceneObject* line = harness.Find("FinishLine");
@@ -92,7 +85,7 @@ TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
 }
 
 TEST(Level16Test, EveryBumpIntoAWallPlaysTheHitSound) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_TRUE(harness.LevelOpen());
     const size_t before = Engine::Audio::Silent().PlaysOf("14_Ball_Bounce").size();
 

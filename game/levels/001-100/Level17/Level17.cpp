@@ -76,6 +76,11 @@ void Level17::Start() {
     StartCoroutine(IntroRoutine());
 }
 
+// The place points report the circle leaving while the scene is torn down, after this component.
+void Level17::OnDestroy() {
+    Unsubscribe();
+}
+
 void Level17::Unsubscribe() {
     if (Tools::Toucher* toucher = leftSide.SideToucher.Get()) {
         toucher->onClick.Unsubscribe(_tokens.leftClick);

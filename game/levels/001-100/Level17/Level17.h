@@ -62,6 +62,7 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct Tokens {

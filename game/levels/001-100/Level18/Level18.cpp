@@ -57,6 +57,10 @@ void Level18::Start() {
     subscribe(primeNumbers, _primeTokens);
 }
 
+void Level18::OnDestroy() {
+    Unsubscribe();
+}
+
 void Level18::Unsubscribe() {
     const auto unsubscribe = [](std::vector<Numbers>& numbers, std::vector<Engine::EventToken>& tokens) {
         for (size_t i = 0; i < numbers.size() && i < tokens.size(); ++i) {

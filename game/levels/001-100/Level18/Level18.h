@@ -44,6 +44,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void OnNumberClicked(Numbers& number);

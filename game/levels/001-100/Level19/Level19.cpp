@@ -17,6 +17,12 @@ void Level19::Start() {
     }
 }
 
+void Level19::OnDestroy() {
+    if (Tools::Toucher* toucher = playButtonToucher.Get()) {
+        toucher->onClick.Unsubscribe(_playClickToken);
+    }
+}
+
 void Level19::Update() {
     if (rested) {
         return;

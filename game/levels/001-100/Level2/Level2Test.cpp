@@ -40,7 +40,7 @@ constexpr int LEVEL_NO = 2;
 // Opens the level and waits until its letters stand on the question.
 class Level2Play {
 public:
-    explicit Level2Play(const std::string& locale) : harness(OptionsFor(locale)) {
+    explicit Level2Play(const std::string& locale) : harness(LevelHarness::Level(LEVEL_NO, locale)) {
         harness.RunFor(1.0);
         level = Engine::FindObjectOfType<Level2>();
     }
@@ -102,13 +102,6 @@ private:
             }
         }
         return false;
-    }
-
-    static LevelHarness::Options OptionsFor(const std::string& locale) {
-        LevelHarness::Options options;
-        options.levelNo = LEVEL_NO;
-        options.locale = locale;
-        return options;
     }
 };
 

@@ -230,6 +230,14 @@ void Level20::OnDropped(Engine::Collider2D& other) {
 
 void Level20::OnDestroy() {
     LevelManager::OnLevelStarted().Unsubscribe(_levelStartedToken);
+    if (Tools::TriggerEmitter* target = circleTE.Get()) {
+        target->onTriggerEnter2D.Unsubscribe(_dropToken);
+    }
+    for (size_t i = 0; i < squares.size() && i < _squareTokens.size(); ++i) {
+        if (Tools::Toucher* toucher = squares[i].squareToucher.Get()) {
+            toucher->onClick.Unsubscribe(_squareTokens[i]);
+        }
+    }
     ShowRealMenuButtonAsync().Forget();
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -23,21 +22,6 @@ using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_NO = 3;
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
-Engine::SceneObject& Named(LevelHarness& harness, const std::string& name) {
-    Engine::SceneObject* object = harness.Find(name);
-    if (object == nullptr) {
-        throw std::logic_error("no " + name);
-    }
-    return *object;
-}
-
 size_t PlaysOf(const char* group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
 }
@@ -45,7 +29,7 @@ size_t PlaysOf(const char* group) {
 class Level3Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level3Test, TheThirdTapOfTheCircleWinsWithARisingSoundPerTap) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
 
     harness.Tap("CircleButton");
@@ -57,18 +41,35 @@ TEST_P(Level3Test, TheThirdTapOfTheCircleWinsWithARisingSoundPerTap) {
 
     harness.Tap("CircleButton");
     EXPECT_EQ(PlaysOf("3_Circle_Tap_3"), 1u);
-    EXPECT_TRUE(Named(harness, "SuccessRing").ActiveSelf()) << "the success effects show at the third tap";
+    EXPECT_TRUE(harness.Get("SuccessRing").ActiveSelf()) << "the success effects show at the third tap";
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+// Taps after the third are silent and change nothing, whether they still reach the level (the
+// circle is only switched off) or the win's overlay takes them first.
+TEST(Level3Test, TapsAfterTheThirdAreSilentAndChangeNothing) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    auto* level = Engine::FindObjectOfType<Level3>();
+    ASSERT_NE(level, nullptr);
+    for (int tap = 0; tap < 5; ++tap) {
+        harness.Tap("CircleButton");
+    }
+    EXPECT_GE(level->buttonClickCount, 3);
+    EXPECT_EQ(PlaysOf("3_Circle_Tap_1"), 1u);
+    EXPECT_EQ(PlaysOf("3_Circle_Tap_2"), 1u);
+    EXPECT_EQ(PlaysOf("3_Circle_Tap_3"), 1u);
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level3Test, ::testing::Values("en", "ar"));
 
 TEST(Level3Test, TheSwitchStandsNearTheTopRightCorner) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     const Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    const glm::vec3 viewport = camera->WorldToViewportPoint(Named(harness, "SwitchParent").GetTransform().Position());
+    const glm::vec3 viewport = camera->WorldToViewportPoint(harness.Get("SwitchParent").GetTransform().Position());
     EXPECT_NEAR(viewport.x, Level3::SWITCH_VIEWPORT_X, 1e-3f);
     EXPECT_NEAR(viewport.y, Level3::SWITCH_VIEWPORT_Y, 1e-3f);
 }
@@ -76,15 +77,15 @@ TEST(Level3Test, TheSwitchStandsNearTheTopRightCorner) {
 // The switch flips the scene and the shell's menu button between dark and light, back and forth,
 // and never decides the level.
 TEST(Level3Test, FlippingTheSwitchRecoloursSceneAndMenuButtonButNeverWins) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* menu = Engine::FindObjectOfType<MenuButton>();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->darkTheme.Get(), nullptr);
     ASSERT_NE(menu->lightTheme.Get(), nullptr);
-    Engine::SceneObject& dark = Named(harness, "DarkMode");
-    Engine::SceneObject& light = Named(harness, "LightMode");
-    Engine::SceneObject& knob = Named(harness, "SwitchKnob");
+    Engine::SceneObject& dark = harness.Get("DarkMode");
+    Engine::SceneObject& light = harness.Get("LightMode");
+    Engine::SceneObject& knob = harness.Get("SwitchKnob");
     EXPECT_TRUE(dark.ActiveSelf());
     EXPECT_FALSE(light.ActiveSelf());
     EXPECT_TRUE(menu->darkTheme->ActiveSelf()) << "the level opens dark, as the switch shows";
@@ -104,7 +105,7 @@ TEST(Level3Test, FlippingTheSwitchRecoloursSceneAndMenuButtonButNeverWins) {
         EXPECT_EQ(menu->darkTheme->ActiveSelf(), flip.dark);
         EXPECT_EQ(menu->lightTheme->ActiveSelf(), !flip.dark);
         EXPECT_LT(glm::length(knob.GetTransform().Position() -
-                              Named(harness, flip.knobPoint).GetTransform().Position()),
+                              harness.Get(flip.knobPoint).GetTransform().Position()),
                   1e-3f);
         EXPECT_EQ(PlaysOf("3_Switch_Toggle"), ++expectedSounds);
     }

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level4/Level4.h"
 #include "game/levels/framework/AutoColorTween.h"
@@ -31,8 +32,10 @@ constexpr float FLOOR_TOP = -2.0f;
 constexpr float BOX_BOTTOM = -3.7f;
 constexpr float BOX_LEFT = -2.45f;
 constexpr float BOX_RIGHT = -1.15f;
-// The filling grows to 6 of its own units: that fills the box to just under the floor.
-constexpr float FILLING_SCALE = 0.2f;
+// The filling grows to 6 of its own units about its middle, which sits on the box's floor; a mask
+// over the box's inside shows its upper half, so the box fills from the bottom up to just under
+// the floor.
+constexpr float FILLING_SCALE = 0.45f;
 
 Engine::Color WithAlpha(Engine::Color color, float alpha) {
     color.a = alpha;
@@ -108,13 +111,20 @@ void BuildLevel4Scene(Engine::Scene&) {
 
     const float innerWidth = BOX_RIGHT - BOX_LEFT - WALL;
     const float innerBottom = BOX_BOTTOM + WALL * 0.5f;
+    SceneBuilder::Object("BoxInside")
+        .At((BOX_LEFT + BOX_RIGHT) * 0.5f, (innerBottom + FLOOR_TOP) * 0.5f)
+        .Scale(innerWidth, FLOOR_TOP - innerBottom)
+        .Object()
+        .AddComponent<Engine::SpriteMask>()
+        .SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Rect));
     SceneBuilder filling = SceneBuilder::Object("Filling")
-                               .At((BOX_LEFT + BOX_RIGHT) * 0.5f, innerBottom + 6.0f * FILLING_SCALE * 0.5f)
+                               .At((BOX_LEFT + BOX_RIGHT) * 0.5f, innerBottom)
                                .Scale(FILLING_SCALE, FILLING_SCALE)
                                .Shape(Engine::SpriteShape::Rect, WithAlpha(Palette::BLUE, 0.85f))
                                .Order(1);
     Engine::SpriteRenderer& fillingRenderer = filling.Get<Engine::SpriteRenderer>();
     fillingRenderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    fillingRenderer.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
     fillingRenderer.SetSize({innerWidth / FILLING_SCALE, 0.0f});
 
     Tools::TriggerEmitter& boxZone =

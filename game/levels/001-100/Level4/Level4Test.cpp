@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -12,6 +11,8 @@
 #include "game/levels/001-100/Level4/Level4.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/trace/TraceMaker.h"
+#include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -26,27 +27,12 @@ const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 TILTED_LEFT{-0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
-Engine::SceneObject& Named(LevelHarness& harness, const std::string& name) {
-    Engine::SceneObject* object = harness.Find(name);
-    if (object == nullptr) {
-        throw std::logic_error("no " + name);
-    }
-    return *object;
-}
-
 class Level4Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level4Test, TiltingLeftRollsTheBallIntoTheBoxWhichFillsUp) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
-    Engine::SceneObject& ball = Named(harness, "Ball");
+    Engine::SceneObject& ball = harness.Get("Ball");
     auto* movement = ball.GetComponent<GyroBasedMovement>();
     ASSERT_NE(movement, nullptr);
 
@@ -58,8 +44,8 @@ TEST_P(Level4Test, TiltingLeftRollsTheBallIntoTheBoxWhichFillsUp) {
 
     harness.Device().acceleration = TILTED_LEFT;
 
-    const Engine::SceneObject& box = Named(harness, "Box");
-    auto* filling = Named(harness, "Filling").GetComponent<Engine::SpriteRenderer>();
+    const Engine::SceneObject& box = harness.Get("Box");
+    auto* filling = harness.Get("Filling").GetComponent<Engine::SpriteRenderer>();
     ASSERT_NE(filling, nullptr);
     EXPECT_FLOAT_EQ(filling->Size().y, 0.0f);
     for (int i = 0; i < 120 && ball.GetTransform().Position().y > box.GetTransform().Position().y + 0.5f;
@@ -69,15 +55,21 @@ TEST_P(Level4Test, TiltingLeftRollsTheBallIntoTheBoxWhichFillsUp) {
     ASSERT_LT(ball.GetTransform().Position().x, -1.2f) << "the ball dropped into the box";
     harness.RunFor(1.2);
     EXPECT_GT(filling->Size().y, 4.0f) << "the box fills up";
+    const auto* trail = ball.GetComponent<Plumwick::Tools::TraceMaker>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->Enabled()) << "the trail stops in the box";
+    const auto* question = harness.Get("QuestionText").GetComponent<LevelText>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->ShowingTextIndex(), 1) << "the question gives way to its second text";
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level4Test, ::testing::Values("en", "de"));
 
 TEST(Level4Test, ABallRolledOffTheEdgeStartsAgainWithItsBounceIn) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
-    Engine::SceneObject& ball = Named(harness, "Ball");
+    Engine::SceneObject& ball = harness.Get("Ball");
     auto* movement = ball.GetComponent<GyroBasedMovement>();
     ASSERT_NE(movement, nullptr);
     auto* level = Engine::FindObjectOfType<Plumwick::Levels::Level4>();

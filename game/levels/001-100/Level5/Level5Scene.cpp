@@ -22,6 +22,11 @@ constexpr float BAR_WIDTH = 0.4f;
 // Half the width of the 9:16 screen, ten units tall.
 constexpr float HALF_SCREEN_WIDTH = 2.8125f;
 constexpr float HALF_SCREEN_HEIGHT = 5.0f;
+// The lying bar's centre: just above the bottom edge's zone, where the standing bar's lower end
+// comes to rest over it.
+constexpr float LYING_BAR_Y = -4.35f;
+// The standing bar starts in the middle, clear of the lying bar.
+constexpr float STANDING_BAR_Y = 0.3f;
 
 Tools::TriggerEmitter& Zone(const std::string& name, float x, float y, float width, float height) {
     return SceneBuilder::Object(name)
@@ -63,13 +68,16 @@ void BuildLevel5Scene(Engine::Scene&) {
     questionTween.targetColor = Palette::RED;
     questionTween.duration = 0.3f;
 
-    // A plus sign: the lying bar wakes only once the standing one is down.
+    // The lying bar rests near the bottom and wakes only once the standing bar, pushed down over it
+    // to the bottom edge, sticks to it.
     Tools::Dragger& horizontal = Bar("HorizontalBar", BAR_LENGTH, BAR_WIDTH, Palette::BLUE,
                                      Tools::DraggerBase::DragType::Horizontal, 1);
+    horizontal.GetTransform().SetPosition({0.0f, LYING_BAR_Y, 0.0f});
     horizontal.isActive = false;
     horizontal.GetComponent<Engine::BoxCollider2D>()->SetEnabled(false);
     Tools::Dragger& vertical =
         Bar("VerticalBar", BAR_WIDTH, BAR_LENGTH, Palette::RED, Tools::DraggerBase::DragType::Vertical, 2);
+    vertical.GetTransform().SetPosition({0.0f, STANDING_BAR_Y, 0.0f});
 
     // Resting points: the standing bar on the bottom edge, the lying bar against the right edge.
     Engine::Transform& verticalRest = SceneBuilder::Object("VerticalBarRest")
@@ -77,13 +85,15 @@ void BuildLevel5Scene(Engine::Scene&) {
                                           .Object()
                                           .GetTransform();
     Engine::Transform& horizontalRest = SceneBuilder::Object("HorizontalBarRest")
-                                            .At(HALF_SCREEN_WIDTH - BAR_LENGTH * 0.5f, 0.0f)
+                                            .At(HALF_SCREEN_WIDTH - BAR_LENGTH * 0.5f, LYING_BAR_Y)
                                             .Object()
                                             .GetTransform();
 
-    // The level puts the edge zones on the screen's edges when it starts.
+    // The level puts the edge zones on the screen's edges when it starts. The bottom one stays
+    // clear of the lying bar; the right one runs along the whole edge, down to the lying bar.
     Tools::TriggerEmitter& bottomEdge = Zone("BottomEdge", 0.0f, -HALF_SCREEN_HEIGHT, 1.2f, 0.6f);
-    Tools::TriggerEmitter& rightEdge = Zone("RightEdge", HALF_SCREEN_WIDTH, 0.0f, 0.6f, 2.0f);
+    Tools::TriggerEmitter& rightEdge =
+        Zone("RightEdge", HALF_SCREEN_WIDTH, 0.0f, 0.6f, 2.0f * HALF_SCREEN_HEIGHT);
     // Where the question text stands under the shell's top bar.
     Tools::TriggerEmitter& questionZone = Zone("QuestionZone", 0.0f, 2.9f, 2.0f * HALF_SCREEN_WIDTH, 1.8f);
 

@@ -5,11 +5,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/001-100/Level6/Level6.h"
+#include "game/levels/001-100/Level6/Level6QuestionSix.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GravityDirectionSetter.h"
+#include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
@@ -18,8 +20,8 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float SIX_Y = 0.2f;
-constexpr float SIX_FONT_SIZE = 32.0f;
+// The placement gives the 6 the question's font size; this only holds until then.
+constexpr float SIX_FONT_SIZE = 4.0f;
 constexpr float BUTTON_Y = -3.1f;
 constexpr float BUTTON_DIAMETER = 1.3f;
 
@@ -65,17 +67,29 @@ void BuildTutorial(Level6& level) {
 
 void BuildLevel6Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    SceneBuilder::Question(Palette::INK).initializeOnStart = true;
+    Tools::TrickyPlaceSetter::DefineTrickyStyle();
+    ::LevelText& question = SceneBuilder::Question(Palette::INK);
+    // Level6QuestionSix loads the texts itself, to place the 6 once they are laid out.
+    question.initializeOnStart = false;
 
     // Reads which way is down; it turns only its own, unseen object.
     SceneBuilder gravity = SceneBuilder::Object("GravityDirection").With<Tools::GravityDirectionSetter>();
 
-    SceneBuilder six = SceneBuilder::Object("Six").At(0.0f, SIX_Y).Text("6", SIX_FONT_SIZE, Palette::INK);
-    six.Get<Engine::TextRenderer>().SetRectSize({4.0f, 5.0f});
+    // The question's own 6 is not drawn: this one stands in its place, shown once placed.
+    SceneBuilder six = SceneBuilder::Object("Six").Text("6", SIX_FONT_SIZE, Palette::INK);
     six.With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
         tween.startColor = Palette::INK;
         tween.targetColor = Palette::GREEN;
         tween.duration = 0.4f;
+    });
+    six.Active(false);
+    SceneBuilder setter = SceneBuilder::Object("QuestionSix")
+                              .With<Tools::TrickyPlaceSetter>([&](Tools::TrickyPlaceSetter& placer) {
+                                  placer.trickyConfigs.emplace_back(&six.Get<Engine::TextRenderer>(), 0);
+                              });
+    setter.With<Level6QuestionSix>([&](Level6QuestionSix& placement) {
+        placement.levelText = &question;
+        placement.trickyPlaceSetter = &setter.Get<Tools::TrickyPlaceSetter>();
     });
 
     SceneBuilder button = SceneBuilder::Object("Button")

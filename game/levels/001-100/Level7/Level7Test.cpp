@@ -25,13 +25,6 @@ using Plumwick::Testing::LevelHarness;
 constexpr int LEVEL_NO = 7;
 constexpr int32_t PLENTY_OF_COINS = 10000;
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 Plumwick::GameServices& Services() {
     return *Plumwick::GameServices::Instance();
 }
@@ -87,7 +80,7 @@ void CloseHints(LevelHarness& harness) {
 class Level7Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level7Test, UnlockingAHintAndClosingThePanelLightsTheCircleWhoseTapWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Await(harness, Services().DataManager()->SetCoinCountAsync(PLENTY_OF_COINS));
 
@@ -107,7 +100,7 @@ TEST_P(Level7Test, UnlockingAHintAndClosingThePanelLightsTheCircleWhoseTapWins) 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level7Test, ::testing::Values("en", "de"));
 
 TEST(Level7Test, ClosingThePanelWithoutAHintArmsNothing) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
 
     OpenHints(harness);
@@ -119,7 +112,7 @@ TEST(Level7Test, ClosingThePanelWithoutAHintArmsNothing) {
 
 // A hint bought on an earlier visit counts: opening and closing the panel is enough, for free.
 TEST(Level7Test, AHintFromAnEarlierVisitArmsTheCircleWhenThePanelCloses) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Await(harness, Services().DataManager()->SetCoinCountAsync(PLENTY_OF_COINS));
     OpenHints(harness);

@@ -25,13 +25,6 @@ using Plumwick::Testing::LevelHarness;
 constexpr int LEVEL_NO = 8;
 constexpr const char* LOOP = "8_Music_Loop";
 
-LevelHarness::Options Level(const char* locale, int levelNo = LEVEL_NO) {
-    LevelHarness::Options options;
-    options.levelNo = levelNo;
-    options.locale = locale;
-    return options;
-}
-
 Level8& TheLevel() {
     auto* level = Engine::FindObjectOfType<Level8>();
     if (level == nullptr) {
@@ -41,7 +34,7 @@ Level8& TheLevel() {
 }
 
 float BarScale(LevelHarness& harness) {
-    return harness.Find("VolumeBars")->GetTransform().LocalScale().x;
+    return harness.Get("VolumeBars").GetTransform().LocalScale().x;
 }
 
 void PressKeyTimes(LevelHarness& harness, Engine::KeyCode key, int times) {
@@ -55,7 +48,7 @@ class Level8Test : public ::testing::TestWithParam<const char*> {};
 // With a reading of 0.5 and steps of a tenth in single precision, the second step up (0.70000005)
 // is short of 0.8 and the third (0.80000007) passes it.
 TEST_P(Level8Test, AQuietStartAsksForMoreAndTheThirdStepUpWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Level8& level = TheLevel();
     EXPECT_EQ(level.volumeLevel, Level8::VolumeLevel::Slient);
@@ -78,7 +71,7 @@ TEST_P(Level8Test, AQuietStartAsksForMoreAndTheThirdStepUpWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level8Test, ::testing::Values("en", "ja"));
 
 TEST(Level8Test, TheDeviceVolumeMovesTheBarsAndTurningItUpFarEnoughWins) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
 
     // The wrong way only shrinks the bars.
@@ -95,7 +88,7 @@ TEST(Level8Test, TheDeviceVolumeMovesTheBarsAndTurningItUpFarEnoughWins) {
 }
 
 TEST(Level8Test, ALoudStartAsksForLessAndTurningItDownWins) {
-    LevelHarness harness(Level("en", 1));
+    LevelHarness harness(LevelHarness::Level(1, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().mediaVolume = 0.9f;
     harness.Frames(2);
@@ -122,7 +115,7 @@ TEST(Level8Test, ALoudStartAsksForLessAndTurningItDownWins) {
 
 // Left before it is solved, the level takes its music with it.
 TEST(Level8Test, LeavingTheLevelStopsItsMusic) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_TRUE(Engine::Audio::IsSoundGroupPlaying(LOOP));
     Engine::Task<bool> start = Plumwick::GameServices::Instance()->LevelManager()->StartLevelAsync(1);

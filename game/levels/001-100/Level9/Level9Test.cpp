@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,10 +45,7 @@ struct HapticsOn final {
 class Level9Test : public ::testing::Test {
 protected:
     void Open(const char* locale) {
-        LevelHarness::Options options;
-        options.levelNo = 9;
-        options.locale = locale;
-        harness.emplace(options);
+        harness.emplace(LevelHarness::Level(9, locale));
         ASSERT_TRUE(harness->LevelOpen());
         level = Engine::FindObjectOfType<Level9>();
         ASSERT_NE(level, nullptr);
@@ -170,6 +169,33 @@ TEST_F(Level9Test, AWrongTapDropsTheLitCirclesAndStartsOverAfterASecond) {
     TapInOrder(1, 4);
     EXPECT_EQ(harness->RunUntilFinished(), LevelFinishStatus::Success)
         << "the order still wins after a start-over";
+}
+
+// Whichever circle but the second is tapped first, only the first circle (the one lit) falls; the
+// tapped one never lights, and a second later the level is back at its start.
+TEST_F(Level9Test, AWrongFirstTapDropsOnlyTheFirstCircleAndStartsOver) {
+    Open("en");
+    const std::vector<std::string> names = NamesInOrder();
+    for (int wrong = 2; wrong < 5; ++wrong) {
+        SCOPED_TRACE("first tap on order " + std::to_string(wrong));
+        const glm::vec3 resting = At(0).FallingAnimationTrigger->GetTransform().LocalPosition();
+        harness->Tap(names[wrong]);
+        // The fall first winds up (an in-back ease), so look late in it.
+        harness->RunFor(0.6);
+        EXPECT_LT(At(0).FallingAnimationTrigger->GetTransform().LocalPosition().y, resting.y - 0.5f)
+            << "the lit circle falls";
+        for (int order = 1; order < 5; ++order) {
+            EXPECT_EQ(At(order).FallingAnimationTrigger->GetTransform().LocalPosition(), resting) << order;
+            EXPECT_FALSE(Lit(At(order))) << order;
+        }
+        harness->RunFor(0.5);
+        EXPECT_TRUE(Lit(At(0))) << "lit again at the start-over";
+        EXPECT_EQ(At(0).FallingAnimationTrigger->GetTransform().LocalPosition(), resting);
+        EXPECT_EQ(level->currentCircleIndex, 1);
+    }
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(STATIC_SFX).size(), 3u);
+    EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(BUBBLE_SFX).empty());
+    EXPECT_EQ(harness->FinishStatus(), std::nullopt);
 }
 
 // Tapping the circle that is already lit is no move at all, right or wrong.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "core/UI/ScalableButton.h"
 #include "core/UIManager/ScreenTemplate.h"
 #include "engine/log/Log.h"
@@ -78,6 +79,8 @@ void LevelSuccesLayoutController::BuildTemplate(Engine::SceneObject& root) {
     text.SetAutoSize(true);
     text.SetFontSizeMin(ShellUi::Sizes::BODY);
     text.SetFontSizeMax(ShellUi::Sizes::TITLE);
+    textRect.GetSceneObject().AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>().fontMapSource =
+        KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
     LevelEndText& endText = textRect.GetSceneObject().AddComponent<LevelEndText>();
     endText.text = &text;
 

@@ -416,6 +416,35 @@ TEST_F(TextTraceMakerTest, ATraceCountKeepsOnlyThatManyTracesTheOldestGoingFirst
     EXPECT_LT(living[0]->GetTransform().Position().x, living[2]->GetTransform().Position().x);
 }
 
+TEST_F(TextTraceMakerTest, WithLocalMoveEachTraceTakesTheLocalPoseUnderTheObjectsParent) {
+    SceneObject& board = SceneObject::Create("Board");
+    board.GetTransform().SetPosition({1.0f, -1.0f, 0.0f});
+    board.GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    board.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    MakeLabel([](TextTraceMaker& m) { m.isLocalMove = true; });
+    label->GetTransform().SetParent(&board.GetTransform(), false);
+    label->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    label->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
+    label->GetTransform().SetLocalScale({0.5f, 0.75f, 1.0f});
+    // Its start pose was taken at the origin, which is the board's origin too: still no trace.
+    scene.Frame();
+    ASSERT_TRUE(maker->traces.empty());
+
+    label->GetTransform().SetLocalPosition({0.3f, 0.0f, 0.0f});
+    scene.Frame();
+    const std::vector<SceneObject*> living = Living(*maker);
+    ASSERT_EQ(living.size(), 1u);
+    const Transform& trace = living.front()->GetTransform();
+    EXPECT_EQ(trace.Parent(), &board.GetTransform());
+    EXPECT_NEAR(trace.LocalPosition().x, 0.3f, NEAR);
+    EXPECT_NEAR(trace.LocalPosition().y, 0.0f, NEAR);
+    EXPECT_NEAR(trace.LocalEulerAngles().z, 15.0f, 0.01f);
+    EXPECT_NEAR(trace.LocalScale().x, 0.5f, NEAR);
+    EXPECT_NEAR(trace.LocalScale().y, 0.75f, NEAR);
+    // Seen in the world, it stands where the label stands.
+    EXPECT_NEAR(glm::length(trace.Position() - label->GetTransform().Position()), 0.0f, NEAR);
+}
+
 TEST_F(TextTraceMakerTest, ATraceWhoseObjectWentLetsTheStartPoseDecideAgain) {
     MakeLabel([](TextTraceMaker&) {});
     MoveBy(0.2f, 1);
