@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
@@ -16,14 +17,6 @@ namespace {
 
 bool AreNeighbourCells(const glm::ivec2& a, const glm::ivec2& b) {
     return a != b && std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-}
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
 }
 
 }  // namespace

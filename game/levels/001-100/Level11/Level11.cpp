@@ -2,6 +2,7 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
@@ -54,11 +55,7 @@ void Level11::OnTapped() {
     }
     ++tappedCount;
     Engine::Audio::PlaySound(buttonSFX);
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(HapticPresetType::RigidImpact);
-        }
-    }
+    PlayHaptic(HapticPresetType::RigidImpact);
     if (tappedCount == static_cast<int>(tapAnimations.size())) {
         Win(0.5f, 1.0f);
         holdButtonToucher->isActive = false;

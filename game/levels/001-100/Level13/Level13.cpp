@@ -10,6 +10,7 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -28,13 +29,6 @@ constexpr float SETTLED_SCALE = 0.2f;
 constexpr float SCALE_STEP_DURATION = 0.4f;
 constexpr float HAPTIC_INTERVAL = 0.2f;
 
-void PlaySoftHaptic() {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(HapticPresetType::SoftImpact);
-        }
-    }
-}
 
 }  // namespace
 
@@ -102,9 +96,9 @@ void Level13::OnSpotEntered(size_t index, Engine::Collider2D& other) {
     }
 
     PlayLaugh();
-    PlaySoftHaptic();
-    ExtensionMethods::WaitAndDo(*this, HAPTIC_INTERVAL, [] { PlaySoftHaptic(); });
-    ExtensionMethods::WaitAndDo(*this, 2.0f * HAPTIC_INTERVAL, [] { PlaySoftHaptic(); });
+    PlayHaptic(HapticPresetType::SoftImpact);
+    ExtensionMethods::WaitAndDo(*this, HAPTIC_INTERVAL, [] { PlayHaptic(HapticPresetType::SoftImpact); });
+    ExtensionMethods::WaitAndDo(*this, 2.0f * HAPTIC_INTERVAL, [] { PlayHaptic(HapticPresetType::SoftImpact); });
 
     const Engine::Ref<Tools::Dragger> circle(dragger);
     const Engine::Ref<Level13> self(this);

@@ -42,7 +42,7 @@ public:
 
     std::vector<HourDigit> hourDigits;
     // The digits shown at the start (the current time's digit is never kept).
-    std::vector<int> defaultDigits{1, 2, 0, 0};
+    std::vector<int> defaultDigits;
     std::vector<int> digits24;
     std::vector<int> digits12;
     Engine::Ref<::LevelText> levelText;

@@ -127,13 +127,14 @@ Engine::Routine Level17::IntroRoutine() {
                 .SetEase(Engine::Ease::OutQuad);
         }
     }
-    co_yield Engine::Wait::Seconds(DROP_SECONDS);
-    _circleLanded = true;
     co_yield Engine::Wait::Seconds(INTRO_SETTLE);
     balancing = false;
     if (Tools::Dragger* dragger = circleDragger.Get()) {
         dragger->isActive = true;
     }
+    // The last item is still dropping; the circle rides the plank only once it is down.
+    co_yield Engine::Wait::Seconds(DROP_SECONDS - INTRO_SETTLE);
+    _circleLanded = true;
 }
 
 void Level17::Update() {
@@ -201,7 +202,7 @@ void Level17::SetPivotAngle(float degrees) {
 }
 
 void Level17::OnSideClicked(RectangleSide& side, RectangleSide& other) {
-    if (balancing || IsOver() || side.HoldingBlocks.empty()) {
+    if (balancing || side.HoldingBlocks.empty()) {
         return;
     }
     const size_t slotIndex = other.HoldingBlocks.size();

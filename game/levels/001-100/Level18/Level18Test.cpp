@@ -17,13 +17,6 @@ using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_NO = 18;
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 void TapNumbers(LevelHarness& harness, std::initializer_list<int> numbers) {
     for (const int number : numbers) {
         harness.Tap("Number" + std::to_string(number));
@@ -39,7 +32,7 @@ float Alpha(LevelHarness& harness, int number) {
 class Level18Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level18Test, SwitchingOffTheNumbersThatOnlyLookPrimeWins) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
 
@@ -55,7 +48,7 @@ TEST_P(Level18Test, SwitchingOffTheNumbersThatOnlyLookPrimeWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level18Test, ::testing::Values("en", "ar"));
 
 TEST(Level18Test, TheWinNeedsEveryPrimeOnAtTheSameTimeAsEveryOtherNumberOff) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level18>();
     ASSERT_NE(level, nullptr);
@@ -77,7 +70,7 @@ TEST(Level18Test, TheWinNeedsEveryPrimeOnAtTheSameTimeAsEveryOtherNumberOff) {
 }
 
 TEST(Level18Test, TheBoardLocksOnTheWin) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level18>();
     ASSERT_NE(level, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/vec3.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
@@ -22,13 +24,6 @@ const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // Tilted a little: 0.94 g through the screen is not flat yet.
 const glm::vec3 ALMOST_FLAT{0.0f, -0.34f, -0.94f};
 
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
 bool ButtonShown(LevelHarness& harness) {
     Engine::SceneObject* button = harness.Find("PlayButton");
     return button != nullptr && button->ActiveInHierarchy();
@@ -39,10 +34,14 @@ struct SolveCase {
     glm::vec3 flat;
 };
 
+void PrintTo(const SolveCase& c, std::ostream* os) {
+    *os << c.locale;
+}
+
 class Level19Test : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Level19Test, FiveSecondsFlatShowThePlayButtonAndPressingItWins) {
-    LevelHarness harness(Level(GetParam().locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam().locale));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level19>();
     ASSERT_NE(level, nullptr);
@@ -64,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(FaceUpInEnglishFaceDownInKorean, Level19Test,
                          ::testing::Values(SolveCase{"en", FACE_UP}, SolveCase{"ko", FACE_DOWN}));
 
 TEST(Level19Test, LiftingThePhoneForOneFrameStartsTheWaitOver) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().acceleration = FACE_UP;
     harness.RunFor(4.0);
     harness.Device().acceleration = ALMOST_FLAT;
-    harness.Frames(2);
+    harness.Frames(1);
     harness.Device().acceleration = FACE_UP;
     harness.RunFor(4.0);
     EXPECT_FALSE(ButtonShown(harness)) << "4 s since the lift, 8 s in all";
@@ -79,7 +78,7 @@ TEST(Level19Test, LiftingThePhoneForOneFrameStartsTheWaitOver) {
 }
 
 TEST(Level19Test, AfterTheRestPickingThePhoneUpChangesNothing) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().acceleration = FACE_UP;
     harness.RunFor(5.5);

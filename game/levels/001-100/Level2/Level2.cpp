@@ -20,6 +20,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/UIText.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
@@ -33,14 +34,6 @@ namespace {
 
 constexpr float TRICKY_SCALE_MULTIPLIER = 1.15f;
 constexpr float RESET_POSITION_DELAY = 0.2f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 // Lower case, and compatibility forms folded: right-to-left shaping draws the question's letters in
 // their joined presentation forms, which must still match the answer's plain letters.

@@ -7,12 +7,14 @@
 #include <glm/geometric.hpp>
 
 #include "engine/async/Task.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/001-100/Level20/Level20.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/framework/SkipLevelPanelController.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/Services/GameServices.h"
@@ -33,21 +35,6 @@ constexpr int LEVEL_NO = 20;
 constexpr double SETTLE_SECONDS = 1.0;
 // Screen pixels.
 constexpr float SAME_PLACE = 2.0f;
-
-LevelHarness::Options Level(const char* locale) {
-    LevelHarness::Options options;
-    options.levelNo = LEVEL_NO;
-    options.locale = locale;
-    return options;
-}
-
-Engine::SceneObject& Named(LevelHarness& harness, const std::string& name) {
-    Engine::SceneObject* object = harness.Find(name);
-    if (object == nullptr) {
-        throw std::logic_error("no " + name);
-    }
-    return *object;
-}
 
 bool StepUntil(LevelHarness& harness, const std::function<bool()>& done, int maxFrames = 600) {
     for (int i = 0; i < maxFrames && !done(); ++i) {
@@ -75,17 +62,17 @@ void AwaitDone(LevelHarness& harness, const Engine::Task<>& task) {
 class Level20Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level20Test, TheMenuButtonsCopyDraggedIntoTheHoleSinksAndWinsAndTheRealButtonComesBack) {
-    LevelHarness harness(Level(GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ::MenuButton& real = RealMenuButton(harness);
     const glm::vec2 realAt = harness.ScreenPointOf(real.GetSceneObject());
     harness.RunFor(SETTLE_SECONDS);
 
-    Engine::SceneObject& copy = Named(harness, "MenuButtonCopy");
+    Engine::SceneObject& copy = harness.Get("MenuButtonCopy");
     EXPECT_LT(glm::distance(harness.ScreenPointOf(copy), realAt), SAME_PLACE)
         << "the copy stands on the button";
     EXPECT_FALSE(real.GetSceneObject().ActiveSelf()) << "the real button is hidden";
-    Engine::SceneObject& hole = Named(harness, "Hole");
+    Engine::SceneObject& hole = harness.Get("Hole");
     ASSERT_TRUE(hole.ActiveInHierarchy()) << "the hole is laid over the question's word";
 
     harness.Drag("MenuButtonCopy", harness.ScreenPointOf(hole));
@@ -101,21 +88,21 @@ TEST_P(Level20Test, TheMenuButtonsCopyDraggedIntoTheHoleSinksAndWinsAndTheRealBu
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level20Test, ::testing::Values("en", "de"));
 
 TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(SETTLE_SECONDS + 1.5);
-    Engine::SceneObject& copy = Named(harness, "MenuButtonCopy");
+    Engine::SceneObject& copy = harness.Get("MenuButtonCopy");
     const glm::vec3 placed = copy.GetTransform().Position();
 
-    harness.Drag("MenuButtonCopy", harness.ScreenPointOf(Named(harness, "Square2Face")));
+    harness.Drag("MenuButtonCopy", harness.ScreenPointOf(harness.Get("Square2Face")));
     harness.RunFor(1.0);
     EXPECT_LT(glm::distance(copy.GetTransform().Position(), placed), 0.01f) << "back where it was placed";
 
-    Engine::SceneObject& face = Named(harness, "Square2Face");
+    Engine::SceneObject& face = harness.Get("Square2Face");
     harness.Tap("Square2Face");
     harness.RunFor(0.05);
     EXPECT_GT(face.GetTransform().LocalScale().x,
-              1.05f * Named(harness, "Square1Face").GetTransform().LocalScale().x)
+              1.05f * harness.Get("Square1Face").GetTransform().LocalScale().x)
         << "a tapped square bounces";
     for (int i = 0; i < 5; ++i) {
         harness.Tap("Square1Face");
@@ -125,8 +112,35 @@ TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce)
     EXPECT_EQ(copy.GetTransform().LocalScale().x, 1.0f);
 }
 
+// Once Win runs, the shell's task overlay takes the input; until then the solved level still plays.
+TEST(Level20Test, TheCopySinksBesideTheHolesMiddleAndTheSquaresStillBounceWhileItFades) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    auto* level = Engine::FindObjectOfType<Plumwick::Levels::Level20>();
+    ASSERT_NE(level, nullptr);
+    harness.RunFor(SETTLE_SECONDS + 1.5);
+    Engine::SceneObject& copy = harness.Get("MenuButtonCopy");
+    Engine::SceneObject& hole = harness.Get("Hole");
+
+    harness.Drag("MenuButtonCopy", harness.ScreenPointOf(hole));
+    // The move takes 0.2 s; the fade 1 s more.
+    harness.RunFor(0.4);
+    ASSERT_FALSE(level->IsOver());
+    const glm::vec3 offset = copy.GetTransform().Position() - hole.GetTransform().Position();
+    EXPECT_NEAR(offset.x, 0.1f, 0.005f);
+    EXPECT_NEAR(offset.y, -0.05f, 0.005f);
+    EXPECT_FALSE(copy.GetComponent<Plumwick::Tools::Dragger>()->isActive) << "the sinking copy stays put";
+
+    harness.Tap("Square2Face");
+    harness.RunFor(0.05);
+    EXPECT_GT(harness.Get("Square2Face").GetTransform().LocalScale().x,
+              1.05f * harness.Get("Square1Face").GetTransform().LocalScale().x)
+        << "a square tapped on the solved level bounces";
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
+}
+
 TEST(Level20Test, ASkipThroughTheSkipPanelGivesTheRealMenuButtonBack) {
-    LevelHarness harness(Level("en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     ::MenuButton& real = RealMenuButton(harness);
     harness.RunFor(SETTLE_SECONDS);
@@ -146,9 +160,10 @@ TEST(Level20Test, ASkipThroughTheSkipPanelGivesTheRealMenuButtonBack) {
 TEST(Level20Test, ALevelClosedBeforeTheRealButtonIsHiddenNeverHidesIt) {
     // The level is skipped the moment the flow has opened it: the copy is placed by then and the
     // real button still waits for its hiding.
-    LevelHarness::Options options = Level("en");
-    options.beforeBoot = [] {
-        Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO, "en");
+    Engine::EventToken skipOnStart;
+    options.beforeBoot = [&skipOnStart] {
+        skipOnStart = Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
             Engine::Tweens::DelayedCall(
                 0.0f, [] { GameServices::Instance()->LevelManager()->FinishLevel(LevelFinishStatus::Skip); });
         });
@@ -158,6 +173,7 @@ TEST(Level20Test, ALevelClosedBeforeTheRealButtonIsHiddenNeverHidesIt) {
     harness.RunFor(1.0);
     EXPECT_FALSE(harness.LevelOpen());
     EXPECT_TRUE(RealMenuButton(harness).GetSceneObject().ActiveSelf());
+    Plumwick::Levels::LevelManager::OnLevelStarted().Unsubscribe(skipOnStart);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Events/ColorThemeChangedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
@@ -30,14 +31,6 @@ constexpr float BACKGROUND_FADE_SECONDS = 0.4f;
 constexpr int WINNING_TAP = 3;
 constexpr float LIGHT_FADE_DELAY = 0.9f;
 constexpr float LIGHT_FADE_SECONDS = 0.2f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
@@ -19,14 +20,6 @@ constexpr float FILL_DELAY_SECONDS = 0.2f;
 constexpr float FILL_SECONDS = 2.0f;
 constexpr float FILL_HEIGHT = 6.0f;
 constexpr float NEXT_TEXT_DELAY_SECONDS = 0.5f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/framework/Helpers.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/shell/Events/ColorThemeChangedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Services/GameServices.h"
@@ -22,13 +23,8 @@ constexpr float DRAG_HAPTIC_INTENSITY = 0.5f;
 constexpr float DRAG_HAPTIC_SHARPNESS = 0.5f;
 constexpr float DRAG_HAPTIC_SECONDS = 60.0f;
 
-::HapticManager* Haptics() {
-    GameServices* services = GameServices::Instance();
-    return services != nullptr ? services->HapticManager() : nullptr;
-}
-
 void StopDragHaptic() {
-    if (::HapticManager* haptics = Haptics()) {
+    if (::HapticManager* haptics = GameHaptics()) {
         haptics->StopContinuousHaptic();
     }
 }
@@ -186,7 +182,7 @@ void Level5::OnDragStarted() {
     if (!dragSFX.empty()) {
         Engine::Audio::PlaySound(dragSFX);
     }
-    if (::HapticManager* haptics = Haptics()) {
+    if (::HapticManager* haptics = GameHaptics()) {
         haptics->PlayContinuousHaptic(DRAG_HAPTIC_INTENSITY, DRAG_HAPTIC_SHARPNESS, DRAG_HAPTIC_SECONDS,
                                       HapticPresetType::SoftImpact);
     }

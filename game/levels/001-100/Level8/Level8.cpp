@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
@@ -28,11 +29,6 @@ constexpr float HAPTIC_SECONDS = 60.0f;
 constexpr int32_t QUIET_TEXT = 0;
 constexpr int32_t SOLVED_TEXT = 1;
 constexpr int32_t LOUD_TEXT = 2;
-
-::HapticManager* Haptics() {
-    GameServices* services = GameServices::Instance();
-    return services != nullptr ? services->HapticManager() : nullptr;
-}
 
 // Equal within float rounding, as the volume readings and the key steps are single precision.
 bool Approximately(float a, float b) {
@@ -86,7 +82,7 @@ void Level8::SetInitialView() {
         }
     }
     levelTextColor = Opaque(color);
-    if (::HapticManager* haptics = Haptics()) {
+    if (::HapticManager* haptics = GameHaptics()) {
         const float strength = quiet ? 0.15f : 0.4f;
         haptics->PlayContinuousHaptic(strength, strength, HAPTIC_SECONDS, HapticPresetType::LightImpact);
     }
@@ -140,7 +136,7 @@ void Level8::OnVolumeChanged() {
         return;
     }
     WinCondition();
-    if (::HapticManager* haptics = Haptics()) {
+    if (::HapticManager* haptics = GameHaptics()) {
         haptics->StopContinuousHaptic();
     }
 }
@@ -159,7 +155,7 @@ void Level8::WinCondition() {
 }
 
 void Level8::OnDisable() {
-    if (::HapticManager* haptics = Haptics()) {
+    if (::HapticManager* haptics = GameHaptics()) {
         haptics->StopContinuousHaptic();
     }
 }

@@ -9,20 +9,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 void SetToucherActive(const Level9::Circle& circle, bool active) {
     if (Tools::Toucher* toucher = circle.CircleToucher.Get()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
@@ -55,11 +56,7 @@ bool Switcher::AreItemPlacesCorrect() const {
 
 void Switcher::OnItemsChanged() {
     if (useHapticEffect) {
-        if (GameServices* services = GameServices::Instance()) {
-            if (::HapticManager* haptics = services->HapticManager()) {
-                haptics->PlayPreset(HapticPresetType::Selection);
-            }
-        }
+        Levels::PlayHaptic(HapticPresetType::Selection);
     }
     onItemsSwitched.Invoke();
 }
