@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -28,14 +29,6 @@ constexpr float BLOCK_MOVE_SECONDS = 0.4f;
 constexpr float TILT_SECONDS = 0.8f;
 constexpr float CIRCLE_SNAP_SECONDS = 0.2f;
 constexpr int BLOCKS_TO_WIN = 2;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 int Count(const Level17::RectangleSide& side) {
     return static_cast<int>(side.HoldingBlocks.size());

@@ -101,7 +101,8 @@ TEST_P(Level17LighterEndTest, TheCircleOnTheLighterEndWinsOnceATapSendsItASecond
     f.DragCircleTo(c.placePoint);
     f.harness.RunFor(1.0);
     EXPECT_EQ(f.level->circleCurrentPlace, c.place);
-    EXPECT_NEAR(PlankAngle(f.harness), c.angleBefore, 0.01f) << "moving away from the low end changes nothing";
+    EXPECT_NEAR(PlankAngle(f.harness), c.angleBefore, 0.01f)
+        << "moving away from the low end changes nothing";
     EXPECT_EQ(f.harness.FinishStatus(), std::nullopt) << "one block under the circle is not enough";
 
     f.harness.Tap(c.winningTap);
@@ -112,13 +113,24 @@ TEST_P(Level17LighterEndTest, TheCircleOnTheLighterEndWinsOnceATapSendsItASecond
     EXPECT_EQ(f.harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothEnds, Level17LighterEndTest,
-    ::testing::Values(LighterEndCase{"Right", {}, "RightPlacePoint", Level17::CirclePlacePoint::Right,
-                                     Level17::MAX_TILT, "LeftSide", 2u},
-                      LighterEndCase{"Left", {"LeftSide"}, "LeftPlacePoint", Level17::CirclePlacePoint::Left,
-                                     -Level17::MAX_TILT, "RightSide", 2u}),
-    [](const ::testing::TestParamInfo<LighterEndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothEnds, Level17LighterEndTest,
+                         ::testing::Values(LighterEndCase{"Right",
+                                                          {},
+                                                          "RightPlacePoint",
+                                                          Level17::CirclePlacePoint::Right,
+                                                          Level17::MAX_TILT,
+                                                          "LeftSide",
+                                                          2u},
+                                           LighterEndCase{"Left",
+                                                          {"LeftSide"},
+                                                          "LeftPlacePoint",
+                                                          Level17::CirclePlacePoint::Left,
+                                                          -Level17::MAX_TILT,
+                                                          "RightSide",
+                                                          2u}),
+                         [](const ::testing::TestParamInfo<LighterEndCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Level17Test, TapsMoveTheTopBlockOverAndThePlankFollowsTheHeavierEnd) {
     Fixture f("en");

@@ -2,19 +2,12 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 bool AllAre(const std::vector<Level18::Numbers>& numbers, bool on) {
     for (const Level18::Numbers& number : numbers) {

@@ -16,6 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
@@ -41,14 +42,6 @@ constexpr float SINK_SCALE = 0.5f;
 constexpr float SINK_SCALE_SECONDS = 0.4f;
 constexpr float SINK_FADE_SECONDS = 1.0f;
 constexpr int LAYOUT_WAIT_FRAMES = 600;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 // The menu button of the running gameplay layout; null without services or layout.
 Engine::Task<::MenuButton*> RealMenuButtonAsync() {

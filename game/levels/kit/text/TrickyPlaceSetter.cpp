@@ -128,21 +128,17 @@ void TrickyPlaceSetter::OnDestroy() {
     }
 }
 
-void TrickyPlaceSetter::Initialize(Engine::TextRenderer& questionText) {
-    questionText.ForceMeshUpdate();
-    const Engine::TextInfo& info = questionText.GetTextInfo();
-    const bool rightToLeft = LocalizationHelper::IsCurrentLanguageRTL();
-    const Engine::Transform& textTransform = questionText.GetTransform();
-    std::string raw = questionText.Text();
-
+void TrickyPlaceSetter::PlaceWords(std::string raw, const Engine::TextInfo& info, bool rightToLeft,
+                                   const std::function<glm::vec3(const glm::vec3&)>& toWorld,
+                                   const std::function<void(TrickyConfigs&, const WordPlacement&)>& place) {
     bool valid = false;
     while (std::optional<TrickyWord> word = TakeNextWord(raw, info, rightToLeft, valid)) {
         ++_indexCounter;
         if (!valid) {
             continue;
         }
-        const glm::vec3 a = textTransform.TransformPoint(word->rightTop);
-        const glm::vec3 b = textTransform.TransformPoint(word->leftBottom);
+        const glm::vec3 a = toWorld(word->rightTop);
+        const glm::vec3 b = toWorld(word->leftBottom);
         const glm::vec2 centre = (glm::vec2(a) + glm::vec2(b)) * 0.5f;
         const glm::vec2 box{std::abs(a.x - b.x), std::abs(a.y - b.y)};
 
@@ -150,14 +146,15 @@ void TrickyPlaceSetter::Initialize(Engine::TextRenderer& questionText) {
             if (config.index != _indexCounter) {
                 continue;
             }
-            const glm::vec2 size{box.x * config.sizeMultiplier.x, box.y * config.sizeMultiplier.y};
-            const glm::vec3 position{centre.x + config.offset.x, centre.y + config.offset.y, config.offset.z};
+            WordPlacement placement{
+                {centre.x + config.offset.x, centre.y + config.offset.y, config.offset.z},
+                {box.x * config.sizeMultiplier.x, box.y * config.sizeMultiplier.y},
+                word->text};
             if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
                 sprite->SetDrawMode(Engine::SpriteDrawMode::Sliced);
-                sprite->GetTransform().SetPosition(position);
-                sprite->SetSize(size);
-                SetColliderSize(sprite->GetSceneObject(), size);
-                sprite->GetSceneObject().SetActive(config.activateAfterPlaced);
+                sprite->GetTransform().SetPosition(placement.position);
+                sprite->SetSize(placement.size);
+                SetColliderSize(sprite->GetSceneObject(), placement.size);
             }
             if (Engine::TextRenderer* text = config.worldText.Get()) {
                 text->SetRightToLeft(rightToLeft);
@@ -165,28 +162,42 @@ void TrickyPlaceSetter::Initialize(Engine::TextRenderer& questionText) {
                 text->SetVerticalAlignment(Engine::VerticalAlignment::Middle);
                 text->SetWordWrap(false);
                 text->SetAutoSize(false);
-                text->GetTransform().SetPosition(position);
-                text->SetRectSize(size);
-                text->SetText(word->text);
-                text->SetFont(questionText.GetFont());
-                text->SetFontSize(questionText.LaidOutFontSize());
-                if (!config.manipulateTextColor) {
-                    text->SetColor(questionText.GetColor());
-                }
-                SetColliderSize(text->GetSceneObject(), size);
-                text->GetSceneObject().SetActive(config.activateAfterPlaced);
-                const float scale = config.scaleMultiplier;
-                text->GetTransform().SetLocalScale({scale, scale, scale});
+                text->GetTransform().SetPosition(placement.position);
+                text->SetRectSize(placement.size);
+                text->SetText(placement.word);
+                SetColliderSize(text->GetSceneObject(), placement.size);
             }
+            place(config, placement);
         }
     }
     FinishPlacement();
 }
 
+void TrickyPlaceSetter::Initialize(Engine::TextRenderer& questionText) {
+    questionText.ForceMeshUpdate();
+    const Engine::Transform& textTransform = questionText.GetTransform();
+    PlaceWords(
+        questionText.Text(), questionText.GetTextInfo(), LocalizationHelper::IsCurrentLanguageRTL(),
+        [&](const glm::vec3& local) { return textTransform.TransformPoint(local); },
+        [&](TrickyConfigs& config, const WordPlacement&) {
+            if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
+                sprite->GetSceneObject().SetActive(config.activateAfterPlaced);
+            }
+            if (Engine::TextRenderer* text = config.worldText.Get()) {
+                text->SetFont(questionText.GetFont());
+                text->SetFontSize(questionText.LaidOutFontSize());
+                if (!config.manipulateTextColor) {
+                    text->SetColor(questionText.GetColor());
+                }
+                text->GetSceneObject().SetActive(config.activateAfterPlaced);
+                const float scale = config.scaleMultiplier;
+                text->GetTransform().SetLocalScale({scale, scale, scale});
+            }
+        });
+}
+
 void TrickyPlaceSetter::Initialize(Engine::UIText& questionText) {
     questionText.ForceMeshUpdate();
-    const Engine::TextInfo& info = questionText.GetTextInfo();
-    const bool rightToLeft = LocalizationHelper::IsCurrentLanguageRTL();
     const Engine::Transform& textTransform = questionText.GetTransform();
     Engine::Canvas* canvas = questionText.GetCanvas();
     const Engine::Camera* canvasCamera = canvas != nullptr ? canvas->WorldCamera() : nullptr;
@@ -211,64 +222,33 @@ void TrickyPlaceSetter::Initialize(Engine::UIText& questionText) {
         mainCamera != nullptr ? glm::length(glm::vec2(toWorld({1.0f, 0.0f, 0.0f}) - toWorld(glm::vec3(0.0f))))
                               : 0.0f;
 
-    std::string raw = questionText.Text();
-    bool valid = false;
-    while (std::optional<TrickyWord> word = TakeNextWord(raw, info, rightToLeft, valid)) {
-        ++_indexCounter;
-        if (!valid) {
-            continue;
-        }
-        const glm::vec3 a = toWorld(word->rightTop);
-        const glm::vec3 b = toWorld(word->leftBottom);
-        const glm::vec2 centre = (glm::vec2(a) + glm::vec2(b)) * 0.5f;
-        const glm::vec2 box{std::abs(a.x - b.x), std::abs(a.y - b.y)};
-
-        for (TrickyConfigs& config : trickyConfigs) {
-            if (config.index != _indexCounter) {
-                continue;
-            }
-            const glm::vec2 size{box.x * config.sizeMultiplier.x, box.y * config.sizeMultiplier.y};
-            const glm::vec3 position{centre.x + config.offset.x, centre.y + config.offset.y, config.offset.z};
-            if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
-                sprite->SetDrawMode(Engine::SpriteDrawMode::Sliced);
-                sprite->GetTransform().SetPosition(position);
-                sprite->SetSize(size);
-                SetColliderSize(sprite->GetSceneObject(), size);
-                if (canvas != nullptr) {
-                    sprite->SetSortingLayerID(canvas->SortingLayerID());
-                    sprite->SetSortingOrder(canvas->SortingOrder() - 1);
-                }
-                if (config.activateAfterPlaced) {
-                    sprite->GetSceneObject().SetActive(true);
-                }
-            }
-            if (Engine::TextRenderer* text = config.worldText.Get()) {
-                text->SetRightToLeft(rightToLeft);
-                text->SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
-                text->SetVerticalAlignment(Engine::VerticalAlignment::Middle);
-                text->SetWordWrap(false);
-                text->SetAutoSize(false);
-                text->GetTransform().SetPosition(position);
-                text->SetRectSize(size);
-                text->SetText(word->text);
-                text->SetFont(questionText.GetFont());
-                text->SetFontSize(questionText.LaidOutFontSize() * worldPerCanvasUnit /
-                                  Engine::TextRenderer::WORLD_UNITS_PER_POINT);
-                if (!config.manipulateTextColor) {
-                    text->SetColor(questionText.GetColor());
-                }
-                if (canvas != nullptr) {
-                    text->SetSortingLayerID(canvas->SortingLayerID());
-                    text->SetSortingOrder(canvas->SortingOrder() - 1);
-                }
-                SetColliderSize(text->GetSceneObject(), size);
-                if (config.activateAfterPlaced) {
-                    text->GetSceneObject().SetActive(true);
-                }
-            }
-        }
-    }
-    FinishPlacement();
+    PlaceWords(questionText.Text(), questionText.GetTextInfo(), LocalizationHelper::IsCurrentLanguageRTL(), toWorld,
+               [&](TrickyConfigs& config, const WordPlacement&) {
+                   if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
+                       if (canvas != nullptr) {
+                           sprite->SetSortingLayerID(canvas->SortingLayerID());
+                           sprite->SetSortingOrder(canvas->SortingOrder() - 1);
+                       }
+                       if (config.activateAfterPlaced) {
+                           sprite->GetSceneObject().SetActive(true);
+                       }
+                   }
+                   if (Engine::TextRenderer* text = config.worldText.Get()) {
+                       text->SetFont(questionText.GetFont());
+                       text->SetFontSize(questionText.LaidOutFontSize() * worldPerCanvasUnit /
+                                         Engine::TextRenderer::WORLD_UNITS_PER_POINT);
+                       if (!config.manipulateTextColor) {
+                           text->SetColor(questionText.GetColor());
+                       }
+                       if (canvas != nullptr) {
+                           text->SetSortingLayerID(canvas->SortingLayerID());
+                           text->SetSortingOrder(canvas->SortingOrder() - 1);
+                       }
+                       if (config.activateAfterPlaced) {
+                           text->GetSceneObject().SetActive(true);
+                       }
+                   }
+               });
 }
 
 void TrickyPlaceSetter::AddDefaultConfigWithText(Engine::Ref<Engine::TextRenderer> text, float scaleMultiplier) {

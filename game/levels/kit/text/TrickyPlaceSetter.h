@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +15,7 @@
 #include "game/levels/framework/ToolBase.h"
 
 namespace Engine {
+struct TextInfo;
 class UIText;
 }  // namespace Engine
 
@@ -90,6 +93,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where one config's object goes over its word, in the world.
+    struct WordPlacement {
+        glm::vec3 position;
+        glm::vec2 size;
+        std::string word;
+    };
+
+    // Walks the tricky words of the laid-out question (`raw` with its marks), lays each config's
+    // sprite and text over its word's box (corners through `toWorld`) with what both overloads share,
+    // and hands the rest to `place`.
+    void PlaceWords(std::string raw, const Engine::TextInfo& info, bool rightToLeft,
+                    const std::function<glm::vec3(const glm::vec3&)>& toWorld,
+                    const std::function<void(TrickyConfigs&, const WordPlacement&)>& place);
     void FinishPlacement();
 
     int _indexCounter = -1;
