@@ -21,6 +21,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/HapticsOn.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LevelHarness.h"
 
@@ -249,19 +250,7 @@ float HighlightAlpha(LevelHarness& harness, const std::string& circle) {
     return CircleNamed(harness, circle).FadeTargets().front()->GetColor().a;
 }
 
-// The player's haptics switch turned on (a new game has it off) and the calls recorded, for one
-// test; both are put back after it.
-struct HapticsOn final {
-    HapticsOn() : calls(Engine::Haptics::UseRecordingBackend()) { HapticManager::ReverseHapticStatus(); }
-    ~HapticsOn() {
-        HapticManager::ReverseHapticStatus();
-        Engine::Haptics::UseDefaultBackend();
-    }
-    HapticsOn(const HapticsOn&) = delete;
-    HapticsOn& operator=(const HapticsOn&) = delete;
-
-    Engine::RecordingHapticsBackend& calls;
-};
+using Plumwick::Testing::HapticsOn;
 
 class Level100Test : public ::testing::TestWithParam<const char*> {};
 

@@ -11,10 +11,12 @@
 #include "game/levels/001-100/Level11/Level11.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/shell/Managers/HapticManager.h"
+#include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
 
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level11;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
@@ -65,11 +67,8 @@ class Level11Test : public ::testing::TestWithParam<const char*> {};
 TEST_P(Level11Test, TapsWhileHoldingLightEveryLampAndWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
     Player player(harness);
-    Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
-    // The player's haptics switch is on.
-    if (!HapticManager::HapticStatus()) {
-        HapticManager::ReverseHapticStatus();
-    }
+    const HapticsOn hapticsOn;
+    Engine::RecordingHapticsBackend& haptics = hapticsOn.calls;
 
     player.HoldDown();
     player.Tap(2);

@@ -13,10 +13,12 @@
 #include "game/shell/Managers/HapticManager.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
 
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level12;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
@@ -88,11 +90,8 @@ TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
     LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
-    Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
-    // The player's haptics switch is on.
-    if (!HapticManager::HapticStatus()) {
-        HapticManager::ReverseHapticStatus();
-    }
+    const HapticsOn hapticsOn;
+    Engine::RecordingHapticsBackend& haptics = hapticsOn.calls;
 
     DragOnto(harness, "X", "XPlace");
     DragOnto(harness, "LetterZ", "Place2");

@@ -12,10 +12,12 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Managers/HapticManager.h"
+#include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
 
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level13;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
@@ -72,10 +74,8 @@ TEST(Level13Test, TheThirdFindShowsTheNextTextAndAFoundSpotTakesNoSecondCircle) 
     auto* question = harness.Get("QuestionText").GetComponent<::LevelText>();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->ShowingTextIndex(), 0);
-    Engine::RecordingHapticsBackend& haptics = Engine::Haptics::UseRecordingBackend();
-    if (!HapticManager::HapticStatus()) {
-        HapticManager::ReverseHapticStatus();
-    }
+    const HapticsOn hapticsOn;
+    Engine::RecordingHapticsBackend& haptics = hapticsOn.calls;
 
     DragOnto(harness, 2, 3);
     harness.RunFor(FIND_SECONDS + 0.2);

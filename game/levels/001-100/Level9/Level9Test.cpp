@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Managers/HapticManager.h"
+#include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -28,19 +29,7 @@ using Plumwick::Testing::LevelHarness;
 constexpr const char* STATIC_SFX = "09_Static_Noise";
 constexpr const char* BUBBLE_SFX = "09_Bubble_Pop";
 
-// The player's haptics switch turned on (a new game has it off) and the calls recorded, for one
-// test; both are put back after it.
-struct HapticsOn final {
-    HapticsOn() : calls(Engine::Haptics::UseRecordingBackend()) { HapticManager::ReverseHapticStatus(); }
-    ~HapticsOn() {
-        HapticManager::ReverseHapticStatus();
-        Engine::Haptics::UseDefaultBackend();
-    }
-    HapticsOn(const HapticsOn&) = delete;
-    HapticsOn& operator=(const HapticsOn&) = delete;
-
-    Engine::RecordingHapticsBackend& calls;
-};
+using Plumwick::Testing::HapticsOn;
 
 class Level9Test : public ::testing::Test {
 protected:
