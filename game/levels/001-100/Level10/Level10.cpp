@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/text/DroppingText.h"
@@ -41,14 +42,6 @@ constexpr float FALL_ROTATION_DEGREES = 20.0f;
 constexpr float BUTTON_DELAY = 1.0f;
 constexpr float TUTORIAL_SHOWN_SECONDS = 3.0f;
 constexpr float TUTORIAL_HIDDEN_SECONDS = 2.0f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 size_t CountOccurrences(std::string_view text, std::string_view needle) {
     size_t count = 0;

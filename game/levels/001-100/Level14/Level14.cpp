@@ -13,6 +13,7 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Services/GameServices.h"
@@ -24,14 +25,6 @@ constexpr float INITIALIZE_DELAY = 0.5f;
 constexpr float RESET_DURATION = 2.0f;
 constexpr float FADE_OUT_DURATION = 0.2f;
 constexpr float MIN_DIRECTION_LENGTH = 0.00001f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 }  // namespace
 

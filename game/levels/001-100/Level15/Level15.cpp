@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Clock.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Services/GameServices.h"
@@ -15,14 +16,6 @@ namespace Plumwick::Levels {
 namespace {
 
 constexpr size_t DIGIT_COUNT = 4;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 std::vector<int> DigitsOf(int hour, int minute) {
     return {hour / 10, hour % 10, minute / 10, minute % 10};

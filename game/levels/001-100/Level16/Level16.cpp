@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Services/GameServices.h"
@@ -15,14 +16,6 @@ namespace Plumwick::Levels {
 namespace {
 
 constexpr float SETTLE_DURATION = 0.2f;
-
-void PlayHaptic(HapticPresetType preset) {
-    if (GameServices* services = GameServices::Instance()) {
-        if (::HapticManager* haptics = services->HapticManager()) {
-            haptics->PlayPreset(preset);
-        }
-    }
-}
 
 }  // namespace
 

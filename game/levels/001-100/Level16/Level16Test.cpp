@@ -62,25 +62,25 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level16Test, ::testing::Values("en", 
 TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
     LevelHarness harness(LevelHarness::Level(LEVEL_NO));
     ASSERT_TRUE(harness.LevelOpen());
-    Engine::SceneObject* circle = harness.Find("Circle");
-    Engine::SceneObject* line = harness.Find("FinishLine");
-    ASSERT_NE(circle, nullptr);
-    ASSERT_NE(line, nullptr);
+    Engine::SceneObject& circle = harness.Get("Circle");
+    Engine::SceneObject& line = harness.Get("FinishLine");
+    GyroBasedMovement* movement = circle.GetComponent<GyroBasedMovement>();
+    ASSERT_NE(movement, nullptr);
 
     // Steer until the line is reached, then keep tilting: the circle no longer follows the tilt.
     size_t next = 0;
-    for (int frame = 0; frame < 60 * 40 && circle->GetComponent<GyroBasedMovement>()->Enabled(); ++frame) {
-        const glm::vec2 toTarget = WAYPOINTS[next] - glm::vec2(circle->GetTransform().Position());
+    for (int frame = 0; frame < 60 * 40 && movement->Enabled(); ++frame) {
+        const glm::vec2 toTarget = WAYPOINTS[next] - glm::vec2(circle.GetTransform().Position());
         if (glm::length(toTarget) < 0.35f && next + 1 < std::size(WAYPOINTS)) {
             ++next;
         }
         harness.Device().acceleration = glm::vec3(glm::normalize(toTarget) * TILT_G, -0.85f);
         harness.Frames(1);
     }
-    ASSERT_FALSE(circle->GetComponent<GyroBasedMovement>()->Enabled()) << "the line took the circle";
+    ASSERT_FALSE(movement->Enabled()) << "the line took the circle";
     harness.Device().acceleration = glm::vec3(-TILT_G, -TILT_G, -0.7f);
     harness.RunFor(0.5);
-    EXPECT_NEAR(glm::distance(circle->GetTransform().Position(), line->GetTransform().Position()), 0.0f,
+    EXPECT_NEAR(glm::distance(circle.GetTransform().Position(), line.GetTransform().Position()), 0.0f,
                 0.05f);
 }
 
