@@ -82,6 +82,22 @@ T& Required(T* controller, const char* name) {
 }
 
 
+// The finish flows' hold on the task overlay, which blocks input until they are done.
+Engine::Task<Guid> HoldTaskOverlayAsync() {
+    Plumwick::TaskOverlayController& overlay =
+        Required(co_await RequiredUIManager().TaskOverlayController(), "the task overlay");
+    Guid callerId;
+    overlay.Show(callerId, true, false);
+    co_return callerId;
+}
+
+LevelSupplierBase* RequiredSupplier(LevelSupplierBase* supplier) {
+    if (supplier == nullptr) {
+        throw std::logic_error("no level supplier");
+    }
+    return supplier;
+}
+
 // Gives back a flow's hold on the task overlay, looked up afresh: it may have gone with the scene.
 void ReleaseOverlay(const std::optional<Guid>& callerId) {
     GameServices* services = GameServices::Instance();
@@ -557,16 +573,8 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
     const int32_t levelNo = CurrentLevelId();
     std::optional<Guid> overlayCaller;
     try {
-        Plumwick::TaskOverlayController& overlay =
-            Required(co_await RequiredUIManager().TaskOverlayController(), "the task overlay");
-        Guid callerId;
-        overlay.Show(callerId, true, false);
-        overlayCaller = callerId;
-
-        LevelSupplierBase* supplier = CurrentLevelSupplier();
-        if (supplier == nullptr) {
-            throw std::logic_error("no level supplier");
-        }
+        overlayCaller = co_await HoldTaskOverlayAsync();
+        LevelSupplierBase* supplier = RequiredSupplier(CurrentLevelSupplier());
         co_await supplier->SucceedLevelAsync(levelNo);
         co_await supplier->SetLevelStatusAsync(levelNo, LevelStatus::Completed);
         if (self.Get() == nullptr) {
@@ -655,15 +663,8 @@ Engine::Task<> LevelManager::LevelSkipAsync() {
     std::optional<Guid> overlayCaller;
     try {
         Plumwick::UIManager& ui = RequiredUIManager();
-        Plumwick::TaskOverlayController& overlay = Required(co_await ui.TaskOverlayController(), "the task overlay");
-        Guid callerId;
-        overlay.Show(callerId, true, false);
-        overlayCaller = callerId;
-
-        LevelSupplierBase* supplier = CurrentLevelSupplier();
-        if (supplier == nullptr) {
-            throw std::logic_error("no level supplier");
-        }
+        overlayCaller = co_await HoldTaskOverlayAsync();
+        LevelSupplierBase* supplier = RequiredSupplier(CurrentLevelSupplier());
         co_await supplier->SkipLevelAsync(levelNo);
         co_await supplier->SetLevelStatusAsync(levelNo, LevelStatus::Skipped);
         if (self.Get() == nullptr) {
