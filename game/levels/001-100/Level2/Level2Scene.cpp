@@ -112,7 +112,6 @@ Tools::LetterPlace& BuildLetterPlaceTemplate() {
 void BuildLevel2Scene(Engine::Scene&) {
     SceneBuilder::Camera(PAPER);
     AddPianoSound();
-    Tools::TrickyPlaceSetter::DefineTrickyStyle();
     ::LevelText& question = SceneBuilder::Question(INK);
     question.initializeOnStart = true;
 

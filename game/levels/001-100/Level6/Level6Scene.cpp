@@ -67,7 +67,6 @@ void BuildTutorial(Level6& level) {
 
 void BuildLevel6Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    Tools::TrickyPlaceSetter::DefineTrickyStyle();
     ::LevelText& question = SceneBuilder::Question(Palette::INK);
     // Level6QuestionSix loads the texts itself, to place the 6 once they are laid out.
     question.initializeOnStart = false;
