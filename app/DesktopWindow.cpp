@@ -1,8 +1,11 @@
 #include "app/DesktopWindow.h"
 
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <glm/gtc/constants.hpp>
 
 #include "app/SdlKeyMap.h"
 #include "engine/app/Application.h"
@@ -18,6 +21,9 @@ namespace {
 // The smallest window that still shows a usable game area.
 constexpr int MIN_WIDTH = 90;
 constexpr int MIN_HEIGHT = 160;
+// A pinned finger's mark: a translucent disc the size of the right click that lifts it.
+constexpr int PIN_MARK_SEGMENTS = 20;
+constexpr SDL_Color PIN_MARK_COLOR{255, 120, 60, 140};
 
 // SDL falls back to these when it finds no display; a window there is never seen, so it counts as
 // no window (unless the caller picked the driver on purpose with SDL_VIDEODRIVER).
@@ -127,6 +133,9 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
                 down ? _fingers.Press(window) : _fingers.Release(window);
                 break;
             }
+            if (event.button.button == SDL_BUTTON_RIGHT && down) {
+                _fingers.TogglePin(window);
+            }
             const int button = event.button.button == SDL_BUTTON_RIGHT    ? 1
                                : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                           : -1;
@@ -139,6 +148,11 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             } else if (!down) {
                 InputSource::MouseUp(button, Area().Clamp(screen));
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            _fingers.Wheel(glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip);
             break;
         }
         case SDL_KEYDOWN:
@@ -176,7 +190,33 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void DesktopWindow::Present() {
+    DrawPins();
     SDL_RenderPresent(_renderer);
+}
+
+void DesktopWindow::DrawPins() {
+    if (_renderer == nullptr || _fingers.Pins().empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const float radius = MouseFingers::PIN_GRAB_RADIUS;
+    for (const MouseFingers::Pin& pin : _fingers.Pins()) {
+        const glm::vec2 centre = Area().ToWindow(pin.position);
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back(SDL_Vertex{{centre.x, centre.y}, PIN_MARK_COLOR, {0.0f, 0.0f}});
+        for (int i = 0; i < PIN_MARK_SEGMENTS; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / PIN_MARK_SEGMENTS;
+            vertices.push_back(
+                SDL_Vertex{{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)},
+                           PIN_MARK_COLOR,
+                           {0.0f, 0.0f}});
+            indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % PIN_MARK_SEGMENTS});
+        }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 bool DesktopWindow::WriteScreenshot(const std::filesystem::path& file) const {

@@ -52,6 +52,9 @@ public:
 
 private:
     void Relayout();
+    // Marks the pinned fingers over the game picture; drawn after the frame, so screenshots of
+    // the game never show them.
+    void DrawPins();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -15,6 +15,7 @@
 namespace Plumwick::App {
 namespace {
 
+using Engine::ArSessionState;
 using Engine::BatteryStatus;
 using Engine::Color;
 using Engine::DeviceState;
@@ -69,12 +70,40 @@ DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
                                                       _shakeTime = 0.0f;
                                                       _motionSet = true;
                                                   }});
+    Add({"Shake strength (g)", Kind::Slider, 0.5f, MAX_SHAKE_G, {}},
+        {[this] { return _shakeG; }, [this](float v) { _shakeG = v; }});
     Add({"Lay flat", Kind::Button, 0.0f, 1.0f, {}}, {[] { return 0.0f; },
                                                      [this](float) {
                                                          _tilt = FLAT_TILT_DEGREES;
                                                          _sideways = 0.0f;
                                                          _motionSet = true;
                                                      }});
+    Add({"Has a gyroscope", Kind::Toggle, 0.0f, 1.0f, {}},
+        {[this] { return _state.hasGyroscope ? 1.0f : 0.0f; },
+         [this](float v) { _state.hasGyroscope = v > 0.5f; }});
+    Add({"Enabling the gyroscope fails", Kind::Toggle, 0.0f, 1.0f, {}},
+        {[this] { return _state.gyroscopeEnableFails ? 1.0f : 0.0f; },
+         [this](float v) { _state.gyroscopeEnableFails = v > 0.5f; }});
+    Add({"AR state",
+         Kind::Choice,
+         0.0f,
+         7.0f,
+         {"none", "unsupported", "checking", "needs install", "installing", "ready", "starting", "tracking"}},
+        {[this] { return static_cast<float>(_state.arState); },
+         [this](float v) {
+             _state.arState = static_cast<ArSessionState>(Index(v));
+             // A tracking session always has a camera pose.
+             if (_state.arState == ArSessionState::SessionTracking && !_state.arCameraPosition) {
+                 _state.arCameraPosition = glm::vec3(0.0f, DEFAULT_AR_CAMERA_HEIGHT, 0.0f);
+             }
+         }});
+    Add({"AR camera height (m)", Kind::Slider, 0.0f, MAX_AR_CAMERA_HEIGHT, {}},
+        {[this] { return _state.arCameraPosition ? _state.arCameraPosition->y : DEFAULT_AR_CAMERA_HEIGHT; },
+         [this](float v) {
+             glm::vec3 position = _state.arCameraPosition.value_or(glm::vec3(0.0f));
+             position.y = v;
+             _state.arCameraPosition = position;
+         }});
     Add({"Light (lux)", Kind::Slider, 0.0f, 2000.0f, {}},
         {[this] { return _state.ambientLux.value_or(300.0f); }, [this](float v) { _state.ambientLux = v; }});
     Add({"Proximity near", Kind::Toggle, 0.0f, 1.0f, {}},
@@ -179,9 +208,12 @@ std::string DeviceControls::ValueText(size_t index) const {
         case Kind::Choice:
             return control.choices.at(static_cast<size_t>(
                 std::clamp(Index(value), 0, static_cast<int>(control.choices.size()) - 1)));
-        case Kind::Slider:
-            std::snprintf(text, sizeof(text), control.max - control.min <= 1.0f ? "%.2f" : "%.0f", value);
+        case Kind::Slider: {
+            // Enough digits that one pixel of a short range still shows.
+            const float span = control.max - control.min;
+            std::snprintf(text, sizeof(text), span <= 1.0f ? "%.2f" : span <= 10.0f ? "%.1f" : "%.0f", value);
             return text;
+        }
         case Kind::Button:
             std::snprintf(text, sizeof(text), "%.0f", value);
             return text;
@@ -203,7 +235,7 @@ void DeviceControls::WriteMotion(float deltaSeconds) {
                             -std::cos(sideways) * std::sin(tilt)};
     glm::vec3 shake{0.0f};
     if (_shakeLeft > 0.0f) {
-        shake.x = SHAKE_G * std::sin(glm::two_pi<float>() * SHAKE_HERTZ * _shakeTime + glm::half_pi<float>());
+        shake.x = _shakeG * std::sin(glm::two_pi<float>() * SHAKE_HERTZ * _shakeTime + glm::half_pi<float>());
         _shakeTime += deltaSeconds;
         _shakeLeft -= deltaSeconds;
     }

@@ -24,7 +24,8 @@ struct DeviceControl {
 // The values behind the device drawer, written into one device record (DeviceState::Desktop() in
 // the window). A value the drawer never touched stays as it is in the record, so hardware readings
 // and other writers keep it. Tilt, turn and shake become the accelerometer, gyroscope and compass
-// readings, written every frame from the first touch of one of them on.
+// readings, written every frame from the first touch of one of them on. The AR camera's height moves
+// its position's y, metres above the floor.
 class DeviceControls final {
 public:
     explicit DeviceControls(Engine::DeviceState& state);
@@ -47,8 +48,13 @@ public:
     // Tilt forward: the top edge away from the player, degrees; 90 is lying flat face up.
     static constexpr float FLAT_TILT_DEGREES = 90.0f;
     static constexpr float SHAKE_SECONDS = 0.6f;
-    static constexpr float SHAKE_G = 2.5f;
+    // The shake's peak sideways jolt, in g: set on its own row, this by default.
+    static constexpr float DEFAULT_SHAKE_G = 2.5f;
+    static constexpr float MAX_SHAKE_G = 6.0f;
     static constexpr float SHAKE_HERTZ = 8.0f;
+    // Where the AR camera stands until the drawer moves it: a phone held at chest height, metres.
+    static constexpr float DEFAULT_AR_CAMERA_HEIGHT = 1.2f;
+    static constexpr float MAX_AR_CAMERA_HEIGHT = 3.0f;
 
 private:
     struct Row {
@@ -65,6 +71,7 @@ private:
     float _sideways = 0.0f;  // degrees, right edge down
     float _turn = 0.0f;      // degrees, compass heading
     bool _motionSet = false;
+    float _shakeG = DEFAULT_SHAKE_G;
     float _shakeLeft = 0.0f;
     float _shakeTime = 0.0f;
     float _lastTilt = 0.0f;

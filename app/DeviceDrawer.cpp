@@ -13,10 +13,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/OverlayCanvas.h"
 
 namespace Plumwick::App {
 namespace {
@@ -27,6 +27,7 @@ using Kind = DeviceControl::Kind;
 
 constexpr float TITLE_HEIGHT = 110.0f;
 constexpr float LABEL_FONT_SIZE = 34.0f;
+constexpr float LABEL_MIN_FONT_SIZE = 20.0f;
 constexpr float VALUE_FONT_SIZE = 32.0f;
 const Color PANEL_COLOR{0.08f, 0.09f, 0.12f, 0.94f};
 const Color CONTROL_COLOR{0.24f, 0.26f, 0.32f, 1.0f};
@@ -109,7 +110,12 @@ void DeviceDrawer::Build() {
         row.SetAnchoredPosition({0.0f, -(TITLE_HEIGHT + static_cast<float>(i) * ROW_HEIGHT)});
 
         RectTransform& label = Stretched("Label", row.GetTransform(), {0.0f, 0.0f}, {0.52f, 1.0f});
-        Text(label, LABEL_FONT_SIZE, Engine::HorizontalAlignment::Left).SetText(controls[i].label);
+        Engine::UIText& labelText = Text(label, LABEL_FONT_SIZE, Engine::HorizontalAlignment::Left);
+        // A long label shrinks to its half of the row rather than running under the control.
+        labelText.SetAutoSize(true);
+        labelText.SetFontSizeMin(LABEL_MIN_FONT_SIZE);
+        labelText.SetFontSizeMax(LABEL_FONT_SIZE);
+        labelText.SetText(controls[i].label);
 
         RectTransform& control = Stretched("Control", row.GetTransform(), {0.54f, 0.0f}, {1.0f, 1.0f});
         control.GetSceneObject().AddComponent<Engine::Image>().SetColor(CONTROL_COLOR);

@@ -38,7 +38,8 @@ public:
 
     // Above every canvas a scene makes.
     static constexpr int SORTING_ORDER = 30000;
-    static constexpr float ROW_HEIGHT = 84.0f;  // canvas units on the 1080 x 1920 reference
+    // Canvas units on the 1080 x 1920 reference: every row fits under the title on one screen.
+    static constexpr float ROW_HEIGHT = 72.0f;
 
 protected:
     void Update() override;

@@ -30,6 +30,10 @@ glm::vec2 GameArea::ToScreen(const glm::vec2& window) const {
     return {window.x - static_cast<float>(x) + 0.5f, static_cast<float>(y + height) - window.y - 0.5f};
 }
 
+glm::vec2 GameArea::ToWindow(const glm::vec2& screen) const {
+    return {screen.x + static_cast<float>(x) - 0.5f, static_cast<float>(y + height) - screen.y - 0.5f};
+}
+
 bool GameArea::Contains(const glm::vec2& screen) const {
     return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= static_cast<float>(width) &&
            screen.y <= static_cast<float>(height);

@@ -22,6 +22,8 @@ struct GameArea final {
     // A window pixel as a game-screen point: pixels from the area's bottom left, at the pixel's
     // centre. Points in the bars land outside 0..width x 0..height.
     glm::vec2 ToScreen(const glm::vec2& window) const;
+    // The way back: where a game-screen point lies in the window.
+    glm::vec2 ToWindow(const glm::vec2& screen) const;
     bool Contains(const glm::vec2& screen) const;
     // The nearest point inside the area (a finger dragged into the bars stays on the glass).
     glm::vec2 Clamp(const glm::vec2& screen) const;

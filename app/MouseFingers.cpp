@@ -1,5 +1,7 @@
 #include "app/MouseFingers.h"
 
+#include <algorithm>
+
 #include "engine/input/InputSource.h"
 
 namespace Plumwick::App {
@@ -9,7 +11,8 @@ using Engine::InputSource;
 void MouseFingers::Move(const glm::vec2& window) {
     const glm::vec2 screen = _area.ToScreen(window);
     if (!_firstDown) {
-        if (_area.Contains(screen)) {
+        _overArea = _area.Contains(screen);
+        if (_overArea) {
             _position = screen;
             InputSource::MouseMove(screen);
         }
@@ -40,7 +43,9 @@ void MouseFingers::Release(const glm::vec2& window) {
     if (!_firstDown) {
         return;
     }
-    _position = _area.Clamp(_area.ToScreen(window));
+    const glm::vec2 screen = _area.ToScreen(window);
+    _overArea = _area.Contains(screen);
+    _position = _area.Clamp(screen);
     if (_secondDown) {
         _secondDown = false;
         InputSource::TouchUp(SECOND_FINGER_TOUCH_ID, _area.Mirror(_position));
@@ -60,7 +65,34 @@ void MouseFingers::SetModifier(bool held) {
     }
 }
 
+void MouseFingers::TogglePin(const glm::vec2& window) {
+    const glm::vec2 screen = _area.ToScreen(window);
+    if (!_area.Contains(screen)) {
+        return;
+    }
+    const auto nearest = std::min_element(_pins.begin(), _pins.end(), [&](const Pin& a, const Pin& b) {
+        return glm::distance(a.position, screen) < glm::distance(b.position, screen);
+    });
+    if (nearest != _pins.end() && glm::distance(nearest->position, screen) <= PIN_GRAB_RADIUS) {
+        InputSource::TouchUp(nearest->touchId, nearest->position);
+        _pins.erase(nearest);
+        return;
+    }
+    _pins.push_back(Pin{_nextPinId++, screen});
+    InputSource::TouchDown(_pins.back().touchId, screen);
+}
+
+void MouseFingers::Wheel(const glm::vec2& notches) {
+    if ((_firstDown || _overArea) && notches != glm::vec2(0.0f)) {
+        InputSource::MouseScroll(notches * WHEEL_NOTCH);
+    }
+}
+
 void MouseFingers::LiftAll() {
+    for (const Pin& pin : _pins) {
+        InputSource::TouchCancel(pin.touchId);
+    }
+    _pins.clear();
     if (_secondDown) {
         _secondDown = false;
         InputSource::TouchCancel(SECOND_FINGER_TOUCH_ID);

@@ -53,6 +53,7 @@ struct InputState {
     std::bitset<MOUSE_BUTTON_COUNT> mouseHeld, mouseDown, mouseUp;
     std::bitset<KEY_COUNT> keysHeld, keysDown, keysUp;
     std::string typedText;
+    glm::vec2 scrollDelta{0.0f};
     float horizontal = 0.0f;
     float vertical = 0.0f;
     std::vector<Touch> touchList;
@@ -155,6 +156,7 @@ void BeginFrame() {
     s_state.keysDown.reset();
     s_state.keysUp.reset();
     s_state.typedText.clear();
+    s_state.scrollDelta = glm::vec2(0.0f);
 }
 
 // Applies the queued events; an event that would press or release the same finger, button or key a
@@ -211,6 +213,14 @@ void ApplyEvents() {
                 }
                 break;
             }
+            case Kind::MouseScroll:
+                // Behind a held-back click the turn waits too, so it scrolls where it happened.
+                if (mouseBlocked) {
+                    waiting.push_back(event);
+                } else {
+                    s_state.scrollDelta += event.position;
+                }
+                break;
             case Kind::TouchDown:
             case Kind::TouchMove:
             case Kind::TouchUp:
@@ -355,7 +365,7 @@ void BuildTouchesAndPointers() {
         const Contact& mouse = s_state.mouse;
         s_state.pointers.push_back(detail::PointerSample{
             Input::MOUSE_POINTER_ID, mouse.position, mouse.position - mouse.previousPosition, mouse.isDown,
-            mouse.downThisFrame, mouse.upThisFrame, false, primary == &mouse});
+            mouse.downThisFrame, mouse.upThisFrame, false, primary == &mouse, s_state.scrollDelta});
     }
     for (const Contact* finger : fingers) {
         const glm::vec2 delta =
@@ -365,7 +375,7 @@ void BuildTouchesAndPointers() {
         if (!finger->isMouse) {
             s_state.pointers.push_back(detail::PointerSample{
                 finger->fingerId, finger->position, delta, finger->isDown, finger->downThisFrame,
-                finger->upThisFrame, finger->canceled, primary == finger});
+                finger->upThisFrame, finger->canceled, primary == finger, glm::vec2(0.0f)});
         }
     }
 }
@@ -431,6 +441,10 @@ glm::vec2 Input::MousePosition() {
 
 const PrimaryPointerState& Input::PrimaryPointer() {
     return s_state.primary;
+}
+
+glm::vec2 Input::MouseScrollDelta() {
+    return s_state.scrollDelta;
 }
 
 bool Input::AnyPointerDown() {

@@ -43,6 +43,9 @@ public:
     // The primary pointer's screen position; it stays where the last finger was lifted.
     static glm::vec2 MousePosition();
     static const PrimaryPointerState& PrimaryPointer();
+    // The wheel's turn this frame in scroll units, y positive away from the player; zero when it
+    // did not turn.
+    static glm::vec2 MouseScrollDelta();
     // The mouse's left button is held or any finger is down.
     static bool AnyPointerDown();
 
@@ -83,6 +86,8 @@ struct PointerSample {
     bool upThisFrame = false;
     bool canceled = false;
     bool isPrimary = false;
+    // The mouse only: the wheel's turn this frame.
+    glm::vec2 scrollDelta{0.0f};
 };
 
 struct InputFrame final {

@@ -41,6 +41,10 @@ void InputSource::MouseUp(int button, const glm::vec2& position) {
     Push(Kind::MouseUp, button, KeyCode::None, position);
 }
 
+void InputSource::MouseScroll(const glm::vec2& delta) {
+    Push(Kind::MouseScroll, 0, KeyCode::None, delta);
+}
+
 void InputSource::TouchDown(int64_t touchId, const glm::vec2& position) {
     Push(Kind::TouchDown, touchId, KeyCode::None, position);
 }

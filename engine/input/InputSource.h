@@ -23,6 +23,9 @@ public:
     static void MouseMove(const glm::vec2& position);
     static void MouseDown(int button, const glm::vec2& position);
     static void MouseUp(int button, const glm::vec2& position);
+    // The wheel turned by `delta` scroll units, y positive away from the player (scrolling up); it
+    // scrolls what lies under the mouse pointer.
+    static void MouseScroll(const glm::vec2& delta);
 
     // `touchId` is the platform's own id of the contact; Input hands out the finger ids.
     static void TouchDown(int64_t touchId, const glm::vec2& position);
@@ -48,6 +51,7 @@ struct InputEvent {
         MouseMove,
         MouseDown,
         MouseUp,
+        MouseScroll,
         TouchDown,
         TouchMove,
         TouchUp,
@@ -60,6 +64,7 @@ struct InputEvent {
     // The touch id or the mouse button.
     int64_t id = 0;
     KeyCode key = KeyCode::None;
+    // A pointer's position, or the wheel's turn.
     glm::vec2 position{0.0f};
     std::string text;
 };

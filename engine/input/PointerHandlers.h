@@ -75,4 +75,12 @@ public:
     virtual void OnEndDrag(const PointerEventData& pointer) = 0;
 };
 
+// The mouse wheel turned over the object (sent by the mouse pointer only); the pointer's delta carries
+// the turn in scroll units (Input::MouseScrollDelta), y positive away from the player.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& pointer) = 0;
+};
+
 }  // namespace Engine

@@ -245,6 +245,13 @@ void RoutePointer(const detail::PointerSample& sample, PointerState& state) {
         ChangeHover(state, now, data);
     }
 
+    if (sample.scrollDelta != glm::vec2(0.0f)) {
+        PointerEventData scroll = data;
+        scroll.delta = sample.scrollDelta;
+        Send<IScrollHandler>(FindHandlerObject<IScrollHandler>(now.hit.object.Get(), now.fromColliders),
+                             &IScrollHandler::OnScroll, scroll);
+    }
+
     if (sample.downThisFrame) {
         SceneObject* object = now.hit.object.Get();
         state.pressing = true;

@@ -16,9 +16,10 @@ namespace Engine {
 // only): skipping layer "Ignore Raycast", topmost by the sorting key of the collider's sorting group
 // or renderer, then by depth nearest the camera, then the newest object.
 //
-// Per pointer and frame: exit/enter when the object under it changes; down on a press; begin-drag
-// and drag while held; on release click (only over the object pressed), then up (to the pressed
-// object, wherever the pointer is), then end-drag. See PointerHandlers.h for who receives them.
+// Per pointer and frame: exit/enter when the object under it changes; scroll when the wheel turned
+// (the mouse); down on a press; begin-drag and drag while held; on release click (only over the
+// object pressed), then up (to the pressed object, wherever the pointer is), then end-drag. See
+// PointerHandlers.h for who receives them.
 class PointerRouter final {
 public:
     // The raycaster must be removed before it is destroyed. Adding it again changes its priority.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEventData.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -12,8 +13,8 @@ struct BaseEventData {
     Ref<SceneObject> selectedObject;
 };
 
-// UI notifications, received like the pointer ones (PointerHandlers.h): derive a component from
-// the interfaces of the events it wants.
+// UI notifications, received like the pointer ones (PointerHandlers.h, where the wheel's
+// IScrollHandler stands too): derive a component from the interfaces of the events it wants.
 
 // The object became the event system's selected object.
 class ISelectHandler {
@@ -48,13 +49,6 @@ class ICancelHandler {
 public:
     virtual ~ICancelHandler() = default;
     virtual void OnCancel(const BaseEventData& eventData) = 0;
-};
-
-// The mouse wheel over the object; the pointer's delta carries the scroll amount.
-class IScrollHandler {
-public:
-    virtual ~IScrollHandler() = default;
-    virtual void OnScroll(const PointerEventData& pointer) = 0;
 };
 
 // A press landed on the object, before any drag starts.

@@ -343,6 +343,29 @@ TEST_F(DesktopWindowEvents, F1CallsTheDrawerAndClosingQuits) {
     EXPECT_TRUE(Engine::Application::QuitRequested());
 }
 
+TEST_F(DesktopWindowEvents, RightClickPinsAFingerAndTheWheelScrolls) {
+    SDL_Event right = Button(SDL_MOUSEBUTTONDOWN);
+    right.button.button = SDL_BUTTON_RIGHT;
+    window.HandleEvent(right);
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 1);
+    window.HandleEvent(right);
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0);
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    window.HandleEvent(motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.0f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the turn is reported reversed
+    window.HandleEvent(wheel);
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::MouseScrollDelta(), glm::vec2(0.0f, -Plumwick::App::MouseFingers::WHEEL_NOTCH));
+}
+
 TEST_F(DesktopWindowEvents, EitherControlKeyMakesTheSecondFinger) {
     window.HandleEvent(Key(SDL_KEYDOWN, SDLK_RCTRL));
     window.HandleEvent(Button(SDL_MOUSEBUTTONDOWN));

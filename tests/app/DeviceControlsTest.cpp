@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+using Engine::ArSessionState;
 using Engine::BatteryStatus;
 using Engine::DeviceState;
 using Engine::ScreenOrientation;
@@ -47,6 +49,14 @@ TEST_F(DeviceControlsTest, EachRowWritesItsValueIntoTheRecord) {
              return s.cameraColor && s.cameraColor->r == 1.0f && s.cameraColor->g == 0.0f;
          }},
         {"Camera colour", 0.0f, [](const DeviceState& s) { return !s.cameraColor; }},
+        {"Has a gyroscope", 0.0f, [](const DeviceState& s) { return !s.hasGyroscope; }},
+        {"Has a gyroscope", 1.0f, [](const DeviceState& s) { return s.hasGyroscope; }},
+        {"Enabling the gyroscope fails", 1.0f, [](const DeviceState& s) { return s.gyroscopeEnableFails; }},
+        {"AR state", 5.0f, [](const DeviceState& s) { return s.arState == ArSessionState::Ready; }},
+        {"AR camera height (m)", 0.4f,
+         [](const DeviceState& s) { return s.arCameraPosition == glm::vec3(0.0f, 0.4f, 0.0f); }},
+        {"AR camera height (m)", 9.0f,
+         [](const DeviceState& s) { return s.arCameraPosition->y == DeviceControls::MAX_AR_CAMERA_HEIGHT; }},
         {"Leave the app", 1.0f, [](const DeviceState& s) { return s.appInBackground; }},
         {"Leave the app", 0.0f, [](const DeviceState& s) { return !s.appInBackground; }},
     };
@@ -112,6 +122,38 @@ TEST_F(DeviceControlsTest, ShakeJoltsTheAccelerometerForAWhileThenStops) {
     controls.Update(1.0f / 60.0f);
     EXPECT_NEAR(state.acceleration->x, 0.0f, 1e-5f);
     EXPECT_EQ(*state.userAcceleration, glm::vec3(0.0f));
+}
+
+TEST_F(DeviceControlsTest, ShakeStrengthSetsThePeakJolt) {
+    const size_t strength = controls.IndexOf("Shake strength (g)");
+    EXPECT_EQ(controls.Value(strength), DeviceControls::DEFAULT_SHAKE_G);
+    for (const float g : {1.0f, 4.0f, 6.0f, 50.0f}) {
+        controls.SetValue(strength, g);
+        controls.Press(controls.IndexOf("Shake"));
+        float strongest = 0.0f;
+        for (int i = 0; i < static_cast<int>(DeviceControls::SHAKE_SECONDS * 60.0f); ++i) {
+            controls.Update(1.0f / 60.0f);
+            strongest = std::max(strongest, glm::length(*state.userAcceleration));
+        }
+        EXPECT_NEAR(strongest, std::min(g, DeviceControls::MAX_SHAKE_G), 1e-4f) << g;
+    }
+    EXPECT_EQ(controls.ValueText(strength), "6.0");
+}
+
+TEST_F(DeviceControlsTest, ArCameraHeightMovesOnlyTheHeightAndTrackingHasAPose) {
+    const size_t height = controls.IndexOf("AR camera height (m)");
+    EXPECT_EQ(controls.ValueText(height), "1.2");  // a phone in the hand until the drawer moves it
+    Set("AR state", 7.0f);
+    EXPECT_EQ(state.arState, ArSessionState::SessionTracking);
+    EXPECT_EQ(state.arCameraPosition, glm::vec3(0.0f, DeviceControls::DEFAULT_AR_CAMERA_HEIGHT, 0.0f));
+    EXPECT_EQ(controls.ValueText(controls.IndexOf("AR state")), "tracking");
+
+    // A pose someone else set keeps its other axes; tracking again leaves it alone.
+    state.arCameraPosition = glm::vec3(0.5f, 2.0f, -1.0f);
+    controls.SetValue(height, 0.25f);
+    EXPECT_EQ(state.arCameraPosition, glm::vec3(0.5f, 0.25f, -1.0f));
+    Set("AR state", 7.0f);
+    EXPECT_EQ(state.arCameraPosition, glm::vec3(0.5f, 0.25f, -1.0f));
 }
 
 TEST_F(DeviceControlsTest, TurnSetsTheCompassHeading) {

@@ -86,6 +86,19 @@ TEST_F(DeviceDrawerTest, OpenDrawerRowsSetTheRecord) {
     EXPECT_EQ(Shown("Take a screenshot"), "press (1)");
 }
 
+TEST_F(DeviceDrawerTest, EveryRowFitsOnTheScreenAndTakesItsPress) {
+    drawer->SetOpen(true);
+    const auto& controls = drawer->Controls().Controls();
+    for (const auto& control : controls) {
+        const auto corners =
+            Row(control.label).GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].y, 0.0f) << control.label << " runs off the bottom";
+    }
+    // The last row still answers where the player sees it.
+    Press(PointOn(controls.back().label));
+    EXPECT_TRUE(state.appInBackground) << controls.back().label;
+}
+
 TEST_F(DeviceDrawerTest, SliderFollowsADrag) {
     drawer->SetOpen(true);
     const glm::vec2 start = PointOn("Battery", 0.9f);

@@ -110,4 +110,69 @@ TEST_F(MouseFingersTest, LosingTheWindowLiftsEveryFinger) {
     EXPECT_EQ(Frame().size(), 1u);
 }
 
+TEST_F(MouseFingersTest, RightClicksPinFingersThatHoldWhileTheLeftOneMoves) {
+    fingers.TogglePin({329.5f, 479.5f});  // screen (100, 480)
+    fingers.TogglePin({529.5f, 279.5f});  // screen (300, 680)
+    EXPECT_EQ(Frame(),
+              (std::vector<Finger>{{{100, 480}, TouchPhase::Began}, {{300, 680}, TouchPhase::Began}}));
+    fingers.Press({429.5f, 879.5f});  // screen (200, 80)
+    Frame();
+    fingers.Move({439.5f, 869.5f});
+    EXPECT_EQ(Frame(), (std::vector<Finger>{{{100, 480}, TouchPhase::Stationary},
+                                            {{300, 680}, TouchPhase::Stationary},
+                                            {{210, 90}, TouchPhase::Moved}}));
+    fingers.Release({439.5f, 869.5f});
+    Frame();
+    EXPECT_EQ(Frame(), (std::vector<Finger>{{{100, 480}, TouchPhase::Stationary},
+                                            {{300, 680}, TouchPhase::Stationary}}));
+
+    // A right click near a pin lifts that one only; one in the bars pins nothing.
+    fingers.TogglePin({329.5f + 15.0f, 479.5f + 10.0f});
+    fingers.TogglePin({100.0f, 500.0f});
+    EXPECT_EQ(Frame(),
+              (std::vector<Finger>{{{100, 480}, TouchPhase::Ended}, {{300, 680}, TouchPhase::Stationary}}));
+    ASSERT_EQ(fingers.Pins().size(), 1u);
+    EXPECT_EQ(fingers.Pins()[0].position, glm::vec2(300, 680));
+
+    // Out of the grab radius the click pins another finger beside it.
+    fingers.TogglePin({529.5f + MouseFingers::PIN_GRAB_RADIUS + 1.0f, 279.5f});
+    EXPECT_EQ(Frame().size(), 2u);
+    EXPECT_EQ(fingers.Pins().size(), 2u);
+}
+
+TEST_F(MouseFingersTest, PinnedFingersLiftWithTheWindowAndTheirIdsAreNotReused) {
+    fingers.TogglePin({329.5f, 479.5f});
+    fingers.TogglePin({529.5f, 279.5f});
+    Frame();
+    fingers.LiftAll();
+    EXPECT_EQ(Frame(),
+              (std::vector<Finger>{{{100, 480}, TouchPhase::Canceled}, {{300, 680}, TouchPhase::Canceled}}));
+    EXPECT_TRUE(fingers.Pins().empty());
+    // Pin, lift and pin again in one frame: two contacts, not one contact pressed twice.
+    fingers.TogglePin({329.5f, 479.5f});
+    fingers.TogglePin({329.5f, 479.5f});
+    fingers.TogglePin({329.5f, 479.5f});
+    EXPECT_EQ(Frame().size(), 2u);
+    EXPECT_EQ(Frame(),
+              (std::vector<Finger>{{{100, 480}, TouchPhase::Ended}, {{100, 480}, TouchPhase::Stationary}}));
+}
+
+TEST_F(MouseFingersTest, WheelScrollsOnlyOverTheGameArea) {
+    fingers.Move({329.5f, 479.5f});
+    fingers.Wheel({0.0f, 1.5f});
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(0.0f, 1.5f * MouseFingers::WHEEL_NOTCH));
+    fingers.Move({100.0f, 479.5f});  // the left bar
+    fingers.Wheel({0.0f, -1.0f});
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(0.0f));
+    // A held finger keeps the pointer on the glass, even dragged into a bar.
+    fingers.Move({329.5f, 479.5f});
+    fingers.Press({329.5f, 479.5f});
+    fingers.Move({100.0f, 479.5f});
+    fingers.Wheel({-1.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(Input::MouseScrollDelta(), glm::vec2(-MouseFingers::WHEEL_NOTCH, 0.0f));
+}
+
 }  // namespace

@@ -65,6 +65,16 @@ public:
     }
 };
 
+// Writes "name.Scroll x,y" for each wheel turn it hears.
+class ScrollRecorder : public Engine::Component, public Engine::IScrollHandler {
+public:
+    void OnScroll(const PointerEventData& e) override {
+        s_events.push_back(GetSceneObject().Name() + ".Scroll " +
+                           std::to_string(static_cast<int>(e.delta.x)) + "," +
+                           std::to_string(static_cast<int>(e.delta.y)));
+    }
+};
+
 // Hits objects whose screen rectangle holds the point, in the order they were added.
 class RectRaycaster final : public Engine::PointerRaycaster {
 public:
@@ -396,6 +406,35 @@ TEST_F(PointerRouterTest, RemovedRaycasterIsNotAskedAgain) {
     engine.Frame();
     EXPECT_TRUE(s_events.empty());
     EXPECT_TRUE(PointerRouter::RaycastAll({50, 50}).empty());
+}
+
+TEST_F(PointerRouterTest, WheelScrollsTheNearestScrollHandlerUnderTheMouseOnce) {
+    SceneObject& list = SceneObject::Create("List");
+    list.AddComponent<ScrollRecorder>();
+    auto& item = Recorder("Item", &list);
+    SceneObject& label = SceneObject::Create("Label");  // under the mouse, but no scroll view holds it
+    ui.Add(item.GetSceneObject(), {0, 0}, {100, 100});
+    ui.Add(label, {200, 0}, {300, 100});
+    PointerRouter::AddRaycaster(ui);
+
+    InputSource::MouseMove({50, 50});
+    InputSource::MouseScroll({0, 120});
+    InputSource::MouseScroll({-30, 120});  // one frame's turns add up
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::MouseScrollDelta(), glm::vec2(-30, 240));
+    EXPECT_EQ(s_events, (Events{"Item.Enter", "List.Scroll -30,240"}));
+
+    s_events.clear();
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::MouseScrollDelta(), glm::vec2(0.0f));
+    EXPECT_TRUE(s_events.empty()) << "a turn scrolls in its own frame only";
+
+    // Held fingers have no wheel, and over a label the turn reaches nothing.
+    InputSource::TouchDown(1, {50, 50});
+    InputSource::MouseMove({250, 50});
+    InputSource::MouseScroll({0, -120});
+    engine.Frame();
+    EXPECT_EQ(s_events, (Events{"Item.Exit", "Item.Enter", "Item.Down"}));
 }
 
 // The colliders under the main camera: a camera at z = -10 whose view is 10 units high, so one
