@@ -46,14 +46,19 @@ State& S() {
     return state;
 }
 
-// A copy beside the program wins over the source tree, so an installed build finds its own.
+// A copy beside the program first, then the install's share folder (<prefix>/bin/plumwick reads
+// <prefix>/share/plumwick, wherever the prefix was moved), and the source tree's last, so an installed
+// game runs from any working folder and a build runs in place.
 std::string DefaultFolder() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto beside = program.parent_path() / "content" / "localization";
-        if (std::filesystem::is_directory(beside, error)) {
-            return beside.string();
+        const auto bin = program.parent_path();
+        for (const auto& candidate :
+             {bin / "content" / "localization", bin.parent_path() / "share" / "plumwick" / "localization"}) {
+            if (std::filesystem::is_directory(candidate, error)) {
+                return candidate.string();
+            }
         }
     }
     return (std::filesystem::path(PLUMWICK_SOURCE_CONTENT_DIR) / "localization").string();
