@@ -11,14 +11,11 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
@@ -27,6 +24,7 @@
 #include "engine/ui/LayoutElementInterface.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/engine/ui/DrawnFrame.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -186,17 +184,11 @@ protected:
 
     // The lowest screen row (from the top) with ink, or -1.
     int LowestInkRow() const {
-        Canvas::ForceUpdateCanvases();
-        const std::filesystem::path file = folder / "frame.png";
-        EXPECT_TRUE(Screenshot::WritePng(DrawList::Build(), WIDTH, HEIGHT, file));
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.string().c_str()),
-                                                                    SDL_FreeSurface);
-        if (loaded == nullptr) {
-            ADD_FAILURE() << "no picture";
+        const Plumwick::Testing::Picture surface =
+            Plumwick::Testing::DrawnFrame(WIDTH, HEIGHT, folder / "frame.png");
+        if (surface == nullptr) {
             return -1;
         }
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
         const Uint8 background = static_cast<const Uint8*>(surface->pixels)[0];
         for (int y = HEIGHT - 1; y >= 0; --y) {
             const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
