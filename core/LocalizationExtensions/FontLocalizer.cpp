@@ -52,8 +52,16 @@ void FontLocalizer::OnEnable() {
     if (!followStringEvent) {
         return;
     }
-    if (auto* stringEvent = GetComponent<Engine::LocalizeStringEvent>()) {
-        stringEvent->onUpdateString.Subscribe(*this, &FontLocalizer::OnStringUpdated);
+    auto* stringEvent = GetComponent<Engine::LocalizeStringEvent>();
+    if (stringEvent == nullptr) {
+        return;
+    }
+    stringEvent->onUpdateString.Subscribe(*this, &FontLocalizer::OnStringUpdated);
+    // The string event beside it woke first and has already set this showing's text, before this
+    // subscription could hear it.
+    if (stringEvent->IsActiveAndEnabled() && !stringEvent->StringReference().IsEmpty() &&
+        Engine::Localization::IsInitialized()) {
+        OnStringUpdated({});
     }
 }
 

@@ -73,27 +73,35 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, float size, bool 
         return glyphs;
     }
     hb_buffer_t* buffer = hb_buffer_create();
-    // Marks keep clusters of their own, so every character gets its own geometry.
-    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    // Every character keeps a cluster of its own, marks the shaper reorders included, so every
+    // character gets its own geometry.
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         0, static_cast<int>(text.size()));
     hb_buffer_guess_segment_properties(buffer);
     // Right to left, the glyphs come back in visual order (the run's last character leftmost).
-    // Ligatures are off: each character is drawn from its own bitmap.
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    // Arabic is shaped into presentation forms before layout; the Arabic shaper would join and
-    // ligate those forms a second time.
-    if (hb_buffer_get_script(buffer) == HB_SCRIPT_ARABIC) {
-        hb_buffer_set_script(buffer, HB_SCRIPT_COMMON);
-    }
-    const hb_feature_t features[] = {
+    // Ligatures are off: each character is drawn from its own bitmap.
+    std::vector<hb_feature_t> features{
         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('d', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('r', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('k', 'e', 'r', 'n'), kerning ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     };
-    hb_shape(_font, buffer, features, sizeof(features) / sizeof(features[0]));
+    // Arabic comes already joined, as presentation forms: the Arabic shaper only places the marks
+    // on their letters, with joining and every substitution that would merge two characters into
+    // one glyph (a shadda with its vowel) left off.
+    if (hb_buffer_get_script(buffer) == HB_SCRIPT_ARABIC) {
+        for (const hb_tag_t tag :
+             {HB_TAG('c', 'c', 'm', 'p'), HB_TAG('i', 's', 'o', 'l'), HB_TAG('f', 'i', 'n', 'a'),
+              HB_TAG('f', 'i', 'n', '2'), HB_TAG('f', 'i', 'n', '3'), HB_TAG('m', 'e', 'd', 'i'),
+              HB_TAG('m', 'e', 'd', '2'), HB_TAG('i', 'n', 'i', 't'), HB_TAG('c', 'a', 'l', 't'),
+              HB_TAG('m', 's', 'e', 't')}) {
+            features.push_back({tag, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+        }
+    }
+    hb_shape(_font, buffer, features.data(), static_cast<unsigned>(features.size()));
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

@@ -135,12 +135,16 @@ Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string
     Engine::LocalizeStringEvent& localizer = rect.GetSceneObject().AddComponent<Engine::LocalizeStringEvent>();
     localizer.SetTextTarget(&label);
     // Each new text takes its language's font, and right-to-left texts are shaped.
-    using KerboStudio::LocalizationExtensions::FontLocalizer;
-    FontLocalizer& fonts = rect.GetSceneObject().AddComponent<FontLocalizer>();
-    fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
-    fonts.followStringEvent = true;
+    AddFontLocalizer(label).followStringEvent = true;
     localizer.SetStringReference(Engine::LocalizedString(table, key));
     return label;
+}
+
+KerboStudio::LocalizationExtensions::FontLocalizer& AddFontLocalizer(Engine::UIText& label) {
+    using KerboStudio::LocalizationExtensions::FontLocalizer;
+    FontLocalizer& fonts = label.GetSceneObject().AddComponent<FontLocalizer>();
+    fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
+    return fonts;
 }
 
 Engine::LocalizeStringEvent* LabelLocalizer(Engine::UIText& label) {

@@ -11,6 +11,10 @@
 
 class ScalableButton;
 
+namespace KerboStudio::LocalizationExtensions {
+class FontLocalizer;
+}
+
 namespace Engine {
 class Image;
 class LocalizeStringEvent;
@@ -76,6 +80,9 @@ Engine::UIText& AddLabel(Engine::RectTransform& rect, const std::string& text, f
 Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string& table, const std::string& key,
                                   float size, const Engine::Color& color = Colors::TEXT_LIGHT);
 Engine::LocalizeStringEvent* LabelLocalizer(Engine::UIText& label);
+// The font localizer through which a label whose text code sets takes the font and shaping of the
+// text's language from the game's font map.
+KerboStudio::LocalizationExtensions::FontLocalizer& AddFontLocalizer(Engine::UIText& label);
 
 // A rounded, shrinking button with its label child "Label" (text may be empty).
 ScalableButton& AddButton(Engine::RectTransform& rect, const Engine::Color& color, const std::string& label,

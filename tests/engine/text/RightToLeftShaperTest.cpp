@@ -1,5 +1,7 @@
 #include "engine/text/RightToLeftShaper.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/text/FontLibrary.h"
@@ -180,6 +182,59 @@ TEST(RightToLeftLayout, TrickyWordBoxRunsFromItsLastCharacterToItsFirst) {
     const SpanGeometry span = info.SpanBox(static_cast<int>(s), static_cast<int>(e));
     EXPECT_FLOAT_EQ(span.topRight.x, right);
     EXPECT_FLOAT_EQ(span.bottomLeft.x, left);
+}
+
+bool IsArabicMark(char32_t c) {
+    return (c >= U'\u064B' && c <= U'\u0652') || c == U'\u0670';
+}
+
+bool IsBelowMark(char32_t c) {
+    return c == U'\u064D' || c == U'\u0650';  // kasratan, kasra
+}
+
+TEST(RightToLeftLayout, MarksSitOverTheirOwnLetters) {
+    struct Case {
+        const char* name;
+        std::u32string logical;
+    };
+    const Case cases[] = {
+        {"kasra, fatha, dammatan", U"\u0643\u0650\u062A\u064E\u0627\u0628\u064C"},
+        {"shadda then fatha", U"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F\u064C"},
+        {"fatha then shadda", U"\u0645\u064E\u0651\u0629"},
+        {"sukun, fathatan", U"\u0634\u064F\u0643\u0652\u0631\u064B\u0627"},
+        {"kasratan, superscript alef", U"\u0628\u064D \u0647\u0670\u0630\u0627"},
+    };
+    for (const Case& c : cases) {
+        std::string logical;
+        for (const char32_t character : c.logical) {
+            Utf8::Append(logical, character);
+        }
+        SCOPED_TRACE(std::string(c.name) + ": " + logical);
+        const TextInfo info = TextLayout::Layout(Stored(logical), ArabicSettings(400));
+        int marks = 0;
+        const CharacterInfo* base = nullptr;
+        for (const CharacterInfo& character : info.characters) {
+            if (!IsArabicMark(character.character)) {
+                base = &character;
+                continue;
+            }
+            ++marks;
+            SCOPED_TRACE("mark U+" + std::to_string(static_cast<unsigned>(character.character)));
+            ASSERT_NE(base, nullptr);
+            ASSERT_TRUE(base->isVisible);
+            EXPECT_TRUE(character.isVisible);
+            EXPECT_NEAR(character.xAdvance, character.origin, EPSILON) << "a mark takes no room";
+            const float middle = (character.bottomLeft.x + character.topRight.x) / 2.0f;
+            EXPECT_GT(middle, base->bottomLeft.x);
+            EXPECT_LT(middle, base->topRight.x);
+            if (IsBelowMark(character.character)) {
+                EXPECT_LE(character.topRight.y, base->bottomLeft.y + 1.0f);
+            } else {
+                EXPECT_GE(character.bottomLeft.y, base->topRight.y - 1.0f);
+            }
+        }
+        EXPECT_EQ(marks, static_cast<int>(std::count_if(c.logical.begin(), c.logical.end(), IsArabicMark)));
+    }
 }
 
 }  // namespace

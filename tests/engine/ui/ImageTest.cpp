@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
+#include "tests/engine/ui/DrawnFrame.h"
 #include "tests/engine/ui/UiCoreTestScene.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -275,18 +276,12 @@ protected:
 
     // Which pixels came out lit, indexed [x][y] with y up.
     std::vector<std::vector<bool>> Lit() const {
-        Engine::Canvas::ForceUpdateCanvases();
-        const std::filesystem::path file = folder / "frame.png";
-        EXPECT_TRUE(Engine::Screenshot::WritePng(Engine::DrawList::Build(), SIDE, SIDE, file));
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(file.string().c_str()),
-                                                                    SDL_FreeSurface);
+        const Plumwick::Testing::Picture surface =
+            Plumwick::Testing::DrawnFrame(SIDE, SIDE, folder / "frame.png");
         std::vector<std::vector<bool>> lit(SIDE, std::vector<bool>(SIDE, false));
-        if (loaded == nullptr) {
-            ADD_FAILURE() << "no picture";
+        if (surface == nullptr) {
             return lit;
         }
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
         for (int y = 0; y < SIDE; ++y) {
             const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
             for (int x = 0; x < SIDE; ++x) {

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <vector>
+
+#include <SDL.h>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -11,11 +18,15 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElementInterface.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/engine/ui/DrawnFrame.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
@@ -149,6 +160,92 @@ TEST_F(UITextTest, VertexEditsStayThroughFramesUntilTheTextChanges) {
     ASSERT_TRUE(_text->GetCharacterVertices(1, after));
     EXPECT_NEAR(after[2].y, rest[2].y, EPSILON);
     EXPECT_TRUE(drawsAt(after[2]));
+}
+
+// A question-sized text on a 1080 x 1920 screen, drawn to a PNG through the software renderer and
+// read back: what the player sees.
+class UITextDrawnTest : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 1080;
+    static constexpr int HEIGHT = 1920;
+
+    UITextDrawnTest() {
+        detail::ScreenControl::SetSize(WIDTH, HEIGHT);
+        RectTransform& canvas = RectTransform::Create("Canvas");
+        canvas.GetSceneObject().AddComponent<Canvas>();
+        RectTransform& rect = RectTransform::Create("Question", &canvas.GetTransform());
+        text = &rect.GetSceneObject().AddComponent<UIText>();
+        text->SetFontSize(64.0f);
+        text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        text->SetHorizontalAlignment(HorizontalAlignment::Center);
+        text->SetVerticalAlignment(VerticalAlignment::Middle);
+    }
+    ~UITextDrawnTest() override { detail::ScreenControl::Reset(); }
+
+    // The lowest screen row (from the top) with ink, or -1.
+    int LowestInkRow() const {
+        const Plumwick::Testing::Picture surface =
+            Plumwick::Testing::DrawnFrame(WIDTH, HEIGHT, folder / "frame.png");
+        if (surface == nullptr) {
+            return -1;
+        }
+        const Uint8 background = static_cast<const Uint8*>(surface->pixels)[0];
+        for (int y = HEIGHT - 1; y >= 0; --y) {
+            const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < WIDTH; ++x) {
+                if (std::abs(static_cast<int>(row[x * 4]) - background) > 96) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    }
+
+    Plumwick::Testing::HeadlessEngine engine;
+    Plumwick::Testing::TemporaryFolder folder;
+    UIText* text = nullptr;
+};
+
+TEST_F(UITextDrawnTest, ARectThatFitsItsLinesDrawsTheDescendersOfTheLastLineWhole) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"one line", "gpy", "en"},
+        {"last of three lines", "Tap\ngently\nplaying", "en"},
+        {"Thai below vowels", "\u0E1B\u0E38\u0E0D", "th"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->SetFont(FontLibrary::ForLocale(c.locale));
+        text->SetText(c.text);
+        text->GetRectTransform().SetSizeDelta({1000.0f, 400.0f});
+        const float fitted = text->PreferredHeight();
+        text->GetRectTransform().SetSizeDelta({1000.0f, fitted});
+        const TextInfo& info = text->GetTextInfo();
+        ASSERT_GT(info.LineCount(), 0);
+        const FontMetrics metrics = text->GetFont()->Metrics(64.0f);
+        EXPECT_NEAR(
+            fitted,
+            info.LineCount() * (metrics.ascent - metrics.descent) + (info.LineCount() - 1) * metrics.lineGap,
+            0.5f);
+        // The lowest ink of the laid-out glyphs, in screen rows from the top.
+        float lowest = 0.0f;
+        for (const CharacterInfo& character : info.characters) {
+            if (character.isVisible) {
+                lowest = std::min(lowest, character.bottomLeft.y);
+            }
+        }
+        const float baseline = info.lines.back().baseline;
+        ASSERT_LT(lowest, baseline - 0.15f * -metrics.descent) << "the text has descenders";
+        EXPECT_GE(lowest, baseline + metrics.descent - 0.5f) << "within the line box";
+        const int expectedRow = static_cast<int>(std::floor(HEIGHT / 2.0f - lowest));
+        const int drawnRow = LowestInkRow();
+        EXPECT_GE(drawnRow, expectedRow - 2) << "the bottom of the last line is drawn";
+        EXPECT_LE(drawnRow, expectedRow + 1);
+    }
 }
 
 }  // namespace

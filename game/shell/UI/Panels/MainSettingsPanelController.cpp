@@ -77,6 +77,9 @@ Engine::SceneObject& BuildLanguageChoice(Engine::Transform& content) {
               language.englishButtonLabel, language.englishLevelText);
     addChoice("NativeButton", offset, language.switchToNativeButton, language.switchToNativeScalableButton,
               language.nativeButtonLabel, language.globalsLevelText);
+    // The native language's name and level count are written in that language.
+    ShellUi::AddFontLocalizer(*language.nativeButtonLabel);
+    ShellUi::AddFontLocalizer(*language.globalsLevelText);
     language.levelCountLocalizedText = Engine::LocalizedString(SettingsUi::TABLE, "Settings_level_count");
     return buttons.GetSceneObject();
 }

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/LocalizationExtensions/FontMapRegistry.h"
+#include "core/LocalizationExtensions/GameFontMap.h"
+#include "engine/content/Locale.h"
+#include "engine/content/Localization.h"
 #include "engine/input/InputSource.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/UIText.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/shell/Events/HapticSettingChangedEvent.h"
 #include "game/shell/Events/MusicSettingChangedEvent.h"
@@ -17,10 +27,13 @@
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/UI/Settings/SettingsToggleButton.h"
+#include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/game/shell/UI/Settings/SettingsPanelScene.h"
 
 namespace {
 
+using KerboStudio::LocalizationExtensions::FontMapRegistry;
+using KerboStudio::LocalizationExtensions::GameFontMap;
 using Plumwick::AudioManager;
 using Plumwick::MainSettingsPanelController;
 using Plumwick::SettingsToggleButton;
@@ -337,4 +350,58 @@ TEST_F(MainSettingsPanelControllerTest, APanelClosedWithItsCloseButtonCanBeDragg
     EXPECT_FALSE(Panel().IsVisible());
 }
 
+// A device language for the life of a test; the selected language goes back to English after it.
+class ScopedDeviceLanguage final {
+public:
+    explicit ScopedDeviceLanguage(const char* localeVariable) {
+        if (const char* previous = std::getenv("LC_ALL")) {
+            _saved = previous;
+        }
+        ::setenv("LC_ALL", localeVariable, 1);
+    }
+    ~ScopedDeviceLanguage() {
+        if (_saved) {
+            ::setenv("LC_ALL", _saved->c_str(), 1);
+        } else {
+            ::unsetenv("LC_ALL");
+        }
+        if (const Engine::Locale* english = Engine::Locale::Find("en")) {
+            Engine::Localization::SetSelectedLocale(*english);
+        }
+    }
+    ScopedDeviceLanguage(const ScopedDeviceLanguage&) = delete;
+    ScopedDeviceLanguage& operator=(const ScopedDeviceLanguage&) = delete;
+
+private:
+    std::optional<std::string> _saved;
+};
+
+// On an Arabic device in Arabic, the native-language button and its level count take the
+// language's font and shaping from the game's font map, with no error line.
+TEST_F(MainSettingsPanelControllerTest, TheNativeLanguageChoiceTakesItsLanguagesFont) {
+    const ScopedDeviceLanguage device("ar_EG.UTF-8");
+    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(scene.engine));
+    Engine::Localization::SetSelectedLocale(*Engine::Locale::Find("ar"));
+    {
+        Engine::BuildScope scope;
+        Engine::SceneObject::Create("FontMapRegistry").AddComponent<FontMapRegistry>().sharedFontMap =
+            GameFontMap::Create();
+    }
+
+    Show();
+    scene.Run(1.5);
+
+    const std::string buttons = std::string(CONTENT) + "LanguageChoice/LanguageButtons/";
+    for (const std::string& path : {buttons + "NativeButton/Label", buttons + "NativeButtonLevels"}) {
+        SCOPED_TRACE(path);
+        const Engine::UIText* text = Find(path).GetSceneObject().GetComponent<Engine::UIText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->Text().empty());
+        ASSERT_NE(text->GetFont(), nullptr);
+        EXPECT_EQ(text->GetFont()->Name(), Engine::FontLibrary::NOTO_SANS_ARABIC);
+        EXPECT_TRUE(text->RightToLeft());
+    }
+    EXPECT_EQ(scene.log.Count("FontLocalizer couldn't be found!"), 0u);
+    EXPECT_EQ(scene.log.Count("Couldn't find font map"), 0u);
+}
 }  // namespace
