@@ -128,6 +128,8 @@ private:
     uint64_t _materialVersion = 0;
     int _layer = 0;
     bool _enabledInWorld = false;
+    // A piece the physics engine cannot take is reported once, not at every rebuild.
+    bool _reportedDroppedPiece = false;
     // The collider-to-body 2D transform the shapes were built with: columns x, y, translation.
     glm::vec2 _builtAxisX{0.0f};
     glm::vec2 _builtAxisY{0.0f};

@@ -457,7 +457,9 @@ void PhysicsWorld2D::CreateShapes(Collider2D& collider) {
                 }
                 const std::vector<b2Vec2> hull = SafeHull(points);
                 if (hull.empty()) {
-                    droppedPiece = true;
+                    // A piece that only the object's scale makes too small (an object growing from
+                    // scale 0) waits for a usable size; the shapes are rebuilt as the scale changes.
+                    droppedPiece = droppedPiece || SafeHull(piece.points).empty();
                     continue;
                 }
                 b2PolygonShape polygon;
@@ -481,7 +483,8 @@ void PhysicsWorld2D::CreateShapes(Collider2D& collider) {
             }
         }
     }
-    if (droppedPiece) {
+    if (droppedPiece && !collider._reportedDroppedPiece) {
+        collider._reportedDroppedPiece = true;
         Log::Warning(collider.GetSceneObject().Name() +
                      ": a collider piece is too small or too thin for the physics engine and was left out");
     }

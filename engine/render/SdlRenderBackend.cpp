@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/EdgeFeather.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -19,6 +20,29 @@ Uint8 ToByte(float value) {
 
 SDL_Color ToSdl(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+void FeatherEdges(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    std::vector<glm::vec2> pixels;
+    pixels.reserve(vertices.size());
+    for (const SDL_Vertex& v : vertices) {
+        pixels.emplace_back(v.position.x, v.position.y);
+    }
+    std::vector<uint32_t> triangles(indices.begin(), indices.end());
+    const EdgeFeather feather = EdgeFeather::Build(pixels, triangles);
+    for (size_t i = 0; i < feather.shifts.size(); ++i) {
+        vertices[i].position.x += feather.shifts[i].x;
+        vertices[i].position.y += feather.shifts[i].y;
+    }
+    for (size_t i = 0; i < feather.positions.size(); ++i) {
+        SDL_Vertex outer = vertices[feather.sources[i]];
+        outer.position = {feather.positions[i].x, feather.positions[i].y};
+        outer.color.a = 0;
+        vertices.push_back(outer);
+    }
+    for (const uint32_t index : feather.indices) {
+        indices.push_back(static_cast<int>(index));
+    }
 }
 
 }  // namespace
@@ -50,6 +74,9 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<const Texture>& 
         return nullptr;
     }
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    // Glyphs and sprites drawn at another size than their pixels blend neighbouring texels instead
+    // of repeating or dropping whole ones.
+    SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
     _textures.emplace(texture->Id(), CachedTexture{texture, uploaded, version});
     return uploaded;
 }
@@ -114,6 +141,10 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         }
         for (const uint32_t index : item.indices) {
             indices.push_back(static_cast<int>(index));
+        }
+        if (texture == nullptr) {
+            // Shapes carry no coverage of their own: their outline fades out over a pixel.
+            FeatherEdges(vertices, indices);
         }
         if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size())) != 0) {

@@ -1,10 +1,12 @@
 #include "engine/render/TextRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -13,6 +15,16 @@ void TextRenderer::SetAlpha(float alpha) {
     Color color = LayoutColor();
     color.a = alpha;
     SetLayoutColor(color);
+}
+
+void TextRenderer::RefreshLayoutInputs() const {
+    float pixels = 0.0f;
+    if (const Camera* camera = Camera::Main(); camera != nullptr && camera->OrthographicSize() > 0.0f) {
+        const glm::vec3 scale = GetTransform().LossyScale();
+        pixels = static_cast<float>(Screen::Height()) / (2.0f * camera->OrthographicSize()) *
+                 std::max(std::abs(scale.x), std::abs(scale.y));
+    }
+    const_cast<TextRenderer*>(this)->SetScreenPixelsPerLocalUnit(pixels);
 }
 
 int TextRenderer::FindCharacterAt(const glm::vec2& screenPoint, const Camera* camera) const {

@@ -45,6 +45,10 @@ public:
     // One item per glyph or sprite atlas the layout draws from, in the order the layout lists them.
     void BuildDrawItems(std::vector<DrawItem>& items) const override;
 
+protected:
+    // Glyphs are drawn at the pixel size the main camera shows them at.
+    void RefreshLayoutInputs() const override;
+
 private:
     void ToDrawItem(const TextMesh& mesh, DrawItem& item) const;
 };

@@ -22,6 +22,16 @@ namespace {
 constexpr float MAX_OVERSAMPLING = 16.0f;
 // ... as long as glyphs stay within this many pixels, which keeps atlases small.
 constexpr float MAX_GLYPH_PIXELS = 128.0f;
+// Where the screen size is known the glyphs take it (a bitmap drawn at another size than it covers
+// loses its smooth edges), within these pixels; beyond them the backend's filtering scales them.
+constexpr float MIN_SCREEN_GLYPH_PIXELS = 4.0f;
+constexpr float MAX_SCREEN_GLYPH_PIXELS = 256.0f;
+// Whole pixel sizes, as the atlases are cut: a text that grows or shrinks lays out again only when
+// its glyphs gain or lose a pixel, at most once a frame.
+float QuantizedGlyphPixels(float pixels) {
+    pixels = std::clamp(pixels, MIN_SCREEN_GLYPH_PIXELS, MAX_SCREEN_GLYPH_PIXELS);
+    return std::round(pixels);
+}
 
 // At width 1 the outline reaches this fraction of the font size beyond each glyph's edge.
 constexpr float OUTLINE_REACH = 0.25f;
@@ -221,14 +231,34 @@ void TextBlock::SetLayoutColor(const Color& color) {
     MarkChanged();
 }
 
+void TextBlock::SetScreenPixelsPerLocalUnit(float pixels) {
+    const float known = std::isfinite(pixels) && pixels > 0.0f ? pixels : 0.0f;
+    if (known == _screenPixelsPerLocalUnit) {
+        return;
+    }
+    _screenPixelsPerLocalUnit = known;
+    if (_oversample && Oversampling() != _laidOutOversampling) {
+        MarkChanged();
+    }
+}
+
+float TextBlock::Oversampling() const {
+    if (!_oversample) {
+        return 1.0f;
+    }
+    const float largest = std::max(
+        _settings.autoSize ? std::max(_settings.fontSizeMin, _settings.fontSizeMax) : _settings.fontSize,
+        1e-3f);
+    if (_screenPixelsPerLocalUnit > 0.0f) {
+        return QuantizedGlyphPixels(largest * _localUnitsPerPoint * _screenPixelsPerLocalUnit) / largest;
+    }
+    return std::clamp(MAX_GLYPH_PIXELS / std::max(largest, 1.0f), 1.0f, MAX_OVERSAMPLING);
+}
+
 void TextBlock::ForceMeshUpdate() const {
     RefreshLayoutInputs();
-    float oversampling = 1.0f;
-    if (_oversample) {
-        const float largest =
-            _settings.autoSize ? std::max(_settings.fontSizeMin, _settings.fontSizeMax) : _settings.fontSize;
-        oversampling = std::clamp(MAX_GLYPH_PIXELS / std::max(largest, 1.0f), 1.0f, MAX_OVERSAMPLING);
-    }
+    const float oversampling = Oversampling();
+    _laidOutOversampling = oversampling;
     const float layoutUnitsPerLocalUnit = oversampling / _localUnitsPerPoint;
     TextLayoutSettings settings = _settings;
     settings.fontSize *= oversampling;

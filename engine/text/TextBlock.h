@@ -44,7 +44,8 @@ struct TextMesh final {
 class TextBlock {
 public:
     // `localUnitsPerPoint`: local units per unit of font size. With `oversample`, glyphs are
-    // laid out at a finer size (up to 4 times) so magnified world text stays sharp.
+    // laid out at a finer size so magnified world text stays sharp: the size they cover on screen
+    // once the component tells it (SetScreenPixelsPerLocalUnit), else a fixed finer size.
     TextBlock(float localUnitsPerPoint, bool oversample);
     virtual ~TextBlock() = default;
     // Copies (cloned objects) take the settings and the current layout.
@@ -141,6 +142,9 @@ protected:
     void SetLayoutRect(const glm::vec2& size, const glm::vec2& pivot);
     const Color& LayoutColor() const { return _settings.color; }
     void SetLayoutColor(const Color& color);
+    // How many screen pixels one local unit covers now (0: unknown). An oversampled text whose
+    // glyphs would be drawn at another pixel size than they cover lays out again at that size.
+    void SetScreenPixelsPerLocalUnit(float pixels);
     // Called after any change that makes the layout stale.
     virtual void OnTextBlockChanged() {}
     // Called before each read of the layout, for components whose rect or colour live elsewhere.
@@ -151,6 +155,7 @@ private:
     std::shared_ptr<const Texture> TextureFor(const GlyphAtlas& atlas) const;
     std::shared_ptr<const Texture> SpriteTextureFor(const TextMaterial& material, int spriteIndex,
                                                     glm::vec2& uvMin, glm::vec2& uvMax) const;
+    float Oversampling() const;
     void AppendQuad(TextMesh& mesh, const std::array<glm::vec3, 4>& corners, const Color& color,
                     const glm::vec2& uvMin, const glm::vec2& uvMax, const glm::vec2& offset) const;
 
@@ -167,6 +172,8 @@ private:
     // Corners of each quad of _info.quads, reset at each layout and moved by vertex edits.
     mutable std::vector<std::array<glm::vec3, 4>> _quadCorners;
     mutable bool _stale = true;
+    float _screenPixelsPerLocalUnit = 0.0f;
+    mutable float _laidOutOversampling = 0.0f;
     // One live texture per atlas, so the backend's cache keeps each upload until the atlas changes.
     mutable std::map<const GlyphAtlas*, std::shared_ptr<const Texture>> _textures;
 };

@@ -82,3 +82,39 @@ TEST_F(PolygonCollider2DTest, AnOutlineThatCannotBeFilledAddsNothingAndSaysSo) {
     Physics2D::SyncTransforms();
     EXPECT_EQ(tiny.ShapeCount(), 0);
 }
+
+// Objects that grow in from scale 0 (an entrance tween) get their shapes once they are big enough,
+// without reporting their collider as broken on the way.
+TEST_F(PolygonCollider2DTest, AColliderGrownFromScaleZeroWaitsSilentlyForAUsableSize) {
+    SceneObject& square = SceneObject::Create("Square");
+    square.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    square.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+    auto& box = square.AddComponent<BoxCollider2D>();
+    SceneObject& wedge = SceneObject::Create("Wedge");
+    wedge.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    auto& polygon = wedge.AddComponent<PolygonCollider2D>();
+    polygon.SetPoints({{0, 0}, {1, 0}, {0, 1}});
+    EXPECT_EQ(box.ShapeCount(), 0);
+    EXPECT_EQ(polygon.ShapeCount(), 0);
+    for (const float scale : {0.0001f, 0.002f, 0.5f, 1.0f}) {
+        square.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        wedge.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Physics2D::SyncTransforms();
+    }
+    EXPECT_EQ(box.ShapeCount(), 1);
+    EXPECT_EQ(polygon.ShapeCount(), 1);
+    EXPECT_TRUE(box.OverlapPoint({0.4f, 0.4f}));
+    EXPECT_FALSE(log.Contains("too small"));
+}
+
+TEST_F(PolygonCollider2DTest, AShapeTooThinAtItsOwnSizeIsReportedOnceAcrossRebuilds) {
+    SceneObject& sliver = SceneObject::Create("Sliver");
+    auto& polygon = sliver.AddComponent<PolygonCollider2D>();
+    polygon.SetPoints({{0, 0}, {1, 0}, {1, 0.0001f}});
+    for (const float scale : {0.5f, 2.0f, 3.0f}) {
+        sliver.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Physics2D::SyncTransforms();
+    }
+    EXPECT_EQ(polygon.ShapeCount(), 0);
+    EXPECT_EQ(log.Count("Sliver: a collider piece is too small or too thin"), 1u);
+}

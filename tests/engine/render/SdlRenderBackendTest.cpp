@@ -13,8 +13,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/CapturingLogSink.h"
@@ -166,6 +166,66 @@ TEST_F(SdlRenderBackendTest, ATextureCoordinateAHairOutsideTheTextureDrawsAndThe
     EXPECT_EQ(PixelAt(*surface, 24, 100 - 14), (Rgb{0, 255, 0}));
     EXPECT_EQ(PixelAt(*surface, 75, 100 - 86), RED);
     EXPECT_FALSE(log.Contains("Render: drawing failed"));
+}
+
+// Shapes have smooth outlines: a white circle on black shows partly covered pixels all the way
+// round, brightening steadily from the background into the shape, and shapes keep their size.
+TEST(SdlRenderBackendEdgesTest, ShapeOutlinesFadeAcrossOnePixel) {
+    Plumwick::Testing::HeadlessEngine engine;
+    Engine::detail::ScreenControl::SetSize(100, 100);
+    Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
+    camera.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.AddComponent<Engine::Camera>();  // size 5: 10 pixels per unit
+    camera.AddComponent<Engine::CameraBackground>().color = {0, 0, 0, 1};
+    Engine::SceneObject& circle = Engine::SceneObject::Create("Circle");
+    circle.GetTransform().SetPosition({-1.5f, 0, 0});
+    circle.GetTransform().SetLocalScale({6.0f, 6.0f, 1.0f});
+    circle.AddComponent<Engine::SpriteRenderer>().SetSprite(
+        Engine::Sprite::Shape(Engine::SpriteShape::Circle));
+    // A unit square: 80 to 90 pixels across.
+    Engine::SceneObject& square = Engine::SceneObject::Create("Square");
+    square.GetTransform().SetPosition({3.5f, 0, 0});
+    square.AddComponent<Engine::SpriteRenderer>().SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Rect));
+
+    const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32));
+    const std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    {
+        Engine::SdlRenderBackend backend(renderer.get());
+        backend.Draw(Engine::DrawList::Build());
+        SDL_RenderFlush(renderer.get());
+    }
+    Engine::detail::ScreenControl::Reset();
+
+    // The circle: radius 30 pixels around (35, 50).
+    int partial = 0;
+    for (int y = 15; y < 85; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            const int red = PixelAt(*surface, x, y).r;
+            partial += red > 0 && red < 255 ? 1 : 0;
+        }
+    }
+    // Roughly one partly covered pixel per pixel of the outline (about 190 of them).
+    EXPECT_GT(partial, 120);
+    int previous = 0;
+    bool sawPartial = false;
+    for (int x = 0; x <= 35; ++x) {
+        const int red = PixelAt(*surface, x, 50).r;
+        EXPECT_GE(red, previous) << "x = " << x;
+        sawPartial = sawPartial || (red > 0 && red < 255);
+        previous = red;
+    }
+    EXPECT_TRUE(sawPartial);
+    EXPECT_EQ(PixelAt(*surface, 35, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(*surface, 2, 50), BLACK);
+    // The square, ten pixels wide, still covers ten pixels' worth of a row: its outline fades
+    // across its true edge instead of growing the shape.
+    float covered = 0.0f;
+    for (int x = 72; x < 100; ++x) {
+        covered += static_cast<float>(PixelAt(*surface, x, 50).r) / 255.0f;
+    }
+    EXPECT_NEAR(covered, 10.0f, 0.25f);
 }
 
 }  // namespace

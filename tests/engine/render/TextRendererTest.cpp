@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
@@ -252,6 +253,42 @@ TEST_F(TextRendererTest, GlyphsAddedToAnUploadedAtlasAreUploadedAgain) {
         EXPECT_GT(InkIn(target.get(), {0.0f, -1.0f}, {2.5f, 1.0f}), 100);
     }
     SDL_DestroyRenderer(renderer);
+}
+
+// World text rasterises its glyphs at the pixel size it is shown at (the same bitmaps screen text of
+// that size draws), so magnified or shrunk letters are not a resampled, coarser copy.
+TEST_F(TextRendererTest, GlyphsAreDrawnAtThePixelSizeTheyCoverOnScreen) {
+    struct Case {
+        float fontSize;
+        float scale;
+        float cameraSize;
+        int pixels;  // the font size on screen
+    };
+    const Case cases[] = {
+        {10.0f, 1.0f, 5.0f, 32},   // one unit at 32 pixels a unit
+        {10.0f, 0.75f, 5.0f, 24},  // the object's scale counts
+        {5.0f, 1.0f, 2.5f, 32},    // so does the camera's zoom
+        {20.0f, 0.5f, 5.0f, 32},
+    };
+    for (const Case& c : cases) {
+        _camera->SetOrthographicSize(c.cameraSize);
+        TextRenderer& text = Text("Hxg");
+        text.SetFontSize(c.fontSize);
+        text.GetTransform().SetLocalScale({c.scale, c.scale, 1.0f});
+        const Engine::DrawList list = Engine::DrawList::Build();
+        const Engine::TextInfo& info = text.GetTextInfo();
+        ASSERT_FALSE(info.materials.empty());
+        ASSERT_NE(info.materials[0].atlas, nullptr);
+        EXPECT_EQ(info.materials[0].atlas->PixelSize(), c.pixels) << c.fontSize << " " << c.scale;
+        // Each glyph's bitmap covers as many screen pixels as it has.
+        const float pixelsPerLocalUnit = 320.0f / (2.0f * c.cameraSize) * c.scale;
+        for (const Engine::GlyphQuad& quad : info.quads) {
+            EXPECT_NEAR((quad.topRight.x - quad.bottomLeft.x) * pixelsPerLocalUnit, quad.source.w, 1.5f);
+            EXPECT_NEAR((quad.topRight.y - quad.bottomLeft.y) * pixelsPerLocalUnit, quad.source.h, 1.5f);
+        }
+        Engine::Destroy(text.GetSceneObject());
+        engine.Frames(1);
+    }
 }
 
 }  // namespace
