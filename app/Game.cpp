@@ -1,8 +1,6 @@
 #include "app/Game.h"
 
 #include "content/levels/LevelOrders.h"
-#include "content/scenes/EngineShowcase.h"
-#include "content/scenes/ScreenDemo.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
 #include "game/levels/001-100/Levels001To100.h"
@@ -17,8 +15,6 @@ void RegisterGame() {
     // Question texts mark their trick words with it.
     Tools::TrickyPlaceSetter::DefineTrickyStyle();
     Content::RegisterScenes();
-    Content::EngineShowcase::Register();
-    Content::ScreenDemo::Register(2);
 }
 
 }  // namespace Plumwick::App

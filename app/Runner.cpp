@@ -30,6 +30,10 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // jump ahead.
 constexpr double MAX_FRAME_SECONDS = 0.1;
 
+bool QuitWithFailure() {
+    return Engine::Application::QuitRequested() && Engine::Application::RequestedExitCode() != 0;
+}
+
 Engine::RuntimeOptions OptionsFor(const CommandLine& commandLine, bool headless) {
     Engine::RuntimeOptions options;
     options.headless = headless;
@@ -47,11 +51,14 @@ int RunHeadless(const CommandLine& commandLine) {
     }
     if (commandLine.seconds) {
         const double end = Engine::Time::RealtimeSinceStartupAsDouble() + *commandLine.seconds;
-        while (Engine::Time::RealtimeSinceStartupAsDouble() + 1e-9 < end && !Engine::Application::QuitRequested()) {
+        while (Engine::Time::RealtimeSinceStartupAsDouble() + 1e-9 < end &&
+               !Engine::Application::QuitRequested()) {
             Engine::Runtime::FrameAfterPendingJobs();
         }
-        // The last frame, drawn with SDL2's software renderer: no display needed.
-        if (commandLine.screenshot && !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
+        // The last frame, drawn with SDL2's software renderer: no display needed. A run that failed
+        // (a level beyond the order) shows no picture of what it did not open.
+        if (commandLine.screenshot && !QuitWithFailure() &&
+            !Engine::Screenshot::CaptureLastFrame(*commandLine.screenshot)) {
             std::fprintf(stderr, "plumwick: could not write the screenshot %s\n",
                          commandLine.screenshot->c_str());
             Engine::Runtime::Shutdown();
@@ -109,7 +116,8 @@ int RunWindowed(const CommandLine& commandLine) {
                           (commandLine.seconds && played + 1e-9 >= *commandLine.seconds);
         if (done) {
             // Read back before presenting: afterwards the drawn picture is gone.
-            if (commandLine.screenshot && !window.WriteScreenshot(*commandLine.screenshot)) {
+            if (commandLine.screenshot && !QuitWithFailure() &&
+                !window.WriteScreenshot(*commandLine.screenshot)) {
                 std::fprintf(stderr, "plumwick: could not write the screenshot %s\n",
                              commandLine.screenshot->c_str());
                 exitCode = 1;

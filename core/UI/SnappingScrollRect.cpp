@@ -21,6 +21,13 @@ void SnappingScrollRect::Start() {
             live->SetLocalScale(glm::vec3(1.0f));
         }
     }
+    // A page jumped to before the first frame (the level menu opens on its page) keeps its grown
+    // icon.
+    if (_pageShown && _currentPageIndex < static_cast<int>(pageIcons.size())) {
+        if (Engine::Transform* icon = pageIcons[static_cast<size_t>(_currentPageIndex)].Get()) {
+            icon->SetLocalScale(glm::vec3(SNAP_ICON_SCALE));
+        }
+    }
 }
 
 void SnappingScrollRect::OnValidate() {
@@ -38,6 +45,10 @@ void SnappingScrollRect::OnEndDrag(const Engine::PointerEventData& /*pointer*/) 
 void SnappingScrollRect::SnapToClosestPage() {
     Engine::ScrollRect* scroll = scrollRect.Get();
     if (scroll == nullptr) {
+        return;
+    }
+    if (pageCount < 2) {
+        SetPage(0);
         return;
     }
     const float position = scroll->HorizontalNormalizedPosition();
@@ -84,17 +95,32 @@ void SnappingScrollRect::SetPageInstant(int index, int count) {
     if (Engine::ScrollRect* scroll = scrollRect.Get()) {
         scroll->SetHorizontalNormalizedPosition(_stepSize * static_cast<float>(index));
     }
+    _currentPageIndex = index;
+    ShowIcons(pageCount);
+}
+
+void SnappingScrollRect::SetSinglePage() {
+    pageCount = 1;
+    _stepSize = 0.0f;
+    if (Engine::ScrollRect* scroll = scrollRect.Get()) {
+        scroll->SetHorizontalNormalizedPosition(0.0f);
+    }
+    _currentPageIndex = 0;
+    ShowIcons(1);
+}
+
+void SnappingScrollRect::ShowIcons(int shown) {
     for (size_t i = 0; i < pageIcons.size(); ++i) {
         Engine::Transform& icon = *pageIcons[i];
         icon.SetLocalScale(glm::vec3(1.0f));
-        icon.GetSceneObject().SetActive(static_cast<int>(i) < pageCount);
+        icon.GetSceneObject().SetActive(static_cast<int>(i) < shown);
     }
-    if (index < static_cast<int>(pageIcons.size())) {
-        if (Engine::Transform* icon = pageIcons[static_cast<size_t>(index)].Get()) {
+    if (_currentPageIndex < static_cast<int>(pageIcons.size())) {
+        if (Engine::Transform* icon = pageIcons[static_cast<size_t>(_currentPageIndex)].Get()) {
             icon->SetLocalScale(glm::vec3(SNAP_ICON_SCALE));
         }
     }
-    _currentPageIndex = index;
+    _pageShown = true;
 }
 
 void SnappingScrollRect::SetStepSize(int count) {

@@ -31,6 +31,9 @@ public:
     // Sets the page count and jumps to the page at once; every icon must be present. Fewer than 2
     // pages leave no page step: std::invalid_argument.
     void SetPageInstant(int index, int count);
+    // One page only (a short level order): no page step, the scroll rect rests at its start, only
+    // the first icon shows, grown, and a drag snaps back to it.
+    void SetSinglePage();
     // Sets the page count and the step only; fewer than 2 pages: std::invalid_argument.
     void SetStepSize(int count);
     // What the inspector does with designer values: at least 2 pages, a threshold in [0.05, 0.9].
@@ -45,7 +48,11 @@ protected:
 
 private:
     void SnapToClosestPage();
+    // The icons of the first `shown` slots active, each at scale 1 but the current page's, grown.
+    void ShowIcons(int shown);
 
     float _stepSize = 0.5f;
     int _currentPageIndex = 0;
+    // Set by an instant jump: the start must keep that page's icon grown, not reset it.
+    bool _pageShown = false;
 };

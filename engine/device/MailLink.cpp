@@ -6,8 +6,8 @@
 namespace Engine {
 
 std::string MailLink::Build(std::string_view address, std::string_view subject, std::string_view body) {
-    return "mailto:" + std::string(address) + "?subject=" + UriEscaping::EscapeUriString(subject) +
-           "&body=" + UriEscaping::EscapeUriString(body);
+    return "mailto:" + std::string(address) + "?subject=" + UriEscaping::EscapeDataString(subject) +
+           "&body=" + UriEscaping::EscapeDataString(body);
 }
 
 bool MailLink::Open(std::string_view address, std::string_view subject, std::string_view body) {

@@ -3,23 +3,25 @@
 namespace Engine {
 namespace {
 
-bool Kept(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-        return true;
-    }
-    constexpr std::string_view KEPT = "-._~:/?#[]@!$&'()*+,;=";
-    return KEPT.find(static_cast<char>(c)) != std::string_view::npos;
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
-}  // namespace
+bool IsReserved(unsigned char c) {
+    constexpr std::string_view RESERVED = ":/?#[]@!$&'()*+,;=";
+    return RESERVED.find(static_cast<char>(c)) != std::string_view::npos;
+}
 
-std::string UriEscaping::EscapeUriString(std::string_view text) {
+// Each byte the predicate keeps stays; every other is %XX.
+template <class Kept>
+std::string Escape(std::string_view text, Kept kept) {
     constexpr char HEX[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (Kept(c)) {
+        if (kept(c)) {
             escaped.push_back(ch);
         } else {
             escaped.push_back('%');
@@ -28,6 +30,16 @@ std::string UriEscaping::EscapeUriString(std::string_view text) {
         }
     }
     return escaped;
+}
+
+}  // namespace
+
+std::string UriEscaping::EscapeUriString(std::string_view text) {
+    return Escape(text, [](unsigned char c) { return IsUnreserved(c) || IsReserved(c); });
+}
+
+std::string UriEscaping::EscapeDataString(std::string_view text) {
+    return Escape(text, IsUnreserved);
 }
 
 }  // namespace Engine

@@ -6,12 +6,12 @@
 
 #include "app/Runner.h"
 
-#include "game/shell/StartUp/GameInitializer.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/async/JobPool.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/shell/StartUp/GameInitializer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeadlessGame.h"
@@ -75,6 +75,15 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderEndsTheRunWithExitCodeTwo) {
     EXPECT_EQ(log.Count("Integer değeri"), 0u) << "nothing was started";
 }
 
+TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
+    auto line = Headless();
+    line.seconds = 30.0;
+    line.level = 25;
+    line.screenshot = (_dataDir / "shot.png").string();
+    EXPECT_EQ(Plumwick::App::Run(line), 2);
+    EXPECT_FALSE(std::filesystem::exists(_dataDir / "shot.png")) << "no picture of the home screen";
+}
+
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
@@ -129,7 +138,7 @@ TEST(Quit, PendingJobsFinishBeforeTheProcessEnds) {
             arrived = value == 7;
             o.push_back("job result");
         }(job, resultArrived, order)
-            .Forget();
+                                                                                   .Forget();
         engine.Frames(2);
         engine.Shutdown();
     }

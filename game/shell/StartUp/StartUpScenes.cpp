@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSceneSet.h"
@@ -26,8 +28,10 @@
 #include "game/shell/StartUp/GameInitializer.h"
 #include "game/shell/StartUp/SplashSceneController.h"
 #include "game/shell/UI/GameUIBuilder.h"
+#include "game/shell/UI/Links/LinkSettings.h"
 #include "game/shell/UI/NavigationService.h"
 #include "game/shell/UI/RateUs/RateUsManager.h"
+#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {
@@ -38,6 +42,16 @@ T& AddChildComponent(Engine::SceneObject& parent, const char* name) {
     child.GetTransform().SetParent(&parent.GetTransform(), false);
     return child.AddComponent<T>();
 }
+
+const Engine::Color SPLASH_BACKGROUND{0.08f, 0.09f, 0.16f, 1.0f};
+const Engine::Color BAR_TRACK{1.0f, 1.0f, 1.0f, 0.15f};
+// Reference units of the splash's 1080 x 1920 canvas, from its middle.
+constexpr float SPLASH_CONTENT_WIDTH = 720.0f;
+constexpr float TITLE_Y = 120.0f;
+constexpr float TITLE_HEIGHT = 200.0f;
+constexpr float TITLE_SIZE = 128.0f;
+constexpr float BAR_Y = -620.0f;
+constexpr float BAR_HEIGHT = 24.0f;
 
 Engine::RectTransform& FullScreenRect(const char* name, Engine::Transform* parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, parent);
@@ -61,21 +75,34 @@ void StartUpScenes::Build(Engine::Scene& splash, const Options& options) {
 
 void StartUpScenes::BuildSplash(Engine::Scene&) {
     Engine::RectTransform& canvasRect = Engine::RectTransform::Create("SplashCanvas");
-    canvasRect.GetSceneObject().AddComponent<Engine::Canvas>();
+    // Over every screen of the home scene: the start-up opens the home screen, and for a new player
+    // the first level, beneath it while it still shows.
+    Engine::OverlayCanvas::AddTo(canvasRect.GetSceneObject(), SPLASH_SORTING_ORDER);
     Engine::CanvasGroup& group = canvasRect.GetSceneObject().AddComponent<Engine::CanvasGroup>();
 
     Engine::RectTransform& background = FullScreenRect("Background", &canvasRect.GetTransform());
-    background.GetSceneObject().AddComponent<Engine::Image>().SetColor(
-        Engine::Color{0.08f, 0.09f, 0.16f, 1.0f});
+    // Not a touch target: the faded splash stays loaded a while, and must not block the screens.
+    ShellUi::AddImage(background, SPLASH_BACKGROUND, false);
 
-    Engine::RectTransform& barRect = Engine::RectTransform::Create("ProgressBar", &canvasRect.GetTransform());
-    barRect.SetAnchorMin({0.0f, 0.1f});
-    barRect.SetAnchorMax({0.0f, 0.12f});
-    barRect.SetSizeDelta({0.0f, 0.0f});
-    Engine::Image& bar = barRect.GetSceneObject().AddComponent<Engine::Image>();
-
+    // The foreground fades out first; it holds nothing, so the name and the bar show unchanged from
+    // the first frame on the splash's own background.
     Engine::RectTransform& foregroundRect = FullScreenRect("Foreground", &canvasRect.GetTransform());
-    Engine::Image& foreground = foregroundRect.GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& foreground =
+        ShellUi::AddImage(foregroundRect, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, false);
+
+    ShellUi::AddLabel(ShellUi::Anchored("Title", canvasRect.GetTransform(), {0.5f, 0.5f}, {0.0f, TITLE_Y},
+                                        {SPLASH_CONTENT_WIDTH, TITLE_HEIGHT}),
+                      LinkSettings::ProductName(), TITLE_SIZE)
+        .SetFontStyle(Engine::FontStyle::Bold);
+
+    Engine::RectTransform& track = ShellUi::Anchored("ProgressTrack", canvasRect.GetTransform(), {0.5f, 0.5f},
+                                                     {0.0f, BAR_Y}, {SPLASH_CONTENT_WIDTH, BAR_HEIGHT});
+    ShellUi::AddRoundedImage(track, BAR_TRACK, false);
+    Engine::RectTransform& barRect = Engine::RectTransform::Create("ProgressBar", &track.GetTransform());
+    barRect.SetAnchorMin({0.0f, 0.0f});
+    barRect.SetAnchorMax({0.0f, 1.0f});
+    barRect.SetSizeDelta({0.0f, 0.0f});
+    Engine::Image& bar = ShellUi::AddRoundedImage(barRect, ShellUi::Colors::COIN, false);
 
     SplashSceneController& controller = canvasRect.GetSceneObject().AddComponent<SplashSceneController>();
     controller._progressBarRectTransform = &barRect;

@@ -13,11 +13,14 @@ namespace Plumwick {
 class StartUpScenes final {
 public:
     static constexpr int DEFAULT_HOME_SCENE_BUILD_INDEX = 3;
+    // The splash canvas's sorting order: above the shell's screens and the levels' canvases (the debug
+    // console of the test builds stays above it).
+    static constexpr int SPLASH_SORTING_ORDER = 900;
 
     struct Options final {
         std::string attributionAppToken;
         std::string backendGameId;
-        // Free in the app's scene list (0 is the splash, 1 and 2 the engine showcase and demo).
+        // Free in the app's scene list (0 is the splash; tests' own scenes take 1 and 2).
         int homeSceneBuildIndex = DEFAULT_HOME_SCENE_BUILD_INDEX;
     };
 

@@ -1,8 +1,7 @@
-#include "content/scenes/EngineShowcase.h"
+#include "tests/content/scenes/EngineShowcase.h"
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/ScreenDemo.h"
 #include "engine/input/KeyCode.h"
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIText.h"
+#include "tests/content/scenes/ScreenDemo.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -29,11 +29,11 @@ class EngineShowcaseTest : public ::testing::Test {
 protected:
     EngineShowcaseTest() {
         Engine::detail::ScreenControl::Reset();
-        Plumwick::Content::EngineShowcase::Register();
-        Plumwick::Content::ScreenDemo::Register(2);
-        Engine::SceneManager::LoadSceneAsync(Plumwick::Content::ScreenDemo::NAME, Engine::LoadSceneMode::Single);
+        Plumwick::Testing::EngineShowcase::Register();
+        Plumwick::Testing::ScreenDemo::Register(2);
+        Engine::SceneManager::LoadSceneAsync(Plumwick::Testing::ScreenDemo::NAME, Engine::LoadSceneMode::Single);
         game.Frames(3);
-        EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
+        EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Testing::ScreenDemo::NAME), nullptr);
         // The demo's home screen slides in first.
         game.RunFor(1.0);
         Click(CentreOf("ShowcaseButton"));
@@ -65,16 +65,16 @@ protected:
 
 TEST_F(EngineShowcaseTest, TheDemoLeadsToTheShowcaseAndTheBackKeyReturns) {
     ASSERT_NE(Engine::SceneManager::ActiveScene(), nullptr);
-    EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::EngineShowcase::NAME), nullptr);
-    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Testing::EngineShowcase::NAME), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Testing::ScreenDemo::NAME), nullptr);
     EXPECT_NE(SceneObject::Find("Star"), nullptr);
 
     InputSource::KeyDown(Engine::KeyCode::Escape);
     game.Frame();
     InputSource::KeyUp(Engine::KeyCode::Escape);
     game.Frames(3);
-    EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Content::ScreenDemo::NAME), nullptr);
-    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Content::EngineShowcase::NAME), nullptr);
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Testing::ScreenDemo::NAME), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName(Plumwick::Testing::EngineShowcase::NAME), nullptr);
 }
 
 TEST_F(EngineShowcaseTest, ControlsAnswerThePointer) {

@@ -1,4 +1,4 @@
-#include "content/scenes/ScreenDemo.h"
+#include "tests/content/scenes/ScreenDemo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class ScreenDemoTest : public ::testing::Test {
 protected:
     ScreenDemoTest() {
         Engine::detail::ScreenControl::Reset();
-        Plumwick::Content::BuildScreenDemo(nullptr);
+        Plumwick::Testing::BuildScreenDemo(nullptr);
         engine.RunFor(0.5);
     }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/api/KerboApi.h"
-#include "content/scenes/EngineShowcase.h"
-#include "content/scenes/ScreenDemo.h"
 #include "content/settings/ServiceSettings.h"
 #include "game/analytics/AdjustManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
@@ -14,14 +12,7 @@ namespace {
 // The splash wired the way the app wires it: one call in the first scene's builder.
 class StartUpTest : public Plumwick::Testing::StartUp::StartUpFixture {
 protected:
-    void BuildSplash(Engine::Scene& splash) override {
-        // The app's other scenes hold their build indices first.
-        if (!Engine::SceneManager::IsRegistered(Plumwick::Content::EngineShowcase::NAME)) {
-            Plumwick::Content::EngineShowcase::Register();
-            Plumwick::Content::ScreenDemo::Register(2);
-        }
-        Plumwick::Content::BuildStartUp(splash);
-    }
+    void BuildSplash(Engine::Scene& splash) override { Plumwick::Content::BuildStartUp(splash); }
 };
 
 TEST_F(StartUpTest, OneCallInTheFirstSceneRunsTheWholeStartUpWithTheBuildsIdentifiers) {

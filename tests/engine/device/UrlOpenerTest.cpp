@@ -79,10 +79,19 @@ TEST_F(UrlOpenerTest, TheStorePageComesFromItsSetting) {
 
 TEST_F(UrlOpenerTest, MailLinkEscapesSubjectAndBodyAndOpensThroughTheFilter) {
     EXPECT_EQ(Engine::MailLink::Build("help@example.org", "Plumwick support", "Model: X 1\nOS: Y"),
-              "mailto:help@example.org?subject=Plumwick%20support&body=Model:%20X%201%0AOS:%20Y");
+              "mailto:help@example.org?subject=Plumwick%20support&body=Model%3A%20X%201%0AOS%3A%20Y");
     EXPECT_TRUE(Engine::MailLink::Open("help@example.org", "a b", "c"));
     EXPECT_EQ(_recording->OpenedUrls(),
               (std::vector<std::string>{"mailto:help@example.org?subject=a%20b&body=c"}));
+}
+
+// A subject or body with a link's own separators stays one field each.
+TEST_F(UrlOpenerTest, MailLinkKeepsItsOwnSeparatorsAroundTheEscapedFields) {
+    EXPECT_EQ(Engine::MailLink::Build("help@example.com", "Hi & bye", "Model: A=B\n#2?"),
+              "mailto:help@example.com?subject=Hi%20%26%20bye&body=Model%3A%20A%3DB%0A%232%3F");
+    EXPECT_EQ(Engine::MailLink::Build("help@example.com", "Q? a&body=x", "b"),
+              "mailto:help@example.com?subject=Q%3F%20a%26body%3Dx&body=b");
+    EXPECT_EQ(Engine::MailLink::Build("help@example.com", "", ""), "mailto:help@example.com?subject=&body=");
 }
 
 }  // namespace

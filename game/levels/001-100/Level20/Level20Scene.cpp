@@ -14,6 +14,7 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
+#include "game/shell/UI/MenuButtonFace.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -30,8 +31,9 @@ constexpr float COPY_DIAMETER = 140.0f / 1920.0f * 10.0f;
 constexpr float SQUARE = 1.1f;
 constexpr float SQUARE_SPACING = 1.55f;
 constexpr float SQUARES_Y = -1.2f;
-// The hole in the question is a little larger than the word it replaces.
-constexpr glm::vec3 HOLE_OVER_WORD{1.05f, 1.4f, 1.0f};
+// The hole is the button's round shape, whatever the language's word: as tall as a line of the
+// question, and a little larger than the copy sunk into it at half its size.
+constexpr float HOLE_DIAMETER = 0.56f * COPY_DIAMETER;
 
 // A bounce of a square's face, which is drawn at SQUARE scale.
 TweenAnimationParams Pulse() {
@@ -45,12 +47,13 @@ TweenAnimationParams Pulse() {
     return pulse;
 }
 
-// The menu button's dark face: a round plate with the three-bar glyph. The object keeps scale 1
-// and the plate is drawn at the button's size, so sinking to half scale reads as half the button.
+// The menu button's dark face (the one it shows in a level that sets no colour theme), drawn from
+// the button's own description. The object keeps scale 1 and the plate is drawn at the button's
+// size, so sinking to half scale reads as half the button.
 SceneBuilder BuildMenuButtonCopy() {
     SceneBuilder copy = SceneBuilder::Object("MenuButtonCopy");
     copy.At(COPY_X, COPY_Y)
-        .Shape(Engine::SpriteShape::Circle, Palette::INK)
+        .Shape(Engine::SpriteShape::Circle, MenuButtonFace::DARK)
         .Order(20)
         .Tag(Level20::DRAGGABLE_TAG)
         .CircleCollider(0.5f * COPY_DIAMETER, true)
@@ -62,11 +65,11 @@ SceneBuilder BuildMenuButtonCopy() {
     plate.SetDrawMode(Engine::SpriteDrawMode::Sliced);
     plate.SetSize({COPY_DIAMETER, COPY_DIAMETER});
     int bar = 1;
-    for (const float y : {0.16f, 0.0f, -0.16f}) {
+    for (const float y : MenuButtonFace::BAR_CENTRES) {
         copy.Child("Bar" + std::to_string(bar++))
             .At(0.0f, y * COPY_DIAMETER)
-            .Scale(0.42f * COPY_DIAMETER, 0.075f * COPY_DIAMETER)
-            .Shape(Engine::SpriteShape::Rect, Palette::PAPER)
+            .Scale(MenuButtonFace::BAR_WIDTH * COPY_DIAMETER, MenuButtonFace::BAR_HEIGHT * COPY_DIAMETER)
+            .Shape(Engine::SpriteShape::Rect, MenuButtonFace::LIGHT)
             .Order(21);
     }
     return copy;
@@ -104,16 +107,21 @@ void BuildLevel20Scene(Engine::Scene&) {
 
     SceneBuilder copy = BuildMenuButtonCopy();
 
-    SceneBuilder hole = SceneBuilder::Object("Hole");
-    hole.Shape(Engine::SpriteShape::Circle, Palette::NIGHT).BoxCollider({1.0f, 1.0f}, true);
+    // The setter lays the clear spot over the word; the hole in it keeps the button's shape.
+    SceneBuilder spot = SceneBuilder::Object("HoleSpot");
+    spot.Shape(Engine::SpriteShape::Rect, Engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    spot.Active(false);
+    SceneBuilder hole = spot.Child("Hole");
+    hole.Scale(HOLE_DIAMETER, HOLE_DIAMETER)
+        .Shape(Engine::SpriteShape::Circle, Palette::NIGHT)
+        .CircleCollider(0.5f, true);
     hole.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
-    hole.Active(false);
 
     SceneBuilder setterObject = SceneBuilder::Object("TrickyPlaceSetter");
-    setterObject.With<Tools::TrickyPlaceSetter>([&hole](Tools::TrickyPlaceSetter& setter) {
+    setterObject.With<Tools::TrickyPlaceSetter>([&spot](Tools::TrickyPlaceSetter& setter) {
         Tools::TrickyPlaceSetter::TrickyConfigs config;
-        config.worldSprite = &hole.Get<Engine::SpriteRenderer>();
-        config.sizeMultiplier = HOLE_OVER_WORD;
+        config.worldSprite = &spot.Get<Engine::SpriteRenderer>();
+        config.sizeMultiplier = {1.0f, 1.0f, 1.0f};
         config.index = 0;
         setter.trickyConfigs.push_back(config);
     });

@@ -4,13 +4,20 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/async/Task.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/levels/001-100/Level20/Level20.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
@@ -85,7 +92,74 @@ TEST_P(Level20Test, TheMenuButtonsCopyDraggedIntoTheHoleSinksAndWinsAndTheRealBu
     EXPECT_TRUE(real.GetSceneObject().ActiveSelf()) << "the closed level gave the button back";
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level20Test, ::testing::Values("en", "de"));
+// A drawn box in screen pixels.
+struct ScreenBox {
+    glm::vec2 centre;
+    glm::vec2 size;
+};
+
+ScreenBox BoxOfRect(const Engine::Transform& transform) {
+    const auto corners = transform.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    // The layout is a screen-overlay canvas: its world is the screen.
+    return {glm::vec2(corners[0] + corners[2]) * 0.5f, glm::abs(glm::vec2(corners[2] - corners[0]))};
+}
+
+ScreenBox BoxOfSprite(const Engine::SceneObject& object) {
+    const Engine::Bounds bounds = object.GetComponent<Engine::SpriteRenderer>()->GetBounds();
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const glm::vec2 low(camera.WorldToScreenPoint(bounds.Min()));
+    const glm::vec2 high(camera.WorldToScreenPoint(bounds.Max()));
+    return {(low + high) * 0.5f, glm::abs(high - low)};
+}
+
+void ExpectSameColour(const Engine::Color& a, const Engine::Color& b, const std::string& what) {
+    EXPECT_NEAR(a.r, b.r, 1e-4f) << what;
+    EXPECT_NEAR(a.g, b.g, 1e-4f) << what;
+    EXPECT_NEAR(a.b, b.b, 1e-4f) << what;
+    EXPECT_NEAR(a.a, b.a, 1e-4f) << what;
+}
+
+// The copy gives nothing away: plate and bars of the real button's shown face, at its sizes and in
+// its colours; and the hole is the button's round shape, not the shape of the language's word.
+TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    ASSERT_TRUE(harness.LevelOpen());
+    ::MenuButton& real = RealMenuButton(harness);
+    harness.RunFor(SETTLE_SECONDS);
+
+    ASSERT_TRUE(real.darkTheme && real.darkTheme->ActiveSelf())
+        << "a level without a theme shows the dark face";
+    const Engine::Transform& face = real.darkTheme->GetTransform();
+    const ScreenBox realPlate = BoxOfRect(face);
+    Engine::SceneObject& copy = harness.Get("MenuButtonCopy");
+    const ScreenBox copyPlate = BoxOfSprite(copy);
+    EXPECT_NEAR(copyPlate.size.x, realPlate.size.x, 1.0f);
+    EXPECT_NEAR(copyPlate.size.y, realPlate.size.y, 1.0f);
+    ExpectSameColour(copy.GetComponent<Engine::SpriteRenderer>()->GetColor(),
+                     face.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), "plate");
+
+    ASSERT_EQ(copy.GetTransform().ChildCount(), face.ChildCount()) << "as many bars";
+    for (int i = 0; i < face.ChildCount(); ++i) {
+        const Engine::Transform& realBar = face.GetChild(i);
+        SCOPED_TRACE(realBar.GetSceneObject().Name());
+        Engine::SceneObject& copyBar = copy.GetTransform().GetChild(i).GetSceneObject();
+        const ScreenBox a = BoxOfRect(realBar);
+        const ScreenBox b = BoxOfSprite(copyBar);
+        EXPECT_NEAR(b.size.x, a.size.x, 1.0f);
+        EXPECT_NEAR(b.size.y, a.size.y, 1.0f);
+        EXPECT_NEAR(b.centre.y - copyPlate.centre.y, a.centre.y - realPlate.centre.y, 1.0f);
+        EXPECT_NEAR(b.centre.x - copyPlate.centre.x, a.centre.x - realPlate.centre.x, 1.0f);
+        ExpectSameColour(copyBar.GetComponent<Engine::SpriteRenderer>()->GetColor(),
+                         realBar.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), "bar");
+    }
+
+    const ScreenBox hole = BoxOfSprite(harness.Get("Hole"));
+    EXPECT_NEAR(hole.size.x, hole.size.y, 1.0f) << "round, whatever the word";
+    EXPECT_GT(hole.size.x, 0.5f * realPlate.size.x) << "the copy, sunk to half its size, fits in";
+    EXPECT_LT(hole.size.x, realPlate.size.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Level20Test, ::testing::Values("en", "de", "ar", "ja"));
 
 TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce) {
     LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));

@@ -25,13 +25,14 @@ constexpr const char* FIRST_CLICK_SFX = "3_Circle_Tap_1";
 constexpr const char* SECOND_CLICK_SFX = "3_Circle_Tap_2";
 constexpr const char* THIRD_CLICK_SFX = "3_Circle_Tap_3";
 
-// The switch fits between the shell's level number and its hint button.
 constexpr float TRACK_WIDTH = 0.52f;
 constexpr float TRACK_HEIGHT = 0.3f;
 constexpr float KNOB_SIZE = 0.24f;
 constexpr float KNOB_TRAVEL = 0.12f;
-// Left of the parent's point, clear of the hint button on the right.
+// The parent stands in the shell's top bar, between the level number and the hint button; the
+// switch hangs just below the bar there, clear of both, above the question.
 constexpr float SWITCH_OFFSET_X = -0.1f;
+constexpr float SWITCH_OFFSET_Y = -0.68f;
 constexpr float CIRCLE_Y = -1.0f;
 constexpr float CIRCLE_DIAMETER = 2.4f;
 // Larger than the 5.6 x 10 world the camera shows.
@@ -126,16 +127,18 @@ void BuildLevel3Scene(Engine::Scene&) {
 
     SceneBuilder switchParent = SceneBuilder::Object("SwitchParent");
     SceneBuilder track = switchParent.Child("SwitchTrack")
-                             .At(SWITCH_OFFSET_X, 0.0f)
+                             .At(SWITCH_OFFSET_X, SWITCH_OFFSET_Y)
                              .Scale(TRACK_WIDTH, TRACK_HEIGHT)
                              .Shape(Engine::SpriteShape::RoundedRect, NIGHT_TRACK, Engine::ShapeOptions{.cornerRadius = 0.5f})
                              .Order(30)
                              .BoxCollider({1.0f, 1.0f}, true)
                              .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
-    SceneBuilder darkPoint = switchParent.Child("SwitchDarkPoint").At(SWITCH_OFFSET_X + KNOB_TRAVEL, 0.0f);
-    SceneBuilder lightPoint = switchParent.Child("SwitchLightPoint").At(SWITCH_OFFSET_X - KNOB_TRAVEL, 0.0f);
+    SceneBuilder darkPoint =
+        switchParent.Child("SwitchDarkPoint").At(SWITCH_OFFSET_X + KNOB_TRAVEL, SWITCH_OFFSET_Y);
+    SceneBuilder lightPoint =
+        switchParent.Child("SwitchLightPoint").At(SWITCH_OFFSET_X - KNOB_TRAVEL, SWITCH_OFFSET_Y);
     SceneBuilder knob = switchParent.Child("SwitchKnob")
-                            .At(SWITCH_OFFSET_X + KNOB_TRAVEL, 0.0f)
+                            .At(SWITCH_OFFSET_X + KNOB_TRAVEL, SWITCH_OFFSET_Y)
                             .Scale(KNOB_SIZE, KNOB_SIZE)
                             .Shape(Engine::SpriteShape::Circle, Palette::YELLOW)
                             .Order(31);

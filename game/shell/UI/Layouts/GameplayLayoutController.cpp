@@ -1,5 +1,7 @@
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 
+#include <string>
+
 #include "core/UI/ScalableButton.h"
 #include "core/UIManager/ScreenTemplate.h"
 #include "engine/content/LocalizeStringEvent.h"
@@ -15,6 +17,7 @@
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
+#include "game/shell/UI/MenuButtonFace.h"
 #include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
@@ -25,17 +28,24 @@ using Engine::RectTransform;
 constexpr const char* TABLE = "GeneralStringTable";
 constexpr float BAR_HEIGHT = 200.0f;
 const Engine::Color PILL{0.0f, 0.0f, 0.0f, 0.35f};
-const Engine::Color LIGHT_FACE{0.965f, 0.953f, 0.925f, 1.0f};
-const Engine::Color DARK_FACE{0.173f, 0.180f, 0.220f, 1.0f};
 const Engine::Color HINT_RING{1.0f, 0.757f, 0.027f, 0.45f};
 
-// One face of the menu button: a round plate with the menu glyph, drawn only.
+// One face of the menu button: a round plate with three bars, drawn only.
 void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
-                 const Engine::Color& glyph) {
+                 const Engine::Color& bars) {
     RectTransform& face = ShellUi::Stretched(name, parent);
     Engine::Image& image = ShellUi::AddImage(face, plate, false);
     image.SetSprite(ShellUi::CircleSprite());
-    ShellUi::AddLabel(ShellUi::Stretched("Glyph", face.GetTransform()), "\xE2\x98\xB0", 72.0f, glyph);
+    int number = 1;
+    for (const float centre : MenuButtonFace::BAR_CENTRES) {
+        RectTransform& bar = RectTransform::Create("Bar" + std::to_string(number++), &face.GetTransform());
+        bar.SetAnchorMin(
+            {0.5f - 0.5f * MenuButtonFace::BAR_WIDTH, 0.5f + centre - 0.5f * MenuButtonFace::BAR_HEIGHT});
+        bar.SetAnchorMax(
+            {0.5f + 0.5f * MenuButtonFace::BAR_WIDTH, 0.5f + centre + 0.5f * MenuButtonFace::BAR_HEIGHT});
+        bar.SetSizeDelta({0.0f, 0.0f});
+        ShellUi::AddImage(bar, bars, false);
+    }
 }
 
 }  // namespace
@@ -61,8 +71,8 @@ void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
     Engine::Image& hitArea = ShellUi::AddImage(menuRect, ShellUi::Colors::CLEAR, true);
     hitArea.SetSprite(ShellUi::CircleSprite());
     ScalableButton& menuButtonWidget = menuRect.GetSceneObject().AddComponent<ScalableButton>();
-    AddMenuFace(menuRect.GetTransform(), "LightTheme", LIGHT_FACE, DARK_FACE);
-    AddMenuFace(menuRect.GetTransform(), "DarkTheme", DARK_FACE, LIGHT_FACE);
+    AddMenuFace(menuRect.GetTransform(), "LightTheme", MenuButtonFace::LIGHT, MenuButtonFace::DARK);
+    AddMenuFace(menuRect.GetTransform(), "DarkTheme", MenuButtonFace::DARK, MenuButtonFace::LIGHT);
     ::MenuButton& menuButton = menuRect.GetSceneObject().AddComponent<::MenuButton>();
     menuButton.menuButton = &menuButtonWidget;
     menuButton.lightTheme = &menuRect.GetTransform().Find("LightTheme")->GetSceneObject();

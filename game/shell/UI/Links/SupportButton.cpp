@@ -4,11 +4,10 @@
 
 #include "backend/api/AdjustHelper.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/device/UrlOpener.h"
+#include "engine/device/MailLink.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/shell/UI/Links/LinkSettings.h"
-#include "game/shell/UI/Links/SupportMail.h"
 
 namespace Plumwick {
 
@@ -36,7 +35,7 @@ void SupportButton::OnSupportButtonClicked() {
     const std::string body = mailLocalizedString.GetLocalizedString(Engine::DeviceInfo::DeviceModel(),
                                                                     Engine::DeviceInfo::OperatingSystem(),
                                                                     Engine::DeviceInfo::AppVersion(), adId);
-    Engine::UrlOpener::Open(SupportMail::BuildLink(LinkSettings::SupportEmail(), subject, body));
+    Engine::MailLink::Open(LinkSettings::SupportEmail(), subject, body);
 }
 
 }  // namespace Plumwick

@@ -100,9 +100,9 @@ Engine::Task<> LevelMenuPanelController::ShowAsync() {
         const int page = (reached - 1) / perPage;
         if (pageCount >= 2) {
             _snappingScrollRect->SetPageInstant(page, pageCount);
-        } else if (Engine::ScrollRect* pager = _snappingScrollRect->scrollRect.Get()) {
-            // A single page gives the pager no page step: it stays at the start.
-            pager->SetHorizontalNormalizedPosition(0.0f);
+        } else {
+            // A single page gives the pager no page step: one dot, and the grid stays at its start.
+            _snappingScrollRect->SetSinglePage();
         }
 
         // A close through the close button leaves the drag area off; this showing can be dragged

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/UI/UIManager.h"
@@ -81,6 +84,40 @@ INSTANTIATE_TEST_SUITE_P(
         PanelButtonCase{"DailyGift", "Canvas/DailyGift/Button",
                         [](UIManager& m) { return m.GetUIIfInstantiated<DailyGiftPanelController>(); }}),
     [](const ::testing::TestParamInfo<PanelButtonCase>& info) { return std::string(info.param.name); });
+
+// The daily gift's card is no trap: its title and close button show, and either the close button
+// or the back key closes it.
+TEST_F(HomeLayoutControllerTest, TheDailyGiftPanelClosesWithItsCloseButtonAndWithTheBackKey) {
+    const auto open = [this] {
+        scene.TapOn(*home, "Canvas/DailyGift/Button");
+        scene.Run(0.5);
+        DailyGiftPanelController* panel = scene.manager->GetUIIfInstantiated<DailyGiftPanelController>();
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    };
+    const auto onStack = [this](const DailyGiftPanelController* panel) {
+        const auto stack = scene.manager->NavigationStack();
+        return std::find(stack.begin(), stack.end(), panel) != stack.end();
+    };
+
+    DailyGiftPanelController* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsVisible());
+    ASSERT_TRUE(panel->titleText && panel->closeButton);
+    EXPECT_TRUE(panel->titleText->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(panel->closeButton->GetSceneObject().ActiveInHierarchy());
+    scene.PressBack();
+    scene.Run(1.0);
+    EXPECT_FALSE(panel->IsVisible()) << "the back key closes it";
+    EXPECT_FALSE(onStack(panel));
+
+    ASSERT_EQ(open(), panel);
+    ASSERT_TRUE(panel->IsVisible());
+    scene.Tap(ShellScreensScene::CentreOf(panel->closeButton->GetTransform()));
+    scene.Run(1.0);
+    EXPECT_FALSE(panel->IsVisible()) << "its close button closes it";
+    EXPECT_FALSE(onStack(panel));
+}
 
 TEST_F(HomeLayoutControllerTest, LeavingAndComingBackKeepsOneHandlerPerButton) {
     for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,66 @@ TEST_P(LevelMenuPageTest, OpensOnThePageOfTheReachedLevel) {
 INSTANTIATE_TEST_SUITE_P(ReachedLevels, LevelMenuPageTest,
                          ::testing::Values(PageCase{1, 0}, PageCase{24, 0}, PageCase{25, 1}, PageCase{49, 2},
                                            PageCase{300, 12}));
+
+struct DotCase {
+    int total;
+    int reached;
+    int pages;
+    int page;
+};
+
+class LevelMenuDotTest : public LevelMenuPanelControllerTest, public ::testing::WithParamInterface<DotCase> {
+protected:
+    int ActiveDots() {
+        int active = 0;
+        for (const auto& icon : Menu()._snappingScrollRect->pageIcons) {
+            active += icon->GetSceneObject().ActiveSelf() ? 1 : 0;
+        }
+        return active;
+    }
+    // The dots grown to the current-page size.
+    std::vector<int> GrownDots() {
+        std::vector<int> grown;
+        const auto& icons = Menu()._snappingScrollRect->pageIcons;
+        for (size_t i = 0; i < icons.size(); ++i) {
+            if (std::abs(icons[i]->LocalScale().x - SnappingScrollRect::SNAP_ICON_SCALE) < 1e-3f) {
+                grown.push_back(static_cast<int>(i));
+            }
+        }
+        return grown;
+    }
+};
+
+// One dot per page of the current order, the current one grown from the very first showing, and
+// swipes that never move the highlight past the last page.
+TEST_P(LevelMenuDotTest, OneDotPerPageTheCurrentGrownAndSwipesStayOnThePages) {
+    const DotCase c = GetParam();
+    scene.levelManager->total = c.total;
+    scene.supplier.reached = c.reached;
+    Show();
+
+    EXPECT_EQ(ActiveDots(), c.pages);
+    EXPECT_EQ(GrownDots(), std::vector<int>{c.page}) << "the current page's dot grows on the first showing";
+
+    const glm::vec2 centre =
+        LevelMenuScene::CentreOf(*Menu()._snappingScrollRect->GetComponent<Engine::RectTransform>());
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        SCOPED_TRACE(swipe);
+        scene.Drag(centre, centre - glm::vec2(500.0f, 0.0f));
+        Settle();
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(Menu()._snappingScrollRect->CurrentPageIndex(), std::min(c.page + swipe + 1, c.pages - 1));
+        EXPECT_EQ(GrownDots(), std::vector<int>{Menu()._snappingScrollRect->CurrentPageIndex()});
+        EXPECT_EQ(ActiveDots(), c.pages);
+    }
+    if (c.pages == 1) {
+        EXPECT_NEAR(Menu()._snappingScrollRect->scrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LevelMenuDotTest,
+                         ::testing::Values(DotCase{21, 21, 1, 0}, DotCase{30, 1, 2, 0},
+                                           DotCase{300, 280, 13, 11}));
 
 TEST_F(LevelMenuPanelControllerTest, ASecondShowingReusesTheButtonsWithFreshStatuses) {
     scene.levelManager->total = 30;

@@ -4,7 +4,7 @@ namespace Engine {
 class RectTransform;
 }
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 
 // The showcase's overlay controls: a button that counts its clicks, a toggle and a slider, each
 // showing its state in a label, so a person can see the pointer reach the UI widgets.
@@ -14,4 +14,4 @@ public:
     static void Build(Engine::RectTransform& canvasRoot);
 };
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

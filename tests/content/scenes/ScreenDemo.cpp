@@ -1,4 +1,4 @@
-#include "content/scenes/ScreenDemo.h"
+#include "tests/content/scenes/ScreenDemo.h"
 
 #include <exception>
 #include <functional>
@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "content/scenes/EngineShowcase.h"
 #include "core/UIManager/IAnimationIn.h"
 #include "core/UIManager/IAnimationOut.h"
 #include "core/UIManager/LayoutControllerBase.h"
@@ -17,7 +16,6 @@
 #include "core/UIManager/ScreenTemplate.h"
 #include "core/UIManager/UIContainerBase.h"
 #include "core/UIManager/UIManagerBase.h"
-#include "content/scenes/SceneUi.h"
 #include "engine/async/Task.h"
 #include "engine/content/Addressables.h"
 #include "engine/log/Log.h"
@@ -38,11 +36,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/OverlayCanvas.h"
+#include "tests/content/scenes/EngineShowcase.h"
+#include "tests/content/scenes/SceneUi.h"
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 namespace {
 
 namespace UI = KerboStudio::Core::UI;
@@ -398,4 +398,4 @@ void BuildScreenDemo(Engine::Transform* parent) {
     manager.SetDisablerOverlayImage(&overlay);
 }
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

@@ -1,11 +1,11 @@
-#include "content/scenes/SceneUi.h"
+#include "tests/content/scenes/SceneUi.h"
 
 #include "engine/math/Color.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 
 Engine::RectTransform& SceneUi::Fill(const char* name, Engine::Transform& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent);
@@ -24,4 +24,4 @@ Engine::UIText& SceneUi::Label(Engine::RectTransform& rect, const std::string& t
     return label;
 }
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

@@ -8,7 +8,7 @@ class Transform;
 class UIText;
 }  // namespace Engine
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 
 // Small builders the content scenes share for their UI.
 struct SceneUi final {
@@ -18,4 +18,4 @@ struct SceneUi final {
     static Engine::UIText& Label(Engine::RectTransform& rect, const std::string& text, float size);
 };
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

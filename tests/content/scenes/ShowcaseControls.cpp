@@ -1,10 +1,9 @@
-#include "content/scenes/ShowcaseControls.h"
+#include "tests/content/scenes/ShowcaseControls.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "content/scenes/SceneUi.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
@@ -15,8 +14,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
+#include "tests/content/scenes/SceneUi.h"
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 namespace {
 
 using Engine::Color;
@@ -117,4 +117,4 @@ void ShowcaseControls::Build(RectTransform& canvasRoot) {
     });
 }
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

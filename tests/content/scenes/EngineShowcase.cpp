@@ -1,13 +1,11 @@
-#include "content/scenes/EngineShowcase.h"
+#include "tests/content/scenes/EngineShowcase.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "content/scenes/ScreenDemo.h"
-#include "content/scenes/ShowcaseControls.h"
-#include "engine/math/Color.h"
 #include "engine/input/Input.h"
+#include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBackground.h"
 #include "engine/render/LineRenderer.h"
@@ -24,10 +22,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/OverlayCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/content/scenes/ScreenDemo.h"
+#include "tests/content/scenes/ShowcaseControls.h"
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 namespace {
 
 using Engine::Color;
@@ -169,4 +169,4 @@ void EngineShowcase::Build(Engine::Scene&) {
     SceneObject::Create("ShowcaseBackKey").AddComponent<ShowcaseBackKey>();
 }
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

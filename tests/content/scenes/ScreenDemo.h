@@ -5,7 +5,7 @@ class Scene;
 class Transform;
 }  // namespace Engine
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 
 // A small look at the screen framework: a home layout with two buttons, a popup over a dimmed
 // backdrop and a panel that slides up from the bottom; the back key closes the top one.
@@ -23,4 +23,4 @@ public:
 // the home layout opens by itself. Registers the screen templates first when they are missing.
 void BuildScreenDemo(Engine::Transform* parent);
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing

@@ -4,7 +4,7 @@ namespace Engine {
 class Scene;
 }
 
-namespace Plumwick::Content {
+namespace Plumwick::Testing {
 
 // A scene to look at the engine with: shape sprites of several kinds and colours, world text, a
 // line, a small particle fountain and an overlay canvas with controls that answer the mouse.
@@ -18,4 +18,4 @@ public:
     static void Build(Engine::Scene& scene);
 };
 
-}  // namespace Plumwick::Content
+}  // namespace Plumwick::Testing
