@@ -4,6 +4,8 @@
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
 #include "game/levels/001-100/Levels001To100.h"
+#include "game/levels/101-200/Levels101To200.h"
+#include "game/levels/201-300/Levels201To300.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 
 namespace Plumwick::App {
@@ -12,6 +14,8 @@ void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
     Content::RegisterLevelOrders();
     Levels::RegisterLevels001To100();
+    Levels::RegisterLevels101To200();
+    Levels::RegisterLevels201To300();
     // Question texts mark their trick words with it.
     Tools::TrickyPlaceSetter::DefineTrickyStyle();
     Content::RegisterScenes();

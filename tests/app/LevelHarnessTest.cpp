@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/OverlayCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/MainLevelBase.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/shell/Services/GameServices.h"
 
 namespace {
 
@@ -18,6 +27,8 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int32_t TEST_LEVEL_ID = 250;
+constexpr int32_t TYPED_LEVEL_ID = 252;
+constexpr const char* TYPED_ANSWER = "42";
 
 // A level of its own: tapping "Right" wins, tapping "Wrong" only counts.
 class TapTheRightOneLevel final : public Plumwick::Levels::MainLevelBase {
@@ -33,13 +44,56 @@ protected:
     }
 };
 
-// Number 1 of both orders is the test's level.
-void RegisterTestLevel() {
+// A level answered by typing: the submitted answer "42" wins.
+class TypeTheAnswerLevel final : public Plumwick::Levels::MainLevelBase {
+public:
+    std::vector<std::string> submitted;
+
+protected:
+    void Start() override {
+        Engine::SceneObject::Find("Answer")->GetComponent<Engine::InputField>()->onSubmit.Subscribe(
+            [this](const std::string& text) {
+                submitted.push_back(text);
+                if (text == TYPED_ANSWER) {
+                    Win(0.0f, 0.5f);
+                }
+            });
+    }
+};
+
+void BuildTypedLevelScene(Engine::Scene&) {
+    using Plumwick::Levels::Kit::SceneBuilder;
+    SceneBuilder::Camera({0.96f, 0.95f, 0.92f, 1.0f});
+    Engine::SceneObject& canvas = Engine::SceneObject::Create("AnswerCanvas");
+    Engine::OverlayCanvas::AddTo(canvas);
+    canvas.AddComponent<Engine::RectTransform>();
+    Engine::RectTransform& field = Engine::RectTransform::Create("Answer", &canvas.GetTransform());
+    field.SetSizeDelta({600.0f, 120.0f});
+    field.GetSceneObject().AddComponent<Engine::Image>();
+    auto& input = field.GetSceneObject().AddComponent<Engine::InputField>();
+    Engine::RectTransform& label = Engine::RectTransform::Create("AnswerText", &field.GetTransform());
+    label.SetAnchorMin({0.0f, 0.0f});
+    label.SetAnchorMax({1.0f, 1.0f});
+    label.SetSizeDelta({0.0f, 0.0f});
+    input.SetTextComponent(&label.GetSceneObject().AddComponent<Engine::UIText>());
+    SceneBuilder::Object("Level").With<TypeTheAnswerLevel>();
+}
+
+// Number 1 of both orders is the given level, and 2 the typed level.
+void RegisterOrderOf(int32_t firstId) {
     Plumwick::Levels::LevelOrderTables::Table table;
-    table.levelOrderDict[1] = std::to_string(TEST_LEVEL_ID);
+    table.levelOrderDict[1] = std::to_string(firstId);
+    table.levelOrderDict[2] = std::to_string(TYPED_LEVEL_ID);
     table.useDictCountAsTotal = true;
     Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::English, table);
     Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::Global, table);
+    if (!Plumwick::Levels::LevelScenes::IsRegistered(TYPED_LEVEL_ID)) {
+        Plumwick::Levels::LevelScenes::Register(TYPED_LEVEL_ID, &BuildTypedLevelScene);
+    }
+}
+
+void RegisterTestLevel() {
+    RegisterOrderOf(TEST_LEVEL_ID);
     if (!Plumwick::Levels::LevelScenes::IsRegistered(TEST_LEVEL_ID)) {
         Plumwick::Levels::LevelScenes::Register(TEST_LEVEL_ID, [](Engine::Scene&) {
             using Plumwick::Levels::Kit::SceneBuilder;
@@ -57,7 +111,7 @@ void RegisterTestLevel() {
 
 LevelHarness::Options TestLevel(const char* locale) {
     LevelHarness::Options options;
-    options.levelNo = 1;
+    options.levelId = TEST_LEVEL_ID;
     options.locale = locale;
     options.beforeBoot = RegisterTestLevel;
     return options;
@@ -82,10 +136,45 @@ TEST_P(LevelHarnessTest, OpensTheLevelThroughTheFlowAndReportsTheWinOfARealTap) 
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndAGlobalLocale, LevelHarnessTest, ::testing::Values("en", "de"));
 
-TEST(LevelHarness, ANumberThatOpensNoLevelIsReportedAtOnce) {
+TEST(LevelHarness, AnIdTheOrderDoesNotListIsReportedAtOnce) {
     LevelHarness::Options options = TestLevel("en");
-    options.levelNo = 2;
+    options.levelId = TEST_LEVEL_ID + 1;
     EXPECT_THROW(LevelHarness{options}, std::runtime_error);
+}
+
+TEST(LevelHarness, OpensALevelByIdAtItsNumberOfTheOrder) {
+    LevelHarness::Options options = TestLevel("en");
+    options.levelId = TYPED_LEVEL_ID;
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_NE(Engine::FindObjectOfType<TypeTheAnswerLevel>(), nullptr);
+    EXPECT_EQ(Plumwick::GameServices::Instance()->LevelManager()->CurrentLevelId(), 2);
+}
+
+TEST(LevelHarness, TypedTextGoesIntoTheFocusedInputField) {
+    LevelHarness::Options options = TestLevel("en");
+    options.levelId = TYPED_LEVEL_ID;
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    auto* level = Engine::FindObjectOfType<TypeTheAnswerLevel>();
+    ASSERT_NE(level, nullptr);
+    auto* field = harness.Get("Answer").GetComponent<Engine::InputField>();
+    ASSERT_NE(field, nullptr);
+
+    harness.Type("7");
+    EXPECT_EQ(field->Text(), "") << "nothing is focused before the tap";
+
+    harness.Tap("Answer");
+    ASSERT_TRUE(field->IsFocused());
+    harness.Type("41");
+    harness.PressKey(static_cast<int>(Engine::KeyCode::Backspace));
+    harness.Type("2");
+    EXPECT_EQ(field->Text(), TYPED_ANSWER);
+    EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt) << "typing alone submits nothing";
+
+    harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
+    EXPECT_EQ(level->submitted, std::vector<std::string>{TYPED_ANSWER});
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/LevelHarness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/SceneTransitionManager.h"
 #include "game/shell/Events/LevelSkippedEvent.h"
 #include "game/shell/Events/LevelStartedEvent.h"
@@ -83,8 +85,17 @@ LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _lis
     }
     setenv("LC_ALL", _options.locale.c_str(), 1);
 
-    GameInitializer::LevelNoToStartWith() = _options.levelNo;
+    GameInitializer::LevelIdToStartWith() = std::to_string(_options.levelId);
+    // A boot that fails leaves nothing behind for the next test in the process.
+    try {
+        Boot();
+    } catch (...) {
+        TearDown();
+        throw;
+    }
+}
 
+void LevelHarness::Boot() {
     HeadlessEngine::Options engine;
     engine.dataDir = _folder.Path();
     _game = std::make_unique<HeadlessGame>(engine, _options.beforeBoot);
@@ -93,13 +104,16 @@ LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _lis
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnSkipped);
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnStarted);
 
+    if (!InTheOrder()) {
+        throw std::runtime_error("LevelHarness: level " + std::to_string(_options.levelId) +
+                                 " is not in the level order of " + _options.locale);
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline; ++frame) {
         Frame();
     }
     if (!LevelOpen()) {
-        throw std::runtime_error("LevelHarness: level number " + std::to_string(_options.levelNo) +
-                                 " did not open");
+        throw std::runtime_error("LevelHarness: level " + std::to_string(_options.levelId) + " did not open");
     }
     // The start is announced once the gameplay layout has taken over; the splash may still be
     // fading out over it.
@@ -107,6 +121,10 @@ LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _lis
 }
 
 LevelHarness::~LevelHarness() {
+    TearDown();
+}
+
+void LevelHarness::TearDown() {
     KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnCompleted);
     KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnSkipped);
     KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnStarted);
@@ -149,9 +167,20 @@ Engine::SceneObject& LevelHarness::Get(const std::string& name) const {
     return *object;
 }
 
-LevelHarness::Options LevelHarness::Level(int32_t levelNo, std::string locale) {
+bool LevelHarness::InTheOrder() const {
+    const Levels::LevelOrderTables::Table* table =
+        Levels::LevelOrderTables::Find(Levels::LevelOrderTables::GroupOf(_options.locale));
+    if (table == nullptr) {
+        return false;
+    }
+    const std::string id = std::to_string(_options.levelId);
+    return std::any_of(table->levelOrderDict.begin(), table->levelOrderDict.end(),
+                       [&id](const auto& entry) { return entry.second == id; });
+}
+
+LevelHarness::Options LevelHarness::Level(int32_t levelId, std::string locale) {
     Options options;
-    options.levelNo = levelNo;
+    options.levelId = levelId;
     options.locale = std::move(locale);
     return options;
 }
@@ -221,6 +250,11 @@ void LevelHarness::PressKey(int keyCode) {
     Engine::InputSource::KeyDown(static_cast<Engine::KeyCode>(keyCode));
     Frame();
     Engine::InputSource::KeyUp(static_cast<Engine::KeyCode>(keyCode));
+    Frame();
+}
+
+void LevelHarness::Type(const std::string& text) {
+    Engine::InputSource::TypeText(text);
     Frame();
 }
 

@@ -30,8 +30,9 @@ class HeadlessGame;
 class LevelHarness final {
 public:
     struct Options {
-        // A number of the current level order, as `plumwick --level N` takes it.
-        int32_t levelNo = 1;
+        // The level's id (its scene "Level{id}"); the harness opens it at its number in the current
+        // order, which must list it.
+        int32_t levelId = 1;
         // The device language the game starts in ("en", "de", "ja", ...).
         std::string locale = "en";
         // Leave the shell's own prompts as the built-in configuration has them.
@@ -43,8 +44,8 @@ public:
         std::function<void()> beforeBoot;
     };
 
-    // Level number `levelNo` in the device language `locale`, the rest as the fixture has it.
-    static Options Level(int32_t levelNo, std::string locale = "en");
+    // The level with id `levelId` in the device language `locale`, the rest as the fixture has it.
+    static Options Level(int32_t levelId, std::string locale = "en");
 
     explicit LevelHarness(Options options);
     ~LevelHarness();
@@ -70,6 +71,8 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 12, int64_t finger = 1);
     void Drag(const std::string& objectName, glm::vec2 to, int steps = 12);
     void PressKey(int keyCode);
+    // Text the keyboard types (UTF-8), in one frame, as the focused input field reads it.
+    void Type(const std::string& text);
 
     // The scripted device's readings; a change reaches the sensors at the next frame.
     Engine::DeviceState& Device();
@@ -83,7 +86,11 @@ public:
 private:
     struct Listener;
 
+    void Boot();
+    void TearDown();
     void Frame();
+    // The authored order of the locale's language group lists the level's id.
+    bool InTheOrder() const;
 
     Options _options;
     TemporaryFolder _folder;

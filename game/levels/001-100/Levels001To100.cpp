@@ -1,7 +1,5 @@
 #include "game/levels/001-100/Levels001To100.h"
 
-#include <cstdint>
-
 #include "game/levels/001-100/Level1/Level1Scene.h"
 #include "game/levels/001-100/Level2/Level2Scene.h"
 #include "game/levels/001-100/Level3/Level3Scene.h"
@@ -28,13 +26,7 @@
 namespace Plumwick::Levels {
 namespace {
 
-struct BuiltLevel {
-    int32_t idNo;
-    void (*build)(Engine::Scene&);
-    float averageDurationSeconds = LevelScenes::DEFAULT_AVERAGE_DURATION_SECONDS;
-};
-
-const BuiltLevel BUILT_LEVELS[] = {
+const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {1, &BuildLevel1Scene},
     {2, &BuildLevel2Scene},
     {3, &BuildLevel3Scene},
@@ -61,12 +53,7 @@ const BuiltLevel BUILT_LEVELS[] = {
 }  // namespace
 
 void RegisterLevels001To100() {
-    for (const BuiltLevel& level : BUILT_LEVELS) {
-        // A second boot in the same process finds them registered.
-        if (!LevelScenes::IsRegistered(level.idNo)) {
-            LevelScenes::Register(level.idNo, level.build, level.averageDurationSeconds);
-        }
-    }
+    LevelScenes::RegisterBuilt(BUILT_LEVELS);
 }
 
 }  // namespace Plumwick::Levels

@@ -30,6 +30,24 @@ void LevelScenes::Register(int32_t idNo, Engine::SceneBuilder builder, float ave
     Registered()[idNo] = averageDurationSeconds;
 }
 
+void LevelScenes::RegisterBuilt(std::span<const BuiltLevel> levels) {
+    for (const BuiltLevel& level : levels) {
+        if (!IsRegistered(level.idNo)) {
+            Register(level.idNo, level.build, level.averageDurationSeconds);
+        }
+    }
+}
+
+std::vector<int32_t> LevelScenes::RegisteredIds() {
+    std::vector<int32_t> ids;
+    for (const auto& [idNo, duration] : Registered()) {
+        if (IsRegistered(idNo)) {
+            ids.push_back(idNo);
+        }
+    }
+    return ids;
+}
+
 bool LevelScenes::IsRegistered(int32_t idNo) {
     return Registered().count(idNo) != 0 && Engine::SceneManager::IsRegistered(SceneName(idNo));
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneManager.h"
 #include "game/levels/framework/LevelSceneSet.h"
@@ -23,10 +25,21 @@ public:
 
     static std::string SceneName(int32_t idNo) { return "Level" + std::to_string(idNo); }
 
+    // One built level of a range's registration file.
+    struct BuiltLevel final {
+        int32_t idNo = 0;
+        void (*build)(Engine::Scene&) = nullptr;
+        float averageDurationSeconds = DEFAULT_AVERAGE_DURATION_SECONDS;
+    };
+
     // Once per id; a second registration of an id is std::logic_error.
     static void Register(int32_t idNo, Engine::SceneBuilder builder,
                          float averageDurationSeconds = DEFAULT_AVERAGE_DURATION_SECONDS);
+    // The levels not registered yet; a second boot in the same process finds the rest registered.
+    static void RegisterBuilt(std::span<const BuiltLevel> levels);
     static bool IsRegistered(int32_t idNo);
+    // The ids registered so far, ascending.
+    static std::vector<int32_t> RegisteredIds();
     // Registers the level, or gives a registered one the test's builder in place of its own.
     static void RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder);
     // The scene set of every level registered so far.

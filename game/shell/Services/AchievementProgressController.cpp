@@ -62,10 +62,10 @@ void AchievementProgressController::ReportIncrementalIfDeltaPositive(Achievement
     }
 }
 
-void AchievementProgressController::Initialize() {
+Engine::Task<> AchievementProgressController::Initialize() {
     // Checked here so a missing record fails the start-up step that calls this.
     static_cast<void>(Record());
-    InitializeAsync().Forget();
+    return InitializeAsync();
 }
 
 void AchievementProgressController::TakeCoinGrants() {

@@ -18,10 +18,11 @@ class AchievementSaveData;
 // The rules are fire-and-forget: callers may drop the task, whose fault is then logged.
 class AchievementProgressController : public Engine::Component {
 public:
-    // The service locator's start-up step. Without the achievement record this throws, which fails
-    // the step; the day's count then runs on as InitializeAsync.
-    virtual void Initialize();
-    // Counts a new play day and takes over the economy's coin grants.
+    // The service locator's start-up step, awaited: takes over the economy's coin grants, starts the
+    // achievement manager and counts a new play day. Without the achievement record this throws
+    // before any of it, which fails the step.
+    virtual Engine::Task<> Initialize();
+    // As Initialize, its fault in the task.
     Engine::Task<> InitializeAsync();
 
     Engine::Task<> OnLevelCompleted(int32_t completedLevelNumber, bool usedHintInLevel);

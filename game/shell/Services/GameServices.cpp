@@ -109,7 +109,7 @@ Engine::Task<> GameServices::InitializeAsync() {
         co_await achievements->InitializeAsync();
     }
     if (Plumwick::AchievementProgressController* progress = AchievementProgressController()) {
-        progress->Initialize();
+        co_await progress->Initialize();
     }
 
     Required(UIManager(), "UIManager").Init();

@@ -15,7 +15,7 @@ namespace {
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 1;
+constexpr int LEVEL_ID = 1;
 
 float DistanceBetween(Engine::SceneObject& a, Engine::SceneObject& b) {
     return glm::length(a.GetTransform().Position() - b.GetTransform().Position());
@@ -24,7 +24,7 @@ float DistanceBetween(Engine::SceneObject& a, Engine::SceneObject& b) {
 class Level1Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level1Test, DraggingTheTriangleIntoTheCircleArmsPlayAndPressingPlayWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& triangle = harness.Get("Triangle");
     Engine::SceneObject& circle = harness.Get("Circle");
@@ -46,7 +46,7 @@ TEST_P(Level1Test, DraggingTheTriangleIntoTheCircleArmsPlayAndPressingPlayWins) 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level1Test, ::testing::Values("en", "ja"));
 
 TEST(Level1Test, PlayDoesNothingUntilTheTriangleSitsInTheCircle) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& triangle = harness.Get("Triangle");
     const glm::vec3 start = triangle.GetTransform().Position();

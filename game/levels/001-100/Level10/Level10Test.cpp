@@ -33,7 +33,7 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::CapturingLogSink;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 10;
+constexpr int LEVEL_ID = 10;
 constexpr const char* TABLE = "MainLevelsStringTable";
 const glm::vec3 PHONE_AT_REST{0.0f, 0.0f, -1.0f};
 
@@ -67,7 +67,7 @@ std::vector<std::string> Texts(const std::vector<Engine::Ref<Plumwick::Tools::Dr
 class Level10Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     Level10& level = OpenAndSettle(harness);
     ASSERT_EQ(level.droppingTexts.size(), 5u)
         << "every locale's question has five letters besides the answer";
@@ -99,7 +99,7 @@ TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins
 INSTANTIATE_TEST_SUITE_P(EnglishArabicAndJapanese, Level10Test, ::testing::Values("en", "ar", "ja"));
 
 TEST(Level10Test, TheAnswerLettersLineUpInAnswerOrder) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
 
     EXPECT_EQ(Texts(level.answerDroppingTexts), (std::vector<std::string>{"y", "e", "s"}));
@@ -114,7 +114,7 @@ TEST(Level10Test, TheAnswerLettersLineUpInAnswerOrder) {
 }
 
 TEST(Level10Test, ARightToLeftAnswerStartsOnTheRightOfItsRow) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "ar"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "ar"));
     Level10& level = OpenAndSettle(harness);
 
     ASSERT_EQ(level.answerDroppingTexts.size(), 3u) << "each shaped letter was matched to its plain letter";
@@ -124,7 +124,7 @@ TEST(Level10Test, ARightToLeftAnswerStartsOnTheRightOfItsRow) {
 }
 
 TEST(Level10Test, AShakeDuringTheCooldownAndTheButtonBeforeTheDropDoNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
 
     Shake(harness);
@@ -139,7 +139,7 @@ TEST(Level10Test, AShakeDuringTheCooldownAndTheButtonBeforeTheDropDoNothing) {
 }
 
 TEST(Level10Test, AfterTheAnswerHasDroppedFurtherShakesDoNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
     for (int shake = 0; shake < 4; ++shake) {
         Shake(harness);
@@ -166,7 +166,7 @@ double SecondsUntil(LevelHarness& harness, const Engine::SceneObject& object, bo
 }
 
 TEST(Level10Test, TheShakingHintShowsAfterFifteenSecondsAndTheFirstShakeStopsItsLoop) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     OpenAndSettle(harness);
     Engine::SceneObject* hint = harness.Find("ShakeHint");
     ASSERT_NE(hint, nullptr);
@@ -184,9 +184,9 @@ TEST(Level10Test, TheShakingHintShowsAfterFifteenSecondsAndTheFirstShakeStopsIts
 }
 
 TEST(Level10Test, AnAnswerCharacterWithoutATrickyLetterIsLoggedAndTheLevelStillPlays) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO);
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
     options.beforeBoot = [] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_NO, [](Engine::Scene& scene) {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
             Plumwick::Levels::BuildLevel10Scene(scene);
             // Most characters of the end line have no tricky letter in the question.
             Engine::FindObjectOfType<Level10>()->answerString = Engine::LocalizedString(TABLE, "end_10");
@@ -212,7 +212,7 @@ TEST(Level10Test, AnAnswerCharacterWithoutATrickyLetterIsLoggedAndTheLevelStillP
 
 TEST(Level10Test, UnbalancedTrickyTagsAreLoggedAndMakeNoLetters) {
     CapturingLogSink log;
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
     const size_t standing = level.droppingTexts.size();
 

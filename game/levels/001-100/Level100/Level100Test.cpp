@@ -34,8 +34,7 @@ using Plumwick::Levels::Level100_Shape;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-// Level 100 stands at number 21 of the current order.
-constexpr int32_t LEVEL_NO = 21;
+constexpr int32_t LEVEL_ID = 100;
 
 // ---- The circle on its own ----
 
@@ -255,7 +254,7 @@ using Plumwick::Testing::HapticsOn;
 class Level100Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level100Test, TurningTheLinesUntilEveryShapeHasItsCornersWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_NE(Engine::FindObjectOfType<Level100>(), nullptr);
     Engine::Audio::Silent().ClearRecord();
@@ -289,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level100Test, ::testing::Values("en
 // Four lines at the triangle are one too many: the check stops at the triangle, so the square's
 // count is not even taken, and nothing is won until one line leaves the triangle for the square.
 TEST(Level100Test, OneLineTooManyAtATriangleIsNotSolved) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Plumwick::Testing::CapturingLogSink log;
 
@@ -317,7 +316,7 @@ TEST(Level100Test, OneLineTooManyAtATriangleIsNotSolved) {
 
 // The highlight follows whether the circle points at a shape; a second tap during a turn is lost.
 TEST(Level100Test, TheHighlightFollowsThePointingAndATapMidTurnIsIgnored) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     EXPECT_NEAR(HighlightAlpha(harness, "Circle_2_1"), 1.0f, 1e-3f)
@@ -344,7 +343,7 @@ TEST(Level100Test, TheHighlightFollowsThePointingAndATapMidTurnIsIgnored) {
 // A turn does not block the other circles: two circles tapped one after the other both turn, and
 // each runs its own check just after its own turn.
 TEST(Level100Test, TapsOnTwoCirclesDuringATurnEachTurnAndCheck) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::Audio::Silent().ClearRecord();
     Level100_Circle& top = CircleNamed(harness, "Circle_1_0");

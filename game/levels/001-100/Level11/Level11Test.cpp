@@ -21,7 +21,7 @@ using Plumwick::Levels::Level11;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 11;
+constexpr int LEVEL_ID = 11;
 constexpr int64_t HOLD_FINGER = 1;
 constexpr int64_t TAP_FINGER = 2;
 
@@ -65,7 +65,7 @@ class Level11Test : public ::testing::TestWithParam<const char*> {};
 
 // The count survives letting go of the hold button.
 TEST_P(Level11Test, TapsWhileHoldingLightEveryLampAndWin) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     Player player(harness);
     const HapticsOn hapticsOn;
     Engine::RecordingHapticsBackend& haptics = hapticsOn.calls;
@@ -95,7 +95,7 @@ TEST_P(Level11Test, TapsWhileHoldingLightEveryLampAndWin) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndAGlobalLocale, Level11Test, ::testing::Values("en", "ja"));
 
 TEST(Level11Test, ATapWithoutTheHoldPutsEveryLampOutAndDoesNotWin) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Player player(harness);
 
     player.Tap(4);
@@ -114,7 +114,7 @@ TEST(Level11Test, ATapWithoutTheHoldPutsEveryLampOutAndDoesNotWin) {
 }
 
 TEST(Level11Test, ATapThatBeganBeforeTheHoldDoesNotCount) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Player player(harness);
 
     player.PressTap();

@@ -23,7 +23,7 @@ using Plumwick::Levels::Level12;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 12;
+constexpr int LEVEL_ID = 12;
 
 Level12& OpenLevel(const LevelHarness& harness) {
     Level12* level = Engine::FindObjectOfType<Level12>();
@@ -57,7 +57,7 @@ struct SolveCase {
 class Level12Test : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Level12Test, SortedLettersAndThePlacedXMakeThePlayButtonWin) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam().locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam().locale));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrdersInEnglishAndAGlobalLocale, Level12Test,
                          ::testing::Values(SolveCase{"en", false}, SolveCase{"de", true}));
 
 TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
     const HapticsOn hapticsOn;
@@ -107,7 +107,7 @@ TEST(Level12Test, AHalfSortedRowLeavesThePlayButtonOff) {
 // The two letters of the completing switch come back on when their glides end; one of them dragged
 // off and dropped glides back onto its place, and that correction runs the check again.
 TEST(Level12Test, AFurtherCorrectionOfTheRowRunsTheCheckAgain) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level12& level = OpenLevel(harness);
     harness.RunFor(1.5);
     Plumwick::Testing::CapturingLogSink log;

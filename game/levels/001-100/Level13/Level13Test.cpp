@@ -22,7 +22,7 @@ using Plumwick::Levels::Level13;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 13;
+constexpr int LEVEL_ID = 13;
 // The glide onto the spot and the two scale steps.
 constexpr double FIND_SECONDS = 0.8 + 0.4 + 0.4;
 
@@ -41,7 +41,7 @@ void DragOnto(LevelHarness& harness, int circle, int spot) {
 class Level13Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level13Test, ThreeCirclesOnThreeSpotsFindEverySmileyAndWin) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     Level13& level = OpenLevel(harness);
     harness.RunFor(1.5);
     EXPECT_FALSE(harness.Get("Smiley1").ActiveInHierarchy()) << "the smileys hide until found";
@@ -68,7 +68,7 @@ TEST_P(Level13Test, ThreeCirclesOnThreeSpotsFindEverySmileyAndWin) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndAGlobalLocale, Level13Test, ::testing::Values("en", "ar"));
 
 TEST(Level13Test, TheThirdFindShowsTheNextTextAndAFoundSpotTakesNoSecondCircle) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level13& level = OpenLevel(harness);
     harness.RunFor(1.5);
     auto* question = harness.Get("QuestionText").GetComponent<::LevelText>();

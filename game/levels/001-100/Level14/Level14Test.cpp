@@ -23,7 +23,7 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::CapturingLogSink;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 14;
+constexpr int LEVEL_ID = 14;
 constexpr const char* CIRCLES[] = {"Circle1", "Circle2", "Circle3"};
 // Close enough to the screen's side (half width 2.8) that the circle is about to leave.
 constexpr float TURN_AT_X = 2.0f;
@@ -45,7 +45,7 @@ bool RunUntilReset(LevelHarness& harness, Level14& level, double seconds) {
 class Level14Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level14Test, TurningEachCircleOnceBeforeTheEdgeLetsThemAllLeaveGreenAndWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
@@ -74,7 +74,7 @@ TEST_P(Level14Test, TurningEachCircleOnceBeforeTheEdgeLetsThemAllLeaveGreenAndWi
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level14Test, ::testing::Values("en", "de"));
 
 TEST(Level14Test, ACircleLeavingBeforeItsColourChangeShowsTheCrossAndStartsOver) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
     Engine::SceneObject& circle = harness.Get("Circle3");
@@ -100,7 +100,7 @@ TEST(Level14Test, ACircleLeavingBeforeItsColourChangeShowsTheCrossAndStartsOver)
 }
 
 TEST(Level14Test, TapsDuringTheResetAreIgnoredAndTheColourTimersRestartWithIt) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     auto* level = Engine::FindObjectOfType<Level14>();
     ASSERT_NE(level, nullptr);
 
@@ -123,7 +123,7 @@ TEST(Level14Test, TapsDuringTheResetAreIgnoredAndTheColourTimersRestartWithIt) {
 
 TEST(Level14Test, ClosingTheLevelWhileTheColourTimersRunLeavesThemNothingToTouch) {
     CapturingLogSink log;
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_NE(Engine::FindObjectOfType<Level14>(), nullptr);
 
     // The player skips before any circle has turned; the timers live on the service locator.

@@ -23,7 +23,7 @@ using Plumwick::Levels::Level15;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 15;
+constexpr int LEVEL_ID = 15;
 
 // The phone's clock reads this local time from now on (a second past the minute, so the minute
 // does not turn during a test).
@@ -70,7 +70,7 @@ class Level15Test : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(Level15Test, TilesSetToThePhonesTimeWin) {
     const ClockCase& clock = GetParam();
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, clock.locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, clock.locale));
     Level15& level = OpenLevel(harness);
     SetLocalTime(clock.hour, clock.minute);
 
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(TwentyFourAndTwelveHourForms, Level15Test,
                                            ClockCase{"en", 12, 47, {1, 2, 4, 7}}));
 
 TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level15& level = OpenLevel(harness);
     SetLocalTime(21, 5);
 
@@ -107,10 +107,10 @@ TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
 }
 
 TEST(Level15Test, ATileWhoseStartDigitIsTheTimesDigitStartsOnAnotherOne) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO);
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
     // The level's defaults read 12:00; the clock is set to 12:00 as its scene is built.
     options.beforeBoot = [] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_NO, [](Engine::Scene& scene) {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
             SetLocalTime(12, 0);
             Plumwick::Levels::BuildLevel15Scene(scene);
         });

@@ -18,7 +18,7 @@ namespace {
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 16;
+constexpr int LEVEL_ID = 16;
 constexpr float TILT_G = 0.5f;
 
 // Along the lanes: right along the bottom, up the right gap, left through the middle, up the left
@@ -50,7 +50,7 @@ std::optional<LevelFinishStatus> SteerThroughTheLanes(LevelHarness& harness) {
 class Level16Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level16Test, TiltingTheCircleThroughTheLanesToTheLineWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_NE(harness.Find("Circle"), nullptr);
 
@@ -60,7 +60,7 @@ TEST_P(Level16Test, TiltingTheCircleThroughTheLanesToTheLineWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level16Test, ::testing::Values("en", "ar"));
 
 TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& circle = harness.Get("Circle");
     Engine::SceneObject& line = harness.Get("FinishLine");
@@ -85,7 +85,7 @@ TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
 }
 
 TEST(Level16Test, EveryBumpIntoAWallPlaysTheHitSound) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const size_t before = Engine::Audio::Silent().PlaysOf("14_Ball_Bounce").size();
 

@@ -24,7 +24,7 @@ using Plumwick::Levels::Level17;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 17;
+constexpr int LEVEL_ID = 17;
 // The items drop in one after the other; the circle is free 0.6 s after the last starts and rides
 // the plank once it is down.
 constexpr double INTRO_SECONDS = 2.2;
@@ -40,7 +40,7 @@ float PlankAngle(LevelHarness& harness) {
 }
 
 struct Fixture {
-    explicit Fixture(const char* locale) : harness(LevelHarness::Level(LEVEL_NO, locale)) {
+    explicit Fixture(const char* locale) : harness(LevelHarness::Level(LEVEL_ID, locale)) {
         if (!harness.LevelOpen()) {
             throw std::logic_error("level 17 did not open");
         }
@@ -194,7 +194,7 @@ TEST(Level17Test, TheIntroHoldsTapsAndTheCircleUntil0_6SecondsAfterTheLastItemSt
     };
     auto watch = std::make_shared<Watch>();
     Engine::FrameLoop::HookId hook = 0;
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO);
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
     options.beforeBoot = [watch, &hook] {
         hook = Engine::FrameLoop::AddHook(Engine::FrameStage::Tweens, [watch] {
             const Level17* level = Engine::FindObjectOfType<Level17>();

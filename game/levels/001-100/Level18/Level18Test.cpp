@@ -15,7 +15,7 @@ using Plumwick::Levels::Level18;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 18;
+constexpr int LEVEL_ID = 18;
 
 void TapNumbers(LevelHarness& harness, std::initializer_list<int> numbers) {
     for (const int number : numbers) {
@@ -32,7 +32,7 @@ float Alpha(LevelHarness& harness, int number) {
 class Level18Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level18Test, SwitchingOffTheNumbersThatOnlyLookPrimeWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
 
@@ -48,7 +48,7 @@ TEST_P(Level18Test, SwitchingOffTheNumbersThatOnlyLookPrimeWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level18Test, ::testing::Values("en", "ar"));
 
 TEST(Level18Test, TheWinNeedsEveryPrimeOnAtTheSameTimeAsEveryOtherNumberOff) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level18>();
     ASSERT_NE(level, nullptr);
@@ -70,7 +70,7 @@ TEST(Level18Test, TheWinNeedsEveryPrimeOnAtTheSameTimeAsEveryOtherNumberOff) {
 }
 
 TEST(Level18Test, TheBoardLocksOnTheWin) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level18>();
     ASSERT_NE(level, nullptr);

@@ -17,7 +17,7 @@ using Plumwick::Levels::Level19;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 19;
+constexpr int LEVEL_ID = 19;
 const glm::vec3 FACE_UP{0.0f, 0.0f, -1.0f};
 const glm::vec3 FACE_DOWN{0.0f, 0.0f, 1.0f};
 const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
@@ -41,7 +41,7 @@ void PrintTo(const SolveCase& c, std::ostream* os) {
 class Level19Test : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(Level19Test, FiveSecondsFlatShowThePlayButtonAndPressingItWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam().locale));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam().locale));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level19>();
     ASSERT_NE(level, nullptr);
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(FaceUpInEnglishFaceDownInKorean, Level19Test,
                          ::testing::Values(SolveCase{"en", FACE_UP}, SolveCase{"ko", FACE_DOWN}));
 
 TEST(Level19Test, LiftingThePhoneForOneFrameStartsTheWaitOver) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().acceleration = FACE_UP;
     harness.RunFor(4.0);
@@ -78,7 +78,7 @@ TEST(Level19Test, LiftingThePhoneForOneFrameStartsTheWaitOver) {
 }
 
 TEST(Level19Test, AfterTheRestPickingThePhoneUpChangesNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().acceleration = FACE_UP;
     harness.RunFor(5.5);

@@ -35,12 +35,12 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Tools::LetterPlace;
 
-constexpr int LEVEL_NO = 2;
+constexpr int LEVEL_ID = 2;
 
 // Opens the level and waits until its letters stand on the question.
 class Level2Play {
 public:
-    explicit Level2Play(const std::string& locale) : harness(LevelHarness::Level(LEVEL_NO, locale)) {
+    explicit Level2Play(const std::string& locale) : harness(LevelHarness::Level(LEVEL_ID, locale)) {
         harness.RunFor(1.0);
         level = Engine::FindObjectOfType<Level2>();
     }

@@ -37,7 +37,7 @@ using Plumwick::GameServices;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 20;
+constexpr int LEVEL_ID = 20;
 // The question's texts load, the copy is placed a frame later and the real button goes 0.2 s on.
 constexpr double SETTLE_SECONDS = 1.0;
 // Screen pixels.
@@ -69,7 +69,7 @@ void AwaitDone(LevelHarness& harness, const Engine::Task<>& task) {
 class Level20Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level20Test, TheMenuButtonsCopyDraggedIntoTheHoleSinksAndWinsAndTheRealButtonComesBack) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ::MenuButton& real = RealMenuButton(harness);
     const glm::vec2 realAt = harness.ScreenPointOf(real.GetSceneObject());
@@ -162,7 +162,7 @@ TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
 INSTANTIATE_TEST_SUITE_P(Languages, Level20Test, ::testing::Values("en", "de", "ar", "ja"));
 
 TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(SETTLE_SECONDS + 1.5);
     Engine::SceneObject& copy = harness.Get("MenuButtonCopy");
@@ -188,7 +188,7 @@ TEST(Level20Test, ACopyReleasedAwayFromTheHoleGlidesBackAndTheSquaresOnlyBounce)
 
 // Once Win runs, the shell's task overlay takes the input; until then the solved level still plays.
 TEST(Level20Test, TheCopySinksBesideTheHolesMiddleAndTheSquaresStillBounceWhileItFades) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Plumwick::Levels::Level20>();
     ASSERT_NE(level, nullptr);
@@ -214,7 +214,7 @@ TEST(Level20Test, TheCopySinksBesideTheHolesMiddleAndTheSquaresStillBounceWhileI
 }
 
 TEST(Level20Test, ASkipThroughTheSkipPanelGivesTheRealMenuButtonBack) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     ::MenuButton& real = RealMenuButton(harness);
     harness.RunFor(SETTLE_SECONDS);
@@ -234,7 +234,7 @@ TEST(Level20Test, ASkipThroughTheSkipPanelGivesTheRealMenuButtonBack) {
 TEST(Level20Test, ALevelClosedBeforeTheRealButtonIsHiddenNeverHidesIt) {
     // The level is skipped the moment the flow has opened it: the copy is placed by then and the
     // real button still waits for its hiding.
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_NO, "en");
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "en");
     Engine::EventToken skipOnStart;
     options.beforeBoot = [&skipOnStart] {
         skipOnStart = Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {

@@ -29,7 +29,7 @@ using Plumwick::Levels::Level3;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 3;
+constexpr int LEVEL_ID = 3;
 
 size_t PlaysOf(const char* group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
@@ -38,7 +38,7 @@ size_t PlaysOf(const char* group) {
 class Level3Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level3Test, TheThirdTapOfTheCircleWinsWithARisingSoundPerTap) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
 
     harness.Tap("CircleButton");
@@ -57,7 +57,7 @@ TEST_P(Level3Test, TheThirdTapOfTheCircleWinsWithARisingSoundPerTap) {
 // Taps after the third are silent and change nothing, whether they still reach the level (the
 // circle is only switched off) or the win's overlay takes them first.
 TEST(Level3Test, TapsAfterTheThirdAreSilentAndChangeNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* level = Engine::FindObjectOfType<Level3>();
     ASSERT_NE(level, nullptr);
@@ -74,7 +74,7 @@ TEST(Level3Test, TapsAfterTheThirdAreSilentAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level3Test, ::testing::Values("en", "ar"));
 
 TEST(Level3Test, TheSwitchStandsNearTheTopRightCorner) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     const Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -136,7 +136,7 @@ TEST(Level3Test, TheSwitchSitsClearOfTheLevelNumberAndTheHintButton) {
 // The switch flips the scene and the shell's menu button between dark and light, back and forth,
 // and never decides the level.
 TEST(Level3Test, FlippingTheSwitchRecoloursSceneAndMenuButtonButNeverWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* menu = Engine::FindObjectOfType<MenuButton>();
     ASSERT_NE(menu, nullptr);

@@ -20,7 +20,7 @@ namespace {
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 4;
+constexpr int LEVEL_ID = 4;
 constexpr const char* HIT_SFX = "14_Ball_Bounce";
 // A phone lying flat pushes nothing; tilted 37 degrees to one side it rolls the ball that way.
 const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
@@ -30,7 +30,7 @@ const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 class Level4Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level4Test, TiltingLeftRollsTheBallIntoTheBoxWhichFillsUp) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& ball = harness.Get("Ball");
     auto* movement = ball.GetComponent<GyroBasedMovement>();
@@ -67,7 +67,7 @@ TEST_P(Level4Test, TiltingLeftRollsTheBallIntoTheBoxWhichFillsUp) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level4Test, ::testing::Values("en", "de"));
 
 TEST(Level4Test, ABallRolledOffTheEdgeStartsAgainWithItsBounceIn) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& ball = harness.Get("Ball");
     auto* movement = ball.GetComponent<GyroBasedMovement>();

@@ -24,7 +24,7 @@ using Plumwick::Testing::LevelHarness;
 using Plumwick::Tools::Dragger;
 namespace Palette = Plumwick::Levels::Kit::Palette;
 
-constexpr int LEVEL_NO = 5;
+constexpr int LEVEL_ID = 5;
 constexpr const char* DRAG_SFX = "33_Slide_Set";
 
 float DistanceBetween(const Engine::SceneObject& a, const Engine::SceneObject& b) {
@@ -38,7 +38,7 @@ float ColorDistance(const Engine::Color& a, const Engine::Color& b) {
 class Level5Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level5Test, TheStandingBarGoesDownAndSticksThenTheLyingBarGoesRightAndWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& vertical = harness.Get("VerticalBar");
     Engine::SceneObject& horizontal = harness.Get("HorizontalBar");
@@ -75,7 +75,7 @@ TEST_P(Level5Test, TheStandingBarGoesDownAndSticksThenTheLyingBarGoesRightAndWin
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level5Test, ::testing::Values("en", "ar"));
 
 TEST(Level5Test, TheLyingBarWaitsAndABarLetGoShortOfItsEdgeGlidesBack) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& vertical = harness.Get("VerticalBar");
     Engine::SceneObject& horizontal = harness.Get("HorizontalBar");
@@ -101,7 +101,7 @@ TEST(Level5Test, TheLyingBarWaitsAndABarLetGoShortOfItsEdgeGlidesBack) {
 }
 
 TEST(Level5Test, TheQuestionTurnsRedWhileABarTouchesItAndBackWhenItLeaves) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     auto* question = harness.Get("QuestionText").GetComponent<Engine::UIText>();
     ASSERT_NE(question, nullptr);

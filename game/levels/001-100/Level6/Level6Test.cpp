@@ -21,7 +21,7 @@ namespace {
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 6;
+constexpr int LEVEL_ID = 6;
 // Gravity along the screen: toward its bottom edge when upright, toward its top edge upside down.
 const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 const glm::vec3 UPSIDE_DOWN{0.0f, 1.0f, 0.0f};
@@ -51,7 +51,7 @@ bool QuestionSixOnScreen(const Engine::UIText& question, glm::vec2& screen) {
 class Level6Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level6Test, TheSixStandsInTheQuestionOverItsOwnUndrawnSix) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     const Engine::SceneObject& six = harness.Get("Six");
@@ -71,7 +71,7 @@ TEST_P(Level6Test, TheSixStandsInTheQuestionOverItsOwnUndrawnSix) {
 }
 
 TEST_P(Level6Test, UpsideDownTheSixGrowsAndTheButtonShowsAndTappingItWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Hold(harness, UPRIGHT);
     harness.RunFor(0.5);
@@ -94,7 +94,7 @@ TEST_P(Level6Test, UpsideDownTheSixGrowsAndTheButtonShowsAndTappingItWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level6Test, ::testing::Values("en", "ja"));
 
 TEST(Level6Test, TurnedBackUprightTheButtonFadesAwayAndItsTapsCountForNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Hold(harness, UPSIDE_DOWN);
     harness.RunFor(1.5);
@@ -115,7 +115,7 @@ TEST(Level6Test, TurnedBackUprightTheButtonFadesAwayAndItsTapsCountForNothing) {
 }
 
 TEST(Level6Test, TheHintShowsAfterFifteenSecondsForFiveThenRestsForTwo) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Hold(harness, UPRIGHT);
     Engine::SceneObject& tutorial = harness.Get("Tutorial");

@@ -22,7 +22,7 @@ using Plumwick::Levels::Level7;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 7;
+constexpr int LEVEL_ID = 7;
 constexpr int32_t PLENTY_OF_COINS = 10000;
 
 Plumwick::GameServices& Services() {
@@ -80,7 +80,7 @@ void CloseHints(LevelHarness& harness) {
 class Level7Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level7Test, UnlockingAHintAndClosingThePanelLightsTheCircleWhoseTapWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Await(harness, Services().DataManager()->SetCoinCountAsync(PLENTY_OF_COINS));
 
@@ -100,7 +100,7 @@ TEST_P(Level7Test, UnlockingAHintAndClosingThePanelLightsTheCircleWhoseTapWins) 
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, Level7Test, ::testing::Values("en", "de"));
 
 TEST(Level7Test, ClosingThePanelWithoutAHintArmsNothing) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
 
     OpenHints(harness);
@@ -112,7 +112,7 @@ TEST(Level7Test, ClosingThePanelWithoutAHintArmsNothing) {
 
 // A hint bought on an earlier visit counts: opening and closing the panel is enough, for free.
 TEST(Level7Test, AHintFromAnEarlierVisitArmsTheCircleWhenThePanelCloses) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     Await(harness, Services().DataManager()->SetCoinCountAsync(PLENTY_OF_COINS));
     OpenHints(harness);
@@ -121,7 +121,7 @@ TEST(Level7Test, AHintFromAnEarlierVisitArmsTheCircleWhenThePanelCloses) {
     ASSERT_EQ(StoredHints(harness), 1);
 
     const Engine::Ref<Level7> firstVisit(Engine::FindObjectOfType<Level7>());
-    ASSERT_TRUE(Await(harness, Services().LevelManager()->StartLevelAsync(LEVEL_NO)));
+    ASSERT_TRUE(Await(harness, Services().LevelManager()->StartLevelAsync(std::to_string(LEVEL_ID))));
     harness.RunFor(1.0);
     auto* level = Engine::FindObjectOfType<Level7>();
     ASSERT_NE(level, nullptr);

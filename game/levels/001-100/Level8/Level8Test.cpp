@@ -22,7 +22,7 @@ using Plumwick::Levels::Level8;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
-constexpr int LEVEL_NO = 8;
+constexpr int LEVEL_ID = 8;
 constexpr const char* LOOP = "8_Music_Loop";
 
 Level8& TheLevel() {
@@ -48,7 +48,7 @@ class Level8Test : public ::testing::TestWithParam<const char*> {};
 // With a reading of 0.5 and steps of a tenth in single precision, the second step up (0.70000005)
 // is short of 0.8 and the third (0.80000007) passes it.
 TEST_P(Level8Test, AQuietStartAsksForMoreAndTheThirdStepUpWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     Level8& level = TheLevel();
     EXPECT_EQ(level.volumeLevel, Level8::VolumeLevel::Slient);
@@ -71,7 +71,7 @@ TEST_P(Level8Test, AQuietStartAsksForMoreAndTheThirdStepUpWins) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level8Test, ::testing::Values("en", "ja"));
 
 TEST(Level8Test, TheDeviceVolumeMovesTheBarsAndTurningItUpFarEnoughWins) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
 
     // The wrong way only shrinks the bars.
@@ -93,7 +93,7 @@ TEST(Level8Test, ALoudStartAsksForLessAndTurningItDownWins) {
     harness.Device().mediaVolume = 0.9f;
     harness.Frames(2);
     auto& levels = *Plumwick::GameServices::Instance()->LevelManager();
-    Engine::Task<bool> start = levels.StartLevelAsync(LEVEL_NO);
+    Engine::Task<bool> start = levels.StartLevelAsync(std::to_string(LEVEL_ID));
     for (int i = 0; i < 600 && !start.IsCompleted(); ++i) {
         harness.Frames(1);
     }
@@ -115,7 +115,7 @@ TEST(Level8Test, ALoudStartAsksForLessAndTurningItDownWins) {
 
 // Left before it is solved, the level takes its music with it.
 TEST(Level8Test, LeavingTheLevelStopsItsMusic) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_TRUE(Engine::Audio::IsSoundGroupPlaying(LOOP));
     Engine::Task<bool> start = Plumwick::GameServices::Instance()->LevelManager()->StartLevelAsync(1);

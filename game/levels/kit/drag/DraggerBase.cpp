@@ -147,9 +147,25 @@ void DraggerBase::HandleDragEnd(bool canResetPosition) {
     _isDragging = false;
     _isDragSuspended = false;
     if (canResetPosition && autoResetPositionOnRelease) {
-        ResetPosition();
+        StopCoroutine(_pendingReset);
+        if (GetSceneObject().ActiveInHierarchy()) {
+            _pendingReset = StartCoroutine(ResetAfterPhysicsStep());
+        } else {
+            // No physics step reaches an inactive object's triggers.
+            ResetPosition();
+        }
     }
     onDragEnded.Invoke();
+}
+
+// The last drag frame may have carried the object into a trigger the physics has not stepped over
+// yet (a frame need not hold a physics step). The glide back waits for that step, so a trigger that
+// takes the object, switching its drag off, wins over the release however the frames fall.
+Engine::Routine DraggerBase::ResetAfterPhysicsStep() {
+    co_yield Engine::Wait::FixedUpdate();
+    if (isActive && !_isDragging) {
+        ResetPosition();
+    }
 }
 
 void DraggerBase::EndDragQuietly() {

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/async/Routine.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/Event.h"
@@ -103,6 +104,7 @@ protected:
 
 private:
     void EndDragQuietly();
+    Engine::Routine ResetAfterPhysicsStep();
 
     bool _isDragging = false;
     // The drag was switched off while the finger held it: its remaining frames move nothing.
@@ -112,6 +114,7 @@ private:
     Engine::Bounds _dragBounds;
     Engine::Ref<Engine::Rigidbody2D> _body;
     Engine::Tween _resetTween;
+    Engine::RoutineHandle _pendingReset;
 };
 
 }  // namespace Plumwick::Tools

@@ -101,7 +101,7 @@ protected:
         Engine::Settings::Override(Engine::Localization::FOLDER_SETTING, tables.string());
 
         LevelHarness::Options options;
-        options.levelNo = levelNo;
+        options.levelId = order.at(static_cast<size_t>(levelNo - 1));
         options.beforeBoot = [order] { RegisterOrder(order); };
         _harness = std::make_unique<LevelHarness>(options);
 

@@ -289,7 +289,7 @@ TEST_F(AchievementProgressControllerTest, StepsMissedWhileSignedOutAreNotSentLat
 
 TEST_F(AchievementProgressControllerTest, StartUpStepFailsWithoutTheRecordAndCoinGrantsReachTheRules) {
     services->_saveManagerService = nullptr;
-    EXPECT_THROW(controller->Initialize(), std::logic_error);
+    EXPECT_THROW(static_cast<void>(controller->Initialize()), std::logic_error);
     EXPECT_TRUE(controller->OnPaidHintUsed().IsFaulted());
 }
 
@@ -303,7 +303,7 @@ TEST_F(AchievementProgressControllerTest, InitializeTakesTheEconomysCoinGrants) 
     services->_economyManager = &economy;
     data.SetWalletProvider([this] { return services->SaveManagerService()->GetWalletSaveData().get(); });
     economy.SetDataManager(&data);
-    controller->Initialize();
+    Await(controller->Initialize());
     Await(economy.AddCoinAsync(1200));
     ASSERT_TRUE(StepUntil([&] { return StepsSent(AchievementType::TreasureHunter) == 1200; }));
     EXPECT_EQ(Record().TotalEarnedCoinCount, 1200);

@@ -36,9 +36,16 @@ public:
     }
 };
 
+// Its step ends when the test lets it.
 class RecordingAchievementProgressController final : public Plumwick::AchievementProgressController {
 public:
-    void Initialize() override { s_calls->push_back("progress"); }
+    Engine::TaskCompletionSource<bool> release;
+
+    Engine::Task<> Initialize() override {
+        s_calls->push_back("progress");
+        co_await release.GetTask();
+        s_calls->push_back("progress done");
+    }
 };
 
 bool Started(const std::function<void()>& read) {
@@ -122,14 +129,40 @@ protected:
 
 TEST_F(GameServicesTest, StartsTheManagersInTheirFixedOrderAfterTheSaveRecords) {
     achievementObject.AddComponent<RecordingAchievementService>();
-    achievementObject.AddComponent<RecordingAchievementProgressController>();
+    auto& progress = achievementObject.AddComponent<RecordingAchievementProgressController>();
     const Engine::Task<> init = services->InitializeAsync();
+    progress.release.TrySetResult(true);
     RunToEnd(init);
     EXPECT_NO_THROW(init.Result());
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"achievements after records", "progress",
+              (std::vector<std::string>{"achievements after records", "progress", "progress done",
                                         "flash pack after audio and haptics", "notifications", "purchases"}));
     EXPECT_EQ(log.Count("is missing on GameServices object or children!"), 0u);
+}
+
+TEST_F(GameServicesTest, TheNextStepWaitsForTheAchievementProgressStepToEnd) {
+    auto& progress = achievementObject.AddComponent<RecordingAchievementProgressController>();
+    const Engine::Task<> init = services->InitializeAsync();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls.empty() && std::chrono::steady_clock::now() < deadline) {
+        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(5));
+        engine.Frame();
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(1));
+        engine.Frame();
+    }
+    EXPECT_FALSE(init.IsCompleted());
+    EXPECT_EQ(calls, (std::vector<std::string>{"progress"}));
+    EXPECT_THROW(static_cast<void>(Plumwick::AudioManager::SoundStatus()), std::logic_error)
+        << "audio has not started yet";
+
+    progress.release.TrySetResult(true);
+    RunToEnd(init);
+    EXPECT_NO_THROW(init.Result());
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"progress", "progress done", "flash pack after audio and haptics",
+                                        "notifications", "purchases"}));
 }
 
 TEST_F(GameServicesTest, MissingAchievementComponentsAreSkippedWithAWarningAtEveryLookUp) {

@@ -52,7 +52,7 @@ class KitDemoScenesTest : public ::testing::Test {
 protected:
     void Open(int32_t idNo, const Engine::SceneBuilder& builder) {
         LevelHarness::Options options;
-        options.levelNo = 1;
+        options.levelId = idNo;
         options.beforeBoot = [idNo, builder] { RegisterDemo(idNo, builder); };
         _harness = std::make_unique<LevelHarness>(options);
     }

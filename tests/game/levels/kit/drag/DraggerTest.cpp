@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,10 +12,10 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +23,7 @@
 #include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/DraggerInteractableWithUI.h"
 #include "game/levels/kit/drag/SpriteAnchor.h"
+#include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "tests/game/levels/framework/KitTouchScene.h"
 #include "tests/support/CapturingLogSink.h"
 
@@ -272,6 +274,67 @@ TEST(DraggerTest, ReleaseGlidesBackThenRaisesReset) {
     drag.scene.RunFor(0.3);
     ExpectNear(drag.Position(), {0.0f, 0.0f, 0.0f});
     EXPECT_EQ(drag.log.names, (Names{"Started", "Ended", "Reset"}));
+}
+
+// Counts the physics steps, so a test knows when one has just run.
+class FixedStepCounter final : public Engine::Component {
+public:
+    int steps = 0;
+
+protected:
+    void FixedUpdate() override { ++steps; }
+};
+
+// A zone that takes the object, switching its drag off as a level's snap does, sees it only at the
+// next physics step; a frame need not hold one. Released before that step, the object still belongs
+// to the zone, not to its glide back.
+TEST(DraggerTest, AZoneTheLastMoveReachedTakesTheObjectEvenWhenTheReleaseComesBeforeThePhysicsStep) {
+    for (const bool releasedBeforeTheStep : {false, true}) {
+        SCOPED_TRACE(releasedBeforeTheStep ? "released before the step" : "released after it");
+        DragScene<Dragger> drag([](Dragger& d) {
+            d.autoResetPositionOnRelease = true;
+            d.SetUpComponents();
+        });
+        Engine::SceneObject& zoneObject = Engine::SceneObject::Create("Zone");
+        zoneObject.GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
+        zoneObject.AddComponent<Engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+        auto& zone = zoneObject.AddComponent<Plumwick::Tools::TriggerEmitter>();
+        zone.SetUpCollider();
+        int taken = 0;
+        zone.onTriggerEnter2D.Subscribe([&](Engine::Collider2D&) {
+            ++taken;
+            drag.dragger->isActive = false;
+        });
+        auto& counter = Engine::SceneObject::Create("Counter").AddComponent<FixedStepCounter>();
+        drag.Hold(AT, {1.0f, 0.0f});
+        // Physics steps a second apart leave many frames between them.
+        Engine::Time::SetFixedDeltaTime(1.0f);
+        for (const int before = counter.steps; counter.steps == before;) {
+            drag.scene.Frame();
+        }
+
+        const int stepsBeforeTheRelease = counter.steps;
+        drag.scene.Move({3.0f, 0.0f});
+        for (int i = 0; i < SETTLE_FRAMES; ++i) {
+            drag.scene.Frame();
+        }
+        ExpectNear(drag.Position(), {3.0f, 0.0f, 0.0f});
+        if (!releasedBeforeTheStep) {
+            for (const int before = counter.steps; counter.steps == before;) {
+                drag.scene.Frame();
+            }
+        }
+        drag.scene.Up({3.0f, 0.0f});
+        EXPECT_EQ(counter.steps == stepsBeforeTheRelease, releasedBeforeTheStep);
+        drag.scene.RunFor(1.5);
+        Engine::Time::SetFixedDeltaTime(0.02f);
+
+        EXPECT_EQ(taken, 1);
+        ExpectNear(drag.Position(), {3.0f, 0.0f, 0.0f});
+        EXPECT_FALSE(drag.dragger->isActive);
+        EXPECT_FALSE(drag.dragger->IsDragging());
+        EXPECT_EQ(std::count(drag.log.names.begin(), drag.log.names.end(), "Reset"), 0) << "no glide back";
+    }
 }
 
 TEST(DraggerTest, PressDuringTheGlideStopsItWhereItIsWithoutReset) {

@@ -1,0 +1,19 @@
+#include "game/levels/101-200/Levels101To200.h"
+
+#include <vector>
+
+#include "game/levels/framework/LevelScenes.h"
+
+namespace Plumwick::Levels {
+namespace {
+
+// Each level of this range adds its scene's entry here, in id order.
+const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {};
+
+}  // namespace
+
+void RegisterLevels101To200() {
+    LevelScenes::RegisterBuilt(BUILT_LEVELS);
+}
+
+}  // namespace Plumwick::Levels
