@@ -25,9 +25,10 @@ endif()
 # -DPLUMWICK_PRECOMPILED_HEADERS=OFF builds without them, which shows a file that forgot an include.
 option(PLUMWICK_PRECOMPILED_HEADERS "Precompile the heavy standard and third-party headers" ON)
 set(PLUMWICK_PCH_HEADERS
-    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <exception> <filesystem> <functional>
-    <map> <memory> <mutex> <optional> <span> <stdexcept> <string> <string_view> <unordered_map>
-    <utility> <variant> <vector>
+    <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <condition_variable> <coroutine> <cstdint>
+    <deque> <exception> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <random>
+    <set> <span> <sstream> <stdexcept> <string> <string_view> <thread> <tuple> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>
     <box2d/box2d.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 if(PLUMWICK_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Without the header's time stamp in it, a cached compile that used it can be reused.
