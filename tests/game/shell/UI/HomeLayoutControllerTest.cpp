@@ -7,6 +7,9 @@
 
 #include "engine/ui/UIText.h"
 #include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/UI/Panels/DailyGiftPanelController.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
+#include "game/shell/UI/Panels/MainSettingsPanelController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"
