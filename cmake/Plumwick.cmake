@@ -19,6 +19,36 @@ if(PLUMWICK_SANITIZE)
     target_compile_options(plumwick_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
+# Precompiled headers: the standard and third-party headers that nearly every file parses (JSON,
+# GLM, Box2D, and GoogleTest in the tests) are compiled once per build instead of once per file.
+# They hold no header of ours, so a layer still sees only what it includes of the layers below;
+# -DPLUMWICK_PRECOMPILED_HEADERS=OFF builds without them, which shows a file that forgot an include.
+option(PLUMWICK_PRECOMPILED_HEADERS "Precompile the heavy standard and third-party headers" ON)
+set(PLUMWICK_PCH_HEADERS
+    <algorithm> <array> <atomic> <charconv> <chrono> <cmath> <condition_variable> <coroutine> <cstdint>
+    <deque> <exception> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <random>
+    <set> <span> <sstream> <stdexcept> <string> <string_view> <thread> <tuple> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>
+    <box2d/box2d.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+if(PLUMWICK_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without the header's time stamp in it, a cached compile that used it can be reused.
+    target_compile_options(plumwick_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# plumwick_precompile_headers(target [HEADERS ...] [REUSE_FROM other]) gives the target the shared
+# headers plus HEADERS, or the precompiled header of another target built with the same flags.
+function(plumwick_precompile_headers target)
+    cmake_parse_arguments(ARG "" "REUSE_FROM" "HEADERS" ${ARGN})
+    if(NOT PLUMWICK_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if(ARG_REUSE_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
+    else()
+        target_precompile_headers(${target} PRIVATE ${PLUMWICK_PCH_HEADERS} ${ARG_HEADERS})
+    endif()
+endfunction()
+
 # Sources of a layer: every .cpp below its folder except tests (files ending in Test.cpp, which
 # stand beside the code they test only for levels) and the standalone tools under tools/.
 function(plumwick_layer_sources out dir)
@@ -36,6 +66,12 @@ function(plumwick_layer name)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC plumwick_options ${ARG_DEPENDS})
+        # Every layer above the engine is built with the engine's flags, so one header serves all.
+        if(name STREQUAL "engine")
+            plumwick_precompile_headers(${name})
+        else()
+            plumwick_precompile_headers(${name} REUSE_FROM engine)
+        endif()
     else()
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE plumwick_options ${ARG_DEPENDS})

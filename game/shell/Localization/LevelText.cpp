@@ -11,6 +11,10 @@
 
 using KerboStudio::LocalizationExtensions::FontLocalizerExtensions;
 
+AnimationTrigger* LevelText::TweenAnimationTrigger() const {
+    return _tweenAnimationTrigger.Get();
+}
+
 void LevelText::Awake() {
     AnimationTrigger* trigger = GetComponent<AnimationTrigger>();
     if (trigger == nullptr) {

@@ -42,7 +42,8 @@ public:
 
     const std::string& LevelBasedKeyPrefix() const { return _levelBasedKeyPrefix; }
     int32_t ShowingTextIndex() const { return _showingTextIndex; }
-    AnimationTrigger* TweenAnimationTrigger() const { return _tweenAnimationTrigger.Get(); }
+    // Out of line: the trigger is only named here, so includers need not see it.
+    AnimationTrigger* TweenAnimationTrigger() const;
 
 protected:
     void Awake() override;

@@ -19,6 +19,7 @@
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/AchievementService.h"
 #include "game/shell/Services/NotificationSettingsAccess.h"
+#include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {

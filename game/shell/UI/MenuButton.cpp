@@ -7,6 +7,7 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
 #include "game/shell/UI/UIManager.h"
 
 void MenuButton::OnEnable() {

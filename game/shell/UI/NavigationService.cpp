@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/levels/framework/SceneTransitionManager.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {

@@ -3,8 +3,35 @@
 #include <typeindex>
 
 #include "engine/scene/SceneObject.h"
+#include "game/shell/UI/ForegroundPanelController.h"
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "game/shell/UI/Layouts/LevelSuccesLayoutController.h"
+#include "game/shell/UI/Panels/ComingSoonPanelController.h"
+#include "game/shell/UI/Panels/DailyGiftPanelController.h"
+#include "game/shell/UI/Panels/IAPPanelController.h"
+#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
+#include "game/shell/UI/Panels/LevelEndCoinRewardPanelController.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
+#include "game/shell/UI/Panels/MainSettingsPanelController.h"
+#include "game/shell/UI/Popups/DailyGiftRewardChoicePopupController.h"
+#include "game/shell/UI/Popups/EconomyMigrationPopupController.h"
+#include "game/shell/UI/Popups/FailOfferCountdownPopupController.h"
+#include "game/shell/UI/Popups/FailOfferPopupController.h"
+#include "game/shell/UI/Popups/FirstAskingPermissionPopupController.h"
+#include "game/shell/UI/Popups/FlashPackOfferPopupController.h"
+#include "game/shell/UI/Popups/LevelEndOfferPopupController.h"
+#include "game/shell/UI/Popups/MilestoneOfferPopupController.h"
+#include "game/shell/UI/Popups/RateUsPopupController.h"
+#include "game/shell/UI/Popups/RewardedAdPopupController.h"
+#include "game/shell/UI/Popups/SettingsAskingPermissionPopupController.h"
+#include "game/shell/UI/TaskOverlayController.h"
 
 namespace Plumwick {
+
+::ForegroundPanelController* UIManager::ForegroundPanelController() const {
+    return _foregroundPanelController.Get();
+}
 
 void UIManager::Awake() {
     _foregroundPanelController = GetSceneObject().GetComponentInChildren<::ForegroundPanelController>(false);

@@ -3,32 +3,35 @@
 #include "core/UIManager/UIManagerBase.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
-#include "game/shell/UI/ForegroundPanelController.h"
-#include "game/shell/UI/Layouts/GameplayLayoutController.h"
-#include "game/shell/UI/Layouts/HomeLayoutController.h"
-#include "game/shell/UI/Layouts/LevelSuccesLayoutController.h"
-#include "game/shell/UI/Panels/ComingSoonPanelController.h"
-#include "game/shell/UI/Panels/DailyGiftPanelController.h"
-#include "game/shell/UI/Panels/IAPPanelController.h"
-#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
-#include "game/shell/UI/Panels/LevelEndCoinRewardPanelController.h"
-#include "game/shell/UI/Panels/LevelMenuPanelController.h"
-#include "game/shell/UI/Panels/MainSettingsPanelController.h"
-#include "game/shell/UI/Popups/DailyGiftRewardChoicePopupController.h"
-#include "game/shell/UI/Popups/EconomyMigrationPopupController.h"
-#include "game/shell/UI/Popups/FailOfferCountdownPopupController.h"
-#include "game/shell/UI/Popups/FailOfferPopupController.h"
-#include "game/shell/UI/Popups/FirstAskingPermissionPopupController.h"
-#include "game/shell/UI/Popups/FlashPackOfferPopupController.h"
-#include "game/shell/UI/Popups/LevelEndOfferPopupController.h"
-#include "game/shell/UI/Popups/MilestoneOfferPopupController.h"
-#include "game/shell/UI/Popups/RateUsPopupController.h"
-#include "game/shell/UI/Popups/RewardedAdPopupController.h"
-#include "game/shell/UI/Popups/SettingsAskingPermissionPopupController.h"
-#include "game/shell/UI/TaskOverlayController.h"
 #include "game/shell/UI/UIControllerID.h"
 
+class ForegroundPanelController;
+
 namespace Plumwick {
+
+// The screens are only named here; whoever opens one includes its controller.
+class ComingSoonPanelController;
+class DailyGiftPanelController;
+class DailyGiftRewardChoicePopupController;
+class EconomyMigrationPopupController;
+class FailOfferCountdownPopupController;
+class FailOfferPopupController;
+class FirstAskingPermissionPopupController;
+class FlashPackOfferPopupController;
+class GameplayLayoutController;
+class HomeLayoutController;
+class IAPPanelController;
+class IngameSettingsPanelController;
+class LevelEndCoinRewardPanelController;
+class LevelEndOfferPopupController;
+class LevelMenuPanelController;
+class LevelSuccesLayoutController;
+class MainSettingsPanelController;
+class MilestoneOfferPopupController;
+class RateUsPopupController;
+class RewardedAdPopupController;
+class SettingsAskingPermissionPopupController;
+class TaskOverlayController;
 
 // The game's one UI manager. Each screen is loaded from the container with its identifier on its
 // first request; later requests return the same controller at once.
@@ -71,9 +74,7 @@ public:
         return dynamic_cast<T*>(entry->second.UIControllerController.Get());
     }
 
-    ::ForegroundPanelController* ForegroundPanelController() const {
-        return _foregroundPanelController.Get();
-    }
+    ::ForegroundPanelController* ForegroundPanelController() const;
 
 protected:
     void Awake() override;

@@ -28,7 +28,6 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

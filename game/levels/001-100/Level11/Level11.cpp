@@ -5,7 +5,6 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 

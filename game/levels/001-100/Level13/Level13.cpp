@@ -15,7 +15,6 @@
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 

@@ -10,7 +10,6 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -21,7 +21,6 @@
 #include "game/shell/Events/ColorThemeChangedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

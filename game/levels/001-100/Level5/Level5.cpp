@@ -13,7 +13,7 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/shell/Events/ColorThemeChangedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,7 +9,6 @@
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
 #include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Tools {
 

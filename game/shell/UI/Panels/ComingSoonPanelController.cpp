@@ -12,6 +12,7 @@
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/NavigationService.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/ScreenRequests.h"
 #include "game/shell/UI/ShellUi.h"
 #include "game/shell/UI/UIManager.h"

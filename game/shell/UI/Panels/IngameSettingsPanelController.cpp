@@ -24,6 +24,7 @@
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/NavigationService.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 #include "game/shell/UI/Settings/MusicToggleButton.h"
 #include "game/shell/UI/Settings/PointerEventTrigger.h"

@@ -4,6 +4,9 @@
 
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/UI/GameUIBuilder.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
+#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"

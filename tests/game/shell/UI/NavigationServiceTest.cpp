@@ -9,6 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/framework/SceneTransitionManager.h"
 #include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/shell/UI/Layouts/GameplayLayoutController.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 #include "tests/support/CapturingLogSink.h"
 

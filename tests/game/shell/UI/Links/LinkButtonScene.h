@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/Links/LinkSettings.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/game/shell/UI/GameUITestScene.h"

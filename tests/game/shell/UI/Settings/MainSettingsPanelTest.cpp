@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 #include "game/shell/UI/Settings/MusicToggleButton.h"

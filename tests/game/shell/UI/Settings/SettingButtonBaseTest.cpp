@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 
 namespace {
