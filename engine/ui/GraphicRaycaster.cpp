@@ -59,15 +59,17 @@ std::vector<GraphicRaycaster*>& RegisteredRaycasters() {
 GraphicRaycaster::~GraphicRaycaster() {
     if (_registered) {
         PointerRouter::RemoveRaycaster(*this);
-        std::erase(RegisteredRaycasters(), this);
     }
+    std::erase(RegisteredRaycasters(), this);
 }
 
 void GraphicRaycaster::OnEnable() {
     _registeredPriority = Priority();
     PointerRouter::AddRaycaster(*this, _registeredPriority);
-    if (!_registered) {
-        RegisteredRaycasters().push_back(this);
+    // A copy carries the original's flag, so the list itself is asked.
+    auto& registered = RegisteredRaycasters();
+    if (std::find(registered.begin(), registered.end(), this) == registered.end()) {
+        registered.push_back(this);
     }
     _registered = true;
 }
