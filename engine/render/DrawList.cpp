@@ -216,6 +216,15 @@ DrawList DrawList::Build() {
     }
     std::stable_sort(entries.begin(), entries.end(), DrawsBefore);
 
+    // Room for every item up front: growing the list would copy each item's vertices (an item
+    // moves only by copy).
+    size_t expected = entries.size();
+    for (const ExternalBatch& batch : batches) {
+        expected += batch.items.size();
+    }
+    list._items.reserve(expected);
+    list._sources.reserve(expected);
+
     std::vector<DrawItem> built;
     for (const Entry& entry : entries) {
         if (entry.batch != nullptr) {
