@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,14 +33,16 @@ constexpr int32_t LEVEL_100_NO = 21;
 // The game boots only with every outside host on loopback; pinned before any thread runs.
 const bool s_pinned = (Plumwick::Testing::PinTestEnvironment(), true);
 
+// Saves and loads finish on worker threads, so the wait is bounded by the wall clock, not frames.
 bool StepUntil(HeadlessGame& game, const std::function<bool()>& done) {
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        if (done()) {
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
         }
         game.Frame();
     }
-    return done();
+    return true;
 }
 
 void ResetStartUpState() {
