@@ -297,7 +297,7 @@ void PhysicsWorld2D::Refilter(Collider2D& collider) {
 Rigidbody2D* PhysicsWorld2D::FindBody(const Collider2D& collider) {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetSceneObject().Components()) {
-            auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+            auto* body = detail::ComponentAs<Rigidbody2D>(*component);
             if (body != nullptr && !body->IsDestroyed() && body->_active) {
                 return body;
             }

@@ -58,7 +58,7 @@ bool DrawsBefore(const Entry& a, const Entry& b) {
 
 SortingGroup* ActiveGroupOn(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (auto* group = dynamic_cast<SortingGroup*>(component.get());
+        if (auto* group = detail::ComponentAs<SortingGroup>(*component);
             group != nullptr && !group->IsDestroyed() && group->Enabled()) {
             return group;
         }
@@ -174,14 +174,14 @@ DrawList DrawList::Build() {
             if (c->IsDestroyed() || !c->Enabled()) {
                 continue;
             }
-            if (const auto* group = dynamic_cast<SortingGroup*>(c)) {
+            if (const auto* group = detail::ComponentAs<SortingGroup>(*c)) {
                 groupIndices.emplace(group, objectIndex);
-            } else if (const auto* mask = dynamic_cast<SpriteMask*>(c)) {
+            } else if (const auto* mask = detail::ComponentAs<SpriteMask>(*c)) {
                 for (const TriangleClipper::Polygon& triangle : mask->WorldTriangles()) {
                     masks.AddPiece(triangle, maskGroup);
                 }
                 ++maskGroup;
-            } else if (auto* renderer = dynamic_cast<Renderer*>(c)) {
+            } else if (auto* renderer = detail::ComponentAs<Renderer>(*c)) {
                 entries.push_back({renderer, nullptr, {}});
                 entries.back().levels.push_back(
                     {renderer->GetSortingKey(), depthOf(renderer->GetTransform()), counter++});
@@ -215,6 +215,15 @@ DrawList DrawList::Build() {
         entries.push_back({nullptr, &batch, {SortLevel{batch.key, depth, index}}});
     }
     std::stable_sort(entries.begin(), entries.end(), DrawsBefore);
+
+    // Room for every item up front: growing the list would copy each item's vertices (an item
+    // moves only by copy).
+    size_t expected = entries.size();
+    for (const ExternalBatch& batch : batches) {
+        expected += batch.items.size();
+    }
+    list._items.reserve(expected);
+    list._sources.reserve(expected);
 
     std::vector<DrawItem> built;
     for (const Entry& entry : entries) {

@@ -58,4 +58,7 @@ private:
     Material _material;
 };
 
+template <>
+inline constexpr uint32_t COMPONENT_TRAIT_BIT<Renderer> = ComponentTraitBits::RENDERER;
+
 }  // namespace Engine

@@ -10,7 +10,8 @@ namespace Engine {
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : Object(other, 0), _cloner(other._cloner), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other, 0), _cloner(other._cloner), _type(other._type), _enabled(other._enabled) {}
 
 Component::~Component() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,28 @@ namespace detail {
 struct Lifecycle;
 class PhysicsWorld2D;
 }
+
+// One record per component type, told apart by its address: GetComponent compares it instead of
+// casting every component. Engine layers above the scene keep what they learned about a type in
+// `traits`, so a per-frame pass asks the type once, not every component.
+struct ComponentType final {
+    mutable uint32_t traits = 0;
+    mutable uint32_t traitsKnown = 0;
+};
+
+template <class T>
+struct ComponentTypeOf final {
+    static inline const ComponentType type{};
+};
+
+// A non-final component type that per-frame passes look for claims one bit of the traits, so a
+// lookup casts once per component type, not once per component. Zero: cast every time.
+template <class T>
+inline constexpr uint32_t COMPONENT_TRAIT_BIT = 0;
+namespace ComponentTraitBits {
+constexpr uint32_t RENDERER = 1u << 0;
+constexpr uint32_t GRAPHIC = 1u << 1;
+}  // namespace ComponentTraitBits
 
 // A behaviour attached to a scene object. The engine calls the hooks below in its own order:
 // Awake (first activation), OnEnable, Start (before the first Update), Update, FixedUpdate (per
@@ -40,6 +63,9 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // The component's own (most derived) type; null only for a type the engine never saw added.
+    const ComponentType* Type() const { return _type; }
 
     // Starts a routine hosted by this component; its first step runs inside this call. Starting on
     // an inactive object starts nothing and logs an error.
@@ -87,6 +113,7 @@ private:
 
     SceneObject* _sceneObject = nullptr;
     Cloner _cloner = nullptr;
+    const ComponentType* _type = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _onEnableCalled = false;

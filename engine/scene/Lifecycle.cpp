@@ -331,6 +331,9 @@ void Lifecycle::FlushDestroyed() {
                 c->_awoken = false;
                 Invoke(*c, &Component::OnDestroy);
             }
+            if (o->_rectTransform == c) {
+                o->_rectTransform = nullptr;
+            }
             std::erase_if(o->_components, [c](const auto& p) { return p.get() == c; });
         }
         for (SceneObject* o : topObjects) {
@@ -356,6 +359,30 @@ void Lifecycle::ForEachLoadedObject(const std::function<bool(SceneObject&)>& vis
         }
     }
     visitScene(SceneManager::PersistentScene());
+}
+
+std::vector<int> Lifecycle::HierarchyPath(const SceneObject& object) {
+    int sceneRank = -1;
+    const Scene* scene = object._scene;
+    for (int i = 0; i < SceneManager::SceneCount(); ++i) {
+        if (&SceneManager::GetSceneAt(i) == scene) {
+            sceneRank = i;
+            break;
+        }
+    }
+    if (sceneRank < 0 && scene == &SceneManager::PersistentScene()) {
+        sceneRank = SceneManager::SceneCount();
+    }
+    if (sceneRank < 0) {
+        return {};
+    }
+    std::vector<int> path;
+    for (const Transform* t = object._transform; t != nullptr; t = t->Parent()) {
+        path.push_back(t->GetSiblingIndex());
+    }
+    path.push_back(sceneRank);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 template <class Call>

@@ -53,6 +53,7 @@ int LayerNameToLayer(std::string_view name) {
 SceneObject::SceneObject(CreateKey, std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene) {
     auto transform = std::make_unique<Transform>();
     static_cast<Component&>(*transform)._cloner = &CloneTransform;
+    static_cast<Component&>(*transform)._type = &ComponentTypeOf<Transform>::type;
     AttachComponent(std::move(transform), true);
 }
 
@@ -79,6 +80,7 @@ SceneObject& SceneObject::CopyInto(const SceneObject& original, Scene& scene) {
 }
 
 SceneObject::~SceneObject() {
+    _rectTransform = nullptr;
     // The transform goes last: other components may still read it while they are destroyed.
     while (_components.size() > 1) {
         _components.pop_back();
@@ -125,6 +127,10 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool isT
     component->_sceneObject = this;
     if (isTransform) {
         _transform = static_cast<Transform*>(component.get());
+    }
+    if (component->_type == &ComponentTypeOf<RectTransform>::type &&
+        (_rectTransform == nullptr || _rectTransform->IsDestroyed())) {
+        _rectTransform = component.get();
     }
     _components.push_back(std::move(component));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,6 +21,7 @@ namespace Engine {
 
 class Scene;
 class Transform;
+class RectTransform;
 
 // Layers are numbered 0..31; layer 2 is "Ignore Raycast" and the default mask leaves it out.
 constexpr int LAYER_DEFAULT = 0;
@@ -107,6 +110,8 @@ private:
     bool _activeInHierarchy = true;
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
+    // Kept at hand: the UI pass asks every frame (GetComponent<RectTransform>).
+    Component* _rectTransform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
 };
 
@@ -144,6 +149,27 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 namespace detail {
+// The component as a T: a compare of the stored type for a final T, the type's cached answer for a
+// type with a trait bit, a cast otherwise.
+template <class T>
+T* ComponentAs(Component& component) {
+    if (const ComponentType* type = component.Type()) {
+        if constexpr (std::is_final_v<T>) {
+            return type == &ComponentTypeOf<T>::type ? static_cast<T*>(&component) : nullptr;
+        } else if constexpr (COMPONENT_TRAIT_BIT<T> != 0) {
+            constexpr uint32_t bit = COMPONENT_TRAIT_BIT<T>;
+            if ((type->traitsKnown & bit) == 0) {
+                if (dynamic_cast<T*>(&component) != nullptr) {
+                    type->traits |= bit;
+                }
+                type->traitsKnown |= bit;
+            }
+            return (type->traits & bit) != 0 ? static_cast<T*>(&component) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(&component);
+}
+
 // The engine's bookkeeping of component callbacks; the frame loop drives it.
 struct Lifecycle {
     static void ComponentAdded(Component& component);
@@ -152,6 +178,9 @@ struct Lifecycle {
     static void CloseBuildScope();
     // Hierarchy order over every loaded scene, then the persistent one; stop when visit is false.
     static void ForEachLoadedObject(const std::function<bool(SceneObject&)>& visit);
+    // Where ForEachLoadedObject meets the object: scene, root index, then child indices down to
+    // it. Empty for an object outside the loaded scenes.
+    static std::vector<int> HierarchyPath(const SceneObject& object);
 
     static void RunFixedUpdate();
     static void RunStartAndUpdate();
@@ -182,6 +211,24 @@ private:
     template <class Call>
     static void ForEachActive(bool startedOnly, Call call);
 };
+// Puts components kept in a list into hierarchy order, leaving out those outside the loaded scenes:
+// what a walk over every object would have found, without the walk.
+template <class T>
+void KeepLoadedInHierarchyOrder(std::vector<T*>& items) {
+    std::vector<std::pair<std::vector<int>, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items) {
+        if (std::vector<int> path = Lifecycle::HierarchyPath(item->GetSceneObject()); !path.empty()) {
+            keyed.emplace_back(std::move(path), item);
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    items.clear();
+    for (const auto& [path, item] : keyed) {
+        items.push_back(item);
+    }
+}
 }  // namespace detail
 
 // ---- templates ----
@@ -195,9 +242,12 @@ T& SceneObject::AddComponent(Args&&... args) {
     }
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref)._type = &ComponentTypeOf<T>::type;
     if constexpr (std::is_copy_constructible_v<T>) {
         static_cast<Component&>(ref)._cloner = [](const Component& c) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(c));
+            auto copy = std::make_unique<T>(static_cast<const T&>(c));
+            static_cast<Component&>(*copy)._type = &ComponentTypeOf<T>::type;
+            return copy;
         };
     }
     AttachComponent(std::move(component), false);
@@ -212,22 +262,30 @@ T* Component::GetComponent() const {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& c : _components) {
-        if (c->IsDestroyed()) {
-            continue;
+    if constexpr (std::is_same_v<T, Transform>) {
+        T* transform = _transform;
+        return transform->IsDestroyed() ? nullptr : transform;
+    } else if constexpr (std::is_same_v<T, RectTransform>) {
+        return _rectTransform != nullptr && !_rectTransform->IsDestroyed() ? static_cast<T*>(_rectTransform)
+                                                                           : nullptr;
+    } else {
+        for (const auto& c : _components) {
+            if (c->IsDestroyed()) {
+                continue;
+            }
+            if (auto* t = detail::ComponentAs<T>(*c)) {
+                return t;
+            }
         }
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            return t;
-        }
+        return nullptr;
     }
-    return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyed()) {
+        if (auto* t = detail::ComponentAs<T>(*c); t != nullptr && !c->IsDestroyed()) {
             found.push_back(t);
         }
     }
@@ -238,7 +296,7 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitComponentsInChildren(includeInactive, [&](Component& c) {
-        found = dynamic_cast<T*>(&c);
+        found = detail::ComponentAs<T>(c);
         return found == nullptr;
     });
     return found;
@@ -248,7 +306,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitComponentsInChildren(includeInactive, [&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c)) {
+        if (auto* t = detail::ComponentAs<T>(c)) {
             found.push_back(t);
         }
         return true;
@@ -287,7 +345,7 @@ template <class T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
     T* found = nullptr;
     VisitComponentsInParents(includeInactive, [&](Component& c) {
-        found = dynamic_cast<T*>(&c);
+        found = detail::ComponentAs<T>(c);
         return found == nullptr;
     });
     return found;

@@ -50,7 +50,21 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() = default;
 
-void Transform::Touch() { _stamp = s_nextStamp++; }
+namespace {
+detail::RectTransformMovedHook s_rectTransformMoved = nullptr;
+}  // namespace
+
+void detail::SetRectTransformMovedHook(RectTransformMovedHook hook) {
+    s_rectTransformMoved = hook;
+}
+
+void Transform::Touch() {
+    _stamp = s_nextStamp++;
+    if (Component* rect = GetSceneObject()._rectTransform;
+        rect != nullptr && s_rectTransformMoved != nullptr) {
+        s_rectTransformMoved(*rect);
+    }
+}
 
 uint64_t Transform::WorldVersion() const {
     uint64_t version = 0;

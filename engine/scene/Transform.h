@@ -14,6 +14,13 @@ namespace Engine {
 
 enum class Space { Self, World };
 
+namespace detail {
+// Told when the transform of an object that has a RectTransform changes (moved, turned, scaled,
+// re-parented), so the UI pass re-applies only what changed. The UI layer sets it.
+using RectTransformMovedHook = void (*)(Component& rectTransform);
+void SetRectTransformMovedHook(RectTransformMovedHook hook);
+}  // namespace detail
+
 // Position, rotation and scale of an object, relative to its parent. World values are derived
 // from the parent chain on demand; angles are degrees, Euler angles in the engine's Z-X-Y order
 // and read back in [0, 360).

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -11,8 +12,23 @@
 #include "engine/ui/UiFrame.h"
 
 namespace Engine {
+namespace {
+
+// Every canvas that has woken, so the UI pass finds the roots without walking the scenes.
+std::vector<Canvas*>& AwokenCanvases() {
+    // Never freed: canvases of objects torn down at exit still take themselves out.
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
+}
+
+}  // namespace
+
+Canvas::~Canvas() {
+    std::erase(AwokenCanvases(), this);
+}
 
 void Canvas::Awake() {
+    AwokenCanvases().push_back(this);
     if (GetComponent<RectTransform>() == nullptr) {
         GetSceneObject().AddComponent<RectTransform>();
     }
@@ -121,17 +137,17 @@ Canvas* Canvas::FindFor(const Transform& transform) {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    detail::Lifecycle::ForEachLoadedObject([&](SceneObject& object) {
+    for (Canvas* canvas : AwokenCanvases()) {
         // Inactive canvases (templates kept aside) are left as built: laying one out as a root
         // would carry the screen rect into the copy made of it under another canvas.
-        if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
-            return true;
+        const SceneObject& object = canvas->GetSceneObject();
+        if (canvas->IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy() ||
+            object.GetComponent<Canvas>() != canvas || !canvas->IsRootCanvas()) {
+            continue;
         }
-        if (Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
-        }
-        return true;
-    });
+        roots.push_back(canvas);
+    }
+    detail::KeepLoadedInHierarchyOrder(roots);
     return roots;
 }
 
@@ -152,6 +168,7 @@ void Canvas::ApplyScreenRect(bool applyChildren) {
         if (rect->_drivenByCanvas) {
             rect->_drivenByCanvas = false;
             rect->AdoptLocalPosition();
+            rect->MarkDirty();
         }
         if (applyChildren) {
             rect->ApplyTree();
@@ -161,10 +178,16 @@ void Canvas::ApplyScreenRect(bool applyChildren) {
     // A camera canvas without any camera is placed as an overlay.
     const Camera* camera = _renderMode == CanvasRenderMode::ScreenSpaceCamera ? EventCamera() : nullptr;
     const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const glm::vec2 size = screen / _scaleFactor;
+    if (!rect->_drivenByCanvas || rect->_anchorMin != glm::vec2(0.0f) ||
+        rect->_anchorMax != glm::vec2(0.0f) || rect->_pivot != glm::vec2(0.5f) || rect->_sizeDelta != size) {
+        // The tree below lays out in the new rect at the next UI pass.
+        rect->MarkDirty();
+    }
     rect->_anchorMin = glm::vec2(0.0f);
     rect->_anchorMax = glm::vec2(0.0f);
     rect->_pivot = glm::vec2(0.5f);
-    rect->_sizeDelta = screen / _scaleFactor;
+    rect->_sizeDelta = size;
     rect->_drivenByCanvas = true;
     Transform& transform = GetTransform();
     glm::vec3 position(screen * 0.5f, 0.0f);

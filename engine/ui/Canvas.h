@@ -24,6 +24,8 @@ public:
     static constexpr float DEFAULT_PLANE_DISTANCE = 100.0f;
     static constexpr float DEFAULT_REFERENCE_PIXELS_PER_UNIT = 100.0f;
 
+    ~Canvas() override;
+
     // A nested canvas reports its root's mode.
     CanvasRenderMode RenderMode() const;
     void SetRenderMode(CanvasRenderMode mode);
@@ -64,7 +66,7 @@ public:
     static Canvas* FindFor(const Transform& transform);
     // Active root canvases of the loaded scenes, in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
-    // Runs the UI pass now: scalers, layout, and every rect re-applied top-down.
+    // Runs the UI pass now: scalers, layout, and the changed rects re-applied top-down.
     static void ForceUpdateCanvases();
 
 protected:

@@ -13,8 +13,10 @@ namespace {
 template <class Visit>
 void ForEachGroup(const Transform& transform, Visit visit) {
     for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
-        for (CanvasGroup* group : t->GetSceneObject().GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) {
+        for (const auto& component : t->GetSceneObject().Components()) {
+            // Asked for every graphic drawn each frame: no list of the groups is built.
+            const CanvasGroup* group = detail::ComponentAs<CanvasGroup>(*component);
+            if (group == nullptr || group->IsDestroyed() || !group->Enabled()) {
                 continue;
             }
             if (!visit(*group) || group->IgnoreParentGroups()) {

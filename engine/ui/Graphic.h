@@ -64,4 +64,7 @@ private:
     uint64_t _verticesVersion = 0;
 };
 
+template <>
+inline constexpr uint32_t COMPONENT_TRAIT_BIT<Graphic> = ComponentTraitBits::GRAPHIC;
+
 }  // namespace Engine

@@ -48,28 +48,48 @@ bool HitsGraphic(const Graphic& graphic, const glm::vec2& screen, const Camera* 
     return CanvasGroup::RaycastsAllowed(graphic.GetTransform()) && graphic.IsRaycastLocationValid(local);
 }
 
+std::vector<GraphicRaycaster*>& RegisteredRaycasters() {
+    // Never freed: raycasters of objects torn down at exit still take themselves out.
+    static auto* raycasters = new std::vector<GraphicRaycaster*>();
+    return *raycasters;
+}
+
 }  // namespace
 
 GraphicRaycaster::~GraphicRaycaster() {
     if (_registered) {
         PointerRouter::RemoveRaycaster(*this);
     }
+    std::erase(RegisteredRaycasters(), this);
 }
 
 void GraphicRaycaster::OnEnable() {
     _registeredPriority = Priority();
     PointerRouter::AddRaycaster(*this, _registeredPriority);
+    // A copy carries the original's flag, so the list itself is asked.
+    auto& registered = RegisteredRaycasters();
+    if (std::find(registered.begin(), registered.end(), this) == registered.end()) {
+        registered.push_back(this);
+    }
     _registered = true;
 }
 
 void GraphicRaycaster::OnDisable() {
     PointerRouter::RemoveRaycaster(*this);
+    std::erase(RegisteredRaycasters(), this);
     _registered = false;
 }
 
 void GraphicRaycaster::OnDestroy() {
     PointerRouter::RemoveRaycaster(*this);
+    std::erase(RegisteredRaycasters(), this);
     _registered = false;
+}
+
+std::vector<GraphicRaycaster*> GraphicRaycaster::Registered() {
+    std::vector<GraphicRaycaster*> raycasters = RegisteredRaycasters();
+    detail::KeepLoadedInHierarchyOrder(raycasters);
+    return raycasters;
 }
 
 Canvas* GraphicRaycaster::GetCanvas() const {

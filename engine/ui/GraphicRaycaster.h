@@ -31,6 +31,8 @@ public:
 
     // Re-registers when the canvas's sorting changed; the UI pass calls it.
     void RefreshPriority();
+    // The enabled raycasters on active objects, in hierarchy order.
+    static std::vector<GraphicRaycaster*> Registered();
 
 protected:
     void OnEnable() override;

@@ -35,8 +35,9 @@ std::vector<const RectMask*> RectMask::MasksAbove(const Transform& transform) {
         if (!object.ActiveInHierarchy()) {
             continue;
         }
-        for (const RectMask* mask : object.GetComponents<RectMask>()) {
-            if (mask->Enabled()) {
+        for (const auto& component : object.Components()) {
+            if (const RectMask* mask = detail::ComponentAs<RectMask>(*component);
+                mask != nullptr && !mask->IsDestroyed() && mask->Enabled()) {
                 masks.push_back(mask);
             }
         }

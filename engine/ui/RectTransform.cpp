@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -12,11 +13,81 @@ RectTransform* RectOf(const Transform& transform) {
     return transform.GetSceneObject().GetComponent<RectTransform>();
 }
 
+// Rects whose inputs changed since the last UI pass: their own transform, or a new rect.
+std::vector<RectTransform*>& DirtyRects() {
+    // Never freed: rects of objects torn down at exit still take themselves out.
+    static auto* rects = new std::vector<RectTransform*>();
+    return *rects;
+}
+
+// Writes of the rects' own transforms while applying are not outside moves.
+int s_applying = 0;
+
+void OnRectTransformMoved(Component& rect);
+
 int AxisIndex(RectTransform::Axis axis) {
     return axis == RectTransform::Axis::Horizontal ? 0 : 1;
 }
 
 }  // namespace
+
+// The UI pass reaches the dirty mark from the scene layer's hook.
+struct RectTransformDirtyAccess final {
+    static void Mark(RectTransform& rect) { rect.MarkDirty(); }
+};
+
+namespace {
+void OnRectTransformMoved(Component& rect) {
+    if (s_applying == 0) {
+        RectTransformDirtyAccess::Mark(static_cast<RectTransform&>(rect));
+    }
+}
+}  // namespace
+
+RectTransform::RectTransform() {
+    detail::SetRectTransformMovedHook(&OnRectTransformMoved);
+    MarkDirty();
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      _anchorMin(other._anchorMin),
+      _anchorMax(other._anchorMax),
+      _pivot(other._pivot),
+      _anchoredPosition(other._anchoredPosition),
+      _sizeDelta(other._sizeDelta),
+      _appliedLocal(other._appliedLocal),
+      _applied(other._applied),
+      _drivenByCanvas(other._drivenByCanvas) {
+    MarkDirty();
+}
+
+RectTransform::~RectTransform() {
+    if (_dirty) {
+        std::erase(DirtyRects(), this);
+    }
+}
+
+void RectTransform::MarkDirty() {
+    if (!_dirty) {
+        _dirty = true;
+        DirtyRects().push_back(this);
+    }
+}
+
+void RectTransform::ApplyDirty() {
+    // Applying runs no outside code, so no rect is added or destroyed while the list is walked.
+    std::vector<RectTransform*> dirty;
+    dirty.swap(DirtyRects());
+    for (RectTransform* rect : dirty) {
+        rect->_dirty = false;
+    }
+    for (RectTransform* rect : dirty) {
+        if (!rect->IsDestroyed()) {
+            rect->ApplyTree();
+        }
+    }
+}
 
 RectTransform& RectTransform::Create(std::string name, Transform* parent) {
     SceneObject& object = parent != nullptr ? SceneObject::Create(std::move(name), *parent)
@@ -128,15 +199,23 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     ApplyTree();
 }
 
-Rect RectTransform::GetRect() const {
-    const glm::vec2 size = _sizeDelta + (_anchorMax - _anchorMin) * ParentSize();
+Rect RectTransform::RectIn(const glm::vec2& parentSize) const {
+    const glm::vec2 size = _sizeDelta + (_anchorMax - _anchorMin) * parentSize;
     const glm::vec2 min = -_pivot * size;
     return {min.x, min.y, size.x, size.y};
 }
 
-glm::vec2 RectTransform::ParentSize() const {
+Rect RectTransform::GetRect() const {
+    return RectIn(ParentSize());
+}
+
+Rect RectTransform::ParentRect() const {
     const RectTransform* parent = ParentRectTransform();
-    return parent != nullptr ? parent->GetRect().Size() : glm::vec2(0.0f);
+    return parent != nullptr ? parent->GetRect() : Rect{};
+}
+
+glm::vec2 RectTransform::ParentSize() const {
+    return ParentRect().Size();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
@@ -163,21 +242,21 @@ void RectTransform::ForceUpdateRectTransforms() {
     ApplyTree();
 }
 
-glm::vec2 RectTransform::AnchorReference(const glm::vec2& parentSize) const {
-    const RectTransform* parent = ParentRectTransform();
-    const glm::vec2 parentMin = parent != nullptr ? parent->GetRect().Min() : glm::vec2(0.0f);
-    return parentMin + parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
+    return parentRect.Min() + parentRect.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply(const Rect& parentRect) {
     if (IsDestroyed() || _drivenByCanvas) {
         return;
     }
     Transform& transform = GetTransform();
     _anchoredPosition = AnchoredPosition3D();
-    const glm::vec3 local(AnchorReference(ParentSize()) + glm::vec2(_anchoredPosition), _anchoredPosition.z);
+    const glm::vec3 local(AnchorReference(parentRect) + glm::vec2(_anchoredPosition), _anchoredPosition.z);
     if (transform.LocalPosition() != local) {
+        ++s_applying;
         transform.SetLocalPosition(local);
+        --s_applying;
     }
     _appliedLocal = transform.LocalPosition();
     _applied = true;
@@ -185,27 +264,43 @@ void RectTransform::Apply() {
 
 void RectTransform::AdoptLocalPosition() {
     const glm::vec3 local = GetTransform().LocalPosition();
-    _anchoredPosition = glm::vec3(glm::vec2(local) - AnchorReference(ParentSize()), local.z);
+    _anchoredPosition = glm::vec3(glm::vec2(local) - AnchorReference(ParentRect()), local.z);
     _appliedLocal = local;
     _applied = true;
 }
 
 void RectTransform::ApplyTree() {
-    Apply();
-    // Children apply against this rect; objects without a rect pass the walk on to theirs.
-    std::vector<Transform*> pending(GetTransform().Children().rbegin(), GetTransform().Children().rend());
-    while (!pending.empty()) {
-        Transform* child = pending.back();
-        pending.pop_back();
+    ApplyTreeIn(ParentRect());
+}
+
+namespace {
+
+// Rects below `transform` apply against `rect`; objects without a rect pass the walk on to theirs,
+// which lay out as roots.
+template <class ApplyChild>
+void ForEachChildRect(const Transform& transform, const ApplyChild& apply) {
+    for (Transform* child : transform.Children()) {
         if (child->IsDestroyed()) {
             continue;
         }
         if (RectTransform* rect = RectOf(*child)) {
-            rect->ApplyTree();
+            apply(*rect);
             continue;
         }
-        pending.insert(pending.end(), child->Children().rbegin(), child->Children().rend());
+        ForEachChildRect(*child, apply);
     }
+}
+
+}  // namespace
+
+void RectTransform::ApplyTreeIn(const Rect& parentRect) {
+    Apply(parentRect);
+    const Rect own = RectIn(parentRect.Size());
+    ForEachChildRect(GetTransform(), [&](RectTransform& child) {
+        // A rect under an object without one lays out as a root.
+        const bool direct = child.GetTransform().Parent() == &GetTransform();
+        child.ApplyTreeIn(direct ? own : Rect{});
+    });
 }
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ public:
     // An object on layer "UI" with a RectTransform, under `parent` when given.
     static RectTransform& Create(std::string name, Transform* parent = nullptr);
 
+    RectTransform();
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override;
+
     const glm::vec2& AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(const glm::vec2& anchor);
     const glm::vec2& AnchorMax() const { return _anchorMax; }
@@ -72,13 +76,23 @@ protected:
 private:
     friend class Canvas;
     friend struct UiFrameAccess;
+    friend struct RectTransformDirtyAccess;
 
     // Re-applies this rect and the tree below it; takes in outside moves first.
     void ApplyTree();
-    void Apply();
+    // The same, with the parent's rect handed down (zero without a RectTransform parent).
+    void ApplyTreeIn(const Rect& parentRect);
+    void Apply(const Rect& parentRect);
+    // Queues this rect (and the tree below it) for the next UI pass.
+    void MarkDirty();
+    // Re-applies the trees of every rect marked since the last call.
+    static void ApplyDirty();
+    // This rect in local space, laid out in a parent rect of that size.
+    Rect RectIn(const glm::vec2& parentSize) const;
+    Rect ParentRect() const;
     // Takes the Transform's local position as it stands into the anchored position.
     void AdoptLocalPosition();
-    glm::vec2 AnchorReference(const glm::vec2& parentSize) const;
+    glm::vec2 AnchorReference(const Rect& parentRect) const;
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
@@ -90,6 +104,8 @@ private:
     bool _applied = false;
     // A canvas root's rect size comes from the canvas (screen / scale factor).
     bool _drivenByCanvas = false;
+    // Waiting in the list of rects the next UI pass re-applies.
+    bool _dirty = false;
 };
 
 }  // namespace Engine

@@ -102,8 +102,9 @@ DrawList::ExternalBatch Build(const Canvas& canvas, std::vector<const Canvas*>* 
                 }
             }
         }
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->Enabled()) {
+        for (const auto& component : object.Components()) {
+            if (const Graphic* graphic = detail::ComponentAs<Graphic>(*component);
+                graphic != nullptr && !graphic->IsDestroyed() && graphic->Enabled()) {
                 AppendGraphic(*graphic, batch);
             }
         }

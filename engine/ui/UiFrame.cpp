@@ -14,7 +14,7 @@ namespace Engine {
 
 // The UI pass reaches the private steps of the types it drives.
 struct UiFrameAccess final {
-    static void ApplyTree(RectTransform& rect) { rect.ApplyTree(); }
+    static void ApplyDirtyRects() { RectTransform::ApplyDirty(); }
     static void ApplyScreenRect(Canvas& canvas) { canvas.ApplyScreenRect(false); }
     static void Process(EventSystem& system) { system.Process(); }
 };
@@ -34,20 +34,6 @@ std::vector<LayoutPass>& LayoutPasses() {
 UiFrame::PassId s_nextPassId = 1;
 std::function<void(RectTransform&)> s_layoutDirtyHandler;
 bool s_inLayout = false;
-
-void ApplyAllRects() {
-    std::vector<RectTransform*> roots;
-    detail::Lifecycle::ForEachLoadedObject([&](SceneObject& object) {
-        if (RectTransform* rect = object.GetComponent<RectTransform>();
-            rect != nullptr && rect->ParentRectTransform() == nullptr) {
-            roots.push_back(rect);
-        }
-        return true;
-    });
-    for (RectTransform* rect : roots) {
-        UiFrameAccess::ApplyTree(*rect);
-    }
-}
 
 }  // namespace
 
@@ -79,7 +65,7 @@ void UiFrame::Run() {
         }
         UiFrameAccess::ApplyScreenRect(*canvas);
     }
-    ApplyAllRects();
+    UiFrameAccess::ApplyDirtyRects();
     // A layout pass that forces the canvases again gets its rects re-applied, not a second layout.
     if (!s_inLayout) {
         s_inLayout = true;
@@ -88,8 +74,8 @@ void UiFrame::Run() {
         } reset;
         detail::UiLayoutPass::Run();
     }
-    ApplyAllRects();
-    for (GraphicRaycaster* raycaster : FindObjectsOfType<GraphicRaycaster>()) {
+    UiFrameAccess::ApplyDirtyRects();
+    for (GraphicRaycaster* raycaster : GraphicRaycaster::Registered()) {
         raycaster->RefreshPriority();
     }
 }

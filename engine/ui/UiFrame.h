@@ -7,7 +7,7 @@ namespace Engine {
 class RectTransform;
 
 // The per-frame UI pass, after LateUpdate and before drawing: canvas scalers, screen rects,
-// layout passes, then every canvas tree's rects re-applied top-down.
+// layout passes, then the rects whose inputs changed re-applied top-down with the trees below them.
 class UiFrame final {
 public:
     using PassId = int;

@@ -1,30 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
-namespace {
-
-// Every setting that names an outside host points at loopback in tests, whether the test program
-// runs under CTest or by hand; a variable the caller set explicitly wins. Set before any thread runs.
-void PinTestEnvironment() {
-    const char* const defaults[][2] = {
-        {"TZ", "UTC"},
-        {"PLUMWICK_NTP_SERVER", "127.0.0.1:9"},
-        {"PLUMWICK_PROBE_URL", "http://127.0.0.1:9/"},
-        {"PLUMWICK_INTERNET_CHECK_URL", "http://127.0.0.1:9/"},
-        {"PLUMWICK_NTP_TIMEOUT_MILLISECONDS", "300"},
-    };
-    for (const auto& [name, value] : defaults) {
-        setenv(name, value, 0);
-    }
-    tzset();
-}
-
-}  // namespace
+#include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
-    PinTestEnvironment();
+    Plumwick::Testing::PinTestEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -161,6 +161,39 @@ TEST_F(CanvasTest, ForcingCanvasesRunsLayoutThenReappliesTheRects) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(CanvasTest, ScreenResizeLaysTheCanvasTreeOutAgainAtTheNextPass) {
+    Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+    RectTransform& panel = RectTransform::Create("Panel", &canvas.GetTransform());
+    panel.StretchOverParent();
+    RectTransform& corner = RectTransform::Create("Corner", &panel.GetTransform());
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    engine.Frame();
+    ExpectVec(glm::vec2(corner.GetTransform().Position()), {1080, 1920});
+    Engine::detail::ScreenControl::SetSize(800, 600);
+    engine.Frame();
+    ExpectVec(glm::vec2(corner.GetTransform().Position()), {800, 600});
+    ExpectVec(panel.GetRect().Size(), {800, 600});
+}
+
+TEST_F(CanvasTest, RootCanvasesComeInHierarchyOrderWithoutInactiveNestedOrDestroyedOnes) {
+    Canvas& first = UiCoreTestScene::OverlayCanvas("First");
+    Canvas& second = UiCoreTestScene::OverlayCanvas("Second");
+    Canvas& inactive = UiCoreTestScene::OverlayCanvas("Inactive");
+    Canvas& doomed = UiCoreTestScene::OverlayCanvas("Doomed");
+    RectTransform& panel = RectTransform::Create("Panel", &first.GetTransform());
+    panel.GetSceneObject().AddComponent<Canvas>();
+    Canvas& kept = UiCoreTestScene::OverlayCanvas("Kept");
+    Engine::DontDestroyOnLoad(kept.GetSceneObject());
+    inactive.GetSceneObject().SetActive(false);
+    Engine::Destroy(doomed.GetSceneObject());
+    second.GetTransform().SetAsFirstSibling();
+    // The scene's own roots in their order, then the one that survives scene loads.
+    EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{&second, &first, &kept}));
+    engine.Frame();
+    EXPECT_EQ(Canvas::RootCanvases(), (std::vector<Canvas*>{&second, &first, &kept}));
+}
+
 TEST_F(CanvasTest, FindForAndRootCanvasOfNestedCanvases) {
     Canvas& root = UiCoreTestScene::OverlayCanvas("Root");
     RectTransform& panel = RectTransform::Create("Panel", &root.GetTransform());

@@ -171,6 +171,48 @@ TEST_F(RectTransformTest, TheFramePassPicksUpReparenting) {
     ExpectVec(child.AnchoredPosition(), {3, 4});
 }
 
+// The UI pass re-applies only rects whose inputs changed; each way an input changes between two
+// passes must still reach the whole tree below it.
+TEST_F(RectTransformTest, EveryChangeBetweenPassesReachesTheTreeBelowIt) {
+    // A stretched rect with a child in its top right corner, reparented under a bigger parent.
+    RectTransform& bigger = RectTransform::Create("Bigger");
+    bigger.SetSizeDelta({400.0f, 300.0f});
+    RectTransform& stretched = Child("Stretched");
+    stretched.StretchOverParent();
+    RectTransform& corner = RectTransform::Create("Corner", &stretched.GetTransform());
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    engine.Frame();
+    ExpectVec(glm::vec2(corner.GetTransform().LocalPosition()), {100, 50});
+    stretched.GetTransform().SetParent(&bigger.GetTransform(), false);
+    engine.Frame();
+    ExpectVec(glm::vec2(corner.GetTransform().LocalPosition()), {200, 150});
+
+    // A rect on an inactive object never wakes, yet is laid out in its parent: a copy of one
+    // under the corner's parent lands at its anchors too.
+    Engine::SceneObject& hidden = Engine::SceneObject::Create("Hidden", parent.GetTransform());
+    hidden.SetActive(false);
+    hidden.GetTransform().SetLocalPosition({7, 7, 0});
+    hidden.AddComponent<RectTransform>();
+    engine.Frame();
+    ExpectVec(glm::vec2(hidden.GetTransform().LocalPosition()), {0, 0});
+    Engine::SceneObject& copy = Engine::Instantiate(corner.GetSceneObject(), &parent.GetTransform());
+    engine.Frame();
+    ExpectVec(glm::vec2(copy.GetTransform().LocalPosition()), {100, 50});
+
+    // A parent that gains a rect lays out the children that were roots until then.
+    Engine::SceneObject& holder = Engine::SceneObject::Create("Holder");
+    RectTransform& held = RectTransform::Create("Held", &holder.GetTransform());
+    held.SetAnchorMin({1, 1});
+    held.SetAnchorMax({1, 1});
+    engine.Frame();
+    ExpectVec(glm::vec2(held.GetTransform().LocalPosition()), {0, 0});
+    RectTransform& holderRect = holder.AddComponent<RectTransform>();
+    holderRect.SetSizeDelta({10.0f, 20.0f});
+    engine.Frame();
+    ExpectVec(glm::vec2(held.GetTransform().LocalPosition()), {5, 10});
+}
+
 TEST_F(RectTransformTest, CreateMakesAUiObject) {
     RectTransform& rect = RectTransform::Create("Thing", &parent.GetTransform());
     EXPECT_EQ(rect.GetSceneObject().Layer(), Engine::LAYER_UI);
