@@ -14,6 +14,10 @@ std::optional<AudioBackend::VoiceId> SilentAudioBackend::Start(const VoiceReques
     const double now = Time::RealtimeSinceStartupAsDouble();
     const VoiceId id = _nextId++;
     _voices[id] = Voice{now + request.clip->Length(), request.loop, request.gain};
+    // Trimmed in halves, so a start costs no more than a push on average.
+    if (_plays.size() >= 2 * RECORD_LIMIT) {
+        _plays.erase(_plays.begin(), _plays.end() - RECORD_LIMIT);
+    }
     _plays.push_back(Played{id, request.source, request.clip->Name(), request.gain, request.loop, now});
     return id;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void Close() override;
 
-    // Every start, oldest first.
+    // The latest starts, oldest first: at least the last RECORD_LIMIT, so a long headless run
+    // does not hold every sound it ever played.
     const std::vector<Played>& Plays() const { return _plays; }
     // The starts of one group or playlist.
     std::vector<Played> PlaysOf(std::string_view source) const;
@@ -38,6 +40,7 @@ public:
 
     // Channels, as the mixer opens them; a start beyond them is refused.
     static constexpr int CHANNELS = 32;
+    static constexpr size_t RECORD_LIMIT = 4096;
 
 private:
     struct Voice {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventBus/EventBus.h"
+#include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
@@ -17,6 +18,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +133,10 @@ void LevelHarness::TearDown() {
     _game.reset();
     GameInitializer::ResetForTests();
     Levels::LevelManager::ResetForTests();
+    // The next test in the process registers its own scenes and request handlers, as a new process
+    // would.
+    Engine::SceneManager::ResetForTests();
+    KerboStudio::Core::Messaging::RequestBus::Reset();
     if (_previousLocale) {
         setenv("LC_ALL", _previousLocale->c_str(), 1);
     } else {

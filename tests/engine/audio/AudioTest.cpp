@@ -85,6 +85,21 @@ TEST_F(AudioTest, APlayEndsAfterItsClipAndTheHandleThenDoesNothing) {
     EXPECT_NO_THROW(handle.FadeOut(1.0f));
 }
 
+TEST_F(AudioTest, TheSilentRecordKeepsTheLatestPlaysOnly) {
+    AddGroup("tick", 0.01);
+    const size_t plays = 3 * SilentAudioBackend::RECORD_LIMIT;
+    for (size_t i = 0; i < plays; ++i) {
+        ASSERT_TRUE(Audio::PlaySound("tick"));
+        Step(0.02);
+    }
+    EXPECT_GE(_silent->Plays().size(), SilentAudioBackend::RECORD_LIMIT);
+    EXPECT_LE(_silent->Plays().size(), 2 * SilentAudioBackend::RECORD_LIMIT);
+    const auto kept = static_cast<int64_t>(_silent->Plays().size());
+    EXPECT_EQ(_silent->Plays().back().voice - _silent->Plays().front().voice, kept - 1)
+        << "the latest, in order";
+    EXPECT_EQ(_silent->Plays().back().voice, static_cast<int64_t>(plays));
+}
+
 TEST_F(AudioTest, EmptyNamePlaysNothingAndLogsNothing) {
     EXPECT_FALSE(Audio::PlaySound(""));
     EXPECT_FALSE(Audio::PlaySoundOnce(""));

@@ -26,7 +26,11 @@ using Kind = RecordingHapticsBackend::Kind;
 
 class HapticManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { HapticManager::SetSettingsRecord(_record); }
+    void SetUp() override {
+        // Tests run before this one in the process may have read or switched the haptics on.
+        HapticManager::ResetForTests();
+        HapticManager::SetSettingsRecord(_record);
+    }
     void TearDown() override {
         HapticManager::ResetForTests();
         Engine::Haptics::UseDefaultBackend();
