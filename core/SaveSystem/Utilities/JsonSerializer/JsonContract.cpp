@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonDefaults.h"
+#include "engine/content/BoundedJson.h"
 
 namespace KerboStudio::Core::Utilities::Serialization {
 namespace {
@@ -31,6 +32,15 @@ JsonContext JsonContext::Resolve(const JsonSerializerSettings& settings) {
     context.camelCaseUnnamedMembers = pick(settings.namingStrategy, defaults.namingStrategy,
                                            NamingStrategy::AsDeclared) == NamingStrategy::CamelCase;
     return context;
+}
+
+Json ParseJson(std::string_view text) {
+    std::string why;
+    std::optional<Json> json = Engine::BoundedJson::TryParse<Json>(text, &why);
+    if (!json) {
+        throw JsonException(why);
+    }
+    return std::move(*json);
 }
 
 namespace detail {

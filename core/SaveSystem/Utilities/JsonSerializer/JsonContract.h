@@ -15,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SaveSystem/Utilities/JsonSerializer/IndexedOrderedMap.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonException.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerSettings.h"
 #include "engine/log/TypeName.h"
 
@@ -37,7 +39,12 @@
 // push_back (arrays), maps with text or integer keys (objects) and std::pair ({"Item1", "Item2"}).
 namespace KerboStudio::Core::Utilities::Serialization {
 
-using Json = nlohmann::ordered_json;
+// Members in the order of the text, found through an index.
+using Json = nlohmann::basic_json<IndexedOrderedMap>;
+
+// The serializer's parse of outside or stored text: nesting past Engine::BoundedJson's limit and
+// malformed text throw JsonException.
+Json ParseJson(std::string_view text);
 
 // The settings of one serialization, resolved over the process-wide defaults.
 struct JsonContext final {
@@ -46,36 +53,6 @@ struct JsonContext final {
     bool camelCaseUnnamedMembers = false;
 
     static JsonContext Resolve(const JsonSerializerSettings& settings);
-};
-
-template <class TOwner, class TValue>
-struct JsonMember final {
-    std::string_view name;
-    TValue TOwner::*pointer;
-    // Explicit names are written as they stand; other names follow the naming rule.
-    bool hasExplicitName;
-};
-
-// A member written under its explicit JSON name.
-template <class TOwner, class TValue>
-constexpr JsonMember<TOwner, TValue> JsonProperty(std::string_view name, TValue TOwner::*pointer) {
-    return {name, pointer, true};
-}
-
-// A member without an explicit JSON name: its declared name passes the naming rule (camel case once
-// the process-wide defaults ask for it).
-template <class TOwner, class TValue>
-constexpr JsonMember<TOwner, TValue> UnnamedJsonMember(std::string_view declaredName,
-                                                       TValue TOwner::*pointer) {
-    return {declaredName, pointer, false};
-}
-
-// The one door to a record's member list, so records can keep it private.
-struct JsonAccess final {
-    template <class T>
-    static constexpr auto Members() -> decltype(T::JsonMembers()) {
-        return T::JsonMembers();
-    }
 };
 
 // Specialise with
@@ -322,12 +299,10 @@ Json Write(const T& value, const JsonContext& context) {
         return out;
     } else if constexpr (MapType<T>) {
         Json out = Json::object();
-        // A map's keys are unique already: append instead of the ordered object's key search,
-        // which would make writing a large map quadratic.
-        auto& members = static_cast<typename Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        auto& members = out.get_ref<Json::object_t&>();
         members.reserve(value.size());
         for (const auto& [key, item] : value) {
-            members.emplace_back(WriteKey(key), Write(item, context));
+            members.emplace(WriteKey(key), Write(item, context));
         }
         return out;
     } else if constexpr (ListType<T>) {
