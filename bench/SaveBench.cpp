@@ -111,16 +111,42 @@ void BM_LoadDecode_Raw(benchmark::State& state) {
 BENCHMARK(BM_LoadDecode_Raw);
 
 // The raw decode plus parsing the JSON text, which a load of the pipeline also does before it fills
-// the container.
+// the container. Plain nlohmann::json is the floor: no order kept, no depth limit.
 void BM_LoadDecode_RawAndParse(benchmark::State& state) {
     const auto key = Plumwick::Testing::TestAesKey();
     const std::string file = Raw::EncodeAes(LargeJson(), key, RandomIv());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(Raw::DecodeAes(file, key)));
+        benchmark::DoNotOptimize(nlohmann::json::parse(Raw::DecodeAes(file, key)));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(LargeJson().size()));
 }
 BENCHMARK(BM_LoadDecode_RawAndParse);
+
+// The parse alone: plain nlohmann::json, nlohmann's ordered object (a key search per insert) and the
+// serializer's bounded parse into its indexed ordered object.
+void BM_JsonParse_Plain(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(LargeJson()));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(LargeJson().size()));
+}
+BENCHMARK(BM_JsonParse_Plain);
+
+void BM_JsonParse_NlohmannOrdered(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(LargeJson()));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(LargeJson().size()));
+}
+BENCHMARK(BM_JsonParse_NlohmannOrdered);
+
+void BM_JsonParse_Serializer(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KerboStudio::Core::Utilities::Serialization::ParseJson(LargeJson()));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(LargeJson().size()));
+}
+BENCHMARK(BM_JsonParse_Serializer);
 
 // A data folder of its own for the file benchmarks, removed at the end.
 class BenchFolder final {

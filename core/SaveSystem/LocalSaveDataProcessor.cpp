@@ -26,7 +26,10 @@ std::string ApplicationVersion() {
 }
 
 std::string ReadText(const std::filesystem::path& path) {
-    Engine::FileReadResult read = Engine::FileSystem::ReadAllText(path);
+    Engine::FileReadResult read = Engine::FileSystem::ReadAllText(path, MAX_FILE_BYTES);
+    if (read.tooLarge) {
+        throw UnreadableFileError("The file " + path.filename().string() + " is " + read.errorMessage + ".");
+    }
     if (!read) {
         ThrowFileError("Error reading file", path, read.errorMessage);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -30,7 +31,16 @@ std::string ApplicationVersion();
 // The file work of the local processor, run inside pool jobs. Failures throw std::runtime_error
 // naming the file and the platform's reason.
 
-// The whole file as text (a byte-order mark dropped).
+// Far past any real record; a larger file is refused unread.
+inline constexpr std::uintmax_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+// A file whose content is refused unread (past MAX_FILE_BYTES): unreadable, like a damaged one.
+class UnreadableFileError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file as text (a byte-order mark dropped); UnreadableFileError past MAX_FILE_BYTES.
 std::string ReadText(const std::filesystem::path& path);
 // None when there is no file.
 std::optional<std::string> ReadTextIfExists(const std::filesystem::path& path);
@@ -98,6 +108,8 @@ private:
     void Decode(std::string_view text, TSaveDataContainer& target) const {
         _jsonSerializerAdapter->DeserializeInto(text, target, true);
     }
+    // N.bkp's text; one past the size limit is marked to be set aside.
+    Engine::Task<std::optional<std::string>> ReadBackupAsync();
     // Whether N.bkp holds content that loads; an unreadable one is marked to be set aside.
     Engine::Task<bool> IsBackupReadableAsync();
     Engine::Task<> SetAsideUnreadableFilesAsync();
@@ -144,7 +156,13 @@ Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::LoadDataAsync() {
     Engine::ApplicationExitToken().ThrowIfCancellationRequested();
     Engine::Task<std::string> read =
         Engine::JobPool::Run([path = _saveDataPath] { return LocalSaveFiles::ReadText(path); });
-    const std::string text = co_await read;
+    std::string text;
+    try {
+        text = co_await read;
+    } catch (const LocalSaveFiles::UnreadableFileError&) {
+        _saveDataUnreadable = true;
+        throw;
+    }
 
     if (text.empty()) {
         // An empty file beside a good backup is a save that never finished, not a new record.
@@ -204,8 +222,7 @@ template <SaveDataContainerType TSaveDataContainer>
 Engine::Task<FileOperationResult> LocalSaveDataProcessor<TSaveDataContainer>::RestoreDataAsync() {
     std::exception_ptr error;
     try {
-        Engine::Task<std::optional<std::string>> read = Engine::JobPool::Run(
-            [path = _saveBackupDataPath] { return LocalSaveFiles::ReadTextIfExists(path); });
+        Engine::Task<std::optional<std::string>> read = ReadBackupAsync();
         std::optional<std::string> backup = co_await read;
         // An empty backup holds nothing to restore.
         if (!backup || backup->empty()) {
@@ -256,10 +273,26 @@ Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::BackupDataAsync()
 }
 
 template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::IsBackupReadableAsync() {
+Engine::Task<std::optional<std::string>> LocalSaveDataProcessor<TSaveDataContainer>::ReadBackupAsync() {
     Engine::Task<std::optional<std::string>> read =
         Engine::JobPool::Run([path = _saveBackupDataPath] { return LocalSaveFiles::ReadTextIfExists(path); });
-    const std::optional<std::string> backup = co_await read;
+    try {
+        co_return co_await read;
+    } catch (const LocalSaveFiles::UnreadableFileError&) {
+        _saveBackupDataUnreadable = true;
+        throw;
+    }
+}
+
+template <SaveDataContainerType TSaveDataContainer>
+Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::IsBackupReadableAsync() {
+    std::optional<std::string> backup;
+    try {
+        Engine::Task<std::optional<std::string>> read = ReadBackupAsync();
+        backup = co_await read;
+    } catch (const LocalSaveFiles::UnreadableFileError&) {
+        co_return false;
+    }
     if (!backup || backup->empty()) {
         co_return false;
     }

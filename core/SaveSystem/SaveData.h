@@ -60,11 +60,9 @@ protected:
     // Called under the lock. A record that migrates older data overrides LoadInternalAsync; inside it,
     // it writes through SaveInternalAsync, never through SaveAsync, which would wait for the lock it
     // already holds.
-    virtual Engine::Task<bool> SaveInternalAsync() { return _saveDataProcessor->SaveAsync(); }
-    virtual Engine::Task<FileOperationResult> LoadInternalAsync() { return _saveDataProcessor->LoadAsync(); }
-    virtual Engine::Task<FileOperationResult> DeleteInternalAsync() {
-        return _saveDataProcessor->DeleteAsync();
-    }
+    virtual Engine::Task<bool> SaveInternalAsync();
+    virtual Engine::Task<FileOperationResult> LoadInternalAsync();
+    virtual Engine::Task<FileOperationResult> DeleteInternalAsync();
 
     std::unique_ptr<SaveDataProcessor<TDataContainer>> _saveDataProcessor;
 
@@ -73,6 +71,23 @@ private:
     Engine::AsyncSemaphore _semaphoreSlim;
     bool _isInitialized = false;
 };
+
+// Out of the class, so a record's explicit instantiation keeps them (and the processor's
+// coroutines they reach) out of every file that includes the record.
+template <class TSelf, SaveDataContainerType TDataContainer>
+Engine::Task<bool> SaveData<TSelf, TDataContainer>::SaveInternalAsync() {
+    return _saveDataProcessor->SaveAsync();
+}
+
+template <class TSelf, SaveDataContainerType TDataContainer>
+Engine::Task<FileOperationResult> SaveData<TSelf, TDataContainer>::LoadInternalAsync() {
+    return _saveDataProcessor->LoadAsync();
+}
+
+template <class TSelf, SaveDataContainerType TDataContainer>
+Engine::Task<FileOperationResult> SaveData<TSelf, TDataContainer>::DeleteInternalAsync() {
+    return _saveDataProcessor->DeleteAsync();
+}
 
 template <class TSelf, SaveDataContainerType TDataContainer>
 Engine::Task<> SaveData<TSelf, TDataContainer>::InitInternalAsync(

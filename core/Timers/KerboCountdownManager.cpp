@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -449,7 +450,7 @@ KerboCountdownManager::CountdownList KerboCountdownManager::ReadSavedList() {
     if (text.empty()) {
         return list;
     }
-    const nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json saved = Engine::BoundedJson::TryParse(text).value_or(nullptr);
     if (!saved.is_array()) {
         Engine::Log::Error("The saved countdowns could not be read; they are ignored.");
         return list;

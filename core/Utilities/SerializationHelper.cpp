@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonException.h"
 #include "core/Utilities/Crypto.h"
 #include "core/Utilities/GZip.h"
 
 namespace KerboStudio::KerboLibs::Utilities {
 
 using Core::Utilities::Serialization::Json;
-using Core::Utilities::Serialization::JsonException;
 using Core::Utilities::Serialization::JsonSerializerSettings;
 using Core::Utilities::Serialization::ObjectCreationHandling;
 
@@ -30,11 +28,7 @@ std::string SerializationHelper::DecryptAndDecompress(std::string_view data) {
 }
 
 Json SerializationHelper::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonException(error.what());
-    }
+    return Core::Utilities::Serialization::ParseJson(text);
 }
 
 void SerializationHelper::ThrowEmptyData() {

@@ -21,6 +21,8 @@ struct FileReadResult final {
     bool succeeded = true;
     std::string text;
     std::string errorMessage;
+    // Refused because the file is past the reader's size limit; nothing of it was read.
+    bool tooLarge = false;
 
     explicit operator bool() const { return succeeded; }
 };

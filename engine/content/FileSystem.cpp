@@ -1,9 +1,11 @@
 #include "engine/content/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include "engine/content/AtomicFile.h"
@@ -17,15 +19,29 @@ std::string ErrorText(int error) {
     return std::generic_category().message(error);
 }
 
-// Reads every byte; returns 0 or the errno that stopped it.
-int ReadAll(const std::filesystem::path& path, std::string& out) {
+constexpr std::uintmax_t NO_LIMIT = static_cast<std::uintmax_t>(-1);
+
+// Reads every byte; returns 0 or the errno that stopped it (EFBIG past maxBytes, checked on the
+// open file and again while reading, so a file that grows meanwhile is refused too).
+int ReadAll(const std::filesystem::path& path, std::string& out, std::uintmax_t maxBytes = NO_LIMIT) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
     }
+    struct stat info {};
+    if (maxBytes != NO_LIMIT && ::fstat(fd, &info) == 0 &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return EFBIG;
+    }
     char buffer[64 * 1024];
     int error = 0;
     for (;;) {
+        if (out.size() > maxBytes) {
+            error = EFBIG;
+            out.clear();
+            break;
+        }
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {
@@ -69,8 +85,15 @@ FileResult FileSystem::CreateDirectory(const std::filesystem::path& path) {
 }
 
 FileReadResult FileSystem::ReadAllText(const std::filesystem::path& path) {
+    return ReadAllText(path, NO_LIMIT);
+}
+
+FileReadResult FileSystem::ReadAllText(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     FileReadResult result;
-    if (const int error = ReadAll(path, result.text)) {
+    if (const int error = ReadAll(path, result.text, maxBytes)) {
+        if (error == EFBIG) {
+            return {false, {}, "larger than " + std::to_string(maxBytes) + " bytes", true};
+        }
         return {false, {}, ErrorText(error)};
     }
     if (std::string_view(result.text).substr(0, UTF8_BOM.size()) == UTF8_BOM) {

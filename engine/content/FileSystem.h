@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     static FileResult CreateDirectory(const std::filesystem::path& path);
     // The whole file as UTF-8 text; a leading byte-order mark is dropped.
     static FileReadResult ReadAllText(const std::filesystem::path& path);
+    // As above, but a file of more than maxBytes is refused unread (tooLarge), so a hostile or
+    // runaway file cannot take the memory of the whole process.
+    static FileReadResult ReadAllText(const std::filesystem::path& path, std::uintmax_t maxBytes);
     // UTF-8 without a byte-order mark, through an atomic replace of the file.
     static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
     // A file (or an empty folder); a missing one is success.

@@ -1,7 +1,6 @@
 #include "engine/content/Localization.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -9,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/CultureInfo.h"
+#include "engine/content/FileSystem.h"
 #include "engine/content/LocalizedString.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
@@ -82,8 +83,11 @@ void ReadTableFile(const std::filesystem::path& file, EntriesByLocale& byLocale,
     }
     std::map<std::string, std::string, std::less<>> entries;
     try {
-        std::ifstream stream(file, std::ios::binary);
-        const nlohmann::json json = nlohmann::json::parse(stream);
+        const FileReadResult read = FileSystem::ReadAllText(file);
+        if (!read) {
+            throw std::runtime_error(read.errorMessage);
+        }
+        const nlohmann::json json = BoundedJson::Parse(read.text);
         if (!json.is_object()) {
             throw std::runtime_error("not an object of key to text");
         }

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/FileSystem.h"
 #include "engine/log/Log.h"
@@ -52,10 +53,12 @@ void Put(std::string_view key, T value) {
 
 // Why the text is no store of ours, or nothing when values holds what it said.
 std::optional<std::string> Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        return "not JSON";
+    std::string why;
+    const std::optional<nlohmann::json> parsed = BoundedJson::TryParse(text, &why);
+    if (!parsed) {
+        return why;
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         return "not a JSON object";
     }
@@ -164,7 +167,7 @@ void PlayerPrefs::Load() {
     if (!std::filesystem::exists(std::filesystem::symlink_status(s_store.path, error))) {
         return;
     }
-    const FileReadResult read = FileSystem::ReadAllText(s_store.path);
+    const FileReadResult read = FileSystem::ReadAllText(s_store.path, MAX_FILE_BYTES);
     if (!read) {
         SetAside(s_store.path, read.errorMessage);
         return;

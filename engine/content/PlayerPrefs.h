@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
 
     static constexpr const char* FILE_NAME = "prefs.json";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
+    // A store past this size is no store of ours: it is kept aside like a damaged one.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 };
 
 namespace detail {

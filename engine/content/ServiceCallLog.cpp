@@ -1,14 +1,18 @@
 #include "engine/content/ServiceCallLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/DataFolder.h"
+#include "engine/content/FileSystem.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -32,13 +36,33 @@ bool ServiceCallLog::Record(std::string_view call, const nlohmann::json& fields)
     // Invalid UTF-8 in a field is replaced, never thrown out of a service call.
     const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::lock_guard lock(_mutex);
-    _records.push_back(std::move(record));
     return Append(line);
+}
+
+std::filesystem::path ServiceCallLog::RotatedFilePath() const {
+    std::filesystem::path rotated = FilePath();
+    rotated += ROTATED_SUFFIX;
+    return rotated;
 }
 
 std::vector<nlohmann::json> ServiceCallLog::Records() const {
     const std::lock_guard lock(_mutex);
-    return _records;
+    std::vector<nlohmann::json> records;
+    for (const auto& path : {RotatedFilePath(), FilePath()}) {
+        const FileReadResult read = FileSystem::ReadAllText(path);
+        if (!read) {
+            continue;
+        }
+        std::string_view rest = read.text;
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find('\n'), rest.size());
+            if (auto record = BoundedJson::TryParse(rest.substr(0, end))) {
+                records.push_back(std::move(*record));
+            }
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    return records;
 }
 
 bool ServiceCallLog::Append(const std::string& line) {
@@ -46,6 +70,11 @@ bool ServiceCallLog::Append(const std::string& line) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::string failure;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 &&
+        static_cast<std::size_t>(info.st_size) + line.size() > MAX_FILE_BYTES && info.st_size > 0) {
+        std::filesystem::rename(file, RotatedFilePath(), error);
+    }
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         failure = std::strerror(errno);

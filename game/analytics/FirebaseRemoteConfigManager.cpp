@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/FileSystem.h"
 #include "engine/content/ServiceCallLog.h"
@@ -141,7 +142,8 @@ void Adopt(State& state, const std::string& key) {
         return;
     }
     Engine::Log::Warning("[RemoteConfig] " + std::string(FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME) +
-                         ": the value of \"" + key + "\" does not fit its type; the default applies");
+                         ": the value of \"" + key +
+                         "\" does not fit its type or range; the default applies");
 }
 
 // The overrides file as an object; an empty object when it is missing or unusable.
@@ -151,18 +153,20 @@ json ReadOverrides() {
         Engine::Log::Info("[RemoteConfig] No remote-config.json in the data folder; the defaults apply");
         return json::object();
     }
-    const auto read = Engine::FileSystem::ReadAllText(path);
+    const auto read = Engine::FileSystem::ReadAllText(path, FirebaseRemoteConfigManager::MAX_FILE_BYTES);
     if (!read) {
         Engine::Log::Warning("[RemoteConfig] remote-config.json could not be read; the defaults apply: " +
                              read.errorMessage);
         return json::object();
     }
-    json parsed = json::parse(read.text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Engine::Log::Warning("[RemoteConfig] remote-config.json is not a JSON object; the defaults apply");
+    std::string why;
+    std::optional<json> parsed = Engine::BoundedJson::TryParse(read.text, &why);
+    if (!parsed || !parsed->is_object()) {
+        Engine::Log::Warning("[RemoteConfig] remote-config.json is not a JSON object (" +
+                             (parsed ? std::string("another value") : why) + "); the defaults apply");
         return json::object();
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 }  // namespace
@@ -184,8 +188,8 @@ Engine::Task<> FirebaseRemoteConfigManager::FetchDataAsync() {
     }
     json overrides = ReadOverrides();
     state.fetched.clear();
-    for (auto& [key, value] : overrides.items()) {
-        state.fetched[key] = value;
+    for (auto& [key, value] : overrides.get_ref<json::object_t&>()) {
+        state.fetched[key] = std::move(value);
     }
     for (const auto& [key, registration] : state.registrations) {
         Adopt(state, key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,13 +32,22 @@ public:
         ParameterInfo(std::string key, T defaultValue)
             : ParameterInfo(key, defaultValue, key, defaultValue) {}
         ParameterInfo(std::string androidKey, T androidDefault, std::string iosKey, T iosDefault)
-            : _key(std::move(androidKey)), _defaultValue(std::move(androidDefault)), _iosKey(std::move(iosKey)),
+            : ParameterInfo(std::move(androidKey), std::move(androidDefault), std::move(iosKey),
+                            std::move(iosDefault), Minimum()) {}
+        // An integer whose remote value below `minimum` keeps the default, as a value of the wrong type
+        // does (prices, counts and durations take 0).
+        ParameterInfo(std::string androidKey, T androidDefault, std::string iosKey, T iosDefault,
+                      int64_t minimum)
+            : _key(std::move(androidKey)),
+              _defaultValue(std::move(androidDefault)),
+              _iosKey(std::move(iosKey)),
               _iosDefaultValue(std::move(iosDefault)) {
             if constexpr (KindOf() == std::nullopt) {
                 throw std::invalid_argument("FirebaseRemoteConfigManager --> ParameterInfo --> Unsupported type: " +
                                             Engine::DottedName<T>());
             } else {
-                RegisterDefault(_key, nlohmann::json(_defaultValue), *KindOf(), Minimum(), Maximum());
+                RegisterDefault(_key, nlohmann::json(_defaultValue), *KindOf(), std::max(minimum, Minimum()),
+                                Maximum());
             }
         }
 
@@ -116,6 +126,8 @@ public:
 
     static constexpr const char* OVERRIDES_FILE_NAME = "remote-config.json";
     static constexpr const char* FAIL_SETTING = "REMOTE_CONFIG_FAIL";
+    // An overrides file past this size is not read; the defaults apply.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
 private:
     static void RegisterDefault(const std::string& key, nlohmann::json value, ValueKind kind, int64_t minimum,

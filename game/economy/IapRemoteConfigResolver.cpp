@@ -5,9 +5,11 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 
@@ -28,11 +30,15 @@ void Rebuild(CoinTable& table, const std::string& text) {
     table.source = text;
     table.amounts.clear();
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = Engine::BoundedJson::Parse(text);
         for (const nlohmann::json& pack : json.at("packs")) {
             const std::string productId = pack.at("productId").get<std::string>();
+            const auto coinAmount = pack.at("coinAmount").get<int32_t>();
+            if (coinAmount < 0) {
+                throw std::out_of_range("the coin amount of " + productId + " is below zero");
+            }
             if (!productId.empty()) {
-                table.amounts.insert_or_assign(productId, pack.at("coinAmount").get<int32_t>());
+                table.amounts.insert_or_assign(productId, coinAmount);
             }
         }
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #include "core/SaveSystem/Utilities/Base64.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace KerboStudio::Core::Utilities {
 namespace {
@@ -28,8 +30,10 @@ constexpr std::array<int, 256> DECODE_TABLE = MakeDecodeTable();
 
 template <class TOut>
 TOut DecodeAs(std::string_view text) {
-    std::vector<int> values;
-    values.reserve(text.size());
+    // One byte per sextet (padding included), then the output written in place: a record's text
+    // is decoded twice per load.
+    std::vector<std::uint8_t> values(text.size());
+    size_t count = 0;
     for (const char c : text) {
         const int value = DECODE_TABLE[static_cast<unsigned char>(c)];
         if (value == INVALID) {
@@ -37,9 +41,10 @@ TOut DecodeAs(std::string_view text) {
                 "The input is not a valid Base-64 string as it contains a non-base 64 character.");
         }
         if (value != WHITESPACE) {
-            values.push_back(value);
+            values[count++] = static_cast<std::uint8_t>(value);
         }
     }
+    values.resize(count);
     if (values.size() % 4 != 0) {
         throw Base64FormatException(
             "The input is not a valid Base-64 string: its length is not a multiple of 4.");
@@ -57,21 +62,19 @@ TOut DecodeAs(std::string_view text) {
     if (padding > 2) {
         throw Base64FormatException("The input is not a valid Base-64 string: misplaced padding.");
     }
-    TOut out;
-    out.reserve(values.size() / 4 * 3);
+    TOut out(values.size() / 4 * 3 - padding, typename TOut::value_type{});
+    size_t written = 0;
     for (size_t i = 0; i < values.size(); i += 4) {
         const bool last = i + 4 == values.size();
-        const int c = last && padding >= 2 ? 0 : values[i + 2];
-        const int d = last && padding >= 1 ? 0 : values[i + 3];
-        const uint32_t group = (static_cast<uint32_t>(values[i]) << 18) |
-                               (static_cast<uint32_t>(values[i + 1]) << 12) |
-                               (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
-        out.push_back(static_cast<typename TOut::value_type>((group >> 16) & 0xFF));
+        const uint32_t c = last && padding >= 2 ? 0 : values[i + 2];
+        const uint32_t d = last && padding >= 1 ? 0 : values[i + 3];
+        const uint32_t group = (uint32_t{values[i]} << 18) | (uint32_t{values[i + 1]} << 12) | (c << 6) | d;
+        out[written++] = static_cast<typename TOut::value_type>((group >> 16) & 0xFF);
         if (!last || padding < 2) {
-            out.push_back(static_cast<typename TOut::value_type>((group >> 8) & 0xFF));
+            out[written++] = static_cast<typename TOut::value_type>((group >> 8) & 0xFF);
         }
         if (!last || padding < 1) {
-            out.push_back(static_cast<typename TOut::value_type>(group & 0xFF));
+            out[written++] = static_cast<typename TOut::value_type>(group & 0xFF);
         }
     }
     return out;

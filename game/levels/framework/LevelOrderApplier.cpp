@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Utilities/LogInfo.h"
+#include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/levels/framework/LevelId.h"
@@ -51,7 +52,7 @@ int32_t IntMember(const nlohmann::json& object, const char* name, int32_t fallba
 }  // namespace
 
 std::optional<LevelOrderDeltaData> LevelOrderApplier::ParseDelta(std::string_view deltaJson) {
-    const nlohmann::json root = nlohmann::json::parse(deltaJson);
+    const nlohmann::json root = Engine::BoundedJson::Parse(deltaJson);
     if (root.is_null()) {
         return std::nullopt;
     }

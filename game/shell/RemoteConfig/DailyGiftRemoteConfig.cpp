@@ -1,12 +1,17 @@
 #include "game/shell/RemoteConfig/DailyGiftRemoteConfig.h"
 
+#include "game/shell/RemoteConfig/FRCExtensions.h"
+
 namespace Plumwick::Shell {
 
 void from_json(const nlohmann::json& json, DailyGiftRemoteConfig& config) {
-    config.rewardedMultiplier = json.value("rewardedMultiplier", config.rewardedMultiplier);
+    config.rewardedMultiplier =
+        FRCExtensions::NonNegativeMember(json, "rewardedMultiplier", config.rewardedMultiplier);
     const auto rewards = json.find("rewards");
     if (rewards != json.end()) {
-        config.rewards = rewards->is_null() ? std::nullopt : std::optional(rewards->get<std::vector<int>>());
+        config.rewards = rewards->is_null()
+                             ? std::nullopt
+                             : std::optional(FRCExtensions::NonNegativeList(*rewards, "rewards"));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "game/shell/RemoteConfig/FRCController.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/shell/RemoteConfig/FRCExtensions.h"
 
@@ -50,14 +52,18 @@ const std::string HINT_COSTS_DEFAULT = "900,1900,2900,2900,2900";
 template <typename T>
 using Parameter = FirebaseRemoteConfigManager::ParameterInfo<T>;
 
+// Prices, counts and durations: a remote value below zero keeps the default.
+constexpr int64_t NON_NEGATIVE = 0;
+
 // Built in this order on first use; each parameter registers its default as it is built.
 struct Table final {
     Parameter<bool> isUserPropertySet{"is_user_property_set", false};
     Parameter<std::string> interstitialConfigJson{"interstitial_config_android", InterstitialDefault(120),
                                                   "interstitial_config_ios", InterstitialDefault(60)};
     Parameter<std::string> rateUsLevels{"rate_level_index_android", "4,12", "rate_level_index_ios", "4,12"};
-    Parameter<int> rewardedTokenAmount{"rewarded_token_amount_android", 900, "rewarded_token_amount_ios", 900};
-    Parameter<int> skipLevelPrice{"skip_price_android", 2900, "skip_price_ios", 2900};
+    Parameter<int> rewardedTokenAmount{"rewarded_token_amount_android", 900, "rewarded_token_amount_ios", 900,
+                                       NON_NEGATIVE};
+    Parameter<int> skipLevelPrice{"skip_price_android", 2900, "skip_price_ios", 2900, NON_NEGATIVE};
     Parameter<bool> noAdsButtonOpensShopPanel{"no_ads_button_opens_shop_panel", true};
     Parameter<std::string> adjustPartnerNetworksS2S{"level_complete_event_networks_s2s", ""};
     Parameter<std::string> hintCosts{"hint_costs_android", HINT_COSTS_DEFAULT, "hint_costs_ios", HINT_COSTS_DEFAULT};
@@ -79,12 +85,17 @@ struct Table final {
                                             "success_reward_config_ios", REWARD_DEFAULT};
     Parameter<std::string> dailyGiftConfigJson{"daily_gift_config_android", DAILY_GIFT_DEFAULT,
                                                "daily_gift_config_ios", DAILY_GIFT_DEFAULT};
-    Parameter<int> initialCoinAmount{"initial_coin_amount_android", 1800, "initial_coin_amount_ios", 1800};
+    Parameter<int> initialCoinAmount{"initial_coin_amount_android", 1800, "initial_coin_amount_ios", 1800,
+                                     NON_NEGATIVE};
 };
 
 const Table& GetTable() {
     static const Table table;
     return table;
+}
+
+void WarnOutOfRange(const Parameter<std::string>& parameter, const std::string& what) {
+    Engine::Log::Warning("[FRC] " + parameter.Key() + ": " + what + "; the default applies");
 }
 
 int BuiltInHintCost(int hintIndex1Based) {
@@ -162,7 +173,10 @@ int FRCController::GetHintCost(int hintIndex1Based) {
         // Widened so the lowest int cannot overflow when made 0-based.
         const int64_t index = std::clamp<int64_t>(static_cast<int64_t>(hintIndex1Based) - 1, 0, last);
         if (const auto cost = FRCExtensions::TryParseInt(parts[static_cast<size_t>(index)])) {
-            return *cost;
+            if (*cost >= 0) {
+                return *cost;
+            }
+            WarnOutOfRange(HintCosts(), "a hint cost is below zero");
         }
     }
     return BuiltInHintCost(hintIndex1Based);
@@ -170,25 +184,29 @@ int FRCController::GetHintCost(int hintIndex1Based) {
 
 RewardConfig FRCController::GetRewardConfig() {
     try {
-        const auto json = nlohmann::json::parse(RewardConfigJson().Value());
+        const auto json = Engine::BoundedJson::Parse(RewardConfigJson().Value());
         if (json.is_null()) {
             return RewardConfig{};
         }
         return json.get<RewardConfig>();
+    } catch (const std::out_of_range& error) {
+        WarnOutOfRange(RewardConfigJson(), error.what());
     } catch (const std::exception&) {
-        return RewardConfig{};
     }
+    return RewardConfig{};
 }
 
 DailyGiftRemoteConfig FRCController::GetDailyGiftConfig() {
     try {
-        const auto json = nlohmann::json::parse(DailyGiftConfigJson().Value());
+        const auto json = Engine::BoundedJson::Parse(DailyGiftConfigJson().Value());
         if (!json.is_null()) {
             auto config = json.get<DailyGiftRemoteConfig>();
             if (config.rewards && !config.rewards->empty()) {
                 return config;
             }
         }
+    } catch (const std::out_of_range& error) {
+        WarnOutOfRange(DailyGiftConfigJson(), error.what());
     } catch (const std::exception&) {
     }
     return DailyGiftRemoteConfig{};
@@ -196,14 +214,16 @@ DailyGiftRemoteConfig FRCController::GetDailyGiftConfig() {
 
 InterstitialRemoteConfig FRCController::GetInterstitialConfig() {
     try {
-        const auto json = nlohmann::json::parse(InterstitialConfigJson().Value());
+        const auto json = Engine::BoundedJson::Parse(InterstitialConfigJson().Value());
         if (json.is_null()) {
             return InterstitialRemoteConfig{};
         }
         return json.get<InterstitialRemoteConfig>();
+    } catch (const std::out_of_range& error) {
+        WarnOutOfRange(InterstitialConfigJson(), error.what());
     } catch (const std::exception&) {
-        return InterstitialRemoteConfig{};
     }
+    return InterstitialRemoteConfig{};
 }
 
 int FRCController::GetInterstitialIntervalSeconds(int level) {

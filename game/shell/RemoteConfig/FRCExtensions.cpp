@@ -1,6 +1,7 @@
 #include "game/shell/RemoteConfig/FRCExtensions.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace Plumwick::Shell {
 namespace {
@@ -62,6 +63,24 @@ std::optional<int> FRCExtensions::TryParseInt(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+int FRCExtensions::NonNegativeMember(const nlohmann::json& json, const char* name, int fallback) {
+    const int value = json.value(name, fallback);
+    if (value < 0) {
+        throw std::out_of_range(std::string("'") + name + "' is below zero");
+    }
+    return value;
+}
+
+std::vector<int> FRCExtensions::NonNegativeList(const nlohmann::json& list, const char* name) {
+    std::vector<int> values = list.get<std::vector<int>>();
+    for (const int value : values) {
+        if (value < 0) {
+            throw std::out_of_range(std::string("an item of '") + name + "' is below zero");
+        }
+    }
+    return values;
 }
 
 }  // namespace Plumwick::Shell

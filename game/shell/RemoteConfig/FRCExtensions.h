@@ -27,6 +27,13 @@ public:
     // An optionally signed decimal integer with blanks allowed around it; nothing when it is not
     // one or does not fit an int.
     static std::optional<int> TryParseInt(std::string_view text);
+
+    // A price, count or duration in a remote JSON text: the member's integer, or `fallback` when the
+    // text leaves it out. Below zero throws std::out_of_range naming the member; the wrong type
+    // throws as nlohmann does.
+    static int NonNegativeMember(const nlohmann::json& json, const char* name, int fallback);
+    // The same for each item of a list member's value.
+    static std::vector<int> NonNegativeList(const nlohmann::json& list, const char* name);
 };
 
 }  // namespace Plumwick::Shell

@@ -1,13 +1,17 @@
 #include "game/shell/RemoteConfig/RewardConfig.h"
 
+#include "game/shell/RemoteConfig/FRCExtensions.h"
+
+using Plumwick::Shell::FRCExtensions;
+
 void from_json(const nlohmann::json& json, LevelEndReward& reward) {
     reward.startLevel = json.value("startLevel", reward.startLevel);
-    reward.interval = json.value("interval", reward.interval);
-    reward.coinAmount = json.value("coinAmount", reward.coinAmount);
+    reward.interval = FRCExtensions::NonNegativeMember(json, "interval", reward.interval);
+    reward.coinAmount = FRCExtensions::NonNegativeMember(json, "coinAmount", reward.coinAmount);
 }
 
 void from_json(const nlohmann::json& json, PostInterstitialReward& reward) {
-    reward.coinAmount = json.value("coinAmount", reward.coinAmount);
+    reward.coinAmount = FRCExtensions::NonNegativeMember(json, "coinAmount", reward.coinAmount);
 }
 
 void from_json(const nlohmann::json& json, RewardConfig& config) {

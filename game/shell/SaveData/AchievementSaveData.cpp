@@ -16,3 +16,8 @@ Engine::Task<> AchievementSaveData::InitAsync(
 }
 
 }  // namespace Plumwick
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::AchievementSaveDataTypes::AchievementSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::AchievementSaveData, ::Plumwick::AchievementSaveDataTypes::AchievementSaveDataContainer>;

@@ -8,8 +8,7 @@
 
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace Plumwick {
@@ -73,3 +72,9 @@ public:
 };
 
 }  // namespace Plumwick
+
+// Instantiated once, in AchievementSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::AchievementSaveDataTypes::AchievementSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::AchievementSaveData, ::Plumwick::AchievementSaveDataTypes::AchievementSaveDataContainer>;

@@ -64,3 +64,7 @@ Engine::Task<> DailyGiftSaveData::SetAutoOpenStateAsync(int64_t pendingReadyUnix
     });
     co_await save;
 }
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<::DailyGiftSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<::DailyGiftSaveData,
+                                                                  ::DailyGiftSaveDataContainer>;

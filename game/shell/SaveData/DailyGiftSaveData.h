@@ -8,8 +8,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 // Times are UTC Unix seconds.
@@ -63,3 +62,9 @@ public:
 protected:
     Engine::Task<KerboStudio::Core::Utilities::SaveSystem::FileOperationResult> LoadInternalAsync() override;
 };
+
+// Instantiated once, in DailyGiftSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::DailyGiftSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<::DailyGiftSaveData,
+                                                                         ::DailyGiftSaveDataContainer>;

@@ -88,3 +88,8 @@ void MonetizationSaveData::CarryOverRateUs() {
 }
 
 }  // namespace Plumwick::Economy
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::Economy::MonetizationSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::Economy::MonetizationSaveData, ::Plumwick::Economy::MonetizationSaveDataContainer>;

@@ -10,8 +10,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace Plumwick::Economy {
@@ -137,3 +136,9 @@ private:
 };
 
 }  // namespace Plumwick::Economy
+
+// Instantiated once, in MonetizationSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::Economy::MonetizationSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::Economy::MonetizationSaveData, ::Plumwick::Economy::MonetizationSaveDataContainer>;

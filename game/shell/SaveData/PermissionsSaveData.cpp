@@ -32,3 +32,8 @@ void PermissionsSaveData::MigrateLegacyPreferences() {
     container.AskedPermissions.Pedometer = Engine::PlayerPrefs::GetInt(LEGACY_ASKED_PEDOMETER_KEY, 0) > 0;
     container.GrantedPermissions.Location = Engine::PlayerPrefs::GetInt(LEGACY_GRANTED_LOCATION_KEY, 0) > 0;
 }
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::PermissionsSaveDataTypes::PermissionsSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::PermissionsSaveData, ::PermissionsSaveDataTypes::PermissionsSaveDataContainer>;

@@ -6,8 +6,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace PermissionsSaveDataTypes {
@@ -78,3 +77,9 @@ protected:
 private:
     void MigrateLegacyPreferences();
 };
+
+// Instantiated once, in PermissionsSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::PermissionsSaveDataTypes::PermissionsSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::PermissionsSaveData, ::PermissionsSaveDataTypes::PermissionsSaveDataContainer>;

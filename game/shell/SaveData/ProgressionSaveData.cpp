@@ -158,3 +158,8 @@ Engine::Task<LevelStatus> ProgressionSaveData::GetLevelStatusAsync(int32_t level
     co_return entry == container->LevelInfos.end() ? LevelStatus::Locked
                                                    : ClampLevelStatus(entry->second.Status);
 }
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::ProgressionSaveDataTypes::ProgressionSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::ProgressionSaveData, ::ProgressionSaveDataTypes::ProgressionSaveDataContainer>;

@@ -10,8 +10,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 #include "game/levels/framework/LevelStatus.h"
 
@@ -122,3 +121,9 @@ private:
 
     std::shared_ptr<const Plumwick::Levels::LevelSceneSet> _levelSceneSet;
 };
+
+// Instantiated once, in ProgressionSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::ProgressionSaveDataTypes::ProgressionSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::ProgressionSaveData, ::ProgressionSaveDataTypes::ProgressionSaveDataContainer>;

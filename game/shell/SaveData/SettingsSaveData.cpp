@@ -36,3 +36,8 @@ void SettingsSaveData::MigrateLegacyPreferences() {
 }
 
 }  // namespace Plumwick
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::SettingsSaveDataTypes::SettingsSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::SettingsSaveData, ::Plumwick::SettingsSaveDataTypes::SettingsSaveDataContainer>;

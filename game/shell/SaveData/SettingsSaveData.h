@@ -8,8 +8,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace Plumwick {
@@ -101,3 +100,9 @@ private:
 };
 
 }  // namespace Plumwick
+
+// Instantiated once, in SettingsSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::SettingsSaveDataTypes::SettingsSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::SettingsSaveData, ::Plumwick::SettingsSaveDataTypes::SettingsSaveDataContainer>;

@@ -12,3 +12,8 @@ Engine::Task<> StatisticsSaveData::InitAsync(
             KerboStudio::Core::Utilities::SaveSystem::LocalSaveDataProcessor<StatisticsSaveDataContainer>>(),
         FILE_NAME, std::move(jsonSerializerAdapter));
 }
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::StatisticsSaveDataTypes::StatisticsSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::StatisticsSaveData, ::StatisticsSaveDataTypes::StatisticsSaveDataContainer>;

@@ -5,8 +5,7 @@
 
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace StatisticsSaveDataTypes {
@@ -35,3 +34,9 @@ public:
         std::shared_ptr<const KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapter>
             jsonSerializerAdapter);
 };
+
+// Instantiated once, in StatisticsSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::StatisticsSaveDataTypes::StatisticsSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::StatisticsSaveData, ::StatisticsSaveDataTypes::StatisticsSaveDataContainer>;

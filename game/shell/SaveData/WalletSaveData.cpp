@@ -114,3 +114,8 @@ Engine::Task<bool> WalletSaveData::ClaimEconomyMigrationRewardIfPendingAsync() {
 }
 
 }  // namespace Plumwick::Economy
+
+template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::Economy::WalletSaveDataContainer>;
+template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::Economy::WalletSaveData, ::Plumwick::Economy::WalletSaveDataContainer>;

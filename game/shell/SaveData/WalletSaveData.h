@@ -11,8 +11,7 @@
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveData.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/async/Task.h"
 
 namespace Plumwick::Economy {
@@ -74,3 +73,9 @@ private:
 };
 
 }  // namespace Plumwick::Economy
+
+// Instantiated once, in WalletSaveData.cpp.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::Economy::WalletSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::Economy::WalletSaveData, ::Plumwick::Economy::WalletSaveDataContainer>;

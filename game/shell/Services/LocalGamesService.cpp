@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AtomicFile.h"
+#include "engine/content/BoundedJson.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/FileSystem.h"
 #include "engine/log/Log.h"
@@ -66,7 +67,7 @@ void LocalGamesService::Load() {
         Engine::Log::Warning("[GamesService] Could not read the stored achievements: " + read.errorMessage);
         return;
     }
-    const nlohmann::json stored = nlohmann::json::parse(read.text, nullptr, false);
+    const nlohmann::json stored = Engine::BoundedJson::TryParse(read.text).value_or(nullptr);
     if (!stored.is_object() || !stored.contains("achievements") || !stored["achievements"].is_object()) {
         Engine::Log::Warning("[GamesService] The stored achievements are unreadable; starting without them.");
         return;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -377,6 +378,82 @@ TEST_F(LocalSaveDataProcessorTest, DamagedSaveWithoutABackupIsSetAsideRatherThan
     EXPECT_EQ(ReadBytes(Aside(Sav())), "damaged");
     EXPECT_FALSE(fs::exists(Bkp()));
     EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+}
+
+// Files that once crashed or swamped every start, each built here; each loads as unreadable.
+struct HostileSave {
+    const char* name;
+    std::function<std::string()> content;
+};
+
+std::string Encrypted(std::string_view json) {
+    return Raw::EncodeAes(json, TestAesKey(), std::string(16, 'i'));
+}
+
+const HostileSave HOSTILE_SAVES[] = {
+    {"arrays nested 200,000 deep",
+     [] {
+         constexpr size_t DEPTH = 200000;
+         return Encrypted("{\"Generation\":9,\"Coins\":" + std::string(DEPTH, '[') + std::string(DEPTH, ']') +
+                          "}");
+     }},
+    {"nested one level past the limit",
+     [] {
+         return Encrypted("{\"Generation\":9,\"Coins\":" + std::string(64, '[') + std::string(64, ']') + "}");
+     }},
+    {"inflates past the decompression limit",
+     [] { return Encrypted("{\"Generation\":9}" + std::string(17 * 1024 * 1024, ' ')); }},
+    {"file past the size limit", [] { return std::string(16 * 1024 * 1024 + 1, 'A'); }},
+};
+
+TEST_F(LocalSaveDataProcessorTest, HostileSaveBesideABackupLoadsTheBackup) {
+    SaveGenerations(2);
+    const std::string backup = ReadBytes(Bkp());
+    for (const HostileSave& hostile : HOSTILE_SAVES) {
+        SCOPED_TRACE(hostile.name);
+        WriteBytes(Sav(), hostile.content());
+        WriteBytes(Bkp(), backup);
+        _log.Clear();
+        EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+        EXPECT_EQ(ReadBytes(Bkp()), backup);
+        EXPECT_EQ(ReadBytes(Sav()), backup);
+        EXPECT_EQ(_log.Count("Unable to load data! --> "), 1u);
+    }
+}
+
+TEST_F(LocalSaveDataProcessorTest, HostileSaveWithoutABackupLoadsDefaultsAndIsSetAside) {
+    for (const HostileSave& hostile : HOSTILE_SAVES) {
+        SCOPED_TRACE(hostile.name);
+        fs::remove(Aside(Sav()));
+        fs::remove(Bkp());
+        const std::string content = hostile.content();
+        WriteBytes(Sav(), content);
+        auto record = NewRecord();
+        EXPECT_EQ(Load(*record), FileOperationResult::Failed);
+        EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+        EXPECT_EQ(ReadBytes(Sav()), content) << "loading overwrites nothing";
+        ASSERT_TRUE(Save(*record, 1));
+        EXPECT_TRUE(ReadBytes(Aside(Sav())) == content);
+        EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+        fs::remove(Sav());
+    }
+}
+
+TEST_F(LocalSaveDataProcessorTest, HostileBackupIsNeitherRestoredNorOverwritten) {
+    for (const HostileSave& hostile : HOSTILE_SAVES) {
+        SCOPED_TRACE(hostile.name);
+        fs::remove(Aside(Bkp()));
+        const std::string content = hostile.content();
+        WriteBytes(Sav(), "damaged");
+        WriteBytes(Bkp(), content);
+        auto record = NewRecord();
+        EXPECT_EQ(Load(*record), FileOperationResult::Failed);
+        EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+        ASSERT_TRUE(Save(*record, 1));
+        EXPECT_TRUE(ReadBytes(Aside(Bkp())) == content);
+        EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+        fs::remove(Aside(Sav()));
+    }
 }
 
 TEST_F(LocalSaveDataProcessorTest, LoadAfterARestoreDoesNotMixWithWhatTheFailedReadFilled) {

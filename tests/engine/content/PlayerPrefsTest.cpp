@@ -190,7 +190,7 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReturnedAndLogged) {
     std::filesystem::create_directory(_folder.Path());
 }
 
-class PlayerPrefsDamagedTest : public PlayerPrefsTest, public ::testing::WithParamInterface<const char*> {};
+class PlayerPrefsDamagedTest : public PlayerPrefsTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PlayerPrefsDamagedTest, DamagedFileIsSetAsideWithOneWarningAndTheStoreStartsEmpty) {
     const std::string damaged = GetParam();
@@ -214,11 +214,29 @@ TEST_P(PlayerPrefsDamagedTest, DamagedFileIsSetAsideWithOneWarningAndTheStoreSta
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, PlayerPrefsDamagedTest,
-                         ::testing::Values("", "{\"coins\": 5, \"name\": \"Ad", "not json at all",
-                                           "[1, 2, 3]", "{\"coins\": true}", "{\"coins\": {\"nested\": 1}}",
-                                           "{\"coins\": 4294967296}", "{\"coins\": -2147483649}",
-                                           "\xFF\xFE{"));
+std::vector<std::string> DamagedContents() {
+    std::vector<std::string> contents = {"",
+                                         "{\"coins\": 5, \"name\": \"Ad",
+                                         "not json at all",
+                                         "[1, 2, 3]",
+                                         "{\"coins\": true}",
+                                         "{\"coins\": {\"nested\": 1}}",
+                                         "{\"coins\": 4294967296}",
+                                         "{\"coins\": -2147483649}",
+                                         "\xFF\xFE{"};
+    // Once a crash at every start: a value nested far past any store of ours.
+    contents.push_back("{\"coins\": 5, \"deep\": " + std::string(200000, '[') + std::string(200000, ']') +
+                       "}");
+    // Past the size limit, though every key in it is well formed.
+    std::string large = "{\"coins\": 5";
+    for (int i = 0; large.size() <= PlayerPrefs::MAX_FILE_BYTES; ++i) {
+        large += ", \"key" + std::to_string(i) + "\": " + std::to_string(i);
+    }
+    contents.push_back(large + "}");
+    return contents;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, PlayerPrefsDamagedTest, ::testing::ValuesIn(DamagedContents()));
 
 // Crash mid-save: a helper process saves generation 2 over generation 1 and dies at a chosen byte
 // or step; what the next start loads must be one generation or the other, whole.

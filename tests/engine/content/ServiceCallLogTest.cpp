@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,7 +51,9 @@ TEST_F(ServiceCallLogTest, AppendsOneJsonLinePerCallUnderLogsAndKeepsThemForTest
     EXPECT_EQ(json::parse(lines[0]), (json{{"service", "review-flow"}, {"call", "request"}}));
     const json expected = {{"service", "review-flow"}, {"call", "launch"}, {"error", "NoError"}, {"n", 3}};
     EXPECT_EQ(json::parse(lines[1]), expected);
-    EXPECT_EQ(log.Records(), std::vector<json>{expected}) << "memory holds this log's own calls";
+    EXPECT_EQ(log.Records(),
+              (std::vector<json>{json{{"service", "review-flow"}, {"call", "request"}}, expected}))
+        << "the records are the file's";
     EXPECT_EQ(Plumwick::Testing::ReadBytes(file).back(), '\n');
 }
 
@@ -62,7 +65,7 @@ TEST_F(ServiceCallLogTest, InvalidTextIsReplacedRatherThanThrown) {
     EXPECT_NO_THROW((void)json::parse(lines[0]));
 }
 
-TEST_F(ServiceCallLogTest, AnUnwritableFolderFailsTheRecordWarnsOnceAndKeepsTheCall) {
+TEST_F(ServiceCallLogTest, AnUnwritableFolderFailsTheRecordWarnsOnceAndKeepsNothingInMemory) {
     // "logs" is a file, so the folder cannot be made.
     Plumwick::Testing::WriteBytes(_folder / "logs", "not a folder");
     Plumwick::Testing::CapturingLogSink sink;
@@ -70,7 +73,32 @@ TEST_F(ServiceCallLogTest, AnUnwritableFolderFailsTheRecordWarnsOnceAndKeepsTheC
     EXPECT_FALSE(log.Record("open"));
     EXPECT_FALSE(log.Record("open"));
     EXPECT_EQ(sink.Lines(Engine::LogSeverity::Warning).size(), 1u);
-    EXPECT_EQ(log.Records().size(), 2u);
+    EXPECT_TRUE(log.Records().empty());
+}
+
+TEST_F(ServiceCallLogTest, AFilePastItsLimitIsRotatedKeepingOneOlderFile) {
+    ServiceCallLog log("analytics");
+    const std::string padding(10 * 1024, 'p');
+    // About 2.5 MB of lines: two rotations, so the oldest lines are gone.
+    constexpr int CALLS = 250;
+    for (int i = 0; i < CALLS; ++i) {
+        ASSERT_TRUE(log.Record("event", {{"index", i}, {"padding", padding}}));
+    }
+    ASSERT_TRUE(std::filesystem::exists(log.RotatedFilePath()));
+    EXPECT_EQ(log.RotatedFilePath(), _folder.Path() / "logs" / "analytics.jsonl.1");
+    for (const auto& file : {log.FilePath(), log.RotatedFilePath()}) {
+        EXPECT_LE(std::filesystem::file_size(file), ServiceCallLog::MAX_FILE_BYTES) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "logs" / "analytics.jsonl.2"));
+
+    const auto records = log.Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_GT(records.front().at("index").get<int>(), 0) << "the first rotated file was replaced";
+    EXPECT_EQ(records.back().at("index").get<int>(), CALLS - 1);
+    for (size_t i = 1; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].at("index").get<int>(), records[i - 1].at("index").get<int>() + 1)
+            << "the two files hold consecutive lines, oldest first";
+    }
 }
 
 TEST_F(ServiceCallLogTest, CallsFromManyThreadsNeverShareALine) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/content/DataFolder.h"
@@ -82,6 +85,14 @@ TEST_F(FirebaseRemoteConfigManagerTest, AMissingOrBrokenFileActivatesTheDefaults
         {"missing", std::nullopt, Engine::LogSeverity::Info},
         {"not json", "{\"test_text\": ", Engine::LogSeverity::Warning},
         {"not an object", R"(["test_text", "x"])", Engine::LogSeverity::Warning},
+        // Once a crash at every start.
+        {"a value nested 100,000 deep",
+         R"({"test_text": "remote", "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         Engine::LogSeverity::Warning},
+        {"past the size limit",
+         R"({"test_text": "remote", "padding": ")" +
+             std::string(FirebaseRemoteConfigManager::MAX_FILE_BYTES, ' ') + "\"}",
+         Engine::LogSeverity::Warning},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -97,6 +108,33 @@ TEST_F(FirebaseRemoteConfigManagerTest, AMissingOrBrokenFileActivatesTheDefaults
         ASSERT_EQ(_log.Lines(entry.severity).size(), 1u);
         EXPECT_NE(_log.Lines(entry.severity)[0].find("remote-config.json"), std::string::npos);
     }
+}
+
+TEST_F(FirebaseRemoteConfigManagerTest, AnIntegerBelowItsMinimumKeepsTheDefaultWithOneWarning) {
+    const FirebaseRemoteConfigManager::ParameterInfo<int> price("test_price_android", 10, "test_price_ios",
+                                                                20, 0);
+    const FirebaseRemoteConfigManager::ParameterInfo<int> offset("test_offset", 5);
+    const struct {
+        json value;
+        int price;
+        size_t warnings;
+    } cases[] = {
+        {-2147483648LL, 10, 1}, {-1, 10, 1}, {"-7", 10, 1}, {0, 0, 0}, {2147483647, 2147483647, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.value.dump());
+        FirebaseRemoteConfigManager::ResetForTests();
+        WriteFile(json{{"test_price_android", entry.value}, {"test_offset", entry.value}}.dump());
+        _log.Clear();
+        Fetch();
+        EXPECT_EQ(price.Value(), entry.price);
+        ASSERT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), entry.warnings);
+        if (entry.warnings > 0) {
+            EXPECT_NE(_log.Lines(Engine::LogSeverity::Warning)[0].find("test_price_android"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(offset.Value(), 2147483647) << "without a minimum, any 32-bit value";
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, ToldToFailTheFetchNeverActivates) {

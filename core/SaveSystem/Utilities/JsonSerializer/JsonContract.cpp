@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonDefaults.h"
+#include "engine/content/BoundedJson.h"
 
 namespace KerboStudio::Core::Utilities::Serialization {
 namespace {
@@ -33,7 +34,48 @@ JsonContext JsonContext::Resolve(const JsonSerializerSettings& settings) {
     return context;
 }
 
+Json ParseJson(std::string_view text) {
+    std::string why;
+    std::optional<Json> json = Engine::BoundedJson::TryParse<Json>(text, &why);
+    if (!json) {
+        throw JsonException(why);
+    }
+    return std::move(*json);
+}
+
 namespace detail {
+
+struct JsonTextWriter::Serializer final {
+    explicit Serializer(std::string& out)
+        : serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                     Json::error_handler_t::replace) {}
+    nlohmann::detail::serializer<Json> serializer;
+};
+
+JsonTextWriter::JsonTextWriter(std::string& out) : _out(out) {}
+
+JsonTextWriter::~JsonTextWriter() = default;
+
+void JsonTextWriter::Text(std::string_view text) {
+    // Printable ASCII without quote or backslash is written as it stands; anything else (escapes,
+    // UTF-8, invalid bytes) goes through the library's escaping.
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        Value(Json(std::string(text)));
+        return;
+    }
+    _out.push_back('"');
+    _out.append(text);
+    _out.push_back('"');
+}
+
+void JsonTextWriter::Value(const Json& value) {
+    if (!_serializer) {
+        _serializer = std::make_unique<Serializer>(_out);
+    }
+    _serializer->serializer.dump(value, false, false, 0);
+}
 
 // The leading capitals are lowered, except the last of a run that starts a word ("URLValue" ->
 // "urlValue", "Item1" -> "item1").

@@ -12,10 +12,13 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/SaveSystem/Utilities/JsonSerializer/IndexedOrderedMap.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonException.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerSettings.h"
 #include "engine/log/TypeName.h"
 
@@ -37,7 +40,12 @@
 // push_back (arrays), maps with text or integer keys (objects) and std::pair ({"Item1", "Item2"}).
 namespace KerboStudio::Core::Utilities::Serialization {
 
-using Json = nlohmann::ordered_json;
+// Members in the order of the text, found through an index.
+using Json = nlohmann::basic_json<IndexedOrderedMap>;
+
+// The serializer's parse of outside or stored text: nesting past Engine::BoundedJson's limit and
+// malformed text throw JsonException.
+Json ParseJson(std::string_view text);
 
 // The settings of one serialization, resolved over the process-wide defaults.
 struct JsonContext final {
@@ -46,36 +54,6 @@ struct JsonContext final {
     bool camelCaseUnnamedMembers = false;
 
     static JsonContext Resolve(const JsonSerializerSettings& settings);
-};
-
-template <class TOwner, class TValue>
-struct JsonMember final {
-    std::string_view name;
-    TValue TOwner::*pointer;
-    // Explicit names are written as they stand; other names follow the naming rule.
-    bool hasExplicitName;
-};
-
-// A member written under its explicit JSON name.
-template <class TOwner, class TValue>
-constexpr JsonMember<TOwner, TValue> JsonProperty(std::string_view name, TValue TOwner::*pointer) {
-    return {name, pointer, true};
-}
-
-// A member without an explicit JSON name: its declared name passes the naming rule (camel case once
-// the process-wide defaults ask for it).
-template <class TOwner, class TValue>
-constexpr JsonMember<TOwner, TValue> UnnamedJsonMember(std::string_view declaredName,
-                                                       TValue TOwner::*pointer) {
-    return {declaredName, pointer, false};
-}
-
-// The one door to a record's member list, so records can keep it private.
-struct JsonAccess final {
-    template <class T>
-    static constexpr auto Members() -> decltype(T::JsonMembers()) {
-        return T::JsonMembers();
-    }
 };
 
 // Specialise with
@@ -166,6 +144,42 @@ std::string MemberName(const TMember& member, const JsonContext& context) {
 
 template <class T>
 Json Write(const T& value, const JsonContext& context);
+
+// Appends JSON text to a string exactly as Json's compact dump (error handler "replace") would write
+// it, without building the value first: saving a record writes its text directly.
+class JsonTextWriter final {
+public:
+    explicit JsonTextWriter(std::string& out);
+    ~JsonTextWriter();
+    JsonTextWriter(const JsonTextWriter&) = delete;
+    JsonTextWriter& operator=(const JsonTextWriter&) = delete;
+
+    void Char(char c) { _out.push_back(c); }
+    void Null() { _out += "null"; }
+    void Bool(bool value) { _out += value ? "true" : "false"; }
+    template <class TInteger>
+    void Number(TInteger value) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+        _out.append(buffer, result.ptr);
+    }
+    // A JSON string.
+    void Text(std::string_view text);
+    void Key(std::string_view key) {
+        Text(key);
+        Char(':');
+    }
+    // Any value, through the library's own serializer.
+    void Value(const Json& value);
+
+private:
+    struct Serializer;
+    std::string& _out;
+    std::unique_ptr<Serializer> _serializer;
+};
+
+template <class T>
+void WriteText(const T& value, const JsonContext& context, JsonTextWriter& writer);
 
 template <class T>
 void Populate(const Json& json, T& target, const JsonContext& context);
@@ -322,21 +336,132 @@ Json Write(const T& value, const JsonContext& context) {
         return out;
     } else if constexpr (MapType<T>) {
         Json out = Json::object();
-        // A map's keys are unique already: append instead of the ordered object's key search,
-        // which would make writing a large map quadratic.
-        auto& members = static_cast<typename Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        auto& members = out.get_ref<Json::object_t&>();
         members.reserve(value.size());
         for (const auto& [key, item] : value) {
-            members.emplace_back(WriteKey(key), Write(item, context));
+            members.emplace(WriteKey(key), Write(item, context));
         }
         return out;
     } else if constexpr (ListType<T>) {
         Json out = Json::array();
+        if constexpr (requires { value.size(); }) {
+            out.get_ref<Json::array_t&>().reserve(value.size());
+        }
         for (const auto& item : value) {
             const typename T::value_type& element = item;
             out.push_back(Write(element, context));
         }
         return out;
+    } else {
+        static_assert(sizeof(T) == 0,
+                      "type has no JSON form: list its JsonMembers or specialise JsonConverter");
+    }
+}
+
+// Whether two of a record's members share a JSON name: the value form keeps the last of them, so
+// such a record is written through it.
+template <class T>
+bool HasRepeatedMemberName(const JsonContext& context) {
+    const auto check = [&context] {
+        return std::apply(
+            [&context](const auto&... member) {
+                const std::vector<std::string> names{MemberName(member, context)...};
+                for (size_t i = 0; i < names.size(); ++i) {
+                    for (size_t j = i + 1; j < names.size(); ++j) {
+                        if (names[i] == names[j]) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            JsonAccess::Members<T>());
+    };
+    static const bool repeatedAsDeclared = check();
+    if (!context.camelCaseUnnamedMembers) {
+        return repeatedAsDeclared;
+    }
+    static const bool repeatedInCamelCase = check();
+    return repeatedInCamelCase;
+}
+
+// The text of Write(value, context).dump() with the compact layout.
+template <class T>
+void WriteText(const T& value, const JsonContext& context, JsonTextWriter& writer) {
+    if constexpr (HasConverter<T>) {
+        writer.Value(JsonConverter<T>::Write(value, context));
+    } else if constexpr (ObjectType<T>) {
+        if (HasRepeatedMemberName<T>(context)) {
+            writer.Value(Write(value, context));
+            return;
+        }
+        writer.Char('{');
+        bool first = true;
+        std::apply(
+            [&](const auto&... member) {
+                const auto writeMember = [&](const auto& one) {
+                    const auto& item = value.*(one.pointer);
+                    if (context.skipNullValues && IsNull(item)) {
+                        return;
+                    }
+                    if (!std::exchange(first, false)) {
+                        writer.Char(',');
+                    }
+                    writer.Key(MemberName(one, context));
+                    WriteText(item, context, writer);
+                };
+                (writeMember(member), ...);
+            },
+            JsonAccess::Members<T>());
+        writer.Char('}');
+    } else if constexpr (std::same_as<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        writer.Number(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (Integer<T>) {
+        writer.Number(value);
+    } else if constexpr (std::same_as<T, float>) {
+        writer.Value(ShortestFloat(value));
+    } else if constexpr (std::floating_point<T>) {
+        writer.Value(Json(static_cast<double>(value)));
+    } else if constexpr (std::same_as<T, std::string>) {
+        writer.Text(value);
+    } else if constexpr (IsOptional<T>::value || IsSmartPointer<T>::value || std::is_pointer_v<T>) {
+        if (IsNull(value)) {
+            writer.Null();
+        } else {
+            WriteText(*value, context, writer);
+        }
+    } else if constexpr (IsPair<T>::value) {
+        writer.Char('{');
+        writer.Key(context.camelCaseUnnamedMembers ? "item1" : "Item1");
+        WriteText(value.first, context, writer);
+        writer.Char(',');
+        writer.Key(context.camelCaseUnnamedMembers ? "item2" : "Item2");
+        WriteText(value.second, context, writer);
+        writer.Char('}');
+    } else if constexpr (MapType<T>) {
+        writer.Char('{');
+        bool first = true;
+        for (const auto& [key, item] : value) {
+            if (!std::exchange(first, false)) {
+                writer.Char(',');
+            }
+            writer.Key(WriteKey(key));
+            WriteText(item, context, writer);
+        }
+        writer.Char('}');
+    } else if constexpr (ListType<T>) {
+        writer.Char('[');
+        bool first = true;
+        for (const auto& item : value) {
+            if (!std::exchange(first, false)) {
+                writer.Char(',');
+            }
+            const typename T::value_type& element = item;
+            WriteText(element, context, writer);
+        }
+        writer.Char(']');
     } else {
         static_assert(sizeof(T) == 0,
                       "type has no JSON form: list its JsonMembers or specialise JsonConverter");
@@ -408,11 +533,23 @@ void Populate(const Json& json, T& target, const JsonContext& context) {
         for (auto it = json.begin(); it != json.end(); ++it) {
             typename T::mapped_type item{};
             Populate(it.value(), item, context);
-            target.insert_or_assign(ReadKey<typename T::key_type>(it.key()), std::move(item));
+            if constexpr (requires {
+                              target.insert_or_assign(target.end(), ReadKey<typename T::key_type>(it.key()),
+                                                      std::move(item));
+                          }) {
+                // Written from a sorted map, the keys come in order: the end is the right place.
+                target.insert_or_assign(target.end(), ReadKey<typename T::key_type>(it.key()),
+                                        std::move(item));
+            } else {
+                target.insert_or_assign(ReadKey<typename T::key_type>(it.key()), std::move(item));
+            }
         }
     } else if constexpr (ListType<T>) {
         if (!json.is_array()) {
             ThrowMismatch(json, "an array");
+        }
+        if constexpr (requires { target.reserve(target.size()); }) {
+            target.reserve(target.size() + json.size());
         }
         for (const Json& element : json) {
             typename T::value_type item{};

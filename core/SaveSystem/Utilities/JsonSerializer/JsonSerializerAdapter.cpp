@@ -69,11 +69,7 @@ std::string JsonSerializerAdapter::DecryptAndDecompress(std::string_view data,
 }
 
 Json JsonSerializerAdapter::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw JsonException(error.what());
-    }
+    return ParseJson(text);
 }
 
 std::string JsonSerializerAdapter::Dump(const Json& json, Formatting formatting) {

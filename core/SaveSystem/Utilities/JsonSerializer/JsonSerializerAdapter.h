@@ -83,7 +83,14 @@ std::optional<std::string> JsonSerializerAdapter::Serialize(const T& objectToSer
 
 template <class T>
 std::string JsonSerializerAdapter::SerializeAsJson(const T& objectToSerialize, Formatting formatting) const {
-    return Dump(detail::Write(objectToSerialize, JsonContext::Resolve(_jsonSerializerSettings)), formatting);
+    const JsonContext context = JsonContext::Resolve(_jsonSerializerSettings);
+    if (formatting == Formatting::Indented) {
+        return Dump(detail::Write(objectToSerialize, context), formatting);
+    }
+    std::string text;
+    detail::JsonTextWriter writer(text);
+    detail::WriteText(objectToSerialize, context, writer);
+    return text;
 }
 
 template <class T>

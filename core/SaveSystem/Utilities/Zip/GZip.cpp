@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "core/SaveSystem/Utilities/Base64.h"
 
@@ -85,7 +86,13 @@ std::vector<std::uint8_t> GZip::Decompress(std::span<const std::uint8_t> bytes) 
         stream.next_out = chunk.data();
         stream.avail_out = static_cast<uInt>(chunk.size());
         result = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+        const size_t produced = chunk.size() - stream.avail_out;
+        if (out.size() + produced > MAX_DECOMPRESSED_BYTES) {
+            inflateEnd(&stream);
+            throw InvalidDataException("The gzip stream inflates past " +
+                                       std::to_string(MAX_DECOMPRESSED_BYTES) + " bytes.");
+        }
+        out.insert(out.end(), chunk.data(), chunk.data() + produced);
         if (result == Z_STREAM_END) {
             if (stream.avail_in == 0) {
                 break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +15,15 @@ public:
 };
 
 // gzip (RFC 1952) at the default level. The header carries no time stamp and fixed fields, so equal
-// input always compresses to equal bytes. Reading accepts any gzip stream, several members included.
-// File operations throw std::runtime_error when a file cannot be read or written.
+// input always compresses to equal bytes. Reading accepts any gzip stream, several members included,
+// up to MAX_DECOMPRESSED_BYTES of output. File operations throw std::runtime_error when a file cannot
+// be read or written.
 class GZip final : public IZipProvider {
 public:
+    // Far past any real record: a few hundred kilobytes that inflate beyond it are refused as
+    // invalid data instead of taking the process's memory.
+    static constexpr std::size_t MAX_DECOMPRESSED_BYTES = 16 * 1024 * 1024;
+
     std::optional<std::string> CompressData(std::string_view dataToCompress) const override;
     std::optional<std::vector<std::uint8_t>> CompressData(
         std::span<const std::uint8_t> dataToCompress) const override;

@@ -189,7 +189,12 @@ TEST_F(FRCControllerTest, ABadValueKeepsItsDefaultWithALineNamingTheKey) {
         {"skip_price_android", true, [] { return json(FRCController::SkipLevelPrice().Value()); }},
         {"skip_price_android", 5'000'000'000LL, [] { return json(FRCController::SkipLevelPrice().Value()); }},
         {"skip_price_android", " 12", [] { return json(FRCController::SkipLevelPrice().Value()); }},
-        {"initial_coin_amount_android", nullptr, [] { return json(FRCController::InitialCoinAmount().Value()); }},
+        // Prices and counts below zero.
+        {"skip_price_android", -2147483648LL, [] { return json(FRCController::SkipLevelPrice().Value()); }},
+        {"skip_price_android", "-1", [] { return json(FRCController::SkipLevelPrice().Value()); }},
+        {"initial_coin_amount_android", -5, [] { return json(FRCController::InitialCoinAmount().Value()); }},
+        {"initial_coin_amount_android", nullptr,
+         [] { return json(FRCController::InitialCoinAmount().Value()); }},
         {"use_nefta", "yes", [] { return json(FRCController::UseNefta().Value()); }},
         {"use_nefta", 1, [] { return json(FRCController::UseNefta().Value()); }},
         {"hint_costs_android", nullptr, [] { return json(FRCController::HintCosts().Value()); }},
@@ -205,6 +210,39 @@ TEST_F(FRCControllerTest, ABadValueKeepsItsDefaultWithALineNamingTheKey) {
         const auto warnings = _log.Lines(Engine::LogSeverity::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(std::string("\"") + entry.key + "\""), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(FRCControllerTest, PricesCountsAndDurationsBelowZeroInRemoteTextsKeepTheDefaultWithOneWarning) {
+    const struct {
+        const char* key;
+        const char* text;
+        std::function<void()> check;
+    } cases[] = {
+        {"hint_costs_android", "-2147483648,1900", [] { EXPECT_EQ(FRCController::GetHintCost(1), 900); }},
+        {"success_reward_config_android",
+         R"({"levelEndReward":{"startLevel":5,"interval":3,"coinAmount":-20}})",
+         [] { EXPECT_FALSE(FRCController::GetRewardConfig().levelEndReward); }},
+        {"success_reward_config_android", R"({"postInterstitialReward":{"coinAmount":-60}})",
+         [] { EXPECT_FALSE(FRCController::GetRewardConfig().postInterstitialReward); }},
+        {"daily_gift_config_android", R"({"rewardedMultiplier":2,"rewards":[10,-20]})",
+         [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewards->front(), 400); }},
+        {"daily_gift_config_android", R"({"rewardedMultiplier":-2,"rewards":[10]})",
+         [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewardedMultiplier, 3); }},
+        {"interstitial_config_android", R"({"intervalConfig":{"levels":[10],"seconds":[30,-90]}})",
+         [] { EXPECT_EQ(FRCController::GetInterstitialIntervalSeconds(50), 60); }},
+        {"interstitial_config_android", R"({"rewardedBlockSeconds":-1})",
+         [] { EXPECT_EQ(FRCController::GetInterstitialConfig().rewardedBlockSeconds, 120); }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        FirebaseRemoteConfigManager::ResetForTests();
+        Activate({{entry.key, entry.text}});
+        _log.Clear();
+        entry.check();
+        const auto warnings = _log.Lines(Engine::LogSeverity::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(entry.key), std::string::npos) << warnings[0];
     }
 }
 

@@ -54,6 +54,8 @@ protected:
 
     // A quit and a new start over the same data folder at the given UTC time.
     void RestartAt(int64_t utcMilliseconds) {
+        // The log's file holds every run's calls; this run's start after them.
+        _earlierRunsRecords = Games().CallLog().Records().size();
         Restart();
         Engine::Clock::SetVirtualNow(utcMilliseconds);
         Place();
@@ -68,10 +70,17 @@ protected:
         return AchievementManager::AchievementMap().at(type);
     }
 
+    // This run's calls to the games service.
+    std::vector<nlohmann::json> RunRecords() {
+        std::vector<nlohmann::json> records = Games().CallLog().Records();
+        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(_earlierRunsRecords));
+        return records;
+    }
+
     // Steps the games service was asked for, per achievement (capped or not).
     int StepsSent(AchievementType type) {
         int steps = 0;
-        for (const nlohmann::json& record : Games().CallLog().Records()) {
+        for (const nlohmann::json& record : RunRecords()) {
             if (record["call"] == "increment" && record["achievement"] == Id(type)) {
                 steps += record["steps"].get<int>();
             }
@@ -80,7 +89,7 @@ protected:
     }
     int UnlocksSent(AchievementType type) {
         int unlocks = 0;
-        for (const nlohmann::json& record : Games().CallLog().Records()) {
+        for (const nlohmann::json& record : RunRecords()) {
             if (record["call"] == "reportProgress" && record["achievement"] == Id(type) &&
                 record["progress"] == 100.0) {
                 ++unlocks;
@@ -92,6 +101,7 @@ protected:
     GameServices* services = nullptr;
     GooglePlayAchievementService* service = nullptr;
     AchievementProgressController* controller = nullptr;
+    size_t _earlierRunsRecords = 0;
 };
 
 const AchievementType LEVEL_KINDS[] = {AchievementType::GettingStartedII, AchievementType::GettingStartedIII,

@@ -75,6 +75,21 @@ TEST(GZip, TruncatedOrForeignBytesAreInvalidData) {
     EXPECT_THROW(GZip::Decompress(badCrc), InvalidDataException);
 }
 
+TEST(GZip, OutputPastTheLimitIsInvalidDataEvenAcrossMembers) {
+    const std::vector<std::uint8_t> atLimit(GZip::MAX_DECOMPRESSED_BYTES, 'z');
+    const std::vector<std::uint8_t> packed = GZip::Compress(atLimit);
+    ASSERT_LT(packed.size(), 64u * 1024) << "a small input";
+    EXPECT_EQ(GZip::Decompress(packed).size(), GZip::MAX_DECOMPRESSED_BYTES);
+
+    const std::vector<std::uint8_t> oneMore = GZip::Compress(Bytes("!"));
+    std::vector<std::uint8_t> twoMembers = packed;
+    twoMembers.insert(twoMembers.end(), oneMore.begin(), oneMore.end());
+    EXPECT_THROW((void)GZip::Decompress(twoMembers), InvalidDataException);
+
+    const std::vector<std::uint8_t> far(2 * GZip::MAX_DECOMPRESSED_BYTES, 0);
+    EXPECT_THROW((void)GZip().DecompressData(Base64::Encode(GZip::Compress(far))), InvalidDataException);
+}
+
 TEST(GZip, FileFormsKeepOrTransformTheBytes) {
     const std::filesystem::path folder = Plumwick::Testing::MakeTempFolder();
     const GZip zip;
