@@ -68,8 +68,8 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
 bool LoopbackServer::Answer(const httplib::Request& request, httplib::Response& response) {
     RecordedRequest recorded;
     recorded.method = request.method;
-    recorded.path = request.path;
     const size_t question = request.target.find('?');
+    recorded.path = request.target.substr(0, question);
     if (question != std::string::npos) {
         recorded.query = request.target.substr(question + 1);
     }
@@ -80,7 +80,7 @@ bool LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
     {
         std::lock_guard lock(_mutex);
         _requests.push_back(std::move(recorded));
-        const auto it = _replies.find(request.path);
+        const auto it = _replies.find(_requests.back().path);
         if (it != _replies.end()) {
             reply = it->second;
             canned = true;

@@ -25,6 +25,7 @@ std::thread ListenInBackground(httplib::Server& server);
 // One request as the server received it.
 struct RecordedRequest {
     std::string method;
+    // As sent, escapes and all.
     std::string path;
     // The raw query after "?", as sent; empty without one.
     std::string query;
@@ -36,7 +37,7 @@ struct RecordedRequest {
     bool HasHeader(const std::string& name) const;
 };
 
-// What the server answers on a path, whatever the method.
+// What the server answers on a path (as sent, escapes and all), whatever the method.
 struct CannedReply {
     int status = 200;
     // Sent in this order; a name may repeat.
