@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "backend/runtime/RetryConfiguration.h"
 #include "engine/async/MainThreadQueue.h"
 
 namespace Kerbo::Api::Client {
@@ -47,15 +48,9 @@ namespace {
 
 constexpr const char* CONTENT_TYPE = "Content-Type";
 
-bool HoldsLineBreakOrNul(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 void CheckHeader(const std::string& name, const std::string& value) {
-    if (HoldsLineBreakOrNul(name) || HoldsLineBreakOrNul(value)) {
-        // The name is ours (or the endpoint's); the value is never repeated.
-        throw std::invalid_argument("The header " + (HoldsLineBreakOrNul(name) ? std::string("name") : name) +
-                                    " holds CR, LF or NUL.");
+    if (auto problem = Engine::HttpClient::HeaderProblem(name, value)) {
+        throw std::invalid_argument(*problem);
     }
 }
 
@@ -348,8 +343,24 @@ RawReply ApiClient::Exec(const Engine::HttpRequest& request) {
 
 Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, Engine::CancellationToken token) {
     auto cookies = _cookies;
-    Engine::HttpResponse response = co_await Engine::HttpClient::SendAsync(request, token);
+    Engine::HttpResponse response;
+    if (const auto& policy = RetryConfiguration::AsyncRetryPolicy()) {
+        response =
+            co_await policy([request, token] { return Engine::HttpClient::SendAsync(request, token); });
+    } else {
+        response = co_await Engine::HttpClient::SendAsync(request, token);
+    }
     co_return Translate(std::move(response), request, *cookies);
+}
+
+RetryConfiguration::AsyncPolicy& RetryConfiguration::AsyncRetryPolicy() {
+    static AsyncPolicy s_policy;
+    return s_policy;
+}
+
+RetryConfiguration::Policy& RetryConfiguration::RetryPolicy() {
+    static Policy s_policy;
+    return s_policy;
 }
 
 }  // namespace Kerbo::Api::Client

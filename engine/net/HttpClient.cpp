@@ -90,12 +90,8 @@ std::optional<std::string> RequestProblem(const HttpRequest& request) {
         return "The URL holds a blank or a control character.";
     }
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() ||
-            !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
-            return "A header name is not an HTTP token.";
-        }
-        if (HasLineBreakOrNul(value)) {
-            return "The value of header " + name + " holds CR, LF or NUL.";
+        if (auto problem = HttpClient::HeaderProblem(name, value)) {
+            return problem;
         }
     }
     return std::nullopt;
@@ -369,6 +365,17 @@ std::optional<std::string> ByteCountProblem(std::string_view value) {
 }
 
 }  // namespace
+
+std::optional<std::string> HttpClient::HeaderProblem(std::string_view name, std::string_view value) {
+    if (name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
+        return "A header name is not an HTTP token.";
+    }
+    if (HasLineBreakOrNul(value)) {
+        return "The value of header " + std::string(name) + " holds CR, LF or NUL.";
+    }
+    return std::nullopt;
+}
 
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,10 @@ public:
                                        CancellationToken token = {});
     static Task<HttpResponse> HeadAsync(std::string url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
                                         CancellationToken token = {});
+
+    // Why a header cannot be sent (a name that is no HTTP token, CR, LF or NUL in the value), or
+    // nothing. The text names the header, never its value.
+    static std::optional<std::string> HeaderProblem(std::string_view name, std::string_view value);
 
     // Requests sent whose result has not been handed over yet.
     static size_t PendingCount();

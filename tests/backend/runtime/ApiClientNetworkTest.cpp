@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "backend/runtime/BackendSettings.h"
+#include "backend/runtime/RetryConfiguration.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/LoopbackServer.h"
@@ -322,6 +323,29 @@ TEST_F(ApiClientTest, TransportFailuresPassOnWithoutAnAddress) {
     }
     ApiClient closed("http://127.0.0.1:9");
     EXPECT_THROW(Await(closed.GetAsync<std::string>("/", {}, configuration)), TransportException);
+}
+
+// An installed async policy sends as often as it likes; the verb returns what it settles on.
+TEST_F(ApiClientTest, AsyncRetryPolicyWrapsEachSend) {
+    server.Reply("/flaky", CannedReply{.status = 503});
+    int sends = 0;
+    RetryConfiguration::AsyncRetryPolicy() =
+        [&sends](RetryConfiguration::Send send) -> Engine::Task<Engine::HttpResponse> {
+        Engine::HttpResponse response;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ++sends;
+            response = co_await send();
+            if (response.IsSuccessStatusCode()) {
+                break;
+            }
+        }
+        co_return response;
+    };
+    const auto response = Await(client.GetAsync<std::string>("/flaky", {}, configuration));
+    RetryConfiguration::AsyncRetryPolicy() = nullptr;
+    EXPECT_EQ(response.StatusCode(), 503);
+    EXPECT_EQ(sends, 3);
+    EXPECT_EQ(server.RequestCount(), 3u);
 }
 
 }  // namespace

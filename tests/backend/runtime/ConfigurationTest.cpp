@@ -172,4 +172,13 @@ TEST_F(ConfigurationTest, DefaultExceptionFactoryRaisesFromStatus400) {
     }
 }
 
+TEST(ApiResponse, UntypedViewWrapsTheDataAndShortFormsHaveNoHeadersOrBody) {
+    const ApiResponse<int> response(200, 7);
+    EXPECT_EQ(std::any_cast<int>(response.Content()), 7);
+    EXPECT_EQ(response.ResponseType(), std::type_index(typeid(int)));
+    EXPECT_EQ(response.Headers().Count(), 0u);
+    EXPECT_EQ(response.RawContent(), std::nullopt);
+    EXPECT_EQ(response.ErrorText(), std::nullopt);
+}
+
 }  // namespace
