@@ -225,9 +225,6 @@ void Configure(Transfer& transfer, const HttpRequest& request) {
     }
     if (!request.proxy.empty()) {
         curl_easy_setopt(easy, CURLOPT_PROXY, request.proxy.c_str());
-    } else {
-        // Not the environment's http_proxy: only what the caller asks for.
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
     if (!request.clientCertificateFile.empty()) {
         curl_easy_setopt(easy, CURLOPT_SSLCERT, request.clientCertificateFile.c_str());
