@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "backend/runtime/BackendSettings.h"
 #include "content/levels/LevelOrders.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
@@ -12,6 +13,8 @@ namespace Plumwick::App {
 
 void RegisterGame() {
     KerboStudio::Core::RegisterLoadHooks();
+    // Known before boot, like the core's hosts, so fixtures can check they point at loopback.
+    Kerbo::Api::Client::BackendSettings::Register();
     Content::RegisterLevelOrders();
     Levels::RegisterLevels001To100();
     Levels::RegisterLevels101To200();

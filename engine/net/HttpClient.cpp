@@ -19,12 +19,16 @@ namespace Engine {
 namespace {
 
 constexpr int IDLE_POLL_MILLISECONDS = 1000;
+constexpr long MAX_HOST_CONNECTIONS = 8;
 
 struct Transfer {
-    CancellationToken token;
-    TaskCompletionSource<HttpResponse> source;
+    HttpClient::Completion onDone;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
+    // libcurl reads the body from here while the request runs.
+    std::string body;
+    size_t maxResponseBytes = 0;
+    bool tooLarge = false;
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::atomic<bool> cancelRequested{false};
@@ -57,6 +61,10 @@ Worker& TheWorker() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         auto* created = new Worker;
         created->multi = curl_multi_init();
+        // A burst of requests queues for a few connections per host instead of opening one each:
+        // a flood of connects overflows a small server's accept queue, and the dropped ones wait
+        // out SYN retries until their time limit runs out.
+        curl_multi_setopt(created->multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_HOST_CONNECTIONS);
         std::thread(RunWorker, std::ref(*created)).detach();
         return created;
     }();
@@ -82,12 +90,8 @@ std::optional<std::string> RequestProblem(const HttpRequest& request) {
         return "The URL holds a blank or a control character.";
     }
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() ||
-            !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
-            return "A header name is not an HTTP token.";
-        }
-        if (HasLineBreakOrNul(value)) {
-            return "The value of header " + name + " holds CR, LF or NUL.";
+        if (auto problem = HttpClient::HeaderProblem(name, value)) {
+            return problem;
         }
     }
     return std::nullopt;
@@ -158,8 +162,25 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (transfer.response.body.size() + length > transfer.maxResponseBytes) {
+        transfer.tooLarge = true;
+        // Anything but the length given ends the transfer with a write error.
+        return length == 0 ? 1 : 0;
+    }
+    transfer.response.body.append(data, length);
+    return length;
+}
+
+bool HasHeader(const HttpHeaders& headers, std::string_view name) {
+    return std::any_of(headers.begin(), headers.end(), [name](const auto& header) {
+        return header.first.size() == name.size() &&
+               std::equal(name.begin(), name.end(), header.first.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    });
 }
 
 // Both end the transfer early; the worker then drops it as canceled.
@@ -182,16 +203,46 @@ void Configure(Transfer& transfer, const HttpRequest& request) {
     if (request.timeout.count() > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     }
-    if (request.method == HttpMethod::Head) {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    switch (request.method) {
+        case HttpMethod::Head:
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            break;
+        case HttpMethod::Get:
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpMethod::Post:
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            break;
+        default:
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, HttpMethodName(request.method));
+            break;
+    }
+    const bool sendsBody = request.body || request.method == HttpMethod::Post;
+    if (sendsBody) {
+        transfer.body = request.body.value_or(std::string());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    }
+    if (!request.proxy.empty()) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, request.proxy.c_str());
+    }
+    if (!request.clientCertificateFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_SSLCERT, request.clientCertificateFile.c_str());
+        curl_easy_setopt(easy, CURLOPT_SSLCERTTYPE, "PEM");
+        if (!request.clientKeyFile.empty()) {
+            curl_easy_setopt(easy, CURLOPT_SSLKEY, request.clientKeyFile.c_str());
+        }
     }
     for (const auto& [name, value] : request.headers) {
         // "Name;" is libcurl's way to send a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
     }
+    // libcurl would otherwise invent a form type for a body and wait for "100 Continue".
+    if (sendsBody && !HasHeader(request.headers, "Content-Type")) {
+        transfer.headerList = curl_slist_append(transfer.headerList, "Content-Type:");
+    }
+    transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
@@ -212,7 +263,13 @@ void Complete(Transfer& transfer, CURLcode code) {
         response.statusCode = static_cast<int>(status);
         return;
     }
-    response.errorMessage = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+    // libcurl's own text can name the host or the address; the reason alone is enough for a log.
+    if (transfer.tooLarge) {
+        response.error = HttpError::Transport;
+        response.errorMessage = "The reply is larger than the client accepts.";
+    } else {
+        response.errorMessage = curl_easy_strerror(code);
+    }
     response.statusCode = 0;
     response.reasonPhrase.clear();
     response.headers.clear();
@@ -225,10 +282,13 @@ void Finish(Worker& worker, Transfer& transfer, bool canceled) {
     transfer.callerRegistration.Unregister();
     transfer.exitRegistration.Unregister();
     if (canceled) {
-        transfer.source.TrySetCanceled(transfer.token);
-    } else {
-        transfer.source.TrySetResult(std::move(transfer.response));
+        transfer.response = HttpResponse{};
+        transfer.response.error = HttpError::Canceled;
+        transfer.response.errorMessage = "The request was canceled.";
     }
+    // Handed over before it counts as finished, so a test woken by the count finds its result posted.
+    auto onDone = std::move(transfer.onDone);
+    onDone(std::move(transfer.response));
     {
         std::lock_guard lock(worker.mutex);
         --worker.pending;
@@ -292,40 +352,97 @@ std::optional<std::string> CaBundleProblem(std::string_view value) {
     return std::nullopt;
 }
 
+std::optional<std::string> ByteCountProblem(std::string_view value) {
+    if (value.empty() || value.size() > 18 ||
+        !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c) != 0; }) ||
+        std::stoull(std::string(value)) == 0) {
+        return "is not a positive whole number of bytes";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> HttpClient::HeaderProblem(std::string_view name, std::string_view value) {
+    if (name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](unsigned char c) { return IsTokenChar(c); })) {
+        return "A header name is not an HTTP token.";
+    }
+    if (HasLineBreakOrNul(value)) {
+        return "The value of header " + std::string(name) + " holds CR, LF or NUL.";
+    }
+    return std::nullopt;
+}
+
+const char* HttpMethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Head:
+            return "HEAD";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
+        case HttpMethod::Patch:
+            return "PATCH";
+        case HttpMethod::Options:
+            return "OPTIONS";
+    }
+    return "GET";
+}
 
 void HttpClient::RegisterSettings() {
     static const bool s_registered = [] {
         Settings::Register(CA_BUNDLE_SETTING, DEFAULT_CA_BUNDLE, SettingKind::Plain, CaBundleProblem);
+        Settings::Register(MAX_RESPONSE_BYTES_SETTING, std::to_string(DEFAULT_MAX_RESPONSE_BYTES),
+                           SettingKind::Plain, ByteCountProblem);
         return true;
     }();
     (void)s_registered;
 }
 
-Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
+namespace {
+
+HttpResponse Failed(HttpError error, std::string message) {
+    HttpResponse response;
+    response.error = error;
+    response.errorMessage = std::move(message);
+    return response;
+}
+
+size_t MaxResponseBytes(const HttpRequest& request) {
+    if (request.maxResponseBytes > 0) {
+        return request.maxResponseBytes;
+    }
+    return static_cast<size_t>(std::stoull(Settings::Get(HttpClient::MAX_RESPONSE_BYTES_SETTING)));
+}
+
+}  // namespace
+
+void HttpClient::Send(HttpRequest request, Completion onDone, CancellationToken token) {
     RegisterSettings();
     if (token.IsCancellationRequested()) {
-        return Task<HttpResponse>::FromCanceled(token);
+        onDone(Failed(HttpError::Canceled, "The request was canceled."));
+        return;
     }
     if (auto problem = RequestProblem(request)) {
-        HttpResponse refused;
-        refused.error = HttpError::InvalidRequest;
-        refused.errorMessage = std::move(*problem);
-        return Task<HttpResponse>::FromResult(std::move(refused));
+        onDone(Failed(HttpError::InvalidRequest, std::move(*problem)));
+        return;
     }
 
     Worker& worker = TheWorker();
     auto transfer = std::make_shared<Transfer>();
-    transfer->token = token;
     transfer->easy = curl_easy_init();
     if (transfer->easy == nullptr) {
-        HttpResponse failed;
-        failed.error = HttpError::Transport;
-        failed.errorMessage = "The HTTP client could not start a request.";
-        return Task<HttpResponse>::FromResult(std::move(failed));
+        onDone(Failed(HttpError::Transport, "The HTTP client could not start a request."));
+        return;
     }
+    transfer->onDone = std::move(onDone);
+    transfer->maxResponseBytes = MaxResponseBytes(request);
     Configure(*transfer, request);
-    auto task = transfer->source.GetTask();
 
     const auto cancel = [weak = std::weak_ptr<Transfer>(transfer), multi = worker.multi] {
         if (auto alive = weak.lock()) {
@@ -341,6 +458,24 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken 
         worker.incoming.push_back(std::move(transfer));
     }
     curl_multi_wakeup(worker.multi);
+}
+
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
+    if (token.IsCancellationRequested()) {
+        return Task<HttpResponse>::FromCanceled(token);
+    }
+    TaskCompletionSource<HttpResponse> source;
+    auto task = source.GetTask();
+    Send(
+        std::move(request),
+        [source, token](HttpResponse response) mutable {
+            if (response.error == HttpError::Canceled) {
+                source.TrySetCanceled(token);
+            } else {
+                source.TrySetResult(std::move(response));
+            }
+        },
+        token);
     return task;
 }
 

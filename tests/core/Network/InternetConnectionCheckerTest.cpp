@@ -24,6 +24,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -48,7 +49,7 @@ public:
             response.status = status.load();
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _thread = Plumwick::Testing::ListenInBackground(_server);
     }
     ~ProbeServer() {
         Release();

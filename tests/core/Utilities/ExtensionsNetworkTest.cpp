@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -37,7 +38,7 @@ protected:
             response.status = std::stoi(request.matches[1]);
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        _thread = Plumwick::Testing::ListenInBackground(_server);
         NetworkSettings::Register();
     }
     ~CheckInternetConnectionTest() override {

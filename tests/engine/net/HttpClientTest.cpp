@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,9 +26,10 @@
 #include <vector>
 
 #include "engine/settings/Settings.h"
-#include "tests/support/LoopbackPorts.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 
 extern char** environ;
 
@@ -39,55 +41,12 @@ using Engine::HttpError;
 using Engine::HttpResponse;
 using Plumwick::Testing::AsyncLoop;
 
-// A loopback HTTP server on its own thread; handlers are set before the first request.
-class LoopbackServer final {
-public:
-    LoopbackServer() {
-        // One request per connection, so stopping never waits for an idle keep-alive connection.
-        _server.set_keep_alive_max_count(1);
-        _port = _server.bind_to_any_port("127.0.0.1");
-    }
-    ~LoopbackServer() {
-        Release();
-        _server.stop();
-        if (_thread.joinable()) {
-            _thread.join();
-        }
-    }
+using Plumwick::Testing::CannedReply;
+using Plumwick::Testing::LoopbackServer;
 
-    httplib::Server& Server() { return _server; }
-    void Start() {
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-    }
-    std::string Url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-    // Holds a request until Release, so the client's time limit runs out first.
-    void Hold() {
-        std::unique_lock lock(_mutex);
-        _holding.wait_for(lock, 30s, [this] { return _released; });
-    }
-    void Release() {
-        {
-            std::lock_guard lock(_mutex);
-            _released = true;
-        }
-        _holding.notify_all();
-    }
-
-    std::atomic<int> requests{0};
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _holding;
-    bool _released = false;
-};
-
-int ClosedPort() { return Plumwick::Testing::ClosedLoopbackPort(); }
+int ClosedPort() {
+    return Plumwick::Testing::ClosedLoopbackPort();
+}
 
 std::optional<std::string> HeaderValue(const HttpResponse& response, const std::string& name) {
     for (const auto& [key, value] : response.headers) {
@@ -132,7 +91,6 @@ TEST_F(HttpClientTest, GetReturnsStatusReasonHeadersAndBodyOnTheMainThread) {
         response.set_header("X-Answer", "42");
         response.set_content("hello there", "text/plain");
     });
-    server.Start();
 
     Engine::HttpRequest request;
     request.url = server.Url("/hello");
@@ -157,7 +115,6 @@ TEST_F(HttpClientTest, HeadAsksWithHeadAndGetsNoBody) {
         method = request.method;
         response.set_content("a body HEAD must not carry", "text/plain");
     });
-    server.Start();
 
     const HttpResponse response = Await(HttpClient::HeadAsync(server.Url(), 5s));
 
@@ -184,7 +141,6 @@ TEST_F(HttpClientTest, ErrorStatusesAndRedirectsComeBackAsAnswers) {
         ++redirectTargetHits;
         response.set_content("followed", "text/plain");
     });
-    server.Start();
 
     for (const Case& c : cases) {
         const HttpResponse response =
@@ -200,7 +156,6 @@ TEST_F(HttpClientTest, ErrorStatusesAndRedirectsComeBackAsAnswers) {
 }
 
 TEST_F(HttpClientTest, ConnectFailureIsNotAnHttpStatus) {
-    server.Start();
     const HttpResponse response =
         Await(HttpClient::GetAsync("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 5s));
 
@@ -211,11 +166,7 @@ TEST_F(HttpClientTest, ConnectFailureIsNotAnHttpStatus) {
 }
 
 TEST_F(HttpClientTest, TimeLimitEndsARequestTheServerNeverAnswers) {
-    server.Server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
-        server.Hold();
-        response.set_content("too late", "text/plain");
-    });
-    server.Start();
+    server.Reply("/", CannedReply{.body = "too late", .hold = true});
 
     const HttpResponse response = Await(HttpClient::GetAsync(server.Url(), 200ms));
     server.Release();
@@ -226,8 +177,7 @@ TEST_F(HttpClientTest, TimeLimitEndsARequestTheServerNeverAnswers) {
 }
 
 TEST_F(HttpClientTest, CallerCancelCancelsTheTask) {
-    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
-    server.Start();
+    server.Reply("/", CannedReply{.hold = true});
     Engine::CancellationTokenSource source;
 
     auto task = HttpClient::GetAsync(server.Url(), 30s, source.Token());
@@ -243,8 +193,7 @@ TEST_F(HttpClientTest, CallerCancelCancelsTheTask) {
 
 // Nothing keeps running past the quit: the exit cancels what is still on the worker.
 TEST_F(HttpClientTest, ApplicationExitCancelsRequestsStillRunning) {
-    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { server.Hold(); });
-    server.Start();
+    server.Reply("/", CannedReply{.hold = true});
 
     auto task = HttpClient::GetAsync(server.Url(), 30s);
     AsyncLoop::Steps(2);
@@ -257,8 +206,7 @@ TEST_F(HttpClientTest, ApplicationExitCancelsRequestsStillRunning) {
 
 // A header is one line on the wire: a line break in it would let the value forge more headers.
 TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedAndNothingIsSent) {
-    server.Server().Get("/", [&](const httplib::Request&, httplib::Response&) { ++server.requests; });
-    server.Start();
+    server.Reply("/", CannedReply{});
     const Engine::HttpHeaders refused[] = {
         {{"X-Token", "abc\r\nX-Admin: yes"}},
         {{"X-Token", "abc\nX-Admin: yes"}},
@@ -278,12 +226,151 @@ TEST_F(HttpClientTest, HeadersThatWouldBreakTheRequestAreRefusedAndNothingIsSent
     for (const auto& url : refusedUrls) {
         EXPECT_EQ(Await(HttpClient::GetAsync(url, 5s)).error, HttpError::InvalidRequest) << url;
     }
-    EXPECT_EQ(server.requests.load(), 0);
+    EXPECT_EQ(server.RequestCount(), 0u);
 
     Engine::HttpRequest allowed{
         Engine::HttpMethod::Get, server.Url(), {{"X-Empty", ""}, {"X-Fine", "a: b"}}, 5s};
     EXPECT_EQ(Await(HttpClient::SendAsync(allowed)).statusCode, 200);
-    EXPECT_EQ(server.requests.load(), 1);
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+// Every verb reaches the server as itself, with the body and its type exactly as given.
+TEST_F(HttpClientTest, EveryVerbSendsItsMethodAndBody) {
+    struct Case {
+        Engine::HttpMethod method;
+        std::optional<std::string> body;
+        std::string expectedMethod;
+        std::string expectedLength;
+    };
+    const Case cases[] = {
+        {Engine::HttpMethod::Get, std::nullopt, "GET", ""},
+        {Engine::HttpMethod::Post, std::string(R"({"a":1})"), "POST", "7"},
+        {Engine::HttpMethod::Post, std::nullopt, "POST", "0"},
+        {Engine::HttpMethod::Put, std::string("x=1&y=2"), "PUT", "7"},
+        {Engine::HttpMethod::Patch, std::string("[]"), "PATCH", "2"},
+        {Engine::HttpMethod::Delete, std::nullopt, "DELETE", ""},
+        {Engine::HttpMethod::Delete, std::string("gone"), "DELETE", "4"},
+        {Engine::HttpMethod::Options, std::nullopt, "OPTIONS", ""},
+    };
+    server.Reply("/verb", CannedReply{.body = "done"});
+    for (const Case& c : cases) {
+        Engine::HttpRequest request{c.method, server.Url("/verb?k=v"), {}, 5s};
+        request.body = c.body;
+        if (c.body) {
+            request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+        }
+        const HttpResponse response = Await(HttpClient::SendAsync(request));
+        EXPECT_EQ(response.statusCode, 200) << c.expectedMethod;
+        const auto received = server.Requests().back();
+        EXPECT_EQ(received.method, c.expectedMethod);
+        EXPECT_EQ(received.query, "k=v");
+        EXPECT_EQ(received.body, c.body.value_or(""));
+        EXPECT_EQ(received.Header("Content-Length"), c.expectedLength) << c.expectedMethod;
+        EXPECT_EQ(received.Header("Content-Type"), c.body ? "application/json; charset=utf-8" : "")
+            << c.expectedMethod;
+        EXPECT_FALSE(received.HasHeader("Expect"));
+    }
+}
+
+TEST_F(HttpClientTest, ReplyAboveTheLimitIsATransportError) {
+    server.Reply("/big", CannedReply{.body = std::string(4096, 'x')});
+    Engine::HttpRequest request{Engine::HttpMethod::Get, server.Url("/big"), {}, 5s};
+    request.maxResponseBytes = 4095;
+    const HttpResponse refused = Await(HttpClient::SendAsync(request));
+    EXPECT_EQ(refused.error, HttpError::Transport);
+    EXPECT_TRUE(refused.body.empty());
+
+    request.maxResponseBytes = 4096;
+    EXPECT_EQ(Await(HttpClient::SendAsync(request)).body.size(), 4096u);
+
+    Engine::Settings::Override(HttpClient::MAX_RESPONSE_BYTES_SETTING, "100");
+    request.maxResponseBytes = 0;
+    EXPECT_EQ(Await(HttpClient::SendAsync(request)).error, HttpError::Transport);
+    EXPECT_THROW(Engine::Settings::Override(HttpClient::MAX_RESPONSE_BYTES_SETTING, "0"),
+                 std::invalid_argument);
+    EXPECT_THROW(Engine::Settings::Override(HttpClient::MAX_RESPONSE_BYTES_SETTING, "lots"),
+                 std::invalid_argument);
+}
+
+TEST_F(HttpClientTest, BrokenReplyIsATransportErrorWithoutTheAddress) {
+    server.Reply("/reset", CannedReply{.reset = true});
+    const HttpResponse response = Await(HttpClient::GetAsync(server.Url("/reset?token=secret"), 5s));
+    EXPECT_EQ(response.error, HttpError::Transport);
+    EXPECT_EQ(response.errorMessage.find("secret"), std::string::npos) << response.errorMessage;
+    EXPECT_EQ(response.errorMessage.find("127.0.0.1"), std::string::npos) << response.errorMessage;
+}
+
+// The proxy receives the request with the whole target address.
+TEST_F(HttpClientTest, ProxyCarriesTheRequest) {
+    LoopbackServer proxy;
+    proxy.Reply("http://example.invalid/through", CannedReply{.body = "proxied"});
+    Engine::HttpRequest request{Engine::HttpMethod::Get, "http://example.invalid/through", {}, 5s};
+    request.proxy = proxy.Url();
+    const HttpResponse response = Await(HttpClient::SendAsync(request));
+    EXPECT_EQ(response.body, "proxied") << response.errorMessage;
+    ASSERT_EQ(proxy.RequestCount(), 1u);
+    EXPECT_EQ(proxy.Requests()[0].path, "http://example.invalid/through");
+}
+
+// Off the main thread the completion arrives on the worker itself: a thread can block on it
+// while the main thread steps nothing.
+TEST_F(HttpClientTest, SendFromAnyThreadCompletesOnTheWorker) {
+    server.Reply("/cb", CannedReply{.body = "called back"});
+    std::promise<std::pair<HttpResponse, std::thread::id>> done;
+    std::thread sender([&] {
+        HttpClient::Send(Engine::HttpRequest{Engine::HttpMethod::Get, server.Url("/cb"), {}, 5s},
+                         [&](HttpResponse response) {
+                             done.set_value({std::move(response), std::this_thread::get_id()});
+                         });
+    });
+    auto future = done.get_future();
+    ASSERT_EQ(future.wait_for(30s), std::future_status::ready);
+    sender.join();
+    const auto [response, thread] = future.get();
+    EXPECT_EQ(response.body, "called back");
+    EXPECT_NE(thread, std::this_thread::get_id());
+
+    Engine::CancellationTokenSource canceled;
+    canceled.Cancel();
+    HttpError error = HttpError::None;
+    HttpClient::Send(
+        Engine::HttpRequest{Engine::HttpMethod::Get, server.Url("/cb"), {}, 5s},
+        [&](HttpResponse r) { error = r.error; }, canceled.Token());
+    EXPECT_EQ(error, HttpError::Canceled);
+}
+
+// Many requests at once from several threads against one server all come back.
+TEST_F(HttpClientTest, ManyConcurrentRequestsAgainstOneServerAllFinish) {
+    constexpr int THREADS = 8;
+    constexpr int PER_THREAD = 25;
+    server.Reply("/many", CannedReply{.body = "fine"});
+    std::atomic<int> fine{0};
+    std::atomic<int> finished{0};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < THREADS; ++t) {
+        senders.emplace_back([&] {
+            for (int i = 0; i < PER_THREAD; ++i) {
+                HttpClient::Send(Engine::HttpRequest{Engine::HttpMethod::Get, server.Url("/many"), {}, 20s},
+                                 [&](HttpResponse response) {
+                                     if (response.body == "fine") {
+                                         ++fine;
+                                     }
+                                     std::lock_guard lock(mutex);
+                                     ++finished;
+                                     allDone.notify_all();
+                                 });
+            }
+        });
+    }
+    for (auto& sender : senders) {
+        sender.join();
+    }
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(allDone.wait_for(lock, 60s, [&] { return finished.load() == THREADS * PER_THREAD; }));
+    EXPECT_EQ(fine.load(), THREADS * PER_THREAD);
+    EXPECT_EQ(server.RequestCount(), static_cast<size_t>(THREADS * PER_THREAD));
 }
 
 TEST_F(HttpClientTest, CaBundleSettingMustNameAFile) {
@@ -428,7 +515,6 @@ TEST_F(HttpClientTest, HttpsToAPlainHttpServerFailsInTheHandshake) {
     server.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("plain", "text/plain");
     });
-    server.Start();
     std::string url = server.Url();
     url.replace(0, 4, "https");
 

@@ -1,0 +1,366 @@
+#include "backend/runtime/ApiClient.h"
+
+#include <future>
+#include <mutex>
+#include <random>
+
+#include "backend/runtime/RetryConfiguration.h"
+#include "engine/async/MainThreadQueue.h"
+
+namespace Kerbo::Api::Client {
+
+// Cookies by name, shared by every call of one client; calls may run on any thread.
+class CookieJar final {
+public:
+    void Add(const Cookie& cookie) {
+        std::lock_guard lock(_mutex);
+        for (Cookie& kept : _cookies) {
+            if (kept.name == cookie.name && kept.domain == cookie.domain && kept.path == cookie.path) {
+                kept = cookie;
+                return;
+            }
+        }
+        _cookies.push_back(cookie);
+    }
+    // Those for a host and a path.
+    std::vector<Cookie> For(const std::string& host, const std::string& path) const {
+        std::lock_guard lock(_mutex);
+        std::vector<Cookie> matching;
+        for (const Cookie& cookie : _cookies) {
+            const bool hostMatches =
+                cookie.domain.empty() || CaseInsensitiveEqual{}(cookie.domain, host) ||
+                (host.size() > cookie.domain.size() &&
+                 CaseInsensitiveEqual{}(host.substr(host.size() - cookie.domain.size()), cookie.domain) &&
+                 (cookie.domain.front() == '.' || host[host.size() - cookie.domain.size() - 1] == '.'));
+            if (hostMatches && path.starts_with(cookie.path.empty() ? "/" : cookie.path)) {
+                matching.push_back(cookie);
+            }
+        }
+        return matching;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<Cookie> _cookies;
+};
+
+namespace {
+
+constexpr const char* CONTENT_TYPE = "Content-Type";
+
+void CheckHeader(const std::string& name, const std::string& value) {
+    if (auto problem = Engine::HttpClient::HeaderProblem(name, value)) {
+        throw std::invalid_argument(*problem);
+    }
+}
+
+// Host and path of an absolute address.
+std::pair<std::string, std::string> HostAndPath(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    size_t pathStart = url.find_first_of("/?", hostStart);
+    std::string authority =
+        url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) {
+        authority.erase(0, at + 1);
+    }
+    if (const size_t colon = authority.rfind(':');
+        colon != std::string::npos && authority.find(']') == std::string::npos) {
+        authority.erase(colon);
+    }
+    std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+    path = path.substr(0, path.find('?'));
+    return {authority, path.empty() ? "/" : path};
+}
+
+std::string WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// "name=value; Path=/; Domain=example.com; HttpOnly".
+std::optional<Cookie> ParseSetCookie(std::string_view line, const std::string& host) {
+    Cookie cookie;
+    cookie.domain = host;
+    size_t start = 0;
+    bool first = true;
+    while (start <= line.size()) {
+        const size_t end = std::min(line.find(';', start), line.size());
+        const std::string_view part = line.substr(start, end - start);
+        const size_t equals = part.find('=');
+        const std::string key = Trimmed(part.substr(0, equals));
+        const std::string value =
+            equals == std::string_view::npos ? std::string() : Trimmed(part.substr(equals + 1));
+        if (first) {
+            if (key.empty() || equals == std::string_view::npos) {
+                return std::nullopt;
+            }
+            cookie.name = key;
+            cookie.value = value;
+            first = false;
+        } else if (CaseInsensitiveEqual{}(key, "path") && !value.empty()) {
+            cookie.path = value;
+        } else if (CaseInsensitiveEqual{}(key, "domain") && !value.empty()) {
+            cookie.domain = value.front() == '.' ? value.substr(1) : value;
+        }
+        start = end + 1;
+    }
+    return cookie;
+}
+
+bool IsContentHeader(const std::string& name) {
+    static const char* const CONTENT_HEADERS[] = {"Allow", "Expires", "Last-Modified"};
+    if (name.size() > 8 && CaseInsensitiveEqual{}(name.substr(0, 8), "Content-")) {
+        return true;
+    }
+    for (const char* header : CONTENT_HEADERS) {
+        if (CaseInsensitiveEqual{}(name, header)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Response headers, then content headers; the values of a repeated header joined by ",".
+HeaderMultimap GroupHeaders(const Engine::HttpHeaders& headers) {
+    HeaderMultimap grouped;
+    for (const bool content : {false, true}) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> order;
+        for (const auto& header : headers) {
+            const std::string& name = header.first;
+            const std::string& value = header.second;
+            if (IsContentHeader(name) != content) {
+                continue;
+            }
+            auto it = std::find_if(order.begin(), order.end(), [&](const auto& entry) {
+                return CaseInsensitiveEqual{}(entry.first, name);
+            });
+            if (it == order.end()) {
+                order.push_back({name, {value}});
+            } else {
+                it->second.push_back(value);
+            }
+        }
+        for (const auto& [name, values] : order) {
+            grouped.Add(name, ClientUtils::ParameterToString(values));
+        }
+    }
+    return grouped;
+}
+
+std::string NewBoundary() {
+    static thread_local std::mt19937_64 s_random{std::random_device{}()};
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uuid;
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) {
+            uuid += '-';
+        }
+        uuid += HEX[s_random() & 15];
+    }
+    return "---------" + uuid;
+}
+
+std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += (body.empty() ? "" : "&") + ClientUtils::EscapeDataString(name) + "=" +
+                ClientUtils::EscapeDataString(value);
+    }
+    return body;
+}
+
+std::string QuotedName(const std::string& name) {
+    std::string quoted;
+    for (const char c : name) {
+        quoted += c == '"' ? std::string("%22") : c == '\r' || c == '\n' ? std::string() : std::string(1, c);
+    }
+    return "\"" + quoted + "\"";
+}
+
+std::string Multipart(const RequestOptions& options, const std::string& boundary) {
+    std::string body;
+    for (const auto& [name, value] : options.FormParameters) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + QuotedName(name) +
+                "\r\n\r\n" + value + "\r\n";
+    }
+    for (const auto& [name, files] : options.FileParameters) {
+        for (const FileParameter& file : files) {
+            CheckHeader("Content-Type", file.ContentType);
+            body += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + QuotedName(name) +
+                    "; filename=" + QuotedName(file.Name) + "\r\nContent-Type: " + file.ContentType +
+                    "\r\n\r\n" + file.Content + "\r\n";
+        }
+    }
+    return body + "--" + boundary + "--\r\n";
+}
+
+}  // namespace
+
+ApiClient::ApiClient(std::string basePath)
+    : _baseUrl(std::move(basePath)), _cookies(std::make_shared<CookieJar>()) {
+    if (_baseUrl.empty()) {
+        throw std::invalid_argument("basePath cannot be empty");
+    }
+}
+
+ApiClient::~ApiClient() = default;
+
+const IReadableConfiguration& ApiClient::Checked(const ConfigurationPtr& configuration) {
+    if (configuration == nullptr) {
+        throw std::invalid_argument("configuration");
+    }
+    return *configuration;
+}
+
+Engine::HttpRequest ApiClient::NewRequest(Engine::HttpMethod method, const std::string& path,
+                                          const RequestOptions& options,
+                                          const IReadableConfiguration& configuration) const {
+    WebRequestPathBuilder builder(_baseUrl, path);
+    builder.AddPathParameters(options.PathParameters);
+    builder.AddQueryParameters(options.QueryParameters);
+    Engine::HttpRequest request(method, builder.GetFullUri());
+    const auto add = [&request](const std::string& name, const std::string& value) {
+        CheckHeader(name, value);
+        request.headers.emplace_back(name, value);
+    };
+    if (configuration.UserAgent()) {
+        add("User-Agent", *configuration.UserAgent());
+    }
+    for (const auto& [name, value] : configuration.DefaultHeaders()) {
+        add(name, value);
+    }
+    std::optional<std::string> contentType;
+    for (const auto& [name, values] : options.HeaderParameters) {
+        if (CaseInsensitiveEqual{}(name, CONTENT_TYPE)) {
+            contentType = values.empty() ? std::nullopt : std::optional(values.front());
+            continue;
+        }
+        for (const auto& value : values) {
+            add(name, value);
+        }
+    }
+
+    if (contentType == "multipart/form-data") {
+        const std::string boundary = NewBoundary();
+        request.body = Multipart(options, boundary);
+        request.headers.emplace_back(CONTENT_TYPE, "multipart/form-data; boundary=\"" + boundary + "\"");
+    } else if (contentType == "application/x-www-form-urlencoded") {
+        request.body = FormEncode(options.FormParameters);
+        request.headers.emplace_back(CONTENT_TYPE, "application/x-www-form-urlencoded");
+    } else if (const auto* file = std::get_if<FileParameter>(&options.Data)) {
+        add(CONTENT_TYPE, contentType.value_or("application/octet-stream"));
+        request.body = file->Content;
+    } else if (const auto* json = std::get_if<JsonBody>(&options.Data)) {
+        request.headers.emplace_back(CONTENT_TYPE, "application/json; charset=utf-8");
+        request.body = json->text;
+    }
+
+    const auto [host, requestPath] = HostAndPath(request.url);
+    for (const Cookie& cookie : options.Cookies) {
+        Cookie kept = cookie;
+        if (kept.domain.empty()) {
+            kept.domain = host;
+        }
+        CheckHeader("Cookie", kept.name + kept.value);
+        _cookies->Add(kept);
+    }
+    std::string cookieLine;
+    for (const Cookie& cookie : _cookies->For(host, requestPath)) {
+        cookieLine += (cookieLine.empty() ? "" : "; ") + cookie.name + "=" + cookie.value;
+    }
+    if (!cookieLine.empty()) {
+        request.headers.emplace_back("Cookie", cookieLine);
+    }
+
+    request.timeout =
+        configuration.Timeout().count() > 0 ? configuration.Timeout() : std::chrono::milliseconds(0);
+    if (configuration.Proxy()) {
+        request.proxy = *configuration.Proxy();
+    }
+    if (const auto& certificates = configuration.ClientCertificates();
+        certificates && !certificates->empty()) {
+        request.clientCertificateFile = certificates->front().certificateFile;
+        request.clientKeyFile = certificates->front().keyFile;
+    }
+    return request;
+}
+
+namespace {
+
+// The reply as the runtime hands it on, or the error the call ends with.
+RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& request, CookieJar& cookies) {
+    switch (response.error) {
+        case Engine::HttpError::None:
+            break;
+        case Engine::HttpError::Timeout:
+            throw Engine::TimeoutException(std::string("[") + Engine::HttpMethodName(request.method) + "] " +
+                                           WithoutQuery(request.url) + " was timeout.");
+        case Engine::HttpError::Canceled:
+            throw Engine::OperationCanceledException();
+        case Engine::HttpError::InvalidRequest:
+            throw std::invalid_argument(response.errorMessage);
+        default:
+            throw TransportException(response.error, response.errorMessage);
+    }
+    const auto [host, path] = HostAndPath(request.url);
+    for (const auto& [name, value] : response.headers) {
+        if (CaseInsensitiveEqual{}(name, "Set-Cookie")) {
+            if (auto cookie = ParseSetCookie(value, host)) {
+                cookies.Add(*cookie);
+            }
+        }
+    }
+    RawReply reply;
+    reply.statusCode = response.statusCode;
+    reply.reasonPhrase = std::move(response.reasonPhrase);
+    reply.headers = GroupHeaders(response.headers);
+    reply.body = std::move(response.body);
+    reply.cookies = cookies.For(host, path);
+    return reply;
+}
+
+}  // namespace
+
+RawReply ApiClient::Exec(const Engine::HttpRequest& request) {
+    if (Engine::MainThreadQueue::IsMainThread()) {
+        // The worker would never be waited for by the frame loop; the Async verbs serve the main thread.
+        throw std::logic_error("A blocking REST call cannot run on the main thread.");
+    }
+    auto done = std::make_shared<std::promise<Engine::HttpResponse>>();
+    auto future = done->get_future();
+    Engine::HttpClient::Send(request,
+                             [done](Engine::HttpResponse response) { done->set_value(std::move(response)); });
+    return Translate(future.get(), request, *_cookies);
+}
+
+Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, Engine::CancellationToken token) {
+    auto cookies = _cookies;
+    Engine::HttpResponse response;
+    if (const auto& policy = RetryConfiguration::AsyncRetryPolicy()) {
+        response =
+            co_await policy([request, token] { return Engine::HttpClient::SendAsync(request, token); });
+    } else {
+        response = co_await Engine::HttpClient::SendAsync(request, token);
+    }
+    co_return Translate(std::move(response), request, *cookies);
+}
+
+RetryConfiguration::AsyncPolicy& RetryConfiguration::AsyncRetryPolicy() {
+    static AsyncPolicy s_policy;
+    return s_policy;
+}
+
+RetryConfiguration::Policy& RetryConfiguration::RetryPolicy() {
+    static Policy s_policy;
+    return s_policy;
+}
+
+}  // namespace Kerbo::Api::Client

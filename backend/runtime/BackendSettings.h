@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kerbo::Api::Client {
+
+// The outside addresses of the backend: one base address per service and the shared API address
+// ("https://..." or plain http to loopback, without a trailing "/"), and the tournament
+// notification host (a bare host[:port]).
+class BackendSettings final {
+public:
+    static constexpr const char* TOURNAMENT_NOTIFICATION_HOST = "TOURNAMENT_NOTIFICATION_HOST";
+    static constexpr const char* SERVICE_URL_NAMES[] = {
+        "AUTH_URL",           "USER_URL",
+        "PROFILE_URL",        "LEVEL_URL",
+        "CONFIG_URL",         "ACTIVITY_URL",
+        "SHARED_URL",         "LEADERBOARD_URL",
+        "TOURNAMENT_URL",     "CROSS_PROMOTION_URL",
+        "EXTERNAL_EVENT_URL", "PROFANITY_CHECK_URL",
+        "TEAM_PLAY_URL",
+    };
+
+    BackendSettings() = delete;
+
+    // Idempotent.
+    static void Register();
+    // The value of a registered address setting ("USER_URL").
+    static std::string Get(std::string_view name);
+};
+
+}  // namespace Kerbo::Api::Client

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <concepts>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "backend/runtime/Multimap.h"
+
+namespace Kerbo::Api::Client {
+
+class IReadableConfiguration;
+
+// Specialise for an enumeration sent as wire strings:
+//   template <> struct EnumWireStrings<Region> {
+//       static constexpr std::array<std::pair<Region, std::string_view>, 2> values{{...}};
+//   };
+template <typename E>
+struct EnumWireStrings;
+
+template <typename E>
+concept WireEnum = std::is_enum_v<E> && requires {
+    EnumWireStrings<E>::values;
+};
+
+template <WireEnum E>
+std::optional<std::string_view> GetEnumMemberAttrValue(E value) {
+    for (const auto& [member, wire] : EnumWireStrings<E>::values) {
+        if (member == value) {
+            return wire;
+        }
+    }
+    return std::nullopt;
+}
+
+template <WireEnum E>
+std::optional<E> EnumFromWireString(std::string_view text) {
+    for (const auto& [member, wire] : EnumWireStrings<E>::values) {
+        if (wire == text) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
+using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsStringMap : std::false_type {};
+template <typename V>
+struct IsStringMap<std::map<std::string, V>> : std::true_type {};
+
+class ClientUtils final {
+public:
+    ClientUtils() = delete;
+
+    // A UTC date-time in the "o" form: 2024-05-01T10:20:30.0000000Z.
+    static std::string DateTimeToString(DateTime value);
+
+    // The text of a path, query or header value: flags as "true"/"false", collections joined by
+    // ",", wire enums by their wire string, integers in decimal, text unchanged.
+    template <typename T>
+    static std::string ParameterToString(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            return DateTimeToString(value);
+        } else if constexpr (IsVector<T>::value) {
+            std::string joined;
+            for (size_t i = 0; i < value.size(); ++i) {
+                joined += (i == 0 ? "" : ",") + ParameterToString(value[i]);
+            }
+            return joined;
+        } else if constexpr (WireEnum<T>) {
+            return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
+        } else if constexpr (std::is_integral_v<T>) {
+            return std::to_string(value);
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else {
+            static_assert(std::is_integral_v<T>, "no text form for this parameter type");
+            return {};
+        }
+    }
+    template <typename T>
+    static std::string ParameterToString(const std::optional<T>& value) {
+        return value ? ParameterToString(*value) : std::string();
+    }
+
+    // The query entries of one parameter: "multi" gives one entry per element; a map gives one
+    // entry per key ("name[key]" with "deepObject"); anything else one entry.
+    template <typename T>
+    static StringMultimap ParameterToMultiMap(std::string_view collectionFormat, const std::string& name,
+                                              const T& value) {
+        StringMultimap entries;
+        if constexpr (IsVector<T>::value) {
+            if (collectionFormat == "multi") {
+                for (const auto& element : value) {
+                    entries.Add(name, ParameterToString(element));
+                }
+                return entries;
+            }
+        }
+        if constexpr (IsStringMap<T>::value) {
+            for (const auto& [key, element] : value) {
+                entries.Add(collectionFormat == "deepObject" ? name + "[" + key + "]" : key,
+                            ParameterToString(element));
+            }
+        } else {
+            entries.Add(name, ParameterToString(value));
+        }
+        return entries;
+    }
+
+    // None for an empty list; else the first JSON type, else the first.
+    static std::optional<std::string> SelectHeaderContentType(const std::vector<std::string>& contentTypes);
+    // None for an empty list; "application/json" when listed (without case); else all joined by ",".
+    static std::optional<std::string> SelectHeaderAccept(const std::vector<std::string>& accepts);
+    static bool IsJsonMime(std::string_view mime);
+    // The part after the last "/" or "\".
+    static std::string SanitizeFilename(std::string_view filename);
+    static std::string Base64Encode(std::string_view text);
+    // RFC 3986 data-string escaping of the UTF-8 bytes: only letters, digits and "-._~" stay.
+    static std::string EscapeDataString(std::string_view text);
+};
+
+// Base address + path template with its placeholders filled + the query.
+class WebRequestPathBuilder final {
+public:
+    WebRequestPathBuilder(std::string baseUrl, std::string path);
+
+    void AddPathParameters(const std::map<std::string, std::string>& parameters);
+    // Keys go in as they are; values are escaped.
+    void AddQueryParameters(const StringMultimap& parameters);
+    std::string GetFullUri() const;
+
+private:
+    std::string _baseUrl;
+    std::string _path;
+    std::string _query = "?";
+};
+
+}  // namespace Kerbo::Api::Client

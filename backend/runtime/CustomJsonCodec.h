@@ -1,0 +1,307 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "backend/runtime/ApiException.h"
+#include "backend/runtime/ClientUtils.h"
+#include "backend/runtime/Multimap.h"
+#include "backend/runtime/RequestOptions.h"
+
+namespace Kerbo::Api::Client {
+
+class IReadableConfiguration;
+
+// Objects keep their members in the order written, so records reach the wire in declaration order.
+using Json = nlohmann::ordered_json;
+
+enum JsonFieldFlags : unsigned {
+    JSON_FIELD_NONE = 0,
+    // Its absence fails the decoding (a JSON null counts as present).
+    JSON_FIELD_REQUIRED = 1,
+    // Not written while equal to its type's default value.
+    JSON_FIELD_OMIT_DEFAULT = 2,
+    // The name is the member's own and is written in camel case.
+    JSON_FIELD_IMPLICIT_NAME = 4,
+};
+
+template <typename T, typename M>
+struct JsonField {
+    std::string_view name;
+    M T::*member;
+    unsigned flags;
+};
+
+template <typename T, typename M>
+constexpr JsonField<T, M> Field(std::string_view name, M T::*member, unsigned flags = JSON_FIELD_NONE) {
+    return {name, member, flags};
+}
+
+// Specialise for a wire record: its members in declaration order.
+//   template <> struct JsonRecord<TokenResponse> {
+//       static constexpr auto fields = std::make_tuple(Field("access_token", &TokenResponse::accessToken));
+//   };
+template <typename T>
+struct JsonRecord;
+
+template <typename T>
+concept WireRecord = requires {
+    JsonRecord<T>::fields;
+};
+
+// A value that is one of several record types, written by its own ToJson.
+class AbstractOpenAPISchema {
+public:
+    virtual ~AbstractOpenAPISchema() = default;
+    virtual std::string ToJson() const = 0;
+    bool IsNullable = false;
+    std::string SchemaType;
+};
+
+// A downloaded stream: saved as a file when the server named one, else held in memory.
+struct SavedFile {
+    std::optional<std::filesystem::path> path;
+    std::string bytes;
+};
+
+// What a response hands the decoder.
+struct ReplyContent {
+    HeaderMultimap headers;
+    std::string body;
+};
+
+// "AccessToken" -> "accessToken", "URLValue" -> "urlValue".
+std::string CamelCase(std::string_view name);
+
+// Values to and from the wire: members under their JSON names in declaration order, enums as
+// wire strings, names matched exactly and then without case, undeclared members ignored.
+class CustomJsonCodec final {
+public:
+    static constexpr const char* ContentType = "application/json";
+
+    explicit CustomJsonCodec(const IReadableConfiguration* configuration = nullptr)
+        : _configuration(configuration) {}
+
+    template <typename T>
+    std::string Serialize(const T& value) const {
+        if constexpr (std::is_base_of_v<AbstractOpenAPISchema, T>) {
+            return value.ToJson();
+        } else {
+            return ToJson(value).dump();
+        }
+    }
+
+    // A failure to decode is an ApiException 500 that quotes nothing of the body.
+    template <typename T>
+    T Deserialize(const ReplyContent& reply) const {
+        if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
+            return std::vector<uint8_t>(reply.body.begin(), reply.body.end());
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return reply.body;
+        } else if constexpr (std::is_same_v<T, FileParameter>) {
+            FileParameter file(reply.body);
+            if (auto name = FileNameOf(reply.headers)) {
+                file.Name = std::move(*name);
+            }
+            return file;
+        } else if constexpr (std::is_same_v<T, SavedFile>) {
+            return Save(reply);
+        } else {
+            try {
+                if (reply.body.empty()) {
+                    return EmptyBody<T>();
+                }
+                T value{};
+                FromJson(ParseReply(reply.body), value);
+                return value;
+            } catch (const ApiException&) {
+                throw;
+            } catch (const std::exception& error) {
+                throw ApiException(500, error.what());
+            }
+        }
+    }
+
+    // The one place a reply body is parsed as JSON.
+    static Json ParseReply(std::string_view body);
+
+    template <typename T>
+    static Json ToJson(const T& value);
+    template <typename T>
+    static void FromJson(const Json& json, T& value);
+
+private:
+    template <typename T>
+    static T EmptyBody() {
+        if constexpr (std::is_arithmetic_v<T>) {
+            throw ApiException(500, "The reply is empty where a value was expected.");
+        } else {
+            return T{};
+        }
+    }
+    // The cleaned name of a Content-Disposition file name, or nothing.
+    static std::optional<std::string> FileNameOf(const HeaderMultimap& headers);
+    SavedFile Save(const ReplyContent& reply) const;
+
+    const IReadableConfiguration* _configuration;
+};
+
+namespace detail {
+
+bool OmitsNullMembers();
+const Json* FindMember(const Json& object, std::string_view name);
+std::string DateTimeToJson(DateTime value);
+DateTime DateTimeFromJson(const std::string& text);
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <typename T, typename M>
+std::string WireName(const JsonField<T, M>& field) {
+    return (field.flags & JSON_FIELD_IMPLICIT_NAME) != 0 ? CamelCase(field.name) : std::string(field.name);
+}
+
+}  // namespace detail
+
+template <typename T>
+Json CustomJsonCodec::ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
+        return Json(value);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return detail::DateTimeToJson(value);
+    } else if constexpr (WireEnum<T>) {
+        return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
+    } else if constexpr (detail::IsOptional<T>::value) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (IsVector<T>::value) {
+        Json array = Json::array();
+        for (const auto& element : value) {
+            array.push_back(ToJson(element));
+        }
+        return array;
+    } else if constexpr (IsStringMap<T>::value) {
+        Json object = Json::object();
+        for (const auto& [key, element] : value) {
+            object[key] = ToJson(element);
+        }
+        return object;
+    } else if constexpr (WireRecord<T>) {
+        Json object = Json::object();
+        std::apply(
+            [&](const auto&... field) {
+                (
+                    [&] {
+                        const auto& member = value.*(field.member);
+                        using M = std::decay_t<decltype(member)>;
+                        if constexpr (detail::IsOptional<M>::value) {
+                            if (!member && detail::OmitsNullMembers()) {
+                                return;
+                            }
+                        }
+                        if ((field.flags & JSON_FIELD_OMIT_DEFAULT) != 0 && member == M{}) {
+                            return;
+                        }
+                        object[detail::WireName(field)] = ToJson(member);
+                    }(),
+                    ...);
+            },
+            JsonRecord<T>::fields);
+        return object;
+    } else {
+        static_assert(WireRecord<T>, "no JSON form for this type");
+        return {};
+    }
+}
+
+template <typename T>
+void CustomJsonCodec::FromJson(const Json& json, T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                         std::is_same_v<T, std::string>) {
+        value = json.get<T>();
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        value = detail::DateTimeFromJson(json.get<std::string>());
+    } else if constexpr (WireEnum<T>) {
+        const auto member = EnumFromWireString<T>(json.get<std::string>());
+        if (!member) {
+            throw ApiException(500, "An enumeration text names no member.");
+        }
+        value = *member;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (json.is_null()) {
+            value.reset();
+        } else {
+            typename T::value_type inner{};
+            FromJson(json, inner);
+            value = std::move(inner);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) {
+            throw ApiException(500, "A JSON array was expected.");
+        }
+        value.clear();
+        for (const auto& element : json) {
+            typename T::value_type item{};
+            FromJson(element, item);
+            value.push_back(std::move(item));
+        }
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!json.is_object()) {
+            throw ApiException(500, "A JSON object was expected.");
+        }
+        value.clear();
+        for (const auto& [key, element] : json.items()) {
+            typename T::mapped_type item{};
+            FromJson(element, item);
+            value.emplace(key, std::move(item));
+        }
+    } else if constexpr (WireRecord<T>) {
+        if (!json.is_object()) {
+            throw ApiException(500, "A JSON object was expected.");
+        }
+        std::apply(
+            [&](const auto&... field) {
+                (
+                    [&] {
+                        const std::string name = detail::WireName(field);
+                        const Json* member = detail::FindMember(json, name);
+                        if (member == nullptr) {
+                            if ((field.flags & JSON_FIELD_REQUIRED) != 0) {
+                                throw ApiException(500,
+                                                   "Required property '" + name + "' not found in JSON.");
+                            }
+                            return;
+                        }
+                        auto& target = value.*(field.member);
+                        using M = std::decay_t<decltype(target)>;
+                        if (member->is_null()) {
+                            if (!detail::OmitsNullMembers()) {
+                                target = M{};
+                            }
+                            return;
+                        }
+                        FromJson(*member, target);
+                    }(),
+                    ...);
+            },
+            JsonRecord<T>::fields);
+    } else {
+        static_assert(WireRecord<T>, "no JSON form for this type");
+    }
+}
+
+}  // namespace Kerbo::Api::Client

@@ -1,0 +1,138 @@
+#include "backend/runtime/ClientUtils.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/runtime/Multimap.h"
+
+namespace {
+
+using namespace Kerbo::Api::Client;
+
+enum class Region { WorldWide, Europe };
+
+}  // namespace
+
+template <>
+struct Kerbo::Api::Client::EnumWireStrings<Region> {
+    static constexpr std::array<std::pair<Region, std::string_view>, 2> values{
+        {{Region::WorldWide, "WORLD_WIDE"}, {Region::Europe, "EUROPE"}}};
+};
+
+namespace {
+
+TEST(ClientUtils, ParameterToStringWritesEachKindAsOnTheWire) {
+    EXPECT_EQ(ClientUtils::ParameterToString(std::vector<int>{1, 2, 3}), "1,2,3");
+    EXPECT_EQ(ClientUtils::ParameterToString(std::vector<int>{}), "");
+    EXPECT_EQ(ClientUtils::ParameterToString(true), "true");
+    EXPECT_EQ(ClientUtils::ParameterToString(-42), "-42");
+    EXPECT_EQ(ClientUtils::ParameterToString(Region::WorldWide), "WORLD_WIDE");
+    EXPECT_EQ(ClientUtils::ParameterToString(std::string("a b")), "a b");
+    using namespace std::chrono;
+    const DateTime utc = sys_days{year{2024} / 5 / 1} + hours{10} + minutes{20} + seconds{30};
+    EXPECT_EQ(ClientUtils::ParameterToString(utc), "2024-05-01T10:20:30.0000000Z");
+    EXPECT_EQ(ClientUtils::ParameterToString(utc + microseconds{1500}), "2024-05-01T10:20:30.0015000Z");
+}
+
+TEST(ClientUtils, ParameterToMultiMapSplitsByCollectionFormat) {
+    const std::vector<std::string> ids{"a", "b"};
+    const auto multi = ClientUtils::ParameterToMultiMap("multi", "id", ids);
+    EXPECT_EQ(multi["id"], ids);
+    const auto joined = ClientUtils::ParameterToMultiMap("", "id", ids);
+    EXPECT_EQ(joined["id"], (std::vector<std::string>{"a,b"}));
+    const std::map<std::string, int> filter{{"a", 1}};
+    EXPECT_EQ(ClientUtils::ParameterToMultiMap("deepObject", "filter", filter)["filter[a]"],
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(ClientUtils::ParameterToMultiMap("", "filter", filter)["a"], (std::vector<std::string>{"1"}));
+    EXPECT_EQ(ClientUtils::ParameterToMultiMap("", "page", 0)["page"], (std::vector<std::string>{"0"}));
+}
+
+TEST(Multimap, KeepsKeysInOrderAndRefusesAKeyTwiceFromAnother) {
+    StringMultimap map;
+    map.Add("z", "x");
+    map.Add("a", "1");
+    map.Add("z", "y");
+    map.Add("a", std::vector<std::string>{});
+    std::vector<std::string> keys;
+    for (const auto& [key, values] : map) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"z", "a"}));
+    EXPECT_EQ(map["z"], (std::vector<std::string>{"x", "y"}));
+    StringMultimap other;
+    other.Add("b", "2");
+    other.Add("z", "3");
+    try {
+        map.Add(other);
+        ADD_FAILURE();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Could not add values to Multimap.");
+    }
+    EXPECT_TRUE(map.ContainsKey("b")) << "keys before the clash stay";
+    HeaderMultimap headers;
+    headers.Add("Content-Type", "a");
+    EXPECT_TRUE(headers.ContainsKey("content-type"));
+}
+
+TEST(ClientUtils, HeaderSelectionPrefersJson) {
+    struct Case {
+        std::vector<std::string> types;
+        std::optional<std::string> contentType;
+        std::optional<std::string> accept;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{"text/plain", "APPLICATION/JSON"}, "APPLICATION/JSON", "application/json"},
+        {{"text/plain", "application/vnd.a+json"},
+         "application/vnd.a+json",
+         "text/plain,application/vnd.a+json"},
+        {{"text/plain"}, "text/plain", "text/plain"},
+        {{"text/plain", "text/csv"}, "text/plain", "text/plain,text/csv"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClientUtils::SelectHeaderContentType(c.types), c.contentType);
+        EXPECT_EQ(ClientUtils::SelectHeaderAccept(c.types), c.accept);
+    }
+}
+
+TEST(ClientUtils, IsJsonMime) {
+    const std::pair<const char*, bool> cases[] = {
+        {"application/json", true},
+        {"application/json; charset=utf-8", true},
+        {"APPLICATION/JSON", true},
+        {"application/problem+json", true},
+        {"application/json-patch+json", true},
+        {"text/json", false},
+        {"application/jsonx", false},
+        {"", false},
+        {"   ", false},
+        {"text/plain", false},
+    };
+    for (const auto& [mime, json] : cases) {
+        EXPECT_EQ(ClientUtils::IsJsonMime(mime), json) << mime;
+    }
+}
+
+TEST(WebRequestPathBuilder, EscapesPathValuesAndQueryValuesButNotKeys) {
+    WebRequestPathBuilder path("https://b.example.com", "/v1/team/members/{teamId}/list");
+    path.AddPathParameters({{"teamId", "a b/c"}});
+    EXPECT_EQ(path.GetFullUri(), "https://b.example.com/v1/team/members/a%20b%2Fc/list");
+
+    WebRequestPathBuilder query("B", "/x");
+    StringMultimap parameters;
+    parameters.Add("page", "0");
+    parameters.Add("name", "a&b");
+    parameters.Add("utf", "\xC3\xA9~");
+    parameters.Add("tag", "");
+    query.AddQueryParameters(parameters);
+    EXPECT_EQ(query.GetFullUri(), "B/x?page=0&name=a%26b&utf=%C3%A9~&tag=");
+}
+
+TEST(ClientUtils, SanitizeFilenameAndBase64) {
+    EXPECT_EQ(ClientUtils::SanitizeFilename("dir/sub\\file.txt"), "file.txt");
+    EXPECT_EQ(ClientUtils::SanitizeFilename("plain.txt"), "plain.txt");
+    EXPECT_EQ(ClientUtils::Base64Encode("user:pass"), "dXNlcjpwYXNz");
+    EXPECT_EQ(ClientUtils::Base64Encode("ab"), "YWI=");
+    EXPECT_EQ(ClientUtils::Base64Encode("a"), "YQ==");
+}
+
+}  // namespace

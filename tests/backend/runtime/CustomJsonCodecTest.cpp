@@ -1,0 +1,152 @@
+#include "backend/runtime/CustomJsonCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "backend/api/ApiUtil.h"
+#include "backend/runtime/BackendSettings.h"
+#include "backend/runtime/Configuration.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using namespace Kerbo::Api::Client;
+
+enum class Region { WorldWide, Europe };
+
+struct Token {
+    std::optional<std::string> accessToken;
+    int expiresIn = 0;
+    Region region = Region::WorldWide;
+    std::vector<std::string> tags;
+    std::optional<std::string> DisplayName;
+    int hits = 0;
+};
+
+}  // namespace
+
+template <>
+struct Kerbo::Api::Client::EnumWireStrings<Region> {
+    static constexpr std::array<std::pair<Region, std::string_view>, 2> values{
+        {{Region::WorldWide, "WORLD_WIDE"}, {Region::Europe, "EUROPE"}}};
+};
+
+template <>
+struct Kerbo::Api::Client::JsonRecord<Token> {
+    static constexpr auto fields = std::make_tuple(
+        Field("access_token", &Token::accessToken),
+        Field("expires_in", &Token::expiresIn, JSON_FIELD_REQUIRED), Field("region", &Token::region),
+        Field("tags", &Token::tags), Field("DisplayName", &Token::DisplayName, JSON_FIELD_IMPLICIT_NAME),
+        Field("hits", &Token::hits, JSON_FIELD_OMIT_DEFAULT));
+};
+
+namespace {
+
+class CustomJsonCodecTest : public ::testing::Test {
+protected:
+    void SetUp() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    static void InstallDefaults() { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
+
+    static ReplyContent Reply(std::string body) { return ReplyContent{{}, std::move(body)}; }
+    template <typename T>
+    static int DecodeFailure(const std::string& body) {
+        try {
+            (void)CustomJsonCodec().Deserialize<T>(Reply(body));
+        } catch (const ApiException& error) {
+            EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos) << error.what();
+            return error.ErrorCode;
+        }
+        return 0;
+    }
+};
+
+TEST_F(CustomJsonCodecTest, WritesDeclaredNamesInOrderAndSkipsNullsOnceDefaultsAreInstalled) {
+    Token token;
+    token.expiresIn = 60;
+    token.region = Region::Europe;
+    token.DisplayName = "Ann";
+    EXPECT_EQ(CustomJsonCodec().Serialize(token),
+              R"({"access_token":null,"expires_in":60,"region":"EUROPE","tags":[],"displayName":"Ann"})");
+    InstallDefaults();
+    token.hits = 2;
+    token.accessToken = "t";
+    token.DisplayName.reset();
+    EXPECT_EQ(CustomJsonCodec().Serialize(token),
+              R"({"access_token":"t","expires_in":60,"region":"EUROPE","tags":[],"hits":2})");
+}
+
+TEST_F(CustomJsonCodecTest, DecodesCaseInsensitivelyAndIgnoresUndeclaredMembers) {
+    InstallDefaults();
+    const Token token = CustomJsonCodec().Deserialize<Token>(
+        Reply(R"({"ACCESS_TOKEN":"a","expires_in":5,"extra":{"x":1},"region":"EUROPE","displayname":null})"));
+    EXPECT_EQ(token.accessToken, "a");
+    EXPECT_EQ(token.expiresIn, 5);
+    EXPECT_EQ(token.region, Region::Europe);
+    EXPECT_EQ(token.DisplayName, std::nullopt);
+}
+
+TEST_F(CustomJsonCodecTest, DecodeFailuresAreApiException500WithoutTheBody) {
+    struct Case {
+        const char* body;
+        int (*decode)(const std::string&);
+    };
+    const Case cases[] = {
+        {R"({"access_token":"SECRET"})", &DecodeFailure<Token>},           // required member missing
+        {R"({"expires_in":1,"region":"SECRET"})", &DecodeFailure<Token>},  // no such enum member
+        {"SECRET not json", &DecodeFailure<Token>},                        // not JSON
+        {R"(["SECRET"])", &DecodeFailure<Token>},                          // wrong shape
+        {"", &DecodeFailure<int>},                                         // empty for a number
+        {R"("SECRET")", &DecodeFailure<int>},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.decode(c.body), 500) << c.body;
+    }
+    EXPECT_EQ(DecodeFailure<Token>(R"({"expires_in":null})"), 0) << "null counts as present";
+}
+
+TEST_F(CustomJsonCodecTest, TypedResultsTakeTheBodyAsTheyNeed) {
+    const CustomJsonCodec codec;
+    EXPECT_EQ(codec.Deserialize<std::string>(Reply("ok")), "ok");
+    EXPECT_EQ(codec.Deserialize<std::string>(Reply(R"("ok")")), R"("ok")");
+    EXPECT_EQ(codec.Deserialize<int>(Reply("5")), 5);
+    EXPECT_EQ(codec.Deserialize<std::vector<uint8_t>>(Reply("ab")), (std::vector<uint8_t>{'a', 'b'}));
+    EXPECT_EQ(codec.Deserialize<Json>(Reply("")), Json());
+    EXPECT_EQ(codec.Deserialize<FileParameter>(Reply("x")).Name, "no_name_provided");
+}
+
+TEST_F(CustomJsonCodecTest, NamedDownloadsKeepABaseNameAndNeverReplaceAFile) {
+    BackendSettings::Register();
+    const auto folder = Plumwick::Testing::MakeTempFolder();
+    Configuration configuration(Services::Config());
+    configuration.SetTempFolderPath(folder.string());
+    const CustomJsonCodec codec(&configuration);
+    const auto reply = [](const std::string& disposition) {
+        ReplyContent content{{}, "a,b"};
+        content.headers.Add("Content-Disposition", disposition);
+        return content;
+    };
+
+    const SavedFile saved = codec.Deserialize<SavedFile>(reply(R"(attachment; filename="dir/report.csv")"));
+    ASSERT_TRUE(saved.path);
+    EXPECT_EQ(*saved.path, folder / "report.csv");
+    std::ifstream in(*saved.path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a,b");
+    EXPECT_THROW(codec.Deserialize<SavedFile>(reply("attachment; filename=report.csv")), std::runtime_error);
+    for (const char* refused : {"attachment; filename=..", "attachment; filename=\"/\"", "attachment"}) {
+        EXPECT_FALSE(codec.Deserialize<SavedFile>(reply(refused)).path) << refused;
+    }
+    EXPECT_EQ(codec.Deserialize<FileParameter>(reply("attachment; filename='..\\\\up\\\\x.bin'")).Name,
+              "x.bin");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CamelCase, LowersTheLeadingCapitals) {
+    EXPECT_EQ(CamelCase("AccessToken"), "accessToken");
+    EXPECT_EQ(CamelCase("URLValue"), "urlValue");
+    EXPECT_EQ(CamelCase("ID"), "id");
+    EXPECT_EQ(CamelCase("already"), "already");
+}
+
+}  // namespace
