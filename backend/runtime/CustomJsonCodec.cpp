@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 
 #include "backend/api/ApiUtil.h"
+#include "engine/content/BoundedJson.h"
 #include "backend/runtime/Configuration.h"
 
 namespace Kerbo::Api::Client {
@@ -27,12 +29,13 @@ std::string CamelCase(std::string_view name) {
 }
 
 Json CustomJsonCodec::ParseReply(std::string_view body) {
-    Json parsed = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (parsed.is_discarded()) {
+    // Nesting past the shared limit is refused like any other unreadable reply.
+    std::optional<Json> parsed = Engine::BoundedJson::TryParse<Json>(body);
+    if (!parsed) {
         // The parser's own text quotes the body; a server's reply is not ours to log.
         throw ApiException(500, "The reply is not valid JSON.");
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 std::optional<std::string> CustomJsonCodec::FileNameOf(const HeaderMultimap& headers) {

@@ -10,13 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/async/Task.h"
-#include "engine/content/ServiceCallLog.h"
-#include "game/analytics/AdjustManager.h"
-#include "game/analytics/FirebaseEventManager.h"
-#include "game/analytics/MyNotificationManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/shell/Services/GameServices.h"
@@ -41,47 +35,6 @@ int64_t ResidentBytes() {
     int64_t residentPages = 0;
     statm >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
-}
-
-// About what a JSON value holds on the heap: its nodes, strings and arrays, each allocation with the
-// allocator's own header.
-int64_t HeapBytesOf(const nlohmann::json& value) {
-    constexpr int64_t ALLOCATION_OVERHEAD = 16;
-    constexpr int64_t MAP_NODE = 32 + sizeof(std::string) + sizeof(nlohmann::json);
-    int64_t bytes = 0;
-    if (value.is_object()) {
-        bytes += ALLOCATION_OVERHEAD + static_cast<int64_t>(sizeof(nlohmann::json::object_t));
-        for (const auto& [key, member] : value.items()) {
-            bytes +=
-                ALLOCATION_OVERHEAD + MAP_NODE + (key.size() > 15 ? static_cast<int64_t>(key.size()) + 1 : 0);
-            bytes += HeapBytesOf(member);
-        }
-    } else if (value.is_array()) {
-        bytes += 2 * ALLOCATION_OVERHEAD + static_cast<int64_t>(sizeof(nlohmann::json::array_t) +
-                                                                value.size() * sizeof(nlohmann::json));
-        for (const nlohmann::json& element : value) {
-            bytes += HeapBytesOf(element);
-        }
-    } else if (value.is_string()) {
-        const size_t length = value.get_ref<const std::string&>().size();
-        bytes += ALLOCATION_OVERHEAD + static_cast<int64_t>(sizeof(std::string)) +
-                 (length > 15 ? static_cast<int64_t>(length) + 1 : 0);
-    }
-    return bytes;
-}
-
-// What the local stand-ins of the outside services keep of their call records in memory. Another
-// change bounds those records; until then the measurement leaves them out.
-int64_t ServiceCallRecordBytes() {
-    int64_t bytes = 0;
-    for (const Engine::ServiceCallLog* log : {&Plumwick::Analytics::FirebaseEventManager::CallLog(),
-                                              &Plumwick::Analytics::AdjustManager::CallLog(),
-                                              &Plumwick::Analytics::MyNotificationManager::CallLog()}) {
-        for (const nlohmann::json& record : log->Records()) {
-            bytes += static_cast<int64_t>(sizeof(nlohmann::json)) + HeapBytesOf(record);
-        }
-    }
-    return bytes;
 }
 
 std::vector<std::string> EnglishOrder() {
@@ -118,19 +71,14 @@ TEST(LevelRoundsMemory, FiftyRoundsOfEveryBuiltLevelHoldNoMoreThanTheFirst) {
     if (HasFatalFailure()) {
         return;
     }
-    const int64_t recordsAfterFirst = ServiceCallRecordBytes();
     const int64_t afterFirst = ResidentBytes();
     for (int round = 2; round <= ROUNDS && !HasFatalFailure(); ++round) {
         playRound(round);
     }
-    const int64_t recordsAfterLast = ServiceCallRecordBytes();
     const int64_t afterLast = ResidentBytes();
-    const int64_t records = recordsAfterLast - recordsAfterFirst;
     RecordProperty("residentGrowthBytes", std::to_string(afterLast - afterFirst));
-    RecordProperty("serviceCallRecordGrowthBytes", std::to_string(records));
-    EXPECT_LE(afterLast - afterFirst - records, ALLOWED_GROWTH_BYTES)
-        << "resident after round 1: " << afterFirst << " bytes, after round " << ROUNDS << ": " << afterLast
-        << "; service call records grew by " << records;
+    EXPECT_LE(afterLast - afterFirst, ALLOWED_GROWTH_BYTES)
+        << "resident after round 1: " << afterFirst << " bytes, after round " << ROUNDS << ": " << afterLast;
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST_F(CustomJsonCodecTest, DecodeFailuresAreApiException500WithoutTheBody) {
         EXPECT_EQ(c.decode(c.body), 500) << c.body;
     }
     EXPECT_EQ(DecodeFailure<Token>(R"({"expires_in":null})"), 0) << "null counts as present";
+    // A reply nested far past any real one is refused while it is read, before it can overflow a copy.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(DecodeFailure<Token>(deep), 500) << "nested past the limit";
 }
 
 TEST_F(CustomJsonCodecTest, TypedResultsTakeTheBodyAsTheyNeed) {
