@@ -21,11 +21,11 @@
 #include "engine/time/Time.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/ads/MyAdManager.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/levels/framework/LevelManager.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/StartUp/GameInitializer.h"
@@ -75,8 +75,10 @@ protected:
 
     // How the app's first scene gets the start-up.
     virtual void BuildSplash(Engine::Scene& splash) {
-        StartUpScenes::Build(splash,
-                             StartUpScenes::Options{"abcdef123456", "00000000-0000-0000-0000-000000000000"});
+        StartUpScenes::Options options;
+        options.attributionAppToken = "abcdef123456";
+        options.backendGameId = "00000000-0000-0000-0000-000000000000";
+        StartUpScenes::Build(splash, options);
     }
 
     // A quit; static state of the managers is forgotten as a new process would.
