@@ -422,6 +422,15 @@ unsigned __int128 RoundInteger(int64_t value, const NumberFormat& parsed) {
     return rounded;
 }
 
+// value / divisor, halves away from zero.
+unsigned __int128 DivideHalfAway(unsigned __int128 value, unsigned __int128 divisor) {
+    unsigned __int128 rounded = value / divisor;
+    if ((value % divisor) * 2 >= divisor) {
+        ++rounded;
+    }
+    return rounded;
+}
+
 // Rounds on the value's 15 significant decimal digits, as the value was written, so 0.0995 to two
 // decimals gives 0.10 although its binary form lies a little below.
 unsigned __int128 RoundFractional(double value, int shift) {
@@ -449,12 +458,7 @@ unsigned __int128 RoundFractional(double value, int shift) {
     if (-k > 15) {
         return 0;
     }
-    const unsigned __int128 divisor = PowerOfTen(-k);
-    unsigned __int128 rounded = mantissa / divisor;
-    if ((mantissa % divisor) * 2 >= divisor) {
-        ++rounded;
-    }
-    return rounded;
+    return DivideHalfAway(mantissa, PowerOfTen(-k));
 }
 
 // |value| * 10^shift, rounded half away from zero on the value's own decimal digits.
@@ -475,12 +479,7 @@ unsigned __int128 RoundExact(const Decimal& value, int shift) {
     if (-k > 30) {
         return 0;
     }
-    const unsigned __int128 divisor = PowerOfTen(-k);
-    unsigned __int128 rounded = mantissa / divisor;
-    if ((mantissa % divisor) * 2 >= divisor) {
-        ++rounded;
-    }
-    return rounded;
+    return DivideHalfAway(mantissa, PowerOfTen(-k));
 }
 
 std::string GroupDigits(const std::string& digits, std::string_view separator) {

@@ -12,9 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include "content/economy/IapCatalog.h"
-#include "content/scenes/EngineShowcase.h"
-#include "content/scenes/ScreenDemo.h"
-#include "content/scenes/StartUp.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/economy/IapRemoteConfigResolver.h"
@@ -31,7 +28,7 @@
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/UIManager.h"
-#include "tests/game/shell/StartUp/StartUpFixture.h"
+#include "tests/content/scenes/ContentStartUpFixture.h"
 
 namespace {
 
@@ -51,19 +48,11 @@ std::string Id(const std::string& shortName) {
 }
 
 // A purchase end to end: the game's own start-up with the content catalogue, over the local store.
-class PurchaseTest : public Plumwick::Testing::StartUp::StartUpFixture {
+class PurchaseTest : public Plumwick::Testing::StartUp::ContentStartUpFixture {
 protected:
-    void BuildSplash(Engine::Scene& splash) override {
-        if (!Engine::SceneManager::IsRegistered(Plumwick::Content::EngineShowcase::NAME)) {
-            Plumwick::Content::EngineShowcase::Register();
-            Plumwick::Content::ScreenDemo::Register(2);
-        }
-        Plumwick::Content::BuildStartUp(splash);
-    }
-
     void TearDown() override {
         Quit();
-        StartUpFixture::TearDown();
+        ContentStartUpFixture::TearDown();
     }
 
     void Boot() {
@@ -88,10 +77,12 @@ protected:
         Plumwick::Levels::LevelParametersCalculator::ResetForTests();
     }
 
+    // Some frames, then until the file jobs they started have run.
     void Settle(int frames = 10) {
         for (int i = 0; i < frames; ++i) {
             StepUntil([] { return false; }, 1);
         }
+        StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
     }
 
     template <class T>
@@ -286,8 +277,7 @@ TEST_F(PurchaseTest, APackBoughtInsideLevel37ReportsTheLevelNumber) {
 TEST_F(PurchaseTest, RemoveAdsIsGrantedOnceAndAMigratedBareIdCountsAsGranted) {
     Boot();
     EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("removeads"), "T-1"))));
-    Settle();
-    EXPECT_TRUE(Purchase().AreAdsRemoved);
+    EXPECT_TRUE(StepUntil([&] { return Purchase().AreAdsRemoved; }));
     EXPECT_FALSE(Plumwick::Ads::MyAdManager::ShouldShowBanner());
     EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 1);
     EXPECT_EQ(Purchase().PurchasedProductIds, std::vector<std::string>{"purchased_" + Id("removeads")});
@@ -356,7 +346,8 @@ TEST_F(PurchaseTest, AThrowAfterTheGrantIsLoggedAndTheOrderStillConfirmed) {
     EXPECT_EQ(Coins() - before, 2000);
     EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 1);
     EXPECT_TRUE(log.Contains("purchase events failed after the grant: subscriber broke"));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"c_purchase_pack2", "c_purchase package_id=pack2 level=home"}))
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"c_purchase_pack2", "c_purchase package_id=pack2 level=home"}))
         << "the analytics after the failed events still go out";
 }
 
@@ -375,7 +366,8 @@ TEST_F(PurchaseTest, AnOrderDeliveredAgainIsConfirmedWithoutASecondGrant) {
 TEST_F(PurchaseTest, CoinsAndTheAdFreeStateOutliveARestartAndAnUnconfirmedOrderComesBackOnce) {
     Boot();
     IapController::Instance().PurchaseProduct(Id("removeads"));
-    Settle(20);
+    ASSERT_TRUE(StepUntil([] { return LocalStore::Instance().UnconfirmedOrders().empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return Purchase().AreAdsRemoved; }));
     // An order paid just before the quit: the grant never ran.
     IapController::ResetForTests();
     Settle();
@@ -388,7 +380,7 @@ TEST_F(PurchaseTest, CoinsAndTheAdFreeStateOutliveARestartAndAnUnconfirmedOrderC
     Boot();
     EXPECT_TRUE(Purchase().AreAdsRemoved);
     EXPECT_FALSE(Plumwick::Ads::MyAdManager::ShouldShowBanner()) << "the banner goes at start-up";
-    Settle(20);
+    StepUntil([&] { return Coins() == coins + 2000 && LocalStore::Instance().UnconfirmedOrders().empty(); });
     EXPECT_EQ(Coins(), coins + 2000);
     EXPECT_TRUE(LocalStore::Instance().UnconfirmedOrders().empty());
     Quit();

@@ -3,26 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "backend/api/KerboApi.h"
-#include "content/scenes/EngineShowcase.h"
-#include "content/scenes/ScreenDemo.h"
 #include "content/settings/ServiceSettings.h"
 #include "game/analytics/AdjustManager.h"
-#include "tests/game/shell/StartUp/StartUpFixture.h"
+#include "tests/content/scenes/ContentStartUpFixture.h"
 
 namespace {
 
-// The splash wired the way the app wires it: one call in the first scene's builder.
-class StartUpTest : public Plumwick::Testing::StartUp::StartUpFixture {
-protected:
-    void BuildSplash(Engine::Scene& splash) override {
-        // The app's other scenes hold their build indices first.
-        if (!Engine::SceneManager::IsRegistered(Plumwick::Content::EngineShowcase::NAME)) {
-            Plumwick::Content::EngineShowcase::Register();
-            Plumwick::Content::ScreenDemo::Register(2);
-        }
-        Plumwick::Content::BuildStartUp(splash);
-    }
-};
+class StartUpTest : public Plumwick::Testing::StartUp::ContentStartUpFixture {};
 
 TEST_F(StartUpTest, OneCallInTheFirstSceneRunsTheWholeStartUpWithTheBuildsIdentifiers) {
     Start();
