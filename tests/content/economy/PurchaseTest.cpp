@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -323,6 +324,30 @@ TEST_F(PurchaseTest, APendingFailOfferIsRewardedOnceAndItsPopupHidden) {
                             [](const std::string& e) { return e.rfind("c_offer_purchased", 0) == 0; }),
               1);
     EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 2);
+}
+
+TEST_F(PurchaseTest, OfferEventsCarryTheLevelIdAndTheContextServesOnePurchase) {
+    Boot();
+    Plumwick::Levels::LevelManager& levels = *Services().LevelManager();
+    levels.SetCurrentLevelNo(37);
+    char expectedLevel[16];
+    std::snprintf(expectedLevel, sizeof expectedLevel, "%04d", std::stoi(levels.GetLevelID(37)));
+    using Plumwick::Economy::OfferAnalyticsService;
+    OfferAnalyticsService::SendOfferShown("flash_pack_offer", "flash_pack_2", "popup");
+    OfferAnalyticsService::SetCurrentOfferContext("flash_pack_offer", "flash_pack_2", "popup");
+    EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("fpo2"), "T-1"))));
+    EXPECT_FALSE(OfferAnalyticsService::HasCurrentOfferContext());
+    // A later shop purchase is no offer's.
+    EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("pack2"), "T-2"))));
+    const std::string level = expectedLevel;
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{
+                  "c_offer_shown offer_name=flash_pack_offer offer_type=flash_pack_2 placement=popup level=" +
+                      level,
+                  "c_offer_purchased offer_name=flash_pack_offer offer_type=flash_pack_2 product_id=" +
+                      Id("fpo2") + " placement=popup level=" + level,
+                  "c_purchase_fpo2", "c_purchase package_id=fpo2 level=home", "c_purchase_pack2",
+                  "c_purchase package_id=pack2 level=home"}));
 }
 
 TEST_F(PurchaseTest, AStoreFailureClearsTheFailOfferFlag) {
