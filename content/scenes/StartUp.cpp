@@ -1,7 +1,9 @@
 #include "content/scenes/StartUp.h"
 
 #include "backend/api/KerboApi.h"
+#include "content/economy/IapCatalog.h"
 #include "content/settings/ServiceSettings.h"
+#include "engine/content/CultureInfo.h"
 #include "engine/settings/Settings.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/shell/StartUp/StartUpScenes.h"
@@ -13,6 +15,10 @@ void BuildStartUp(Engine::Scene& splashScene) {
     StartUpScenes::Options options;
     options.attributionAppToken = Engine::Settings::Get(Analytics::AdjustManager::APP_TOKEN_SETTING);
     options.backendGameId = Engine::Settings::Get(Kerbo::Api::KerboApi::GAME_ID_SETTING);
+    options.androidCatalogItems = IapCatalog::AndroidCatalog();
+    const std::shared_ptr<const Engine::CultureInfo> device = Engine::CultureInfo::DeviceCulture();
+    Kerbo::Purchase::Core::LocalStore::Instance().SetStorefront(
+        IapCatalog::StorefrontFor(device != nullptr ? device->Name() : std::string()));
     StartUpScenes::Build(splashScene, options);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/content/CultureInfo.h"
+#include "engine/math/Decimal.h"
 
 namespace Engine {
 namespace {
@@ -421,6 +422,15 @@ unsigned __int128 RoundInteger(int64_t value, const NumberFormat& parsed) {
     return rounded;
 }
 
+// value / divisor, halves away from zero.
+unsigned __int128 DivideHalfAway(unsigned __int128 value, unsigned __int128 divisor) {
+    unsigned __int128 rounded = value / divisor;
+    if ((value % divisor) * 2 >= divisor) {
+        ++rounded;
+    }
+    return rounded;
+}
+
 // Rounds on the value's 15 significant decimal digits, as the value was written, so 0.0995 to two
 // decimals gives 0.10 although its binary form lies a little below.
 unsigned __int128 RoundFractional(double value, int shift) {
@@ -448,12 +458,28 @@ unsigned __int128 RoundFractional(double value, int shift) {
     if (-k > 15) {
         return 0;
     }
-    const unsigned __int128 divisor = PowerOfTen(-k);
-    unsigned __int128 rounded = mantissa / divisor;
-    if ((mantissa % divisor) * 2 >= divisor) {
-        ++rounded;
+    return DivideHalfAway(mantissa, PowerOfTen(-k));
+}
+
+// |value| * 10^shift, rounded half away from zero on the value's own decimal digits.
+unsigned __int128 RoundExact(const Decimal& value, int shift) {
+    const int k = shift - value.Scale();
+    const unsigned __int128 mantissa = value.Mantissa();
+    if (k >= 0) {
+        if (mantissa == 0) {
+            return 0;
+        }
+        const unsigned __int128 factor = PowerOfTen(k < 38 ? k : 38);
+        if (k > 38 || mantissa > static_cast<unsigned __int128>(-1) / factor) {
+            throw std::invalid_argument("value: too large for the format");
+        }
+        return mantissa * factor;
     }
-    return rounded;
+    // A 96-bit magnitude has at most 29 digits, so a larger divisor leaves less than one half.
+    if (-k > 30) {
+        return 0;
+    }
+    return DivideHalfAway(mantissa, PowerOfTen(-k));
 }
 
 std::string GroupDigits(const std::string& digits, std::string_view separator) {
@@ -489,14 +515,20 @@ std::string Formatters::FormatDecimal(double value, std::string_view format, con
     return WriteRounded(value < 0, rounded, parsed, symbols.decimalSeparator, symbols.negativeSign);
 }
 
-std::string Formatters::FormatGrouped(double value, int decimals, const CultureInfo& culture) {
-    if (decimals < 0 || decimals > 15) {
-        throw std::invalid_argument("decimals");
-    }
+std::string Formatters::FormatDecimal(const Decimal& value, std::string_view format,
+                                      const CultureInfo& culture) {
+    const NumberFormat parsed = ParseNumberFormat(format);
     const NumberFormatInfo& symbols = culture.NumberFormat();
-    const unsigned __int128 rounded = RoundFractional(value, decimals);
+    const unsigned __int128 rounded = RoundExact(value, parsed.fractionDigits - 3 * parsed.scalingCommas);
+    return WriteRounded(value.IsNegative(), rounded, parsed, symbols.decimalSeparator, symbols.negativeSign);
+}
+
+namespace {
+
+std::string WriteGrouped(bool negative, unsigned __int128 rounded, int decimals, const CultureInfo& culture) {
+    const NumberFormatInfo& symbols = culture.NumberFormat();
     const unsigned __int128 scale = PowerOfTen(decimals);
-    std::string text = (value < 0 && rounded != 0) ? symbols.negativeSign : "";
+    std::string text = (negative && rounded != 0) ? symbols.negativeSign : "";
     text += GroupDigits(ToDecimal(rounded / scale), symbols.groupSeparator);
     if (decimals > 0) {
         text += symbols.decimalSeparator + ToDecimal(rounded % scale + scale).substr(1);
@@ -504,15 +536,41 @@ std::string Formatters::FormatGrouped(double value, int decimals, const CultureI
     return text;
 }
 
-std::string Formatters::FormatPercent(double value, int decimals, const CultureInfo& culture) {
+void CheckDecimals(int decimals) {
+    if (decimals < 0 || decimals > 15) {
+        throw std::invalid_argument("decimals");
+    }
+}
+
+// Moves the culture's minus sign in front of the percent pattern.
+std::string WritePercent(std::string number, const CultureInfo& culture) {
     const NumberFormatInfo& symbols = culture.NumberFormat();
-    std::string number = FormatGrouped(value * 100, decimals, culture);
     std::string sign;
     if (number.rfind(symbols.negativeSign, 0) == 0 && !symbols.negativeSign.empty()) {
         sign = symbols.negativeSign;
         number.erase(0, sign.size());
     }
     return sign + symbols.percentPrefix + number + symbols.percentSuffix;
+}
+
+}  // namespace
+
+std::string Formatters::FormatGrouped(double value, int decimals, const CultureInfo& culture) {
+    CheckDecimals(decimals);
+    return WriteGrouped(value < 0, RoundFractional(value, decimals), decimals, culture);
+}
+
+std::string Formatters::FormatGrouped(const Decimal& value, int decimals, const CultureInfo& culture) {
+    CheckDecimals(decimals);
+    return WriteGrouped(value.IsNegative(), RoundExact(value, decimals), decimals, culture);
+}
+
+std::string Formatters::FormatPercent(double value, int decimals, const CultureInfo& culture) {
+    return WritePercent(FormatGrouped(value * 100, decimals, culture), culture);
+}
+
+std::string Formatters::FormatPercent(const Decimal& value, int decimals, const CultureInfo& culture) {
+    return WritePercent(FormatGrouped(value * Decimal(100), decimals, culture), culture);
 }
 
 std::optional<int64_t> Formatters::ParseInteger(std::string_view text) {

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class CultureInfo;
+class Decimal;
 
 // Durations as the game stores them: 100-nanosecond ticks.
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
@@ -71,6 +72,13 @@ public:
     static std::string FormatGrouped(double value, int decimals, const CultureInfo& culture);
     // The standard "P<decimals>" form: the value times 100 in the culture's percent pattern.
     static std::string FormatPercent(double value, int decimals, const CultureInfo& culture);
+    // The same three forms for an exact decimal, rounded half away from zero on its own digits, so
+    // a price never passes through a double (0.495 with "0.00" is 0.50). Throws
+    // std::invalid_argument when the scaled value does not fit 38 digits.
+    static std::string FormatDecimal(const Decimal& value, std::string_view format,
+                                     const CultureInfo& culture);
+    static std::string FormatGrouped(const Decimal& value, int decimals, const CultureInfo& culture);
+    static std::string FormatPercent(const Decimal& value, int decimals, const CultureInfo& culture);
 
     // A whole number in the invariant culture: white space around, an optional sign, decimal
     // digits ("  -42 "). None for anything else or a value outside 64 bits.

@@ -9,6 +9,7 @@ namespace {
 struct State {
     bool initialized = false;
     int levelsCompletedSinceOpen = 0;
+    bool shouldShowBanner = true;
     Engine::Event<int> onWatchedRewardedCountChanged;
 };
 
@@ -44,7 +45,16 @@ Engine::Task<bool> MyAdManager::ShowInterstitialAsync() {
     co_return false;
 }
 
+void MyAdManager::DestroyBanner() {
+    GetState().shouldShowBanner = false;
+}
+
+bool MyAdManager::ShouldShowBanner() {
+    return GetState().shouldShowBanner;
+}
+
 void MyAdManager::ResetForTests() {
+    GetState().shouldShowBanner = true;
     GetState().initialized = false;
     GetState().levelsCompletedSinceOpen = 0;
     GetState().onWatchedRewardedCountChanged.RemoveAllListeners();

@@ -22,6 +22,11 @@ public:
     static int LevelsCompletedSinceOpen();
     // Whether an interstitial was shown; this stand-in shows none.
     static Engine::Task<bool> ShowInterstitialAsync();
+    // Destroys the banners of both networks and marks the banner as neither visible nor to be
+    // shown; the ad-free state calls it. This stand-in shows no banner, so only the marks change.
+    static void DestroyBanner();
+    // Whether a banner is to be shown: true until DestroyBanner.
+    static bool ShouldShowBanner();
 
     static void ResetForTests();
 };

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
+
+namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
+class IAPCatalogItems;
+}
 
 namespace Plumwick::Economy {
 
@@ -15,15 +17,13 @@ namespace Plumwick::Economy {
 // never fails: an error is logged and the game goes on without purchases.
 class IapRunner final : public Engine::Component {
 public:
-    // The purchase controller's initialisation with the catalogue's product ids.
-    using PurchaseInitializer = std::function<Engine::Task<>(const std::vector<std::string>& productIds)>;
+    using Catalog = KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems;
+    // The purchase controller's initialisation with the catalogue.
+    using PurchaseInitializer = std::function<Engine::Task<>(std::shared_ptr<const Catalog> catalog)>;
 
-    // The designer-set catalogue of this platform (product ids in the catalogue's order); none when
-    // it is missing.
-    void SetCatalogItems(std::optional<std::vector<std::string>> productIds) {
-        _catalogItems = std::move(productIds);
-    }
-    const std::optional<std::vector<std::string>>& CatalogItems() const { return _catalogItems; }
+    // The designer-set catalogue of this platform; none when it is missing.
+    void SetCatalogItems(std::shared_ptr<const Catalog> catalog) { _catalogItems = std::move(catalog); }
+    const std::shared_ptr<const Catalog>& CatalogItems() const { return _catalogItems; }
     void SetPurchaseInitializer(PurchaseInitializer initializer) {
         _purchaseInitializer = std::move(initializer);
     }
@@ -31,7 +31,7 @@ public:
     Engine::Task<> InitAsync();
 
 private:
-    std::optional<std::vector<std::string>> _catalogItems;
+    std::shared_ptr<const Catalog> _catalogItems;
     PurchaseInitializer _purchaseInitializer;
 };
 

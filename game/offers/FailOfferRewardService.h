@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/async/Task.h"
+#include "game/offers/FailOfferService.h"
 
 namespace Plumwick::Offers {
 
@@ -14,6 +17,13 @@ public:
     static Engine::Task<bool> HasFreeSkipForLevelAsync(int32_t levelNo);
     // Clears the level's free-skip flag and saves the record; a level without an entry is left alone.
     static Engine::Task<> ConsumeFreeSkipForLevelAsync(int32_t levelNo);
+
+    // The bought fail offer's reward for the level being played: FreeHint unlocks every hint not yet
+    // unlocked, FreeSkip grants a free skip. Never faults; errors are logged.
+    static Engine::Task<> ApplyRewardAsync(FailOfferType offerType);
+    // How many hints a level id has; until the hint content is handed over, FreeHint has no hints
+    // to unlock and says so in a warning.
+    static void SetHintCountProvider(std::function<int32_t(const std::string& levelId)> provider);
 };
 
 }  // namespace Plumwick::Offers

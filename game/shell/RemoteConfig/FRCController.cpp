@@ -7,6 +7,7 @@
 
 #include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
+#include "game/economy/IapRemoteConfigResolver.h"
 #include "game/shell/RemoteConfig/FRCExtensions.h"
 
 namespace Plumwick::Shell {
@@ -153,6 +154,10 @@ const FRCController::Parameter<std::string>& FRCController::DailyGiftConfigJson(
     return GetTable().dailyGiftConfigJson;
 }
 const FRCController::Parameter<int>& FRCController::InitialCoinAmount() { return GetTable().initialCoinAmount; }
+
+int FRCController::GetIapCoinAmount(const std::string& productId, int fallback) {
+    return Economy::IapRemoteConfigResolver::GetCoinAmount(productId, fallback);
+}
 
 void FRCController::EnsureBuilt() {
     GetTable();

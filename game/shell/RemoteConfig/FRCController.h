@@ -50,6 +50,9 @@ public:
     static DailyGiftRemoteConfig GetDailyGiftConfig();
     static InterstitialRemoteConfig GetInterstitialConfig();
     static int GetInterstitialIntervalSeconds(int level);
+    // The store product's coins from the remote coin table (IapCoinConfigJson); the fallback when the
+    // table has no entry for the id (ids are case-sensitive).
+    static int GetIapCoinAmount(const std::string& productId, int fallback);
 };
 
 }  // namespace Plumwick::Shell

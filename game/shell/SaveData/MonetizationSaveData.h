@@ -37,12 +37,16 @@ struct MonetizationSaveDataContainer final : KerboStudio::Core::Utilities::SaveS
         bool AreAdsRemoved = false;
         int32_t ConfirmedPurchaseCount = 0;
         std::vector<std::string> PurchasedProductIds;
+        // Store transaction ids of the orders the grant step has taken on, so that an order
+        // delivered again is confirmed without being granted twice.
+        std::vector<std::string> GrantedTransactionIds;
 
         static constexpr auto JsonMembers() {
             using KerboStudio::Core::Utilities::Serialization::JsonProperty;
             return std::tuple{JsonProperty("AreAdsRemoved", &PurchaseData::AreAdsRemoved),
                               JsonProperty("ConfirmedPurchaseCount", &PurchaseData::ConfirmedPurchaseCount),
-                              JsonProperty("PurchasedProductIds", &PurchaseData::PurchasedProductIds)};
+                              JsonProperty("PurchasedProductIds", &PurchaseData::PurchasedProductIds),
+                              JsonProperty("GrantedTransactionIds", &PurchaseData::GrantedTransactionIds)};
         }
     };
 

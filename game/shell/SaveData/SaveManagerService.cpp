@@ -44,6 +44,7 @@ Engine::Task<> SaveManagerService::InitAsync(std::shared_ptr<const Levels::Level
 
     _settingsSaveData = std::make_shared<SettingsSaveData>();
     _monetizationSaveData = std::make_shared<Economy::MonetizationSaveData>();
+    _monetizationSaveData->SetLegacyCatalogProductIds(_legacyCatalogProductIds);
     _permissionsSaveData = std::make_shared<PermissionsSaveData>();
     _progressionSaveData = std::make_shared<ProgressionSaveData>();
     _statisticsSaveData = std::make_shared<StatisticsSaveData>();

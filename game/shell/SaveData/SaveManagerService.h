@@ -1,6 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
@@ -36,6 +40,11 @@ public:
     // A record that fails to initialise or load fails the task once the others have ended; a load
     // that comes back Failed or NoData does not, and leaves that record at its defaults.
     Engine::Task<> InitAsync(std::shared_ptr<const Levels::LevelSceneSet> levelSceneSet);
+    // The purchase runner's catalogue product ids for the monetization record's legacy carry-over;
+    // set before InitAsync (none: no catalogue, nothing carried over).
+    void SetLegacyCatalogProductIds(std::optional<std::vector<std::string>> productIds) {
+        _legacyCatalogProductIds = std::move(productIds);
+    }
     // Loads the eight records together; their results are not inspected.
     Engine::Task<> LoadGameDataAsync();
 
@@ -57,6 +66,7 @@ public:
     }
 
 private:
+    std::optional<std::vector<std::string>> _legacyCatalogProductIds;
     std::shared_ptr<SettingsSaveData> _settingsSaveData;
     std::shared_ptr<Economy::MonetizationSaveData> _monetizationSaveData;
     std::shared_ptr<PermissionsSaveData> _permissionsSaveData;

@@ -8,6 +8,7 @@
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSceneSet.h"
+#include "game/purchase/IAPCatalogItems.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/Managers/HapticManager.h"
@@ -103,6 +104,11 @@ Engine::Task<> GameServices::InitializeAsync() {
     // Hold the object across the awaits: the locator lives for the run, but a test may end it.
     Engine::Ref<GameServices> self(this);
     Plumwick::SaveManagerService& saves = Required(SaveManagerService(), "SaveManagerService");
+    // The legacy purchase carry-over walks the runner's catalogue while the records load.
+    const Economy::IapRunner* iapRunner = IapRunner();
+    if (iapRunner != nullptr && iapRunner->CatalogItems() != nullptr) {
+        saves.SetLegacyCatalogProductIds(iapRunner->CatalogItems()->ProductIds());
+    }
     co_await saves.InitAsync(_levelSceneSet);
     HandOverRecords(saves);
 

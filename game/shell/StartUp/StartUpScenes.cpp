@@ -20,6 +20,7 @@
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSceneSet.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "game/purchase/IapController.h"
 #include "game/shell/Managers/LocalizationStartupApplier.h"
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/GameServices.h"
@@ -143,6 +144,11 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     services._featurePermissionManager =
         &AddChildComponent<Plumwick::FeaturePermissionManager>(servicesObject, "FeaturePermissionManager");
     services._IAPRunner = &AddChildComponent<Economy::IapRunner>(servicesObject, "IapRunner");
+    services._IAPRunner->SetCatalogItems(options.androidCatalogItems);
+    services._IAPRunner->SetPurchaseInitializer(
+        [](std::shared_ptr<const Economy::IapRunner::Catalog> catalog) {
+            return Kerbo::Purchase::Controller::IapController::Instance().InitializeAsync(std::move(catalog));
+        });
     services._dailyGiftService = &AddChildComponent<DailyGiftService>(servicesObject, "DailyGiftService");
     AddChildComponent<GooglePlayAchievementService>(servicesObject, "AchievementService")
         .GetSceneObject()

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Scene;
+}
+
+namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
+class IAPCatalogItems;
 }
 
 namespace Plumwick {
@@ -22,6 +27,9 @@ public:
         std::string backendGameId;
         // Free in the app's scene list (0 is the splash; tests' own scenes take 1 and 2).
         int homeSceneBuildIndex = DEFAULT_HOME_SCENE_BUILD_INDEX;
+        // The purchase runner's catalogue of this platform; none leaves the game without purchases.
+        std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>
+            androidCatalogItems;
     };
 
     StartUpScenes() = delete;

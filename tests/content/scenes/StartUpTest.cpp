@@ -5,15 +5,11 @@
 #include "backend/api/KerboApi.h"
 #include "content/settings/ServiceSettings.h"
 #include "game/analytics/AdjustManager.h"
-#include "tests/game/shell/StartUp/StartUpFixture.h"
+#include "tests/content/scenes/ContentStartUpFixture.h"
 
 namespace {
 
-// The splash wired the way the app wires it: one call in the first scene's builder.
-class StartUpTest : public Plumwick::Testing::StartUp::StartUpFixture {
-protected:
-    void BuildSplash(Engine::Scene& splash) override { Plumwick::Content::BuildStartUp(splash); }
-};
+class StartUpTest : public Plumwick::Testing::StartUp::ContentStartUpFixture {};
 
 TEST_F(StartUpTest, OneCallInTheFirstSceneRunsTheWholeStartUpWithTheBuildsIdentifiers) {
     Start();

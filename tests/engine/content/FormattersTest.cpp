@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/CultureInfo.h"
+#include "engine/math/Decimal.h"
 #include "tests/engine/time/TimeZoneGuard.h"
 
 namespace {
@@ -321,6 +322,50 @@ TEST(Formatters, StandardFormsThroughTheirPatterns) {
     EXPECT_EQ(Formatters::FormatDecimal(2, "0.0000", invariant), "2.0000");
     EXPECT_EQ(Formatters::FormatBoolean(true), "True");
     EXPECT_EQ(Formatters::FormatBoolean(false), "False");
+}
+
+}  // namespace
+
+namespace {
+
+// Prices are formatted from their exact decimal digits: 0.99 / 200 * 100 is 0.495 and shows 0.50,
+// where a double lands just below the half.
+TEST(Formatters, DecimalPricesRoundOnTheirExactDigits) {
+    const Engine::Decimal perHundred =
+        *Engine::Decimal::Parse("0.99") / Engine::Decimal(200) * Engine::Decimal(100);
+    struct Case {
+        const char* culture;
+        const char* value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"en", "0.495", "0.50"}, Case{"de", "0.495", "0,50"},
+                          Case{"en", "4.99", "4.99"}, Case{"fr", "19.995", "20,00"},
+                          Case{"en", "-0.004", "0.00"}, Case{"tr", "1234567.891", "1234567,89"}}) {
+        const auto culture = Engine::CultureInfo::GetCulture(c.culture);
+        ASSERT_NE(culture, nullptr);
+        EXPECT_EQ(Formatters::FormatDecimal(*Engine::Decimal::Parse(c.value), "0.00", *culture), c.text)
+            << c.culture << " " << c.value;
+    }
+    const auto en = Engine::CultureInfo::GetCulture("en");
+    EXPECT_EQ(Formatters::FormatDecimal(perHundred, "0.00", *en), "0.50");
+    EXPECT_LT(0.99 / 200 * 100, 0.495) << "the binary form lies below the half the decimal keeps";
+}
+
+TEST(Formatters, DecimalGroupedAndPercentFormsFollowTheCulture) {
+    const auto en = Engine::CultureInfo::GetCulture("en");
+    const auto de = Engine::CultureInfo::GetCulture("de");
+    const auto D = [](const char* text) { return *Engine::Decimal::Parse(text); };
+    EXPECT_EQ(Formatters::FormatGrouped(D("1234.5"), 2, *en), "1,234.50");
+    EXPECT_EQ(Formatters::FormatGrouped(D("1234.5"), 2, *de), "1.234,50");
+    EXPECT_EQ(Formatters::FormatGrouped(D("999.995"), 2, *en), "1,000.00");
+    EXPECT_EQ(Formatters::FormatGrouped(D("-1234567.125"), 2, *de), "-1.234.567,13");
+    EXPECT_EQ(Formatters::FormatGrouped(D("-0.001"), 2, *en), "0.00");
+    // A saving of 0.995 of a price: 99.5 % rounds up to 100 %.
+    EXPECT_EQ(Formatters::FormatPercent(D("0.995"), 0, *en), "100%");
+    EXPECT_EQ(Formatters::FormatPercent(D("0.125"), 0, *en), "13%");
+    EXPECT_EQ(Formatters::FormatPercent(D("-0.125"), 1, *de), "-12,5\u00A0%");
+    EXPECT_EQ(Formatters::FormatPercent(D("0.07"), 0, *Engine::CultureInfo::GetCulture("tr")), "%7");
+    EXPECT_THROW(Formatters::FormatGrouped(D("1"), 16, *en), std::invalid_argument);
 }
 
 }  // namespace

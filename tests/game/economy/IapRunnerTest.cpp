@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "game/purchase/IAPCatalogItems.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
 using Plumwick::Economy::IapRunner;
+
+IapRunner::Catalog::ItemPtr Item(const char* productId) {
+    auto item = std::make_shared<Kerbo::Purchase::Core::IAPCatalogItemInfo>();
+    item->_productCatalogItem.id = productId;
+    return item;
+}
 
 class IapRunnerTest : public ::testing::Test {
 protected:
@@ -25,7 +33,7 @@ protected:
 TEST_F(IapRunnerTest, MissingCatalogueIsLoggedAndThePurchaseLayerIsNotStarted) {
     IapRunner& runner = Runner();
     int started = 0;
-    runner.SetPurchaseInitializer([&](const std::vector<std::string>&) {
+    runner.SetPurchaseInitializer([&](std::shared_ptr<const IapRunner::Catalog>) {
         ++started;
         return Engine::Task<>::CompletedTask();
     });
@@ -37,15 +45,16 @@ TEST_F(IapRunnerTest, MissingCatalogueIsLoggedAndThePurchaseLayerIsNotStarted) {
 
 TEST_F(IapRunnerTest, CatalogueIsHandedToThePurchaseLayerAndItsFailureNeverFailsTheStart) {
     IapRunner& runner = Runner();
-    runner.SetCatalogItems(std::vector<std::string>{"pack2", "pack3"});
+    runner.SetCatalogItems(std::make_shared<IapRunner::Catalog>(
+        std::vector<IapRunner::Catalog::ItemPtr>{Item("pack2"), Item("pack3"), Item("pack2")}));
     std::vector<std::string> received;
     Engine::TaskCompletionSource<> purchaseInit;
-    runner.SetPurchaseInitializer([&](const std::vector<std::string>& ids) {
-        received = ids;
+    runner.SetPurchaseInitializer([&](std::shared_ptr<const IapRunner::Catalog> catalog) {
+        received = catalog->ProductIds();
         return purchaseInit.GetTask();
     });
     const Engine::Task<> init = runner.InitAsync();
-    EXPECT_EQ(received, (std::vector<std::string>{"pack2", "pack3"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"pack2", "pack3"})) << "the first entry of an id wins";
     EXPECT_FALSE(init.IsCompleted()) << "waits for the purchase layer";
     purchaseInit.TrySetException(std::make_exception_ptr(std::runtime_error("store unavailable")));
     engine.Frames(2);

@@ -21,11 +21,14 @@
 #include "engine/time/Time.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/ads/MyAdManager.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/purchase/IAPCatalogItems.h"
+#include "game/purchase/IapController.h"
+#include "game/purchase/LocalStore.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/StartUp/GameInitializer.h"
@@ -75,8 +78,15 @@ protected:
 
     // How the app's first scene gets the start-up.
     virtual void BuildSplash(Engine::Scene& splash) {
-        StartUpScenes::Build(splash,
-                             StartUpScenes::Options{"abcdef123456", "00000000-0000-0000-0000-000000000000"});
+        StartUpScenes::Options options;
+        options.attributionAppToken = "abcdef123456";
+        options.backendGameId = "00000000-0000-0000-0000-000000000000";
+        // A one-product catalogue, so the purchase layer starts as in the app.
+        auto pack = std::make_shared<Kerbo::Purchase::Core::IAPCatalogItemInfo>();
+        pack->_productCatalogItem.id = "com.kerbostudio.plumwick.pack2";
+        options.androidCatalogItems = std::make_shared<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>(
+            std::vector<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems::ItemPtr>{pack});
+        StartUpScenes::Build(splash, options);
     }
 
     // A quit; static state of the managers is forgotten as a new process would.
@@ -95,6 +105,8 @@ protected:
         Kerbo::Api::KerboApi::ResetForTests();
         AudioManager::ResetForTests();
         ::HapticManager::ResetForTests();
+        Kerbo::Purchase::Controller::IapController::ResetForTests();
+        Kerbo::Purchase::Core::LocalStore::ResetForTests();
         Engine::Settings::ClearOverrides();
         // A new process starts with an empty request bus.
         KerboStudio::Core::Messaging::RequestBus::Reset();

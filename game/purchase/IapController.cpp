@@ -1,0 +1,415 @@
+#include "game/purchase/IapController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/Utilities/KerboLogger.h"
+#include "core/Utilities/LogInfo.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
+#include "game/ads/MyAdManager.h"
+#include "game/analytics/FirebaseEventManager.h"
+#include "game/economy/EconomyManager.h"
+#include "game/economy/OfferAnalyticsService.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/offers/FailOfferRewardService.h"
+#include "game/offers/FailOfferService.h"
+#include "game/offers/FlashPackOfferService.h"
+#include "game/purchase/IAPCatalogItems.h"
+#include "game/purchase/LocalStore.h"
+#include "game/shell/Events/AdsRemovedEvent.h"
+#include "game/shell/Events/IAPEvents.h"
+#include "game/shell/RemoteConfig/FRCController.h"
+#include "game/shell/SaveData/MonetizationSaveData.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Popups/FailOfferPopupController.h"
+#include "game/shell/UI/UIManager.h"
+
+namespace Kerbo::Purchase::Controller {
+
+using Kerbo::Utilities::KerboLogger;
+using KerboStudio::KerboLibs::InAppPurchaseSystem::IAPWalletItem;
+using KerboStudio::KerboLibs::InAppPurchaseSystem::IAPWalletItemID;
+using Plumwick::Economy::MonetizationSaveData;
+using Plumwick::Economy::MonetizationSaveDataContainer;
+
+namespace {
+
+constexpr const char* SCRIPT_NAME = "IapController";
+constexpr int FAIL_OFFER_HIDE_DELAY_MS = 1500;
+
+std::unique_ptr<IapController>& Slot() {
+    static std::unique_ptr<IapController> s_instance;
+    return s_instance;
+}
+
+std::shared_ptr<MonetizationSaveData> RequireMonetization() {
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    Plumwick::SaveManagerService* saves = services != nullptr ? services->SaveManagerService() : nullptr;
+    std::shared_ptr<MonetizationSaveData> record =
+        saves != nullptr ? saves->GetMonetizationSaveData() : nullptr;
+    if (record == nullptr) {
+        throw std::logic_error("no monetization record");
+    }
+    return record;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The goods after the grant are reported; a failure there must not leave the order to be granted again.
+template <class Action>
+void AfterGrant(const char* what, Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        KerboLogger::LogError(std::string("UpdateWalletGetter: ") + what +
+                              " failed after the grant: " + error.what());
+    }
+}
+
+std::string PurchaseLevel() {
+    if (!Plumwick::Levels::LevelParametersCalculator::IsInsideLevel()) {
+        return "home";
+    }
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    if (levels == nullptr) {
+        throw std::logic_error("no level manager");
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d", static_cast<int>(levels->CurrentLevelId()));
+    return text;
+}
+
+Engine::Task<> ApplyFailOfferRewardAsync() {
+    // Cleared before the reward is awaited, so a grant running alongside cannot apply it too.
+    const Plumwick::Offers::FailOfferType offerType = Plumwick::Offers::FailOfferService::PendingOfferType();
+    Plumwick::Offers::FailOfferService::SetIsPurchasePending(false);
+    co_await Plumwick::Offers::FailOfferRewardService::ApplyRewardAsync(offerType);
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
+    Plumwick::FailOfferPopupController* popup =
+        ui != nullptr ? ui->GetUIIfInstantiated<Plumwick::FailOfferPopupController>() : nullptr;
+    if (popup == nullptr || !popup->IsVisible()) {
+        co_return;
+    }
+    Engine::Ref<Plumwick::FailOfferPopupController> popupRef(popup);
+    co_await Engine::Delay(FAIL_OFFER_HIDE_DELAY_MS);
+    if (Plumwick::FailOfferPopupController* shown = popupRef.Get()) {
+        co_await shown->HideAsync(Plumwick::FailOfferCloseReason::System);
+    }
+}
+
+}  // namespace
+
+IapController& IapController::Instance() {
+    std::unique_ptr<IapController>& slot = Slot();
+    if (slot == nullptr) {
+        slot.reset(new IapController());
+    }
+    return *slot;
+}
+
+void IapController::ResetForTests() {
+    Slot().reset();
+}
+
+IapController::IapController() : _iapService(*this) {}
+
+Engine::Event<const Core::Order&>& IapController::OnPurchaseConfirmedEvent() {
+    static Engine::Event<const Core::Order&> s_event;
+    return s_event;
+}
+
+Engine::Event<const Core::Product*>& IapController::OnProductPurchased() {
+    static Engine::Event<const Core::Product*> s_event;
+    return s_event;
+}
+
+Engine::Event<Core::LocalStore*>& IapController::IAPSystemInitialized() {
+    static Engine::Event<Core::LocalStore*> s_event;
+    return s_event;
+}
+
+Plumwick::Economy::EconomyManager* IapController::EconomyManager() const {
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    return services != nullptr ? services->EconomyManager() : nullptr;
+}
+
+Engine::Task<> IapController::InitializeAsync(std::shared_ptr<const Catalog> catalog) {
+    if (_initTask) {
+        co_await *_initTask;
+        co_return;
+    }
+    const std::shared_ptr<bool> alive = _alive;
+    Engine::Task<bool> adsRemovedRead = GetAreAdsRemovedAsync();
+    if (co_await adsRemovedRead) {
+        Plumwick::GameEvents::IAPEvents::Raise(Plumwick::GameEvents::IAP::AdsRemovedEvent{});
+        Plumwick::Ads::MyAdManager::DestroyBanner();
+    }
+    if (!*alive) {
+        co_return;
+    }
+    if (_initTask) {
+        co_await *_initTask;
+        co_return;
+    }
+    _initTask = InitializeCoreAsync(std::move(catalog));
+    co_await *_initTask;
+}
+
+Engine::Task<> IapController::InitializeCoreAsync(std::shared_ptr<const Catalog> catalog) {
+    if (_isInitialized) {
+        co_return;
+    }
+    if (catalog == nullptr) {
+        KerboLogger::LogError("[KerboIAP.InitializeAsync] iapCatalogItems is null!");
+        co_return;
+    }
+    _iapCatalogItems = catalog;
+    KerboIapConfig config;
+    config.iapCatalogItems = catalog;
+    config.UpdateWalletGetter = [this](const Core::Order& order) { return UpdateWalletGetter(order); };
+    const std::shared_ptr<bool> alive = _alive;
+    co_await _iapService.InitAsync(std::move(config));
+    if (*alive) {
+        _isInitialized = true;
+    }
+}
+
+Engine::Task<bool> IapController::UpdateWalletGetter(Core::Order order) {
+    std::string failure;
+    try {
+        Engine::Task<bool> grant = GrantAsync(std::move(order));
+        co_return co_await grant;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    KerboLogger::LogError("UpdateWalletGetter failed: " + failure);
+    co_return false;
+}
+
+Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
+    const Core::Product* product = order.FirstProduct();
+    const std::string productId = product != nullptr ? product->definition.id : std::string();
+    if (productId.empty()) {
+        co_return false;
+    }
+    KerboLogger::Log("Purchase Confirmed for : " + productId);
+    std::shared_ptr<Core::IAPCatalogItemInfo> item;
+    if (_iapCatalogItems != nullptr) {
+        for (const auto& candidate : _iapCatalogItems->IAPCatalogItemInfos()) {
+            if (candidate != nullptr && candidate->ProductId() == productId) {
+                item = candidate;
+                break;
+            }
+        }
+    }
+    if (item == nullptr) {
+        KerboLogger::LogError("Product " + productId + " not found in catalog");
+        co_return false;
+    }
+    const std::vector<IAPWalletItem> walletItems = item->WalletItemsToAdd();
+    const bool removesAds = std::any_of(
+        walletItems.begin(), walletItems.end(),
+        [](const IAPWalletItem& wallet) { return wallet.ItemId() == IAPWalletItemID::RemoveAds; });
+
+    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
+    Engine::Task<MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
+    MonetizationSaveDataContainer* container = co_await read;
+    if (container == nullptr) {
+        throw std::logic_error("the monetization record has no data");
+    }
+    MonetizationSaveDataContainer::PurchaseData& purchase = container->Purchase;
+    // Checked and marked in one step after the read, so a second delivery of the order sees it.
+    if (!order.transactionId.empty()) {
+        if (Contains(purchase.GrantedTransactionIds, order.transactionId)) {
+            KerboLogger::Log("Order already granted, confirming again: " + productId);
+            co_return true;
+        }
+        purchase.GrantedTransactionIds.push_back(order.transactionId);
+    }
+    if (removesAds) {
+        const std::string marker = MonetizationSaveData::LEGACY_PURCHASED_PREFIX + productId;
+        // The legacy carry-over stored the bare id; either form means the product was granted.
+        if (Contains(purchase.PurchasedProductIds, marker) ||
+            Contains(purchase.PurchasedProductIds, productId)) {
+            Engine::Task<bool> saveMark = record->SaveAsync();
+            co_await saveMark;
+            PurchaseRemoveAds();
+            Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded();
+            co_return true;
+        }
+        purchase.PurchasedProductIds.push_back(marker);
+    }
+    Engine::Task<bool> saveMarks = record->SaveAsync();
+    if (!co_await saveMarks) {
+        KerboLogger::LogError(
+            "UpdateWalletGetter: the order's marks could not be saved; granting all the same");
+    }
+
+    bool goodsApplied = false;
+    try {
+        for (const IAPWalletItem& wallet : walletItems) {
+            switch (wallet.ItemId()) {
+                case IAPWalletItemID::RemoveAds:
+                    PurchaseRemoveAds();
+                    goodsApplied = true;
+                    break;
+                case IAPWalletItemID::Coin: {
+                    const int amount =
+                        Plumwick::Shell::FRCController::GetIapCoinAmount(productId, wallet.AmountToAdd());
+                    Plumwick::Economy::EconomyManager* economy = EconomyManager();
+                    if (economy == nullptr) {
+                        throw std::logic_error("no economy manager");
+                    }
+                    co_await economy->AddCoinAsync(amount);
+                    goodsApplied = true;
+                    break;
+                }
+                default:
+                    Engine::Log::Error("Check wallet item id: " +
+                                       std::to_string(static_cast<int>(wallet.ItemId())));
+                    break;
+            }
+        }
+    } catch (...) {
+        // Nothing was granted: forget the order's mark so that its next delivery grants it.
+        if (!goodsApplied && !order.transactionId.empty()) {
+            std::vector<std::string>& granted = container->Purchase.GrantedTransactionIds;
+            granted.erase(std::remove(granted.begin(), granted.end(), order.transactionId), granted.end());
+            record->SaveAsync().Forget();
+        }
+        throw;
+    }
+
+    AfterGrant("offer analytics",
+               [&]() { Plumwick::Economy::OfferAnalyticsService::SendCurrentOfferPurchased(productId); });
+    if (Plumwick::Offers::FailOfferService::IsPurchasePending()) {
+        Engine::Task<> reward = ApplyFailOfferRewardAsync();
+        try {
+            co_await reward;
+        } catch (const std::exception& error) {
+            KerboLogger::LogError(std::string("UpdateWalletGetter: fail offer failed after the grant: ") +
+                                  error.what());
+        }
+    }
+    AfterGrant("flash pack", []() { Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded(); });
+    Engine::Task<bool> count = record->SaveAsync(
+        [](MonetizationSaveDataContainer& data) { data.Purchase.ConfirmedPurchaseCount += 1; });
+    co_await count;
+    AfterGrant("purchase events", [&]() {
+        OnPurchaseConfirmedEvent().Invoke(order);
+        PurchaseConfirmed.Invoke(order);
+        OnProductPurchased().Invoke(order.FirstProduct());
+    });
+    AfterGrant("purchase analytics", [&]() {
+        const size_t dot = productId.rfind('.');
+        const std::string shortName = dot == std::string::npos ? productId : productId.substr(dot + 1);
+        Plumwick::Analytics::FirebaseEventManager::SendEvent("c_purchase_" + shortName);
+        Plumwick::Analytics::FirebaseEventManager::SendEvent(
+            "c_purchase", {{"package_id", shortName}, {"level", PurchaseLevel()}});
+    });
+    co_return true;
+}
+
+void IapController::RaisePurchaseEvents(const Core::Order& order) {
+    PurchaseConfirmed.Invoke(order);
+    OnPurchaseConfirmedEvent().Invoke(order);
+    OnProductPurchased().Invoke(order.FirstProduct());
+}
+
+namespace {
+
+Engine::Task<> PurchaseRemoveAdsAsync() {
+    std::string failure;
+    try {
+        co_await IapController::SetAreAdsRemovedAsync(true);
+        Plumwick::GameEvents::IAPEvents::Raise(Plumwick::GameEvents::IAP::AdsRemovedEvent{});
+        Plumwick::Ads::MyAdManager::DestroyBanner();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Engine::Log::Error(
+        KerboStudio::Core::Utilities::LogInfo(SCRIPT_NAME, "PurchaseRemoveAds", failure).ToString());
+}
+
+}  // namespace
+
+void IapController::PurchaseRemoveAds() {
+    PurchaseRemoveAdsAsync().Forget();
+}
+
+Engine::Task<bool> IapController::GetAreAdsRemovedAsync() {
+    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
+    Engine::Task<MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
+    const MonetizationSaveDataContainer* container = co_await read;
+    co_return container != nullptr && container->Purchase.AreAdsRemoved;
+}
+
+Engine::Task<> IapController::SetAreAdsRemovedAsync(bool value) {
+    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
+    Engine::Task<bool> save = record->SaveAsync(
+        [value](MonetizationSaveDataContainer& data) { data.Purchase.AreAdsRemoved = value; });
+    if (!co_await save) {
+        throw std::runtime_error("the ad-free state could not be saved");
+    }
+}
+
+void IapController::PurchaseProduct(std::string_view productId) {
+    _iapService.PurchaseProduct(productId);
+}
+
+std::optional<Core::Product> IapController::GetProduct(std::string_view productId) const {
+    return _iapService.GetProduct(productId);
+}
+
+std::string IapController::GetProductPriceString(std::string_view productId) const {
+    if (const std::optional<Core::Product> product = GetProduct(productId)) {
+        Engine::Log::Info("Product metadata: " + product->metadata.localizedPriceString);
+        return product->metadata.localizedPriceString;
+    }
+    Engine::Log::Info("Product metadata is null for productId: " + std::string(productId));
+    return {};
+}
+
+Engine::Decimal IapController::GetProductPrice(std::string_view productId) const {
+    if (const std::optional<Core::Product> product = GetProduct(productId)) {
+        Engine::Log::Info("Product metadata: " + product->metadata.localizedPriceString);
+        return product->metadata.localizedPrice;
+    }
+    Engine::Log::Info("Product metadata is null for productId: " + std::string(productId));
+    return Engine::Decimal();
+}
+
+void IapController::OnIapInitialized() {
+    IAPSystemInitialized().Invoke(_iapService.StoreController());
+}
+
+void IapController::OnIapInitFailed() {
+    IAPSystemInitFailed.Invoke();
+}
+
+void IapController::OnPurchaseConfirmed(const Core::Order& order) {
+    RaisePurchaseEvents(order);
+}
+
+void IapController::OnPurchaseFailed(const Core::FailedOrder& order) {
+    Plumwick::Offers::FailOfferService::SetIsPurchasePending(false);
+    PurchaseFailed.Invoke(order);
+}
+
+void IapController::OnWalletUpdateFailed(const Core::Order& order) {
+    WalletUpdateFailed.Invoke(order);
+}
+
+}  // namespace Kerbo::Purchase::Controller
