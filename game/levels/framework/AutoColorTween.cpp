@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 
 namespace Plumwick::Tools {
 

@@ -3,13 +3,16 @@
 #include <functional>
 
 #include "engine/math/Color.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweener.h"
-#include "engine/ui/Graphic.h"
+
+namespace Engine {
+class Graphic;
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace Engine
 
 namespace Plumwick::Tools {
 

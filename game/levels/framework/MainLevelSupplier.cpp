@@ -12,6 +12,7 @@
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/shell/Managers/DataManager.h"
 #include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/Services/GameServices.h"
 

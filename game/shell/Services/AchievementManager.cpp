@@ -1,5 +1,6 @@
 #include "game/shell/Services/AchievementManager.h"
 
+#include "game/shell/Services/AchievementService.h"
 #include "game/shell/Services/GPGSIds.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/Services/GooglePlayAchievementService.h"

@@ -4,7 +4,10 @@
 
 #include "engine/log/Log.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/dailygift/DailyGiftService.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/IapRunner.h"
+#include "game/levels/framework/FeaturePermissionManager.h"
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSceneSet.h"
@@ -20,6 +23,7 @@
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/AchievementService.h"
 #include "game/shell/Services/NotificationSettingsAccess.h"
+#include "game/shell/UI/NavigationService.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/UIManager.h"
 
@@ -35,6 +39,46 @@ T& Required(T* manager, const char* name) {
 }
 
 }  // namespace
+
+NavigationService* GameServices::NavigationService() const {
+    return navigationService.Get();
+}
+UIManager* GameServices::UIManager() const {
+    return _uiManager.Get();
+}
+Levels::LevelManager* GameServices::LevelManager() const {
+    return _levelManager.Get();
+}
+Economy::EconomyManager* GameServices::EconomyManager() const {
+    return _economyManager.Get();
+}
+DataManager* GameServices::DataManager() const {
+    return _dataManager.Get();
+}
+Levels::FirstLevelAutoOpenManager* GameServices::FirstLevelAutoOpenManager() const {
+    return _firstLevelAutoOpenManager.Get();
+}
+FeaturePermissionManager* GameServices::FeaturePermissionManager() const {
+    return _featurePermissionManager.Get();
+}
+AudioManager* GameServices::AudioManager() const {
+    return _audioManager.Get();
+}
+::HapticManager* GameServices::HapticManager() const {
+    return _hapticManager.Get();
+}
+SaveManagerService* GameServices::SaveManagerService() const {
+    return _saveManagerService.Get();
+}
+Analytics::MyNotificationManager* GameServices::MyNotificationManager() const {
+    return _myNotificationManager.Get();
+}
+Economy::IapRunner* GameServices::IapRunner() const {
+    return _IAPRunner.Get();
+}
+DailyGiftService* GameServices::DailyGiftService() const {
+    return _dailyGiftService.Get();
+}
 
 AchievementService* GameServices::AchievementService() {
     if (_achievementService.Get() == nullptr) {

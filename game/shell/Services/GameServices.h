@@ -7,25 +7,32 @@
 #include "core/Utilities/SingletonBehaviour.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
-#include "game/analytics/MyNotificationManager.h"
-#include "game/dailygift/DailyGiftService.h"
-#include "game/economy/EconomyManager.h"
-#include "game/economy/IapRunner.h"
-#include "game/levels/framework/FeaturePermissionManager.h"
-#include "game/levels/framework/FirstLevelAutoOpenManager.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Managers/HapticManager.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/AchievementProgressController.h"
-#include "game/shell/Services/AchievementService.h"
-#include "game/shell/UI/NavigationService.h"
-#include "game/shell/UI/UIManager.h"
 
-namespace Plumwick::Levels {
-class LevelSceneSet;
+// The managers are only named here; a file that uses one includes its header.
+class HapticManager;
+namespace Plumwick {
+class AchievementProgressController;
+class AchievementService;
+class AudioManager;
+class DailyGiftService;
+class DataManager;
+class FeaturePermissionManager;
+class NavigationService;
+class SaveManagerService;
+class UIManager;
+}  // namespace Plumwick
+namespace Plumwick::Analytics {
+class MyNotificationManager;
 }
+namespace Plumwick::Economy {
+class EconomyManager;
+class IapRunner;
+}  // namespace Plumwick::Economy
+namespace Plumwick::Levels {
+class FirstLevelAutoOpenManager;
+class LevelManager;
+class LevelSceneSet;
+}  // namespace Plumwick::Levels
 
 namespace Plumwick {
 
@@ -59,21 +66,19 @@ public:
 
     static GameServices* Instance() { return SingletonBehaviour<GameServices>::Instance(); }
 
-    Plumwick::NavigationService* NavigationService() const { return navigationService.Get(); }
-    Plumwick::UIManager* UIManager() const { return _uiManager.Get(); }
-    Levels::LevelManager* LevelManager() const { return _levelManager.Get(); }
-    Economy::EconomyManager* EconomyManager() const { return _economyManager.Get(); }
-    Plumwick::DataManager* DataManager() const { return _dataManager.Get(); }
-    Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const {
-        return _firstLevelAutoOpenManager.Get();
-    }
-    Plumwick::FeaturePermissionManager* FeaturePermissionManager() const { return _featurePermissionManager.Get(); }
-    Plumwick::AudioManager* AudioManager() const { return _audioManager.Get(); }
-    ::HapticManager* HapticManager() const { return _hapticManager.Get(); }
-    Plumwick::SaveManagerService* SaveManagerService() const { return _saveManagerService.Get(); }
-    Analytics::MyNotificationManager* MyNotificationManager() const { return _myNotificationManager.Get(); }
-    Economy::IapRunner* IapRunner() const { return _IAPRunner.Get(); }
-    Plumwick::DailyGiftService* DailyGiftService() const { return _dailyGiftService.Get(); }
+    Plumwick::NavigationService* NavigationService() const;
+    Plumwick::UIManager* UIManager() const;
+    Levels::LevelManager* LevelManager() const;
+    Economy::EconomyManager* EconomyManager() const;
+    Plumwick::DataManager* DataManager() const;
+    Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const;
+    Plumwick::FeaturePermissionManager* FeaturePermissionManager() const;
+    Plumwick::AudioManager* AudioManager() const;
+    ::HapticManager* HapticManager() const;
+    Plumwick::SaveManagerService* SaveManagerService() const;
+    Analytics::MyNotificationManager* MyNotificationManager() const;
+    Economy::IapRunner* IapRunner() const;
+    Plumwick::DailyGiftService* DailyGiftService() const;
     // Looked up on this object and its children while missing; each miss logs a warning.
     Plumwick::AchievementService* AchievementService();
     Plumwick::AchievementProgressController* AchievementProgressController();

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelManager.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/TaskOverlayController.h"
 #include "game/shell/UI/UIManager.h"

@@ -24,6 +24,7 @@
 #include "game/shell/UI/Panels/ComingSoonPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/TaskOverlayController.h"
+#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/PlaceholderLevel.h"
 

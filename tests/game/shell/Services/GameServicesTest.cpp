@@ -1,3 +1,10 @@
+#include "game/economy/EconomyManager.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/Managers/HapticManager.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/Services/AchievementProgressController.h"
+#include "game/shell/Services/AchievementService.h"
 #include "game/shell/Services/GameServices.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "backend/api/KerboApi.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ads/MyAdManager.h"
+#include "game/levels/framework/LevelManager.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"

@@ -18,12 +18,16 @@
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/scene/SceneManager.h"
+#include "game/economy/EconomyManager.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/SaveData/ProgressionSaveData.h"
+#include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "game/shell/Events/CoinCountChangedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Managers/DataManager.h"
+#include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/SaveData/WalletSaveData.h"
 #include "game/shell/Services/GameServices.h"
 #include "tests/game/shell/SaveData/ShellSaveFixture.h"
