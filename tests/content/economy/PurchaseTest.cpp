@@ -16,6 +16,7 @@
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/economy/IapRemoteConfigResolver.h"
+#include "game/economy/IapRunner.h"
 #include "game/economy/OfferAnalyticsService.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/offers/FailOfferService.h"
@@ -28,6 +29,7 @@
 #include "game/shell/SaveData/MonetizationSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Popups/FailOfferPopupController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
 
