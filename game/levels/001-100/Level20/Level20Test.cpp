@@ -122,7 +122,7 @@ void ExpectSameColour(const Engine::Color& a, const Engine::Color& b, const std:
 // The copy gives nothing away: plate and bars of the real button's shown face, at its sizes and in
 // its colours; and the hole is the button's round shape, not the shape of the language's word.
 TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, GetParam()));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     ::MenuButton& real = RealMenuButton(harness);
     harness.RunFor(SETTLE_SECONDS);

@@ -105,7 +105,7 @@ ScreenBox BoxOf(const Engine::Transform& ui) {
 // On a 9:16 screen the switch stands clear of the shell's top bar: of the level number, the hint
 // button and the hint button's ring.
 TEST(Level3Test, TheSwitchSitsClearOfTheLevelNumberAndTheHintButton) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_NO, "en"));
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     ASSERT_NEAR(static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height()),
