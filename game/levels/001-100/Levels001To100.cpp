@@ -23,6 +23,7 @@
 #include "game/levels/001-100/Level21/Level21Scene.h"
 #include "game/levels/001-100/Level22/Level22Scene.h"
 #include "game/levels/001-100/Level23/Level23Scene.h"
+#include "game/levels/001-100/Level24/Level24Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -53,6 +54,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {21, &BuildLevel21Scene},
     {22, &BuildLevel22Scene},
     {23, &BuildLevel23Scene},
+    {24, &BuildLevel24Scene},
     {100, &BuildLevel100Scene},
 };
 
