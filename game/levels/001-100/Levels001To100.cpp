@@ -24,6 +24,7 @@
 #include "game/levels/001-100/Level22/Level22Scene.h"
 #include "game/levels/001-100/Level23/Level23Scene.h"
 #include "game/levels/001-100/Level24/Level24Scene.h"
+#include "game/levels/001-100/Level25/Level25Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -55,6 +56,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {22, &BuildLevel22Scene},
     {23, &BuildLevel23Scene},
     {24, &BuildLevel24Scene},
+    {25, &BuildLevel25Scene},
     {100, &BuildLevel100Scene},
 };
 
