@@ -25,6 +25,7 @@
 #include "game/levels/001-100/Level23/Level23Scene.h"
 #include "game/levels/001-100/Level24/Level24Scene.h"
 #include "game/levels/001-100/Level25/Level25Scene.h"
+#include "game/levels/001-100/Level26/Level26Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -57,6 +58,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {23, &BuildLevel23Scene},
     {24, &BuildLevel24Scene},
     {25, &BuildLevel25Scene},
+    {26, &BuildLevel26Scene},
     {100, &BuildLevel100Scene},
 };
 
