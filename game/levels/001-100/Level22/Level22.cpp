@@ -86,9 +86,7 @@ void Level22::OnButtonClicked() {
             }
         }
     }
-    if (!hitSFX.empty()) {
-        Engine::Audio::PlaySound(hitSFX);
-    }
+    Engine::Audio::PlaySound(hitSFX);
 }
 
 }  // namespace Plumwick::Levels

@@ -14,12 +14,6 @@ constexpr float JUMP_POWER = 0.2f;
 constexpr int JUMP_COUNT = 1;
 constexpr float JUMP_SECONDS = 0.2f;
 
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
-
 }  // namespace
 
 void Level24::Start() {
@@ -68,7 +62,7 @@ void Level24::OnShapeClicked(size_t index) {
         fall->TriggerAnimation();
     }
     clickedIndex += 1;
-    PlayIfSet(dragSFX);
+    Engine::Audio::PlaySound(dragSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     if (clickedIndex >= static_cast<int>(shapes.size())) {
         Win(0.5f, 2.0f);
@@ -99,7 +93,7 @@ void Level24::ResetLevel() {
                 }
             });
     }
-    PlayIfSet(wrongSFX);
+    Engine::Audio::PlaySound(wrongSFX);
     PlayHaptic(HapticPresetType::Failure);
 }
 

@@ -22,12 +22,6 @@ constexpr float BLINK_ALPHA = 0.5f;
 constexpr float BLINK_FADE_SECONDS = 0.6f;
 constexpr float HAPTIC_GUARD_SECONDS = 0.2f;
 
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
-
 bool Approximately(float a, float b) {
     return std::abs(a - b) < 1e-5f;
 }
@@ -162,7 +156,7 @@ void Level26::OnMicLevelReaded(float currentDesibel) {
                 wave.StopAnimation();
             }
             animating = false;
-            PlayIfSet(wrongSFX);
+            Engine::Audio::PlaySound(wrongSFX);
         }
         return;
     }
@@ -179,7 +173,7 @@ void Level26::OnMicLevelReaded(float currentDesibel) {
             continue;
         }
         wave.Correct();
-        PlayIfSet(correctSFX);
+        Engine::Audio::PlaySound(correctSFX);
         PlayHapticFor(wave);
         CheckWin();
         hit = true;
