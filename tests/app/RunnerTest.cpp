@@ -6,17 +6,29 @@
 
 #include "app/Runner.h"
 
+#include <string>
+
+#include "content/levels/LevelOrders.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/async/JobPool.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/levels/framework/LevelOrderTables.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
+
+// How many levels the game's English order has; it grows as levels are built.
+int32_t EnglishLevelCount() {
+    Plumwick::Content::RegisterLevelOrders();
+    using Plumwick::Levels::LevelOrderTables;
+    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+    return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
+}
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -69,16 +81,19 @@ TEST_F(RunnerTest, ScreenshotOfTheLastFrameIsWrittenOrTheRunFails) {
 TEST_F(RunnerTest, LevelNumberBeyondTheOrderEndsTheRunWithExitCodeTwo) {
     auto line = Headless();
     line.seconds = 30.0;
-    line.level = 25;
+    const int32_t count = EnglishLevelCount();
+    line.level = count + 4;
     EXPECT_EQ(Plumwick::App::Run(line), 2);
-    EXPECT_EQ(log.Count("There is no level 25: the current order has 21 levels"), 1u);
+    EXPECT_EQ(log.Count("There is no level " + std::to_string(count + 4) + ": the current order has " +
+                        std::to_string(count) + " levels"),
+              1u);
     EXPECT_EQ(log.Count("Integer değeri"), 0u) << "nothing was started";
 }
 
 TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
     auto line = Headless();
     line.seconds = 30.0;
-    line.level = 25;
+    line.level = EnglishLevelCount() + 4;
     line.screenshot = (_dataDir / "shot.png").string();
     EXPECT_EQ(Plumwick::App::Run(line), 2);
     EXPECT_FALSE(std::filesystem::exists(_dataDir / "shot.png")) << "no picture of the home screen";
@@ -87,8 +102,8 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
-    // Number 21 of the order is the level with id 100.
-    line.level = 21;
+    // The last number of the order is the level with id 100.
+    line.level = EnglishLevelCount();
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
     EXPECT_EQ(log.Count("Integer değeri: 100"), 1u);

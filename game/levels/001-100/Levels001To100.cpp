@@ -20,6 +20,12 @@
 #include "game/levels/001-100/Level18/Level18Scene.h"
 #include "game/levels/001-100/Level19/Level19Scene.h"
 #include "game/levels/001-100/Level20/Level20Scene.h"
+#include "game/levels/001-100/Level21/Level21Scene.h"
+#include "game/levels/001-100/Level22/Level22Scene.h"
+#include "game/levels/001-100/Level23/Level23Scene.h"
+#include "game/levels/001-100/Level24/Level24Scene.h"
+#include "game/levels/001-100/Level25/Level25Scene.h"
+#include "game/levels/001-100/Level26/Level26Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -47,6 +53,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {18, &BuildLevel18Scene},
     {19, &BuildLevel19Scene},
     {20, &BuildLevel20Scene},
+    {21, &BuildLevel21Scene},
+    {22, &BuildLevel22Scene},
+    {23, &BuildLevel23Scene},
+    {24, &BuildLevel24Scene},
+    {25, &BuildLevel25Scene},
+    {26, &BuildLevel26Scene},
     {100, &BuildLevel100Scene},
 };
 
