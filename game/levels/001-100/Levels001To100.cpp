@@ -20,6 +20,7 @@
 #include "game/levels/001-100/Level18/Level18Scene.h"
 #include "game/levels/001-100/Level19/Level19Scene.h"
 #include "game/levels/001-100/Level20/Level20Scene.h"
+#include "game/levels/001-100/Level27/Level27Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -47,6 +48,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {18, &BuildLevel18Scene},
     {19, &BuildLevel19Scene},
     {20, &BuildLevel20Scene},
+    {27, &BuildLevel27Scene},
     {100, &BuildLevel100Scene},
 };
 
