@@ -21,6 +21,7 @@
 #include "game/levels/001-100/Level19/Level19Scene.h"
 #include "game/levels/001-100/Level20/Level20Scene.h"
 #include "game/levels/001-100/Level27/Level27Scene.h"
+#include "game/levels/001-100/Level30/Level30Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -49,6 +50,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {19, &BuildLevel19Scene},
     {20, &BuildLevel20Scene},
     {27, &BuildLevel27Scene},
+    {30, &BuildLevel30Scene},
     {100, &BuildLevel100Scene},
 };
 
