@@ -15,7 +15,7 @@ using Levels::LevelOrderTables;
 const std::vector<std::string>& EnglishOrder() {
     static const std::vector<std::string> ids = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
                                                  "8",  "9",  "10", "11", "12", "13", "14",
-                                                 "15", "16", "17", "18", "19", "20", "27", "30", "31", "100"};
+                                                 "15", "16", "17", "18", "19", "20", "27", "30", "31", "32", "100"};
     return ids;
 }
 

@@ -23,6 +23,7 @@
 #include "game/levels/001-100/Level27/Level27Scene.h"
 #include "game/levels/001-100/Level30/Level30Scene.h"
 #include "game/levels/001-100/Level31/Level31Scene.h"
+#include "game/levels/001-100/Level32/Level32Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -53,6 +54,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {27, &BuildLevel27Scene},
     {30, &BuildLevel30Scene},
     {31, &BuildLevel31Scene},
+    {32, &BuildLevel32Scene},
     {100, &BuildLevel100Scene},
 };
 
