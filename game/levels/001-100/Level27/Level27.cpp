@@ -11,6 +11,7 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/gesture/GestureMath.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -22,11 +23,6 @@ constexpr float BLEND_SECONDS = 0.5f;
 // Minutes past the hour, seconds and milliseconds included.
 double MinutesOf(const Engine::DateTime& time) {
     return time.Minute() + (time.Second() + time.Millisecond() / 1000.0) / 60.0;
-}
-
-float WrapTo360(float degrees) {
-    const float wrapped = std::fmod(degrees, 360.0f);
-    return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
 }
 
 }  // namespace
@@ -92,8 +88,10 @@ void Level27::Check() {
     if (minute == nullptr || hour == nullptr) {
         return;
     }
-    const float minuteError = DialError(minuteCorrectRotation.z, WrapTo360(minute->LocalEulerAngles().z));
-    const float hourError = DialError(hourCorrectRotation.z, WrapTo360(hour->LocalEulerAngles().z));
+    const float minuteError =
+        DialError(minuteCorrectRotation.z, Tools::Gesture::WrapTo360(minute->LocalEulerAngles().z));
+    const float hourError =
+        DialError(hourCorrectRotation.z, Tools::Gesture::WrapTo360(hour->LocalEulerAngles().z));
     if (minuteError < toleranceDegree && hourError < toleranceDegree) {
         Win(0.2f, 2.0f);
     }
