@@ -100,6 +100,9 @@ LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _lis
 void LevelHarness::Boot() {
     HeadlessEngine::Options engine;
     engine.dataDir = _folder.Path();
+    if (_options.startUtcMilliseconds) {
+        engine.startUtcMilliseconds = _options.startUtcMilliseconds;
+    }
     _game = std::make_unique<HeadlessGame>(engine, _options.beforeBoot);
     // After the boot, which starts the buses afresh.
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnCompleted);

@@ -39,6 +39,8 @@ public:
         bool shellPrompts = false;
         // Extra remote-configuration overrides (the file's keys), merged over the fixture's.
         std::string remoteConfigJson = "{}";
+        // The virtual clock's start (the engine fixture's when empty).
+        std::optional<int64_t> startUtcMilliseconds;
         // Runs after the game's content is registered, before the boot (a test's own level order
         // or level scene).
         std::function<void()> beforeBoot;

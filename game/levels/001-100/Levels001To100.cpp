@@ -26,6 +26,10 @@
 #include "game/levels/001-100/Level24/Level24Scene.h"
 #include "game/levels/001-100/Level25/Level25Scene.h"
 #include "game/levels/001-100/Level26/Level26Scene.h"
+#include "game/levels/001-100/Level27/Level27Scene.h"
+#include "game/levels/001-100/Level30/Level30Scene.h"
+#include "game/levels/001-100/Level31/Level31Scene.h"
+#include "game/levels/001-100/Level32/Level32Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -59,6 +63,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {24, &BuildLevel24Scene},
     {25, &BuildLevel25Scene},
     {26, &BuildLevel26Scene},
+    {27, &BuildLevel27Scene},
+    {30, &BuildLevel30Scene},
+    {31, &BuildLevel31Scene},
+    {32, &BuildLevel32Scene},
     {100, &BuildLevel100Scene},
 };
 

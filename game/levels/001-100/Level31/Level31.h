@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/LocalizedString.h"
+#include "game/levels/001-100/TypedAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// A riddle answered by typing one word.
+class Level31 final : public TypedAnswerLevel {
+public:
+    Engine::LocalizedString restString;
+
+protected:
+    std::string ResolveAnswer() const override { return restString.GetLocalizedString(); }
+};
+
+}  // namespace Plumwick::Levels
