@@ -9,7 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/analytics/MyNotificationManager.h"
 #include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/AudioManager.h"
+#include "game/shell/Managers/HapticManager.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
@@ -27,6 +30,11 @@ using Plumwick::Testing::GameUI::ShellScreensScene;
 class HomeLayoutControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The managers' switches are process-wide: start from unread ones whatever ran before, as a
+        // test program of one test does.
+        AudioManager::ResetForTests();
+        HapticManager::ResetForTests();
+        Analytics::MyNotificationManager::ResetForTests();
         home = scene.Await(scene.manager->HomeLayoutController());
         ASSERT_NE(home, nullptr);
         scene.Await(home->SetActivationStateAsync(true));
