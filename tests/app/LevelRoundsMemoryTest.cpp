@@ -16,6 +16,15 @@
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/LevelHarness.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLUMWICK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PLUMWICK_ADDRESS_SANITIZER 1
+#endif
+
 namespace {
 
 using Plumwick::Levels::LevelOrderTables;
@@ -51,6 +60,10 @@ std::vector<std::string> EnglishOrder() {
 }
 
 TEST(LevelRoundsMemory, FiftyRoundsOfEveryBuiltLevelHoldNoMoreThanTheFirst) {
+#ifdef PLUMWICK_ADDRESS_SANITIZER
+    // The sanitizer keeps freed blocks in its quarantine, so the resident size says nothing there.
+    GTEST_SKIP() << "resident memory is measured in the build without AddressSanitizer";
+#endif
     // Level 1 comes first in every order.
     LevelHarness harness(LevelHarness::Level(1));
     const std::vector<std::string> order = EnglishOrder();
