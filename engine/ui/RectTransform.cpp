@@ -293,6 +293,10 @@ void ForEachChildRect(const Transform& transform, const ApplyChild& apply) {
 
 }  // namespace
 
+void RectTransform::OnDestroy() {
+    ForEachChildRect(GetTransform(), [](RectTransform& child) { child.MarkDirty(); });
+}
+
 void RectTransform::ApplyTreeIn(const Rect& parentRect) {
     Apply(parentRect);
     const Rect own = RectIn(parentRect.Size());

@@ -71,6 +71,8 @@ public:
     void ForceUpdateRectTransforms();
 
 protected:
+    // The rects below lay out against the next rect up, or as roots, from the next pass on.
+    void OnDestroy() override;
     void Awake() override;
 
 private:

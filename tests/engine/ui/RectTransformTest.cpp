@@ -211,6 +211,12 @@ TEST_F(RectTransformTest, EveryChangeBetweenPassesReachesTheTreeBelowIt) {
     holderRect.SetSizeDelta({10.0f, 20.0f});
     engine.Frame();
     ExpectVec(glm::vec2(held.GetTransform().LocalPosition()), {5, 10});
+
+    // A parent that loses its rect while it stays leaves them to lay out as roots again.
+    Engine::Destroy(holderRect);
+    engine.Frame();
+    engine.Frame();
+    ExpectVec(glm::vec2(held.GetTransform().LocalPosition()), {0, 0});
 }
 
 TEST_F(RectTransformTest, CreateMakesAUiObject) {
