@@ -27,8 +27,7 @@ using Plumwick::GameServices;
 using Plumwick::Testing::HeadlessGame;
 
 constexpr double START_UP_SECONDS = 12.0;
-// Level 100 stands 21st in the level order.
-constexpr int32_t LEVEL_100_NO = 21;
+constexpr int32_t LEVEL_100_ID = 100;
 
 // The game boots only with every outside host on loopback; pinned before any thread runs.
 const bool s_pinned = (Plumwick::Testing::PinTestEnvironment(), true);
@@ -95,7 +94,7 @@ BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMicrosecond);
 // One frame of level 100 with the shell's gameplay layout over it, opened through the level flow.
 void BM_LevelFrameWithShell(benchmark::State& state) {
     Plumwick::Testing::CapturingLogSink quiet;
-    Plumwick::Testing::LevelHarness level(Plumwick::Testing::LevelHarness::Level(LEVEL_100_NO));
+    Plumwick::Testing::LevelHarness level(Plumwick::Testing::LevelHarness::Level(LEVEL_100_ID));
     const Engine::Scene* scene = Plumwick::Levels::SceneTransitionManager::LevelScene();
     if (scene == nullptr || scene->Name() != "Level100") {
         state.SkipWithError("level 100 is not the open level");

@@ -1,12 +1,14 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSources.h"
 #include "engine/render/CameraBackground.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -66,6 +68,73 @@ SortingGroup* ActiveGroupOn(const SceneObject& object) {
     return nullptr;
 }
 
+// Renderers and masks in existence. Never freed: components of objects torn down at exit still
+// take themselves out.
+std::vector<Renderer*>& TrackedRenderers() {
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
+}
+
+std::vector<SpriteMask*>& TrackedMasks() {
+    static auto* masks = new std::vector<SpriteMask*>();
+    return *masks;
+}
+
+bool IsShown(const Component& component, const SceneObject& object) {
+    return !component.IsDestroyed() && component.Enabled() && !object.IsDestroyed() && object.ActiveInHierarchy();
+}
+
+template <class T>
+std::vector<T*> ShownInHierarchyOrder(const std::vector<T*>& tracked) {
+    std::vector<T*> shown;
+    for (T* item : tracked) {
+        if (const SceneObject* object = detail::Lifecycle::ObjectOf(*item); object != nullptr && IsShown(*item, *object)) {
+            shown.push_back(item);
+        }
+    }
+    detail::KeepLoadedInHierarchyOrder(shown);
+    return shown;
+}
+
+int ComponentPlace(const SceneObject& object, const Component& component) {
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &component) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(components.size());
+}
+
+// Where something stands in the walk over the loaded scenes: its object's path, then its place on
+// the object.
+struct OrderKey {
+    std::vector<int> path;
+    int place;
+
+    bool operator<(const OrderKey& other) const {
+        return path != other.path ? path < other.path : place < other.place;
+    }
+};
+
+// Each key's rank in hierarchy order; equal keys share a rank.
+std::vector<int> RanksOf(const std::vector<OrderKey>& keys) {
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<int> ranks(keys.size());
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[order[i - 1]] < keys[order[i]]) {
+            ++rank;
+        }
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
+
 // Screen pixels to the view's plane.
 glm::vec3 ScreenToView(const DrawList::View& view, const glm::vec3& screen) {
     const float width = static_cast<float>(Screen::Width());
@@ -75,6 +144,26 @@ glm::vec3 ScreenToView(const DrawList::View& view, const glm::vec3& screen) {
 }
 
 }  // namespace
+
+namespace detail {
+
+void TrackRenderer(Renderer& renderer) {
+    TrackedRenderers().push_back(&renderer);
+}
+
+void UntrackRenderer(Renderer& renderer) {
+    std::erase(TrackedRenderers(), &renderer);
+}
+
+void TrackSpriteMask(SpriteMask& mask) {
+    TrackedMasks().push_back(&mask);
+}
+
+void UntrackSpriteMask(SpriteMask& mask) {
+    std::erase(TrackedMasks(), &mask);
+}
+
+}  // namespace detail
 
 void DrawList::SetExternalSource(ExternalSource source) {
     s_externalSource = std::move(source);
@@ -152,67 +241,66 @@ DrawList DrawList::Build() {
 
     TriangleClipper masks;
     int maskGroup = 0;
-    std::vector<Entry> entries;
-    std::unordered_map<const SortingGroup*, int> groupIndices;
-    std::unordered_map<const SceneObject*, int> anchorIndices;
-    for (const ExternalBatch& batch : batches) {
-        if (!batch.overlay && batch.anchor != nullptr) {
-            anchorIndices.emplace(&batch.anchor->GetSceneObject(), 0);
+    for (const SpriteMask* mask : ShownInHierarchyOrder(TrackedMasks())) {
+        for (const TriangleClipper::Polygon& triangle : mask->WorldTriangles()) {
+            masks.AddPiece(triangle, maskGroup);
         }
+        ++maskGroup;
     }
-    int counter = 0;
-    detail::Lifecycle::ForEachLoadedObject([&](SceneObject& object) {
-        if (const auto anchor = anchorIndices.find(&object); anchor != anchorIndices.end()) {
-            anchor->second = counter;
-        }
-        if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
-            return true;
-        }
-        const int objectIndex = counter++;
-        for (const auto& component : object.Components()) {
-            Component* c = component.get();
-            if (c->IsDestroyed() || !c->Enabled()) {
-                continue;
-            }
-            if (const auto* group = detail::ComponentAs<SortingGroup>(*c)) {
-                groupIndices.emplace(group, objectIndex);
-            } else if (const auto* mask = detail::ComponentAs<SpriteMask>(*c)) {
-                for (const TriangleClipper::Polygon& triangle : mask->WorldTriangles()) {
-                    masks.AddPiece(triangle, maskGroup);
-                }
-                ++maskGroup;
-            } else if (auto* renderer = detail::ComponentAs<Renderer>(*c)) {
-                entries.push_back({renderer, nullptr, {}});
-                entries.back().levels.push_back(
-                    {renderer->GetSortingKey(), depthOf(renderer->GetTransform()), counter++});
-            }
-        }
-        return true;
-    });
 
-    for (Entry& entry : entries) {
-        if (entry.renderer == nullptr) {
+    // Hierarchy order as ranks over everything the sort compares: an object's sorting group and a
+    // batch anchored on it come first (0), then its renderers in component order, then its children.
+    std::vector<OrderKey> keys;
+    std::vector<Entry> entries;
+    std::vector<size_t> entryKeys;
+    std::unordered_map<const SortingGroup*, size_t> groupKeys;
+    std::vector<std::vector<std::pair<const SortingGroup*, const Transform*>>> entryGroups;
+    for (Renderer* renderer : TrackedRenderers()) {
+        const SceneObject* object = detail::Lifecycle::ObjectOf(*renderer);
+        if (object == nullptr || !IsShown(*renderer, *object)) {
             continue;
         }
-        std::vector<SortLevel> groups;
-        for (const Transform* t = &entry.renderer->GetTransform(); t != nullptr; t = t->Parent()) {
+        std::vector<int> path = detail::Lifecycle::HierarchyPath(*object);
+        if (path.empty()) {
+            continue;
+        }
+        entries.push_back({renderer, nullptr, {}});
+        entries.back().levels.push_back({renderer->GetSortingKey(), depthOf(renderer->GetTransform()), 0});
+        entryKeys.push_back(keys.size());
+        keys.push_back({std::move(path), 1 + ComponentPlace(*object, *renderer)});
+        auto& groups = entryGroups.emplace_back();
+        for (const Transform* t = &renderer->GetTransform(); t != nullptr; t = t->Parent()) {
             if (const SortingGroup* group = ActiveGroupOn(t->GetSceneObject())) {
-                const auto found = groupIndices.find(group);
-                const int index = found != groupIndices.end() ? found->second : 0;
-                groups.push_back({group->GetSortingKey(), depthOf(*t), index});
+                groups.emplace_back(group, t);
+                if (groupKeys.emplace(group, keys.size()).second) {
+                    keys.push_back({detail::Lifecycle::HierarchyPath(t->GetSceneObject()), 0});
+                }
             }
         }
-        entry.levels.insert(entry.levels.begin(), groups.rbegin(), groups.rend());
     }
+    const size_t rendererCount = entries.size();
     for (ExternalBatch& batch : batches) {
         if (batch.overlay) {
             continue;
         }
-        const auto anchor = batch.anchor != nullptr ? anchorIndices.find(&batch.anchor->GetSceneObject())
-                                                    : anchorIndices.end();
-        const int index = anchor != anchorIndices.end() ? anchor->second : counter;
         const float depth = batch.anchor != nullptr ? depthOf(*batch.anchor) : 0.0f;
-        entries.push_back({nullptr, &batch, {SortLevel{batch.key, depth, index}}});
+        entries.push_back({nullptr, &batch, {SortLevel{batch.key, depth, 0}}});
+        entryKeys.push_back(keys.size());
+        // Without an anchor a batch follows everything in the hierarchy.
+        keys.push_back(batch.anchor != nullptr
+                           ? OrderKey{detail::Lifecycle::HierarchyPath(batch.anchor->GetSceneObject()), 0}
+                           : OrderKey{{std::numeric_limits<int>::max()}, 0});
+    }
+    const std::vector<int> ranks = RanksOf(keys);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].levels.back().hierarchyIndex = ranks[entryKeys[i]];
+    }
+    for (size_t i = 0; i < rendererCount; ++i) {
+        std::vector<SortLevel>& levels = entries[i].levels;
+        // Outermost group first.
+        for (const auto& [group, t] : entryGroups[i]) {
+            levels.insert(levels.begin(), SortLevel{group->GetSortingKey(), depthOf(*t), ranks[groupKeys.at(group)]});
+        }
     }
     std::stable_sort(entries.begin(), entries.end(), DrawsBefore);
 

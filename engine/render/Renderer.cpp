@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/render/DrawSources.h"
 
 namespace Engine {
 
 Renderer::Renderer() {
     _material._owner = this;
+    detail::TrackRenderer(*this);
 }
 
 Renderer::Renderer(const Renderer& other)
@@ -19,6 +21,11 @@ Renderer::Renderer(const Renderer& other)
       _maskInteraction(other._maskInteraction),
       _material(other._material) {
     _material._owner = this;
+    detail::TrackRenderer(*this);
+}
+
+Renderer::~Renderer() {
+    detail::UntrackRenderer(*this);
 }
 
 void Renderer::SetSortingLayerID(int id) {

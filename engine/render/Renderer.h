@@ -20,6 +20,8 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask };
 // distance from the camera (farther first); a SortingGroup above it sorts its sub-tree as one.
 class Renderer : public Component, public ISortingKeySource {
 public:
+    ~Renderer() override;
+
     int SortingLayerID() const { return _sortingLayerId; }
     // An unknown id is a programming error.
     void SetSortingLayerID(int id);

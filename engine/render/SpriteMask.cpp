@@ -2,11 +2,24 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/DrawSources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
+
+SpriteMask::SpriteMask() {
+    detail::TrackSpriteMask(*this);
+}
+
+SpriteMask::SpriteMask(const SpriteMask& other) : Component(other), _sprite(other._sprite) {
+    detail::TrackSpriteMask(*this);
+}
+
+SpriteMask::~SpriteMask() {
+    detail::UntrackSpriteMask(*this);
+}
 
 std::vector<TriangleClipper::Polygon> SpriteMask::WorldTriangles() const {
     std::vector<TriangleClipper::Polygon> triangles;

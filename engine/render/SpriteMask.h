@@ -14,6 +14,10 @@ class Sprite;
 // such masks. The mask itself is never drawn; it follows its transform (move, rotate, scale).
 class SpriteMask final : public Component {
 public:
+    SpriteMask();
+    SpriteMask(const SpriteMask& other);
+    ~SpriteMask() override;
+
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
 

@@ -385,6 +385,10 @@ std::vector<int> Lifecycle::HierarchyPath(const SceneObject& object) {
     return path;
 }
 
+const SceneObject* Lifecycle::ObjectOf(const Component& component) {
+    return component._sceneObject;
+}
+
 template <class Call>
 void Lifecycle::ForEachActive(bool startedOnly, Call call) {
     s_life.iterating += 1;

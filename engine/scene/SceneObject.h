@@ -181,6 +181,8 @@ struct Lifecycle {
     // Where ForEachLoadedObject meets the object: scene, root index, then child indices down to
     // it. Empty for an object outside the loaded scenes.
     static std::vector<int> HierarchyPath(const SceneObject& object);
+    // The component's object; null before the component is put on one.
+    static const SceneObject* ObjectOf(const Component& component);
 
     static void RunFixedUpdate();
     static void RunStartAndUpdate();

@@ -121,6 +121,23 @@ TEST_F(DrawListTest, NestedSortingGroupsAndDepthOfTheGroup) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"plain far", "plain near", "inner child", "outer child"}));
 }
 
+// The list is kept as renderers come and go, but the order is still the hierarchy's at Build.
+TEST_F(DrawListTest, ClonesAndSiblingMovesKeepHierarchyOrder) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SpriteRenderer& a = Sprite("a");
+    Sprite("child", SpriteShape::Rect, &parent.GetTransform());
+    Sprite("b");
+    Engine::Instantiate(a.GetSceneObject()).SetName("clone of a");
+    EXPECT_EQ(Order(), (std::vector<std::string>{"child", "a", "b", "clone of a"}));
+
+    parent.GetTransform().SetAsLastSibling();
+    a.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_EQ(Order(), (std::vector<std::string>{"b", "clone of a", "child", "a"}));
+
+    Engine::DestroyImmediate(parent);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"b", "clone of a"}));
+}
+
 TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {
     Sprite("shown");
     Sprite("disabled").SetEnabled(false);
@@ -204,6 +221,15 @@ TEST_F(DrawListMaskTest, MaskFollowsItsTransformAndItsActiveState) {
     mask.GetSceneObject().SetActive(true);
     mask.SetEnabled(false);
     EXPECT_TRUE(Order().empty());
+}
+
+TEST_F(DrawListMaskTest, ClonedMaskMasksAndDestroyedMaskStops) {
+    square.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    SceneObject& copy = Engine::Instantiate(mask.GetSceneObject());
+    copy.GetTransform().SetPosition({-0.5f, 0, 0});
+    EXPECT_NEAR(DrawnArea("square"), 4.0f, 1e-4f);
+    Engine::DestroyImmediate(mask.GetSceneObject());
+    EXPECT_NEAR(DrawnArea("square"), 2.0f, 1e-4f);
 }
 
 TEST_F(DrawListMaskTest, OneMaskSharedByPartsAndMasksUnited) {
