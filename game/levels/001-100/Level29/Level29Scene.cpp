@@ -15,7 +15,7 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr float START_Y = -3.3f;
-constexpr float TARGET_Y = 1.9f;
+constexpr float TARGET_Y = 1.5f;
 constexpr float BALL_DIAMETER = 0.8f;
 constexpr float TARGET_DIAMETER = 1.3f;
 constexpr int STEPS_REQUIRED = 10;

@@ -38,7 +38,7 @@ constexpr float FILL_SCALE = BUTTON_HEIGHT / Level33::FILL_HEIGHT;
 constexpr float CANVAS_PER_WORLD = 192.0f;
 constexpr float BUTTON_FONT_SIZE = 84.0f;
 // How far the loose pieces of the question stand off their line.
-constexpr float PIECE_LIFT = 0.3f;
+constexpr float PIECE_LIFT = 0.17f;
 // World sprites and texts placed over the level's canvases draw just under them; the button draws
 // under its word.
 constexpr int BUTTON_ORDER = -40;
