@@ -120,7 +120,8 @@ TEST_P(LevelTextsTest, TrickyMarksAreClosedAndTheLoosePiecesAreAllThere) {
         const std::string* text = table->GetEntry(piece.key);
         ASSERT_NE(text, nullptr) << locale << " " << piece.key;
         EXPECT_EQ(Occurrences(*text, open), piece.pieces) << locale << " " << piece.key;
-        EXPECT_EQ(text->find(open + close), std::string::npos) << "an empty piece: " << locale << " " << piece.key;
+        EXPECT_EQ(text->find(open + close), std::string::npos)
+            << "an empty piece: " << locale << " " << piece.key;
     }
 }
 

@@ -27,8 +27,8 @@ void BuildLevel29Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
 
-    // One dot for each step the ball takes.
-    for (int step = 1; step < STEPS_REQUIRED; ++step) {
+    // A dot where the ball stops after each step, short of the ring.
+    for (int step = 1; step < STEPS_REQUIRED - 1; ++step) {
         const float y = START_Y + (TARGET_Y - START_Y) * static_cast<float>(step) / STEPS_REQUIRED;
         SceneBuilder::Object("PathDot" + std::to_string(step))
             .At(0.0f, y)
