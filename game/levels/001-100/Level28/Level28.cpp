@@ -204,8 +204,8 @@ void Level28::FinishGrowingEffect(size_t index, std::function<void()> followUp) 
 }
 
 void Level28::CheckWin() {
-    if (IsOver() || !std::all_of(orientationCircles.begin(), orientationCircles.end(),
-                                 [](const OrientationCircles& circle) { return circle.isDone; })) {
+    if (!std::all_of(orientationCircles.begin(), orientationCircles.end(),
+                     [](const OrientationCircles& circle) { return circle.isDone; })) {
         return;
     }
     for (const OrientationCircles& circle : orientationCircles) {
