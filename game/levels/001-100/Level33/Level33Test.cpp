@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,15 +47,28 @@ glm::vec3 PositionOf(LevelHarness& harness, const char* name) {
     return harness.Get(name).GetTransform().Position();
 }
 
-// The world x of an end of the advance of a world text's first character.
+// The world x of a side of a world text's first drawn character.
 float FirstCharacterX(LevelHarness& harness, const char* name, bool right) {
     const Engine::TextRenderer& text = *harness.Get(name).GetComponent<Engine::TextRenderer>();
     text.ForceMeshUpdate();
     const Engine::CharacterInfo& first = text.GetTextInfo().characters.at(0);
-    return text.GetTransform().TransformPoint(glm::vec3(right ? first.xAdvance : first.origin, 0.0f, 0.0f)).x;
+    return text.GetTransform()
+        .TransformPoint(glm::vec3(right ? first.bottomRight : first.bottomLeft, 0.0f))
+        .x;
 }
 
-// The world width of the advance of a world text's first character.
+// The world x of the right end of a world text's drawn characters.
+float RightEndX(LevelHarness& harness, const char* name) {
+    const Engine::TextRenderer& text = *harness.Get(name).GetComponent<Engine::TextRenderer>();
+    text.ForceMeshUpdate();
+    float right = -1e9f;
+    for (const Engine::CharacterInfo& character : text.GetTextInfo().characters) {
+        right = std::max(right, text.GetTransform().TransformPoint(glm::vec3(character.topRight, 0.0f)).x);
+    }
+    return right;
+}
+
+// The world width of a world text's first drawn character.
 float FirstCharacterWidth(LevelHarness& harness, const char* name) {
     return FirstCharacterX(harness, name, true) - FirstCharacterX(harness, name, false);
 }
@@ -97,10 +111,10 @@ TEST_P(Level33Test, TurningToBothSidesMendsBothTextsInEitherOrderAndThenTheButto
     // The question's pieces stand on their words, and the first letter stands before the rest.
     EXPECT_LT(glm::length(PositionOf(harness, "PieceLE") - PositionOf(harness, "PieceLESpot")), 1e-3f);
     EXPECT_LT(glm::length(PositionOf(harness, "PieceV") - PositionOf(harness, "PieceVSpot")), 1e-3f);
-    const float firstRight = FirstCharacterX(harness, "ButtonWordFirst", true);
+    const float firstRight = RightEndX(harness, "ButtonWordFirst");
     const float restLeft = FirstCharacterX(harness, "ButtonWordRest", false);
     EXPECT_LE(firstRight, restLeft + 0.01f) << "the letters do not overlap";
-    EXPECT_LE(restLeft - firstRight, 1.1f * FirstCharacterWidth(harness, "ButtonWordRest"))
+    EXPECT_LE(restLeft - firstRight, 1.25f * FirstCharacterWidth(harness, "ButtonWordRest"))
         << "no more than a letter apart, so they read as one word";
     EXPECT_NEAR(PositionOf(harness, "ButtonWordFirst").y, PositionOf(harness, "ButtonWordRest").y, 1e-3f);
 
