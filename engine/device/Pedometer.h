@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// The system's step count (the kit's StepCounter counts its own steps from the accelerometer).
+// The system's step count since the app started; the kit's StepCounter follows it while it reports.
 class Pedometer final {
 public:
     static std::optional<int> Steps();

@@ -27,9 +27,12 @@
 #include "game/levels/001-100/Level25/Level25Scene.h"
 #include "game/levels/001-100/Level26/Level26Scene.h"
 #include "game/levels/001-100/Level27/Level27Scene.h"
+#include "game/levels/001-100/Level28/Level28Scene.h"
+#include "game/levels/001-100/Level29/Level29Scene.h"
 #include "game/levels/001-100/Level30/Level30Scene.h"
 #include "game/levels/001-100/Level31/Level31Scene.h"
 #include "game/levels/001-100/Level32/Level32Scene.h"
+#include "game/levels/001-100/Level33/Level33Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -64,9 +67,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {25, &BuildLevel25Scene},
     {26, &BuildLevel26Scene},
     {27, &BuildLevel27Scene},
+    {28, &BuildLevel28Scene},
+    {29, &BuildLevel29Scene},
     {30, &BuildLevel30Scene},
     {31, &BuildLevel31Scene},
     {32, &BuildLevel32Scene},
+    {33, &BuildLevel33Scene},
     {100, &BuildLevel100Scene},
 };
 

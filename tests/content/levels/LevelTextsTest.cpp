@@ -87,6 +87,44 @@ TEST_P(LevelTextsTest, EveryOrderedLevelHasItsQuestionEndAndHintsInThisLanguage)
     }
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_P(LevelTextsTest, TrickyMarksAreClosedAndTheLoosePiecesAreAllThere) {
+    const std::string& locale = GetParam();
+    const Engine::StringTable* table = Localization::GetTable(TABLE, locale);
+    ASSERT_NE(table, nullptr);
+    const std::string open = "<style=\"tricky\">";
+    const std::string close = "</style>";
+    for (const std::string& id : OrderedLevelIds()) {
+        for (int n = 1;; ++n) {
+            const std::string key = "text_" + id + "_" + std::to_string(n);
+            const std::string* text = table->GetEntry(key);
+            if (text == nullptr) {
+                break;
+            }
+            EXPECT_EQ(Occurrences(*text, open), Occurrences(*text, close)) << locale << " " << key;
+        }
+    }
+    // Level 33 lays its loose pieces over these words: three in the question, two on the button.
+    const struct {
+        const char* key;
+        size_t pieces;
+    } pieces[] = {{"text_33_1", 3}, {"text_33_2", 2}};
+    for (const auto& piece : pieces) {
+        const std::string* text = table->GetEntry(piece.key);
+        ASSERT_NE(text, nullptr) << locale << " " << piece.key;
+        EXPECT_EQ(Occurrences(*text, open), piece.pieces) << locale << " " << piece.key;
+        EXPECT_EQ(text->find(open + close), std::string::npos)
+            << "an empty piece: " << locale << " " << piece.key;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, LevelTextsTest, ::testing::ValuesIn(LocaleCodes()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;

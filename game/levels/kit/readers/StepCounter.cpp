@@ -5,6 +5,7 @@
 
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
+#include "engine/device/Pedometer.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -21,6 +22,8 @@ void StepCounter::Awake() {
 }
 
 void StepCounter::Start() {
+    // Steps the device counted before the level are not the player's walk in it.
+    _pedometerSeen = Engine::Pedometer::Steps().value_or(0);
     _canLookForNewStep = false;
     _pause = StartCoroutine(LookAgainAfter(START_DELAY));
 }
@@ -28,6 +31,31 @@ void StepCounter::Start() {
 void StepCounter::Update() {
     _linearAcceleration = LinearAcceleration();
     _linearAccelerationLength = glm::length(_linearAcceleration);
+    if (!FollowPedometer()) {
+        DetectFromAcceleration();
+    }
+}
+
+bool StepCounter::FollowPedometer() {
+    const std::optional<int> count = Engine::Pedometer::Steps();
+    if (!count) {
+        return false;
+    }
+    _walking = false;
+    if (*count < _pedometerSeen) {
+        // The device's count started again (a restart of its service): go on from there.
+        _pedometerSeen = *count;
+        return true;
+    }
+    if (*count > _pedometerSeen) {
+        _steps += *count - _pedometerSeen;
+        _pedometerSeen = *count;
+        OnStep.Invoke(_steps);
+    }
+    return true;
+}
+
+void StepCounter::DetectFromAcceleration() {
     if (!_canLookForNewStep) {
         return;
     }

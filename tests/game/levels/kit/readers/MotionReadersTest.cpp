@@ -485,6 +485,48 @@ TEST_F(StepCounterTest, ResetAndIncrementChangeTheCountSilently) {
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(StepCounterTest, TheDevicesStepCountIsCreditedFromItsValueAtTheStart) {
+    device.State().steps = 120;
+    StepCounter& counter = AddCounter();
+    engine.Frame();
+    EXPECT_EQ(counter.Steps(), 0) << "steps taken before the start are not counted";
+    // One value per frame: each increase is credited at once as one event, a restart of the
+    // device's count is taken as the new base, and an unchanged count reports nothing.
+    const struct {
+        int deviceSteps;
+        int steps;
+    } frames[] = {{121, 1}, {121, 1}, {136, 16}, {3, 16}, {5, 18}};
+    std::vector<int> expected;
+    for (const auto& frame : frames) {
+        device.State().steps = frame.deviceSteps;
+        engine.Frame();
+        EXPECT_EQ(counter.Steps(), frame.steps) << "device count " << frame.deviceSteps;
+        if (expected.empty() || expected.back() != frame.steps) {
+            expected.push_back(frame.steps);
+        }
+    }
+    EXPECT_EQ(reported, expected);
+}
+
+TEST_F(StepCounterTest, MotionCountsOnlyWhileTheDeviceReportsNoStepCount) {
+    StepCounter& counter = AddCounter();
+    device.State().steps = 0;
+    Move(0.2f);
+    engine.RunFor(3.0);
+    EXPECT_EQ(counter.Steps(), 0) << "the device's count is the one that counts";
+    EXPECT_FALSE(counter.IsWalking());
+
+    device.State().steps = std::nullopt;
+    engine.RunFor(1.0);
+    EXPECT_GT(counter.Steps(), 0) << "without it the motion counts again";
+
+    // A count first reported after the start counts from zero: all of it came after the start.
+    const int before = counter.Steps();
+    device.State().steps = 10;
+    engine.Frame();
+    EXPECT_EQ(counter.Steps(), before + 10);
+}
+
 // --- shake ------------------------------------------------------------------------------------
 
 class ShakeTest : public MotionReaderTest {
