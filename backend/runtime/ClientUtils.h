@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/runtime/Multimap.h"
+#include "backend/runtime/Uuid.h"
 
 namespace Kerbo::Api::Client {
 
@@ -75,8 +76,8 @@ public:
     static std::string FormatDateTime(DateTime value, std::string_view format);
 
     // The text of a path, query or header value: flags as "true"/"false", collections joined by
-    // ",", wire enums by their wire string, integers in decimal, text unchanged, date-times in
-    // the configuration's format.
+    // ",", wire enums by their wire string, integers in decimal, UUIDs hyphenated in lower case,
+    // text unchanged, date-times in the configuration's format.
     template <typename T>
     static std::string ParameterToString(const T& value,
                                          const IReadableConfiguration* configuration = nullptr) {
@@ -92,6 +93,8 @@ public:
             return joined;
         } else if constexpr (WireEnum<T>) {
             return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
+        } else if constexpr (std::is_same_v<T, Uuid>) {
+            return value.ToString();
         } else if constexpr (std::is_integral_v<T>) {
             return std::to_string(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {

@@ -193,6 +193,8 @@ Json CustomJsonCodec::ToJson(const T& value) {
         return Json(value);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return detail::DateTimeToJson(value);
+    } else if constexpr (std::is_same_v<T, Uuid>) {
+        return value.ToString();
     } else if constexpr (WireEnum<T>) {
         return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
     } else if constexpr (detail::IsOptional<T>::value) {
@@ -257,6 +259,12 @@ void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerS
         value = json.get<T>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = detail::DateTimeFromJson(json.get<std::string>());
+    } else if constexpr (std::is_same_v<T, Uuid>) {
+        const auto uuid = Uuid::Parse(json.get<std::string>());
+        if (!uuid) {
+            throw ApiException(500, "A UUID is not in its hyphenated form.");
+        }
+        value = *uuid;
     } else if constexpr (WireEnum<T>) {
         const auto member = EnumFromWireString<T>(json.get<std::string>());
         if (!member) {

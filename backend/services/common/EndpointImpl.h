@@ -46,8 +46,8 @@ void AddAuthentication(const OperationSpec& operation, Client::RequestOptions& o
 // Types with a text form in a path, query, header or form field.
 template <typename V>
 constexpr bool HasTextForm =
-    std::is_same_v<V, bool> || std::is_same_v<V, Client::DateTime> || Client::WireEnum<V> ||
-    std::is_integral_v<V> || std::is_convertible_v<const V&, std::string_view>;
+    std::is_same_v<V, bool> || std::is_same_v<V, Client::Uuid> || std::is_same_v<V, Client::DateTime> ||
+    Client::WireEnum<V> || std::is_integral_v<V> || std::is_convertible_v<const V&, std::string_view>;
 template <typename V>
 constexpr bool HasTextForm<std::vector<V>> = HasTextForm<V>;
 
@@ -213,6 +213,8 @@ std::string MemberText(const T& value) {
         return {};
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
+    } else if constexpr (std::is_same_v<T, Client::Uuid>) {
+        return value.ToString();
     } else if constexpr (std::is_floating_point_v<T>) {
         return Client::CustomJsonCodec::ToJson(value).dump();
     } else if constexpr (std::is_same_v<T, Client::DateTime>) {

@@ -16,10 +16,10 @@ public:
     ServiceRuntime() = delete;
 
     static const Client::ServiceDefaults& Defaults() { return Traits::Defaults(); }
-    static std::shared_ptr<const Client::Configuration> GlobalInstance() {
+    static std::shared_ptr<const Client::Configuration> Instance() {
         return Client::GlobalConfiguration::Instance(Traits::Defaults());
     }
-    static void SetGlobalInstance(std::shared_ptr<const Client::Configuration> configuration) {
+    static void SetInstance(std::shared_ptr<const Client::Configuration> configuration) {
         Client::GlobalConfiguration::SetInstance(Traits::Defaults(), std::move(configuration));
     }
     // A configuration with the service's defaults.

@@ -10,6 +10,7 @@
 #include "backend/runtime/RetryConfiguration.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
+#include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -47,13 +48,7 @@ protected:
 
     template <typename T>
     static T Await(const Engine::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::HttpClient::WaitForActivity(100ms);
-            AsyncLoop::Step();
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
+        return Plumwick::Testing::AwaitHttp(task);
     }
 
     // Runs a blocking call on a thread that is not the main one.
@@ -351,18 +346,11 @@ TEST_F(ApiClientTest, AsyncRetryPolicyWrapsEachSend) {
 
 TEST_F(ApiClientTest, ConstructorsCheckTheClientBeforeTheBasePath) {
     const auto object = std::make_shared<HttpClientObject>();
-    const auto expectRefusal = [](const std::function<void()>& make, const char* text) {
-        try {
-            make();
-            ADD_FAILURE() << text;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), text);
-        }
-    };
-    expectRefusal([] { ApiClient(nullptr, "", nullptr); }, "client cannot be null");
-    expectRefusal([&] { ApiClient(object, "", nullptr); }, "basePath cannot be empty");
-    expectRefusal([] { ApiClient made{std::string()}; }, "basePath cannot be empty");
-    expectRefusal([] { ApiClient(Services::Level(), nullptr, nullptr); }, "client cannot be null");
+    using Plumwick::Testing::ExpectInvalidArgument;
+    ExpectInvalidArgument([] { ApiClient(nullptr, "", nullptr); }, "client cannot be null");
+    ExpectInvalidArgument([&] { ApiClient(object, "", nullptr); }, "basePath cannot be empty");
+    ExpectInvalidArgument([] { ApiClient made{std::string()}; }, "basePath cannot be empty");
+    ExpectInvalidArgument([] { ApiClient(Services::Level(), nullptr, nullptr); }, "client cannot be null");
     // Without a base path of its own a client takes the service's process-wide one.
     EXPECT_EQ(ApiClient(Services::Level()).BasePath(),
               GlobalConfiguration::Instance(Services::Level())->BasePath());

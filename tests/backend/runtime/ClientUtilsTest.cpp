@@ -80,6 +80,25 @@ TEST(ClientUtils, DateTimesFollowTheConfiguredFormat) {
     EXPECT_EQ(ClientUtils::ParameterToString(value), "2024-05-01T14:05:09.0015000Z");
 }
 
+TEST(ClientUtils, UuidsTravelHyphenatedInLowerCase) {
+    const auto first = Uuid::Parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ToString(), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    const Uuid second = *Uuid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    EXPECT_EQ(ClientUtils::ParameterToString(second), "7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    const std::vector<Uuid> ids{*first, second};
+    EXPECT_EQ(ClientUtils::ParameterToMultiMap("multi", "id", ids)["id"].size(), 2u);
+    EXPECT_EQ(ClientUtils::ParameterToMultiMap("", "id", ids)["id"],
+              (std::vector<std::string>{
+                  "0f8fad5b-d9cb-469f-a165-70867728950e,7c9e6679-7425-40de-944b-e07fc1f90ae7"}));
+    EXPECT_EQ(Uuid().ToString(), "00000000-0000-0000-0000-000000000000");
+    for (const char* bad :
+         {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bxd9cb-469f-a165-70867728950e",
+          "0f8fad5b-d9cb-469f-a165-70867728950g", "{0f8fad5b-d9cb-469f-a165-70867728950}"}) {
+        EXPECT_FALSE(Uuid::Parse(bad)) << bad;
+    }
+}
+
 TEST(ClientUtils, ParameterToMultiMapSplitsByCollectionFormat) {
     const std::vector<std::string> ids{"a", "b"};
     const auto multi = ClientUtils::ParameterToMultiMap("multi", "id", ids);

@@ -10,6 +10,7 @@
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "tests/support/AsyncLoop.h"
+#include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
 
 // An endpoint class of the test's own, declared as every service client's are: a path, query and
@@ -21,7 +22,7 @@ namespace ServiceClientTestApi {
       (const std::optional<std::string>& itemId, const std::optional<std::string>& name, int32_t page, \
        const std::optional<std::string>& trace),                                                       \
       (itemId, name, page, trace))                                                                     \
-    X(DeleteItem, void, (const std::optional<std::string>& itemId), (itemId))
+    X(DeleteItem, void, (const Kerbo::Api::Client::Uuid& itemId), (itemId))
 
 class ItemsApi final : public Kerbo::Api::Services::Endpoint<Kerbo::BLevelApi::Client::GlobalConfiguration> {
 public:
@@ -80,22 +81,7 @@ public:
 protected:
     template <typename T>
     static T Await(const Engine::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::HttpClient::WaitForActivity(100ms);
-            AsyncLoop::Step();
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
-    }
-    static void Await(const Engine::Task<void>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::HttpClient::WaitForActivity(100ms);
-            AsyncLoop::Step();
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        task.Result();
+        return Plumwick::Testing::AwaitHttp(task);
     }
 
     AsyncLoop loop;
@@ -183,9 +169,13 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          "",
          {{"Authorization", "Basic YW5uOnB3"}, {"X-Trace", "t1"}}},
         {"DeleteItem runs the key and bearer blocks",
-         items([](ItemsApi& api) -> Engine::Task<void> { co_await api.DeleteItemAsync("x"); }, true),
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> {
+                 co_await api.DeleteItemAsync(*Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
+             },
+             true),
          "DELETE",
-         "/v1/items/x",
+         "/v1/items/7c9e6679-7425-40de-944b-e07fc1f90ae7",
          "",
          false,
          "",
@@ -350,27 +340,23 @@ TEST_F(ServiceClientTest, ConstructorsMergeOrKeepTheirConfigurationAndCheckArgum
     const auto object = std::make_shared<HttpClientObject>();
     const auto handler = std::make_shared<HttpClientHandler>();
     const auto recording = std::make_shared<RecordingClient>();
-    const auto expectRefusal = [](const std::function<void()>& make, const char* text) {
-        try {
-            make();
-            ADD_FAILURE() << text;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), text);
-        }
-    };
+    using Plumwick::Testing::ExpectInvalidArgument;
     const std::shared_ptr<const Configuration> none;
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(none); }, "configuration");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(nullptr, std::optional<std::string>(), handler); },
-                  "client");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(nullptr, none, handler); }, "configuration");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(nullptr, FactoryConfiguration(), handler); },
-                  "client");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(nullptr, nullptr, none); }, "client");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(recording, nullptr, none); }, "asyncClient");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(recording, recording, nullptr); },
-                  "configuration");
-    expectRefusal([&] { ProgressLogRestControllerV2Api api(std::optional<std::string>("")); },
-                  "basePath cannot be empty");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(none); }, "configuration");
+    ExpectInvalidArgument(
+        [&] { ProgressLogRestControllerV2Api api(nullptr, std::optional<std::string>(), handler); },
+        "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(nullptr, none, handler); },
+                          "configuration");
+    ExpectInvalidArgument(
+        [&] { ProgressLogRestControllerV2Api api(nullptr, FactoryConfiguration(), handler); }, "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(nullptr, nullptr, none); }, "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(recording, nullptr, none); },
+                          "asyncClient");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(recording, recording, nullptr); },
+                          "configuration");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(std::optional<std::string>("")); },
+                          "basePath cannot be empty");
 
     // Over a caller's HTTP client object: Dispose leaves it usable.
     server.Reply("/v2/progress", CannedReply{.body = "ok"});
@@ -393,7 +379,7 @@ TEST_F(ServiceClientTest, ConstructorsMergeOrKeepTheirConfigurationAndCheckArgum
     EXPECT_EQ(recording->paths, (std::vector<std::string>{"/v2/progress"}));
     // An operation without a result decodes its reply untyped.
     ItemsApi items(recording, recording, own);
-    EXPECT_EQ(Await(items.DeleteItemWithHttpInfoAsync("x")).Data(), Json("done"));
+    EXPECT_EQ(Await(items.DeleteItemWithHttpInfoAsync(Uuid())).Data(), Json("done"));
 }
 
 }  // namespace

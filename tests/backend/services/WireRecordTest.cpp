@@ -19,7 +19,8 @@ namespace WireRecordTestModel {
     X(Region, "region", std::optional<RegionEnum>, OPTIONAL)             \
     X(Role, "role", RoleEnum, REQUIRED)                                  \
     X(Tags, "tags", std::optional<std::vector<std::string>>, OPTIONAL)   \
-    X(Active, "active", bool, OPTIONAL)
+    X(Active, "active", bool, OPTIONAL)                                  \
+    X(TeamId, "teamId", Kerbo::Api::Client::Uuid, OPTIONAL)
 
 struct TestProfile {
     enum class RegionEnum { KERBO_REGION_CODES(KERBO_ENUM_MEMBER) };
@@ -103,7 +104,8 @@ TEST_F(WireRecordTest, ToStringListsMembersInConstructorOrderWithMemberNames) {
                               TestProfile::RoleEnum::COLEADER, std::vector<std::string>{"a"}, true);
     EXPECT_EQ(profile.ToString(),
               "class TestProfile {\n  DisplayName: Ann\n  AccessToken: t\n  Score: -4\n  Region: WORLDWIDE\n"
-              "  Role: COLEADER\n  Tags: List\n  Active: True\n}\n");
+              "  Role: COLEADER\n  Tags: List\n  Active: True\n  TeamId: "
+              "00000000-0000-0000-0000-000000000000\n}\n");
     EXPECT_TRUE(profile.Validate().empty());
 }
 
@@ -152,6 +154,10 @@ TEST_F(WireRecordTest, DecodingHoldsRequiredMembersAndIgnoresUnknownOnes) {
         {R"({"displayName":"Ann","access_token":"t","score":1})", 500, {}, {}},
         {R"({"displayName":"Ann","access_token":"t","score":1,"role":"COLEADER"})", 500, {}, {}},
         {R"({"displayName":"Ann","access_token":"t","score":"x","role":"LEADER"})", 500, {}, {}},
+        {R"({"displayName":"Ann","access_token":"t","score":1,"role":"LEADER","teamId":"nope"})",
+         500,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         try {
@@ -178,8 +184,10 @@ TEST_F(WireRecordTest, RequiredMembersAreWrittenAtTheirDefaultsAndRegionsAsWireS
     InstallDefaults();
     profile.AccessToken.reset();
     profile.Active = true;
+    profile.TeamId = *Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
     EXPECT_EQ(CustomJsonCodec().Serialize(profile),
-              R"({"region":"WORLD_WIDE","role":"LEADER","displayName":"Ann","score":0,"active":true})")
+              R"({"region":"WORLD_WIDE","role":"LEADER","displayName":"Ann","score":0,"active":true,)"
+              R"("teamId":"7c9e6679-7425-40de-944b-e07fc1f90ae7"})")
         << "a none is left out once the defaults are installed, required or not";
 }
 
