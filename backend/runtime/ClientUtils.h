@@ -41,6 +41,11 @@ std::optional<std::string_view> GetEnumMemberAttrValue(E value) {
 }
 
 template <WireEnum E>
+bool HasEnumMemberAttrValue(E value) {
+    return GetEnumMemberAttrValue(value).has_value();
+}
+
+template <WireEnum E>
 std::optional<E> EnumFromWireString(std::string_view text) {
     for (const auto& [member, wire] : EnumWireStrings<E>::values) {
         if (wire == text) {

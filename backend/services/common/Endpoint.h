@@ -181,7 +181,6 @@ private:
 
 }  // namespace Kerbo::Api::Services
 
-#define KERBO_UNPAREN(...) __VA_ARGS__
 #define KERBO_LEADING_COMMA(...) __VA_OPT__(, ) __VA_ARGS__
 #define KERBO_TRAILING_COMMA(...) __VA_ARGS__ __VA_OPT__(, )
 #define KERBO_WITH_TOKEN(...) (__VA_ARGS__ __VA_OPT__(, ) Engine::CancellationToken token = {})

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/Configuration.h"
 #include "backend/runtime/Multimap.h"
+#include "backend/runtime/RequestOptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -78,6 +82,21 @@ TEST(ClientUtils, DateTimesFollowTheConfiguredFormat) {
               "2024-05-01,2024-05-01");
     EXPECT_EQ(ClientUtils::ParameterToString(std::optional<DateTime>(value), &configuration), "2024-05-01");
     EXPECT_EQ(ClientUtils::ParameterToString(value), "2024-05-01T14:05:09.0015000Z");
+}
+
+TEST(ClientUtils, EnumsAndFilesKeepWhatTheWireNeeds) {
+    EXPECT_TRUE(HasEnumMemberAttrValue(Region::Europe));
+    EXPECT_FALSE(HasEnumMemberAttrValue(static_cast<Region>(9)));
+    EXPECT_EQ(FileParameter("bytes").Name, "no_name_provided");
+
+    const auto folder = Plumwick::Testing::MakeTempFolder();
+    const auto path = folder / "log.txt";
+    std::ofstream(path, std::ios::binary) << std::string("a\0b", 3);
+    const FileParameter file = FileParameter::FromFile(path);
+    EXPECT_EQ(file.Name, std::filesystem::absolute(path).string());
+    EXPECT_EQ(file.Content, std::string("a\0b", 3));
+    EXPECT_THROW(FileParameter::FromFile(folder / "missing"), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ClientUtils, UuidsTravelHyphenatedInLowerCase) {
