@@ -77,22 +77,34 @@ struct InfoType<void> {
 template <typename Result>
 using InfoOf = typename InfoType<Result>::type;
 
+// What every endpoint class offers besides its operations.
+class IApiAccessor {
+public:
+    using ConfigurationPtr = std::shared_ptr<const Client::IReadableConfiguration>;
+
+    virtual ~IApiAccessor() = default;
+    virtual const ConfigurationPtr& Configuration() const = 0;
+    virtual void SetConfiguration(ConfigurationPtr value) = 0;
+    virtual std::string GetBasePath() const = 0;
+    virtual Client::ExceptionFactory ExceptionFactory() const = 0;
+    virtual void SetExceptionFactory(Client::ExceptionFactory value) = 0;
+};
+
 // The part of every endpoint class that is not its operations: the seven constructors, the
 // properties, GetBasePath and Dispose. The configuration and base path are fixed when the object
 // is made: a merge copies the process-wide and the given settings.
-class EndpointBase {
+class EndpointBase : public IApiAccessor {
 public:
-    using ConfigurationPtr = std::shared_ptr<const Client::IReadableConfiguration>;
     using ClientPtr = std::shared_ptr<Client::HttpClientObject>;
     using HandlerPtr = std::shared_ptr<Client::HttpClientHandler>;
 
-    virtual ~EndpointBase();
+    ~EndpointBase() override;
     EndpointBase(const EndpointBase&) = delete;
     EndpointBase& operator=(const EndpointBase&) = delete;
 
     // Releases the ApiClient this object made, which releases only what it made itself.
     void Dispose();
-    std::string GetBasePath() const;
+    std::string GetBasePath() const override;
 
     const std::shared_ptr<Client::ApiClient>& ApiClient() const { return _apiClient; }
     void SetApiClient(std::shared_ptr<Client::ApiClient> value) { _apiClient = std::move(value); }
@@ -102,13 +114,13 @@ public:
     void SetAsynchronousClient(std::shared_ptr<Client::IAsynchronousClient> value) {
         _asyncClient = std::move(value);
     }
-    const ConfigurationPtr& Configuration() const { return _configuration; }
-    void SetConfiguration(ConfigurationPtr value) { _configuration = std::move(value); }
+    const ConfigurationPtr& Configuration() const override { return _configuration; }
+    void SetConfiguration(ConfigurationPtr value) override { _configuration = std::move(value); }
 
     // The factory, or none; std::logic_error "Multicast delegate for ExceptionFactory is
     // unsupported." when several are combined.
-    Client::ExceptionFactory ExceptionFactory() const;
-    void SetExceptionFactory(Client::ExceptionFactory value);
+    Client::ExceptionFactory ExceptionFactory() const override;
+    void SetExceptionFactory(Client::ExceptionFactory value) override;
     // Several factories combined, as a multicast delegate holds them: stored, refused when read.
     void SetExceptionFactory(std::vector<Client::ExceptionFactory> combined);
 

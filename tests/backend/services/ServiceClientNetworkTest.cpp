@@ -373,7 +373,8 @@ TEST_F(ServiceClientTest, ConstructorsMergeOrKeepTheirConfigurationAndCheckArgum
     ProgressLogRestControllerV2Api given(recording, recording, own);
     EXPECT_EQ(given.ApiClient(), nullptr);
     EXPECT_EQ(given.Configuration(), own);
-    EXPECT_EQ(given.GetBasePath(), "http://127.0.0.1:7/unmerged");
+    const Kerbo::Api::Services::IApiAccessor& accessor = given;
+    EXPECT_EQ(accessor.GetBasePath(), "http://127.0.0.1:7/unmerged");
     given.Dispose();
     EXPECT_EQ(Await(given.SubmitProgressAsync(ProgressLogRequest(1))), "\"done\"");
     EXPECT_EQ(recording->paths, (std::vector<std::string>{"/v2/progress"}));
