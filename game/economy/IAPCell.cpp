@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/Formatters.h"
 #include "engine/content/SmartFormat.h"
@@ -26,6 +27,12 @@ void Show(Engine::UIText* label, bool shown) {
     if (label != nullptr && label->GetSceneObject().ActiveSelf() != shown) {
         label->GetSceneObject().SetActive(shown);
     }
+}
+
+// With the font and right-to-left shaping of the selected language.
+void ShowLine(Engine::UIText& label, const std::string& line) {
+    KerboStudio::LocalizationExtensions::FontLocalizer::Localize(&label, line, nullptr);
+    Show(&label, true);
 }
 
 }  // namespace
@@ -242,9 +249,7 @@ Engine::Task<> IAPCell::SetPrice(Engine::Decimal centsPerCoin, int version) {
             line.clear();
         }
         if (!line.empty()) {
-            Engine::UIText* label = pricePerCoinLabel.Get();
-            label->SetText(line);
-            Show(label, true);
+            ShowLine(*pricePerCoinLabel.Get(), line);
         }
         co_return;
     }
@@ -262,8 +267,7 @@ Engine::Task<> IAPCell::SetPrice(Engine::Decimal centsPerCoin, int version) {
     if (ShopTexts::IsMissing(text)) {
         Show(label, false);
     } else {
-        label->SetText(text);
-        Show(label, true);
+        ShowLine(*label, text);
     }
 }
 

@@ -3,16 +3,17 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
 #include "core/Utilities/LogInfo.h"
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/offers/OfferRecord.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Offers {
 namespace {
@@ -69,10 +70,7 @@ bool Normalise(Economy::MonetizationSaveDataContainer::FlashpackData& flash, con
 
 Engine::Task<bool> CheckAsync(int32_t reachedLevelNo) {
     const FlashPackConfig config = FlashPackConfig::Current();
-    GameServices* services = GameServices::Instance();
-    SaveManagerService* saves = services != nullptr ? services->SaveManagerService() : nullptr;
-    std::shared_ptr<Economy::MonetizationSaveData> record =
-        saves != nullptr ? saves->GetMonetizationSaveData() : nullptr;
+    std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord();
     if (!config.enabled || record == nullptr) {
         co_return false;
     }
@@ -137,10 +135,8 @@ Engine::Event<int64_t>& FlashPackOfferService::OnOfferCycleStarted() {
 }
 
 void FlashPackOfferService::OnAnyPurchaseSucceeded() {
-    GameServices* services = GameServices::Instance();
-    SaveManagerService* saves = services != nullptr ? services->SaveManagerService() : nullptr;
-    if (saves != nullptr && saves->GetMonetizationSaveData() != nullptr) {
-        StorePurchaseMadeAsync(saves->GetMonetizationSaveData()).Forget();
+    if (std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord()) {
+        StorePurchaseMadeAsync(std::move(record)).Forget();
     }
     OnStateChanged().Invoke();
 }

@@ -8,10 +8,9 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/offers/OfferRecord.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Offers {
 namespace {
@@ -39,10 +38,7 @@ Visibility ReadConfig() {
 
 Engine::Task<bool> CheckAsync() {
     const Visibility config = ReadConfig();
-    GameServices* services = GameServices::Instance();
-    SaveManagerService* saves = services != nullptr ? services->SaveManagerService() : nullptr;
-    std::shared_ptr<Economy::MonetizationSaveData> record =
-        saves != nullptr ? saves->GetMonetizationSaveData() : nullptr;
+    std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord();
     if (!config.enabled || record == nullptr) {
         co_return false;
     }

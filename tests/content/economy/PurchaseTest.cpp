@@ -85,22 +85,6 @@ protected:
         Plumwick::Levels::LevelParametersCalculator::ResetForTests();
     }
 
-    // Some frames, then until the file jobs they started have run.
-    void Settle(int frames = 10) {
-        for (int i = 0; i < frames; ++i) {
-            StepUntil([] { return false; }, 1);
-        }
-        StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
-    }
-
-    template <class T>
-    T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-        if constexpr (!std::is_void_v<T>) {
-            return task.Result();
-        }
-    }
-
     Plumwick::GameServices& Services() { return *Plumwick::GameServices::Instance(); }
     bool _placeholderLevels = false;
     int Coins() { return Services().DataManager()->CoinCount(); }

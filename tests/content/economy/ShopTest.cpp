@@ -98,21 +98,6 @@ protected:
         std::filesystem::create_directories(_dataDir);
     }
 
-    void Settle(int frames = 10) {
-        for (int i = 0; i < frames; ++i) {
-            StepUntil([] { return false; }, 1);
-        }
-        StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
-    }
-
-    template <class T>
-    T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-        if constexpr (!std::is_void_v<T>) {
-            return task.Result();
-        }
-    }
-
     static Plumwick::GameServices& Services() { return *Plumwick::GameServices::Instance(); }
     IAPPanelController& Shop() { return *Await(Services().UIManager()->IAPPanelController()); }
     // An object of the shop or the home screen by name, shown or not.
@@ -324,8 +309,8 @@ TEST_F(ShopTest, AFlashPackOnOfferTakesTheCellOfItsVariationUntilAPurchaseEndsIt
         order.transactionId = "T-1";
         order.cart.push_back({Kerbo::Purchase::Core::Product{{Id("pack2"), ProductType::Consumable}, {}}, 1});
         EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(order)));
+        EXPECT_TRUE(StepUntil([&] { return shop.ActiveFlashPackCell() == nullptr; }, 300));
         Settle();
-        EXPECT_EQ(shop.ActiveFlashPackCell(), nullptr);
         EXPECT_FALSE(Shown("FlashPackContainer"));
         EXPECT_TRUE(Shown("Pack2_100TokensCell"));
         EXPECT_TRUE(Shown("Pack2_100TokensCell2"));
@@ -347,6 +332,8 @@ TEST_F(ShopTest, RemovingAdsWhileAMilestoneOfferShowsSwapsItsCellForTheCoinPack)
     EXPECT_EQ(ProductOf(shop.ActiveMilestoneCell()), Id("removeadsbundle"));
 
     IapController::PurchaseRemoveAds();
+    // The ad-free state is saved before the refresh reads it back.
+    EXPECT_TRUE(StepUntil([&] { return ProductOf(shop.ActiveMilestoneCell()) == Id("pack5"); }, 300));
     Settle();
     EXPECT_EQ(ProductOf(shop.ActiveMilestoneCell()), Id("pack5"));
     EXPECT_EQ(shop._milestoneContainer->GetTransform().ChildCount(), 1) << "the ads pack's cell is gone";

@@ -243,6 +243,27 @@ void IAPPanelController::RemoveCell(Engine::Ref<IAPCell>& cell) {
     cell = nullptr;
 }
 
+bool IAPPanelController::AdoptCell(const Engine::SceneObject* original, Engine::RectTransform* container,
+                                   Engine::Ref<IAPCell>& slot) {
+    // A template that loaded after another refresh made the cell adds none.
+    if (original == nullptr || slot.Get() != nullptr) {
+        return false;
+    }
+    Engine::SceneObject& copy =
+        Engine::Instantiate(*original, container != nullptr ? &container->GetTransform() : nullptr);
+    copy.SetActive(true);
+    slot = copy.GetComponent<IAPCell>();
+    IAPCell* cell = slot.Get();
+    if (cell == nullptr) {
+        return false;
+    }
+    if (std::find(_iapCells.begin(), _iapCells.end(), slot) == _iapCells.end()) {
+        _iapCells.push_back(slot);
+    }
+    cell->Initialize();
+    return true;
+}
+
 void IAPPanelController::ApplyFlashArrangement(bool flashActive) {
     SetShown(_pack2_100TokensCell, !flashActive);
     SetShown(_pack_2500TokensCell_1, flashActive);
@@ -289,21 +310,7 @@ Engine::Task<> IAPPanelController::RefreshFlashPackVisibility() {
             if (self.Get() == nullptr) {
                 co_return;
             }
-            const Engine::SceneObject* original = asset.Get();
-            Engine::RectTransform* container = _flashPackContainer.Get();
-            if (original != nullptr && _activeFlashPackCell.Get() == nullptr) {
-                Engine::SceneObject& copy = Engine::Instantiate(
-                    *original, container != nullptr ? &container->GetTransform() : nullptr);
-                copy.SetActive(true);
-                _activeFlashPackCell = copy.GetComponent<IAPCell>();
-                if (IAPCell* cell = _activeFlashPackCell.Get()) {
-                    if (std::find(_iapCells.begin(), _iapCells.end(), _activeFlashPackCell) ==
-                        _iapCells.end()) {
-                        _iapCells.push_back(_activeFlashPackCell);
-                    }
-                    cell->Initialize();
-                }
-            }
+            AdoptCell(asset.Get(), _flashPackContainer.Get(), _activeFlashPackCell);
         } catch (...) {
             if (self.Get() != nullptr) {
                 _isFlashPackLoading = false;
@@ -363,21 +370,8 @@ Engine::Task<> IAPPanelController::RefreshMilestoneVisibility() {
             if (self.Get() == nullptr) {
                 co_return;
             }
-            const Engine::SceneObject* original = asset.Get();
-            Engine::RectTransform* container = _milestoneContainer.Get();
-            if (original != nullptr && _activeMilestoneCell.Get() == nullptr) {
-                Engine::SceneObject& copy = Engine::Instantiate(
-                    *original, container != nullptr ? &container->GetTransform() : nullptr);
-                copy.SetActive(true);
-                _activeMilestoneCell = copy.GetComponent<IAPCell>();
+            if (AdoptCell(asset.Get(), _milestoneContainer.Get(), _activeMilestoneCell)) {
                 _activeMilestoneAdsRemovedState = areAdsRemoved;
-                if (IAPCell* cell = _activeMilestoneCell.Get()) {
-                    if (std::find(_iapCells.begin(), _iapCells.end(), _activeMilestoneCell) ==
-                        _iapCells.end()) {
-                        _iapCells.push_back(_activeMilestoneCell);
-                    }
-                    cell->Initialize();
-                }
             }
         } catch (...) {
             if (self.Get() != nullptr) {

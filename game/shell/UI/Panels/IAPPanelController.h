@@ -90,6 +90,10 @@ private:
     void OnAdsRemoved(const GameEvents::IAP::AdsRemovedEvent& event);
     void ApplyFlashArrangement(bool flashActive);
     void RemoveCell(Engine::Ref<IAPCell>& cell);
+    // A copy of the offer cell template under the container, kept in `slot` and refreshed with the
+    // other cells; false when none was made.
+    bool AdoptCell(const Engine::SceneObject* original, Engine::RectTransform* container,
+                   Engine::Ref<IAPCell>& slot);
     Engine::Task<> HideFullShopAsync();
     Engine::Task<> RefreshFlashPackVisibility();
     Engine::Task<> RefreshMilestoneVisibility();
