@@ -22,11 +22,15 @@
 #include "game/economy/CoinPanel.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/IAPCell.h"
+#include "game/economy/IAPPackData.h"
 #include "game/economy/IapRemoteConfigResolver.h"
 #include "game/purchase/IAPButtonHandler.h"
 #include "game/purchase/IAPCatalogItemInfo.h"
 #include "game/purchase/IapController.h"
 #include "game/purchase/LocalStore.h"
+#include "game/purchase/ShopUIController.h"
+#include "game/shell/Events/AdsRemovedEvent.h"
+#include "game/shell/Events/IAPEvents.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
@@ -385,6 +389,79 @@ TEST_F(ShopTest, TheRemoteSwitchChoosesTheRemoveAdsButtonAndTheShopOpeningOneOpe
             EXPECT_TRUE(Await(IapController::GetAreAdsRemovedAsync()));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Ad-free announcements heard on the bus.
+struct AdsRemovedCounter final {
+    int heard = 0;
+    void OnAdsRemoved(const Plumwick::GameEvents::IAP::AdsRemovedEvent&) { ++heard; }
+};
+
+TEST_F(ShopTest, TheLibraryShopScreenAnnouncesTheAdFreeStateOnlyWhenItIsSaved) {
+    Boot();
+    AdsRemovedCounter counter;
+    Plumwick::GameEvents::IAPEvents::Subscribe(&counter, &AdsRemovedCounter::OnAdsRemoved);
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed);
+        counter.heard = 0;
+        Await(IapController::SetAreAdsRemovedAsync(removed));
+        Engine::SceneObject& screen = Engine::SceneObject::Create("ShopScreen");
+        screen.AddComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::ShopUIController>();
+        Settle();
+        EXPECT_EQ(counter.heard, removed ? 1 : 0) << "a player who never paid keeps the advertisements";
+        Engine::Destroy(screen);
+    }
+    Plumwick::GameEvents::IAPEvents::Unsubscribe(&counter, &AdsRemovedCounter::OnAdsRemoved);
+}
+
+TEST_F(ShopTest, PackDataHoldsTheTableCoinsThePriceAndTheRemoveAdsContentOfAPricedProduct) {
+    Boot();
+    Engine::SceneObject& object = Engine::SceneObject::Create("PackData");
+    object.SetActive(false);
+    auto& prices = object.AddComponent<Plumwick::IAPPriceProvider>();
+    auto& packs = object.AddComponent<Plumwick::IAPPackDataProvider>();
+    packs.priceProviderBehaviour = &prices;
+    const auto item = [](const char* shortName) {
+        return IapController::Instance().FindCatalogItem(Id(shortName));
+    };
+    // A later entry of the same id wins: pack4's entry is replaced by the bundle's goods.
+    packs.entries = {{Id("pack4"), item("pack4")},
+                     {Id("pack4"), item("removeadsbundle")},
+                     {Id("pack3"), item("pack3")},
+                     {"", item("pack2")}};
+    object.SetActive(true);
+
+    struct Case {
+        std::string productId;
+        bool found;
+        int coins;
+        const char* price;
+        bool removesAds;
+    };
+    const Case cases[] = {
+        {Id("pack4"), true, 10000, "9.99", true},  // the bundle's coins and no-ads, pack4's price
+        {Id("pack3"), false, 0, "0", false},       // priced 0 by the store
+        {Id("pack2"), false, 0, "0", false},       // no entry
+        {"", false, 0, "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.productId);
+        Plumwick::IAPPackData data;
+        EXPECT_EQ(packs.TryGetPackData(c.productId, data), c.found);
+        if (c.found) {
+            EXPECT_EQ(data.CoinAmount, c.coins);
+            EXPECT_EQ(data.LocalizedPrice, *Engine::Decimal::Parse(c.price));
+            EXPECT_EQ(data.HasRemoveAds, c.removesAds);
+        }
+    }
+    // Before the store has reported: no price.
+    LocalStore::Instance().SetStorefront({"en-US", "USD", "$", true, {}});
+    Plumwick::IAPPackData data;
+    EXPECT_FALSE(packs.TryGetPackData(Id("pack4"), data));
 }
 
 }  // namespace
