@@ -61,11 +61,15 @@ std::shared_ptr<IAPCatalogItemInfo> Item(const Product& product) {
 }  // namespace
 
 std::shared_ptr<const IAPCatalogItems> IapCatalog::AndroidCatalog() {
-    std::vector<IAPCatalogItems::ItemPtr> items;
-    for (const Product& product : PRODUCTS) {
-        items.push_back(Item(product));
-    }
-    return std::make_shared<const IAPCatalogItems>(std::move(items));
+    // One set of items for the run: the purchase layer and the shop's buttons share them.
+    static const std::shared_ptr<const IAPCatalogItems> s_catalog = [] {
+        std::vector<IAPCatalogItems::ItemPtr> items;
+        for (const Product& product : PRODUCTS) {
+            items.push_back(Item(product));
+        }
+        return std::make_shared<const IAPCatalogItems>(std::move(items));
+    }();
+    return s_catalog;
 }
 
 LocalStore::Storefront IapCatalog::StorefrontFor(std::string_view cultureName) {

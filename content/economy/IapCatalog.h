@@ -17,7 +17,8 @@ class IapCatalog final {
 public:
     IapCatalog() = delete;
 
-    // The Android catalogue: the eleven coin packs of the coin table and the two remove-ads products.
+    // The Android catalogue: the eleven coin packs of the coin table and the two remove-ads products;
+    // one set of items for the run, shared by the purchase layer and the shop's buttons.
     static std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>
     AndroidCatalog();
     // The storefront a culture sees ("de-DE", "tr", ...): by language, US dollars otherwise.

@@ -41,6 +41,19 @@ TriangleClipper::Polygon ClipHalfPlane(const TriangleClipper::Polygon& subject, 
     return out;
 }
 
+// The point lies inside the counter-clockwise convex polygon or on its edge.
+bool Holds(const TriangleClipper::Polygon& convex, glm::vec2 point) {
+    for (size_t i = 0; i < convex.size(); ++i) {
+        const glm::vec2 from = convex[i];
+        const glm::vec2 edge = convex[(i + 1) % convex.size()] - from;
+        const glm::vec2 to = point - from;
+        if (edge.x * to.y - edge.y * to.x < 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Usable(const TriangleClipper::Polygon& polygon) {
     return polygon.size() >= 3 && std::abs(TriangleClipper::SignedArea(polygon)) > EPSILON_AREA;
 }
@@ -139,6 +152,19 @@ DrawItem TriangleClipper::Clip(const DrawItem& item) const {
         for (size_t p = 0; p < _pieces.size(); ++p) {
             const Piece& piece = _pieces[p];
             if (!overlaps(piece)) {
+                continue;
+            }
+            // A triangle wholly inside the piece, with no earlier piece of another mask over it,
+            // goes through as it is: recomputed corners would no longer meet its neighbours' exactly,
+            // and the rasteriser shows the gap as a crack along the shared edge.
+            const bool sharedWithEarlier = std::any_of(
+                _pieces.begin(), _pieces.begin() + static_cast<std::ptrdiff_t>(p),
+                [&](const Piece& earlier) { return earlier.group != piece.group && overlaps(earlier); });
+            if (!sharedWithEarlier && Holds(piece.points, a) && Holds(piece.points, b) &&
+                Holds(piece.points, c)) {
+                const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+                out.vertices.insert(out.vertices.end(), {va, vb, vc});
+                out.indices.insert(out.indices.end(), {base, base + 1, base + 2});
                 continue;
             }
             std::vector<Polygon> parts;

@@ -197,6 +197,17 @@ Engine::Task<bool> IapController::UpdateWalletGetter(Core::Order order) {
     co_return false;
 }
 
+std::shared_ptr<Core::IAPCatalogItemInfo> IapController::FindCatalogItem(std::string_view productId) const {
+    if (_iapCatalogItems != nullptr) {
+        for (const auto& candidate : _iapCatalogItems->IAPCatalogItemInfos()) {
+            if (candidate != nullptr && candidate->ProductId() == productId) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
 Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
     const Core::Product* product = order.FirstProduct();
     const std::string productId = product != nullptr ? product->definition.id : std::string();
@@ -204,15 +215,7 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
         co_return false;
     }
     KerboLogger::Log("Purchase Confirmed for : " + productId);
-    std::shared_ptr<Core::IAPCatalogItemInfo> item;
-    if (_iapCatalogItems != nullptr) {
-        for (const auto& candidate : _iapCatalogItems->IAPCatalogItemInfos()) {
-            if (candidate != nullptr && candidate->ProductId() == productId) {
-                item = candidate;
-                break;
-            }
-        }
-    }
+    const std::shared_ptr<Core::IAPCatalogItemInfo> item = FindCatalogItem(productId);
     if (item == nullptr) {
         KerboLogger::LogError("Product " + productId + " not found in catalog");
         co_return false;

@@ -19,6 +19,10 @@ namespace Plumwick::Economy {
 class EconomyManager;
 }
 
+namespace Kerbo::Purchase::Core {
+class IAPCatalogItemInfo;
+}
+
 namespace Kerbo::Purchase::Controller {
 
 // The purchase facade: starts the store adapter with the catalogue and owns the grant step that
@@ -53,6 +57,8 @@ public:
 
     void PurchaseProduct(std::string_view productId);
     std::optional<Core::Product> GetProduct(std::string_view productId) const;
+    // The catalogue's first entry of the product; none before the start-up or for an unknown id.
+    std::shared_ptr<Core::IAPCatalogItemInfo> FindCatalogItem(std::string_view productId) const;
     std::string GetProductPriceString(std::string_view productId) const;
     Engine::Decimal GetProductPrice(std::string_view productId) const;
     Core::IapInitState IAPInitState() const { return _iapService.IAPInitState(); }

@@ -130,7 +130,7 @@ void GameServices::HandOverRecords(Plumwick::SaveManagerService& saves) {
                 }
                 Engine::Task<Plumwick::IAPPanelController*> shopPanel = ui->IAPPanelController();
                 Plumwick::IAPPanelController* shop = co_await shopPanel;
-                shop->Show();
+                shop->Show(true);
             });
         }
     }

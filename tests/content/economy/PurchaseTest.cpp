@@ -19,12 +19,11 @@
 #include "game/economy/IapRunner.h"
 #include "game/economy/OfferAnalyticsService.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/offers/FailOfferService.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/purchase/IapController.h"
 #include "game/purchase/LocalStore.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelStartedEvent.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
@@ -32,6 +31,7 @@
 #include "game/shell/UI/Popups/FailOfferPopupController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
+#include "tests/support/PlaceholderLevel.h"
 
 namespace {
 
@@ -56,6 +56,11 @@ protected:
     void TearDown() override {
         Quit();
         ContentStartUpFixture::TearDown();
+        if (_placeholderLevels) {
+            // The next test in this process registers its own scenes.
+            Plumwick::Levels::LevelScenes::ResetForTests();
+            Engine::SceneManager::ResetForTests();
+        }
     }
 
     void Boot() {
@@ -80,23 +85,8 @@ protected:
         Plumwick::Levels::LevelParametersCalculator::ResetForTests();
     }
 
-    // Some frames, then until the file jobs they started have run.
-    void Settle(int frames = 10) {
-        for (int i = 0; i < frames; ++i) {
-            StepUntil([] { return false; }, 1);
-        }
-        StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
-    }
-
-    template <class T>
-    T Await(Engine::Task<T> task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-        if constexpr (!std::is_void_v<T>) {
-            return task.Result();
-        }
-    }
-
     Plumwick::GameServices& Services() { return *Plumwick::GameServices::Instance(); }
+    bool _placeholderLevels = false;
     int Coins() { return Services().DataManager()->CoinCount(); }
     MonetizationSaveDataContainer::PurchaseData Purchase() {
         auto record = Services().SaveManagerService()->GetMonetizationSaveData();
@@ -266,11 +256,15 @@ TEST_F(PurchaseTest, AnIdWithoutADotIsReportedWhole) {
 }
 
 TEST_F(PurchaseTest, APackBoughtInsideLevel37ReportsTheLevelNumber) {
+    // Without an order table the levels are played in their own order: number 37 opens id 37.
+    Plumwick::Testing::RegisterPlaceholderLevel(37);
+    _placeholderLevels = true;
     Boot();
     Plumwick::Levels::LevelManager& levels = *Services().LevelManager();
-    // Level 37 is being played: its number is current and its start has been announced.
-    levels.SetCurrentLevelNo(37);
-    Plumwick::GameEvents::GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::LevelStartedEvent(37));
+    ASSERT_TRUE(Await(levels.StartLevelAsync(37)));
+    ASSERT_TRUE(
+        StepUntil([] { return Engine::FindObjectOfType<Plumwick::Testing::PlaceholderLevel>() != nullptr; }));
+    ASSERT_EQ(levels.CurrentLevelId(), 37);
     ASSERT_TRUE(Plumwick::Levels::LevelParametersCalculator::IsInsideLevel());
     EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("pack2"), "T-37"))));
     EXPECT_EQ(Events(),

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <type_traits>
+
 #include "content/scenes/StartUp.h"
+#include "engine/async/JobPool.h"
+#include "engine/async/Task.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 
 namespace Plumwick::Testing::StartUp {
@@ -9,6 +13,22 @@ namespace Plumwick::Testing::StartUp {
 class ContentStartUpFixture : public StartUpFixture {
 protected:
     void BuildSplash(Engine::Scene& splash) override { Plumwick::Content::BuildStartUp(splash); }
+
+    // Some frames, then until the file jobs they started have run.
+    void Settle(int frames = 10) {
+        for (int i = 0; i < frames; ++i) {
+            StepUntil([] { return false; }, 1);
+        }
+        StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
+    }
+
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        if constexpr (!std::is_void_v<T>) {
+            return task.Result();
+        }
+    }
 };
 
 }  // namespace Plumwick::Testing::StartUp

@@ -83,6 +83,22 @@ TEST(TriangleClipper, KeepsOnlyWhatLiesInsideTheMaskAndInterpolatesVertices) {
     }
 }
 
+TEST(TriangleClipper, TrianglesWhollyInsideTheMaskKeepTheirVerticesExactly) {
+    // Off-grid corners, where recomputed ones would drift by a rounding step and open a crack
+    // along the quad's diagonal.
+    const DrawItem square = SquareItem({10.37f, 20.11f}, {171.93f, 88.46f});
+    TriangleClipper clipper;
+    clipper.AddPiece(Square({0.0f, 0.0f}, {400.0f, 300.0f}), 0);
+    const DrawItem clipped = clipper.Clip(square);
+    ASSERT_EQ(clipped.indices.size(), square.indices.size());
+    for (size_t i = 0; i < square.indices.size(); ++i) {
+        const DrawVertex& before = square.vertices[square.indices[i]];
+        const DrawVertex& after = clipped.vertices[clipped.indices[i]];
+        EXPECT_EQ(after.position, before.position);
+        EXPECT_EQ(after.uv, before.uv);
+    }
+}
+
 TEST(TriangleClipper, OverlappingMasksDrawTheOverlapOnce) {
     TriangleClipper clipper;
     AddSquare(clipper, {0, 0}, {2, 2}, 0);

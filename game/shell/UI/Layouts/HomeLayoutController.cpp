@@ -14,7 +14,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UiParticleEmitter.h"
+#include "game/economy/CoinAnimation.h"
+#include "game/economy/CoinPanel.h"
+#include "game/economy/RemoveAdsButtonController.h"
+#include "game/economy/RemoveAdsOpenShopPanelButton.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/purchase/HideOnAdsRemoved.h"
+#include "game/purchase/IAPButtonHandler.h"
+#include "game/purchase/IapController.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Services/GameServices.h"
@@ -35,6 +43,9 @@ using GameEvents::Gameplay::SoundEventContainer;
 constexpr const char* TABLE = "GeneralStringTable";
 constexpr float TITLE_SIZE = 150.0f;
 constexpr float ROUND_BUTTON = 200.0f;
+constexpr const char* REMOVE_ADS_PRODUCT_ID = "com.kerbostudio.plumwick.removeads";
+const Engine::Color COUNTER_BACKGROUND{0.0f, 0.0f, 0.0f, 0.35f};
+const Engine::Color COIN_RIM{0.882f, 0.604f, 0.0f, 1.0f};
 
 // The cue of the three buttons that open a panel, then the panel.
 template <class T>
@@ -68,6 +79,63 @@ ScalableButton& AddCaptionedRoundButton(Engine::Transform& parent, const std::st
 }
 
 }  // namespace
+
+// The coin counter (a tap opens the full shop) and the remove-ads place beside the settings button.
+void HomeLayoutController::BuildShopCorner(Engine::Transform& canvas, HomeLayoutController& home) {
+    using ShellUi::Sizes::ICON_BUTTON;
+    using ShellUi::Sizes::MARGIN;
+    RectTransform& counter =
+        ShellUi::Anchored("CoinCounter", canvas, {0.0f, 1.0f}, {MARGIN, -MARGIN - 10.0f}, {330.0f, 120.0f});
+    ScalableButton& counterButton = ShellUi::AddButton(counter, COUNTER_BACKGROUND, "");
+    RectTransform& coin =
+        ShellUi::Anchored("Coin", counter.GetTransform(), {0.0f, 0.5f}, {12.0f, 0.0f}, {96.0f, 96.0f});
+    ShellUi::AddImage(coin, COIN_RIM, false).SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddImage(ShellUi::Centred("Face", coin.GetTransform(), {76.0f, 76.0f}), ShellUi::Colors::COIN,
+                      false)
+        .SetSprite(ShellUi::CircleSprite());
+    RectTransform& amount = ShellUi::Stretched("Amount", counter.GetTransform());
+    amount.SetOffsetMin({118.0f, 0.0f});
+    amount.SetOffsetMax({-70.0f, 0.0f});
+    Engine::UIText& amountText = ShellUi::AddLabel(amount, "0", ShellUi::Sizes::BODY + 4.0f);
+    amountText.SetFontStyle(Engine::FontStyle::Bold);
+    RectTransform& plus =
+        ShellUi::Anchored("Plus", counter.GetTransform(), {1.0f, 0.5f}, {-12.0f, 0.0f}, {60.0f, 60.0f});
+    ShellUi::AddImage(plus, ShellUi::Colors::POSITIVE, false).SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddLabel(ShellUi::Stretched("Glyph", plus.GetTransform()), "+", ShellUi::Sizes::BODY)
+        .SetFontStyle(Engine::FontStyle::Bold);
+    CoinPanel& coinPanel = counter.GetSceneObject().AddComponent<CoinPanel>();
+    coinPanel.coinAmountText = &amountText;
+    coinPanel.panelButton = &counterButton;
+    coinPanel.useSmoothCoinText = true;
+    RectTransform& burst = ShellUi::Centred("CoinBurst", coin.GetTransform(), {96.0f, 96.0f});
+    Engine::UiParticleEmitter& emitter = burst.GetSceneObject().AddComponent<Engine::UiParticleEmitter>();
+    emitter.SetRaycastTarget(false);
+    counter.GetSceneObject().AddComponent<CoinAnimation>().coinAnimation = &emitter;
+
+    RectTransform& place =
+        ShellUi::Anchored("RemoveAds", canvas, {1.0f, 1.0f}, {-MARGIN - ICON_BUTTON - 24.0f, -MARGIN},
+                          {ICON_BUTTON, ICON_BUTTON});
+    RemoveAdsButtonController& chooser = place.GetSceneObject().AddComponent<RemoveAdsButtonController>();
+    RectTransform& openShop = ShellUi::Stretched("OpenShopButton", place.GetTransform());
+    ScalableButton& openShopButton =
+        ShellUi::AddIconButton(openShop, ShellUi::Colors::NEGATIVE, "AD", ShellUi::Sizes::BODY);
+    openShop.GetSceneObject().AddComponent<RemoveAdsOpenShopPanelButton>().removeAdsOpenShopPanelButton =
+        &openShopButton;
+    RectTransform& buy = ShellUi::Stretched("PurchaseButton", place.GetTransform());
+    ShellUi::AddIconButton(buy, ShellUi::Colors::NEGATIVE, "AD", ShellUi::Sizes::BODY);
+    buy.GetSceneObject().AddComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler>();
+    for (Engine::SceneObject* alternative : {&openShop.GetSceneObject(), &buy.GetSceneObject()}) {
+        RectTransform& slash = ShellUi::Centred("Slash", alternative->GetTransform(), {120.0f, 10.0f});
+        slash.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(-35.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+        ShellUi::AddImage(slash, ShellUi::Colors::TEXT_LIGHT, false);
+    }
+    place.GetSceneObject().AddComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::HideOnAdsRemoved>();
+    chooser.removeAdsShopPanelButton = &openShop.GetSceneObject();
+    chooser.removeAdsIAPButton = &buy.GetSceneObject();
+    home._removeAdsPurchaseButton =
+        buy.GetSceneObject().GetComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler>();
+}
 
 void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
     HomeLayoutController* home = nullptr;
@@ -169,6 +237,8 @@ void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
     ScalableButton& settingsButton =
         ShellUi::AddIconButton(settings, ShellUi::Colors::NEUTRAL, "\xE2\x9A\x99", 84.0f);
 
+    BuildShopCorner(canvas, *home);
+
     home->_playButton = &playButton;
     home->_levelMenuButton = &levelMenu;
     home->_dailyGiftPanelOpenButton = &dailyGift;
@@ -198,6 +268,13 @@ Engine::Task<> HomeLayoutController::OnUIEnterAsync() {
         if (AnimationTrigger* live = trigger.Get()) {
             live->TriggerAnimation();
         }
+    }
+    // The direct remove-ads purchase sells the catalogue's product, known once the store has started.
+    using KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler;
+    IAPButtonHandler* removeAds = _removeAdsPurchaseButton.Get();
+    if (removeAds != nullptr && removeAds->IAPCatalogItemInfo() == nullptr) {
+        removeAds->UpdateCatalogItemInfo(
+            Kerbo::Purchase::Controller::IapController::Instance().FindCatalogItem(REMOVE_ADS_PRODUCT_ID));
     }
     ShowLevelToPlayAsync(Engine::Ref<HomeLayoutController>(this)).Forget();
     return Engine::Task<>::CompletedTask();

@@ -9,10 +9,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 
+namespace Engine {
+class Transform;
+}
+
+namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
+class IAPButtonHandler;
+}
+
 namespace Plumwick {
 
-// The home screen with the Play, level-menu, settings and daily-gift buttons. It never joins the
-// navigation stack, so it is never the active layout and the back key never reaches it.
+// The home screen with the Play, level-menu, settings and daily-gift buttons, the coin counter and
+// the remove-ads place. It never joins the navigation stack, so it is never the active layout and
+// the back key never reaches it.
 class HomeLayoutController final : public KerboStudio::Core::UI::LayoutControllerBase {
 public:
     HomeLayoutController() = default;
@@ -42,6 +51,9 @@ private:
     Engine::Ref<Engine::Button> _dailyGiftPanelOpenButton;
     std::vector<Engine::Ref<AnimationTrigger>> _animationTriggers;
     Engine::Ref<Engine::UIText> _levelToPlayLabel;
+    Engine::Ref<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler> _removeAdsPurchaseButton;
+
+    static void BuildShopCorner(Engine::Transform& canvas, HomeLayoutController& home);
 };
 
 }  // namespace Plumwick

@@ -28,6 +28,7 @@
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
+#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/PlaceholderLevel.h"
@@ -225,7 +226,12 @@ TEST_F(SkipLevelPanelControllerTest, TooFewCoinsKeepTheLevelAndThePanelAndAskThe
     EXPECT_TRUE(Panel().IsOpen());
     EXPECT_TRUE(Levels().IsCurrentLevelPlaying());
     EXPECT_TRUE(Logged(log, SkipLevelPanelController::NOT_ENOUGH_COINS_LINE));
-    EXPECT_TRUE(Logged(log, Plumwick::IAPPanelController::ASKED_TO_OPEN_LINE));
+    // The shop opens in its mini layout.
+    const Plumwick::IAPPanelController* shop =
+        GameServices::Instance()->UIManager()->GetUIIfInstantiated<Plumwick::IAPPanelController>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsVisible());
+    EXPECT_FALSE(shop->IsOnFullShop());
 
     // A failed payment does not block the next try.
     SetCoins(DEFAULT_PRICE);

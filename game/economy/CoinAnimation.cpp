@@ -1,0 +1,22 @@
+#include "game/economy/CoinAnimation.h"
+
+#include "engine/ui/UiParticleEmitter.h"
+#include "game/economy/EconomyManager.h"
+
+namespace Plumwick {
+
+void CoinAnimation::OnEnable() {
+    Economy::EconomyManager::OnCoinCountChanged().Subscribe(*this, &CoinAnimation::TriggerCoinAnimation);
+}
+
+void CoinAnimation::OnDisable() {
+    Economy::EconomyManager::OnCoinCountChanged().Unsubscribe(*this, &CoinAnimation::TriggerCoinAnimation);
+}
+
+void CoinAnimation::TriggerCoinAnimation(int32_t) {
+    if (Engine::UiParticleEmitter* emitter = coinAnimation.Get()) {
+        emitter->Play();
+    }
+}
+
+}  // namespace Plumwick
