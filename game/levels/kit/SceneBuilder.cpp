@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Animations/AnimationTrigger.h"
 #include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
@@ -18,12 +19,12 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "core/Animations/AnimationTrigger.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
 
-void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations, bool loop) {
+void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations,
+                         bool loop) {
     if (Engine::Audio::Bank().FindGroup(group) != nullptr) {
         return;
     }
@@ -31,7 +32,8 @@ void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::Syn
     sound.name = group;
     sound.loop = loop;
     for (size_t i = 0; i < variations.size(); ++i) {
-        sound.variations.push_back(Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
+        sound.variations.push_back(
+            Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
     }
     Engine::Audio::Bank().Add(std::move(sound));
 }
@@ -79,6 +81,20 @@ Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orth
     ::LevelText& levelText = textObject.AddComponent<::LevelText>();
     levelText.text = &text;
     return levelText;
+}
+
+void SceneBuilder::ScreenWalls(float top) {
+    constexpr float HALF_HEIGHT = 5.0f;
+    constexpr float HALF_WIDTH = HALF_HEIGHT * 9.0f / 16.0f;
+    constexpr float THICKNESS = 1.0f;
+    const float middle = (top - HALF_HEIGHT) * 0.5f;
+    const float height = top + HALF_HEIGHT + 2.0f * THICKNESS;
+    Object("WallLeft").At(-HALF_WIDTH - 0.5f * THICKNESS, middle).BoxCollider({THICKNESS, height});
+    Object("WallRight").At(HALF_WIDTH + 0.5f * THICKNESS, middle).BoxCollider({THICKNESS, height});
+    Object("WallBottom")
+        .At(0.0f, -HALF_HEIGHT - 0.5f * THICKNESS)
+        .BoxCollider({2.0f * HALF_WIDTH, THICKNESS});
+    Object("WallTop").At(0.0f, top + 0.5f * THICKNESS).BoxCollider({2.0f * HALF_WIDTH, THICKNESS});
 }
 
 SceneBuilder SceneBuilder::Object(std::string name, Engine::Transform* parent) {

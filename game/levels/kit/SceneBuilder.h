@@ -63,6 +63,9 @@ public:
     // returned LevelText. Nothing is read here: a level that waits for its texts calls
     // InitializeAsync, the others set initializeOnStart.
     static ::LevelText& Question(const Engine::Color& color = Palette::INK);
+    // Solid static walls along the four edges of a 9:16 view of the default camera, with their inner
+    // faces on the edges, so bodies stay in sight; `top` lowers the upper wall (below the question).
+    static void ScreenWalls(float top = 5.0f);
     // A new root object, or a child of `parent`.
     static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
 
