@@ -31,6 +31,7 @@ constexpr float THROW_SECONDS = 0.45f;
 // Tricky words of the question, in text order.
 constexpr int BOXES_WORD = 0;
 constexpr int MORE_WORD = 1;
+constexpr glm::vec2 DROP_SPOT{0.4f, 0.16f};
 
 struct Landing {
     float x;
@@ -65,18 +66,21 @@ TweenAnimationParams Fall(const Landing& landing) {
     return fall;
 }
 
+// The thrown parent carries the draggable box: a drag stops the animations of its own object, so
+// the throw must live one level up.
 Level45::UnitBox BuildBox(int index, const Landing& landing, Level45& level) {
     const std::string name = "Box" + std::to_string(index + 1);
-    SceneBuilder box =
-        SceneBuilder::Object(name)
+    SceneBuilder parent =
+        SceneBuilder::Object(name + "Parent")
             .At(OUT_X, OUT_Y)
-            .Tag(Level45::BOX_TAG)
-            .BoxCollider({BOX_SIZE, BOX_SIZE}, true)
-            .With<Tools::Dragger>([](Tools::Dragger& dragger) {
-                dragger.autoResetPositionOnRelease = true;
-                dragger.SetUpComponents();
-            })
             .With<AnimationTrigger>([&landing](AnimationTrigger& t) { t.animationParams = {Fall(landing)}; });
+    SceneBuilder box = parent.Child(name)
+                           .Tag(Level45::BOX_TAG)
+                           .BoxCollider({BOX_SIZE, BOX_SIZE}, true)
+                           .With<Tools::Dragger>([](Tools::Dragger& dragger) {
+                               dragger.autoResetPositionOnRelease = true;
+                               dragger.SetUpComponents();
+                           });
     SceneBuilder face = box.Child(name + "Face")
                             .Scale(BOX_SIZE, BOX_SIZE)
                             .Shape(Engine::SpriteShape::RoundedRect, landing.color,
@@ -94,12 +98,12 @@ Level45::UnitBox BuildBox(int index, const Landing& landing, Level45& level) {
                    Engine::ShapeOptions{.cornerRadius = 0.2f})
             .Order(4)
             .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Swell(0.2f, 0.15f)}; });
-    box.Active(false);
+    parent.Active(false);
 
     Level45::UnitBox unit;
-    unit.boxParent = &box.Object().GetTransform();
+    unit.boxParent = &parent.Object().GetTransform();
     unit.boxDragger = &box.Get<Tools::Dragger>();
-    unit.boxAnimation = &box.Get<AnimationTrigger>();
+    unit.boxAnimation = &parent.Get<AnimationTrigger>();
     unit.BoxOuterAnimation = &outline.Get<AnimationTrigger>();
     return unit;
 }
@@ -114,12 +118,12 @@ void BuildLevel45Scene(Engine::Scene&) {
     SceneBuilder::Sound("45_Poof", {Engine::SoundSynthesizer::Noise(0.3f, 12.0f)});
     SceneBuilder::Sound("45_Chime", {Engine::SoundSynthesizer::Arpeggio({1046.5f, 1318.5f}, 0.09f)});
 
-    SceneBuilder boxesWord =
-        SceneBuilder::Object("BoxesWord")
-            .Text("", 1.0f, Palette::INK)
-            .BoxCollider({1.0f, 0.5f}, true)
-            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
-            .Active(false);
+    SceneBuilder boxesWord = SceneBuilder::Object("BoxesWord").Text("", 1.0f, Palette::INK).Active(false);
+    // Only the word's middle takes the drop: the word's whole box may touch a word on the next line.
+    SceneBuilder boxesSpot =
+        boxesWord.Child("BoxesWordSpot")
+            .BoxCollider(DROP_SPOT, true)
+            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); });
     SceneBuilder moreWord = SceneBuilder::Object("MoreWord")
                                 .Tag(Level45::WORD_TAG)
                                 .Text("", 1.0f, Palette::INK)
@@ -134,7 +138,7 @@ void BuildLevel45Scene(Engine::Scene&) {
         setter.trickyConfigs.emplace_back(&boxesWord.Get<Engine::TextRenderer>(), BOXES_WORD);
         setter.trickyConfigs.emplace_back(&moreWord.Get<Engine::TextRenderer>(), MORE_WORD);
         for (Tools::TrickyPlaceSetter::TrickyConfigs& config : setter.trickyConfigs) {
-            config.sizeMultiplier = {1.2f, 1.3f, 1.0f};
+            config.sizeMultiplier = {1.0f, 1.0f, 1.0f};
         }
     });
 
@@ -167,7 +171,7 @@ void BuildLevel45Scene(Engine::Scene&) {
     level.trickyPlaceSetter = &setterObject.Get<Tools::TrickyPlaceSetter>();
     level.questionTextLevelText = &question;
     level.questionText = question.text;
-    level.boxesTextTriggerEmitter = &boxesWord.Get<Tools::TriggerEmitter>();
+    level.boxesTextTriggerEmitter = &boxesSpot.Get<Tools::TriggerEmitter>();
     level.moreTextDragger = &moreWord.Get<Tools::Dragger>();
     level.poofSFX = "45_Poof";
     level.chimeSFX = "45_Chime";

@@ -6,7 +6,9 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TargetJoint2D.h"
 #include "game/levels/001-100/Level48/Level48.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
@@ -26,7 +28,7 @@ constexpr float SMALL_DIAMETER = 0.4f;
 // Where a carried ball sits, as a fraction of the big ball's diameter (the big ball's local units).
 constexpr float CARRY_RADIUS = 0.78f;
 constexpr float DEG = 3.14159265f / 180.0f;
-constexpr float RING_Y = 0.9f;
+constexpr float RING_Y = 1.1f;
 constexpr float RING_SIZE = 1.9f;
 
 struct Spot {
@@ -35,7 +37,7 @@ struct Spot {
 };
 
 // The free small balls, one more than the deliveries it takes.
-const Spot FREE_BALLS[] = {{-1.9f, -1.0f}, {1.8f, -0.4f}, {-1.2f, -3.9f}, {1.9f, -3.4f}};
+const Spot FREE_BALLS[] = {{-1.9f, -1.5f}, {1.8f, -1.1f}, {-1.2f, -3.9f}, {1.9f, -3.4f}};
 // Carried slots around the big ball, one per free ball.
 const float CARRY_ANGLES[] = {90.0f, 210.0f, 330.0f, 30.0f};
 
