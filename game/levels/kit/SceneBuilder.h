@@ -64,8 +64,9 @@ public:
     // InitializeAsync, the others set initializeOnStart.
     static ::LevelText& Question(const Engine::Color& color = Palette::INK);
     // Solid static walls along the four edges of a 9:16 view of the default camera, with their inner
-    // faces on the edges, so bodies stay in sight; `top` lowers the upper wall (below the question).
-    static void ScreenWalls(float top = 5.0f);
+    // faces on the edges, so bodies stay in sight; `top` and `bottom` move the upper and the lower
+    // wall's inner face (below the question, above the screen's edge).
+    static void ScreenWalls(float top = 5.0f, float bottom = -5.0f);
     // A new root object, or a child of `parent`.
     static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
 

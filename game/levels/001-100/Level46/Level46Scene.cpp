@@ -36,19 +36,40 @@ constexpr int LOCKED_LABEL_INDEX = 1;
 
 const Engine::Color TRACK{0.875f, 0.886f, 0.914f, 1.0f};
 
-// A strip drawn at a width the level sets (sliced, so the rounded ends keep their shape).
+// A rounded shape drawn sliced at `size`, so its round ends keep their shape at any width.
+SceneBuilder& Sliced(SceneBuilder& builder, glm::vec2 size, const Engine::Color& color, int order,
+                     float cornerRadius = 0.45f) {
+    builder.Shape(Engine::SpriteShape::RoundedRect, color, Engine::ShapeOptions{.cornerRadius = cornerRadius})
+        .Order(order);
+    Engine::SpriteRenderer& sprite = builder.Get<Engine::SpriteRenderer>();
+    sprite.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    sprite.SetSize(size);
+    return builder;
+}
+
+// A strip drawn at a width the level sets.
 SceneBuilder Strip(const std::string& name, float x, float y, float fill, const Engine::Color& color,
                    int order) {
-    SceneBuilder strip =
-        SceneBuilder::Object(name)
-            .At(x, y)
-            .Shape(Engine::SpriteShape::RoundedRect, color, Engine::ShapeOptions{.cornerRadius = 0.45f})
-            .Order(order);
-    Engine::SpriteRenderer& sprite = strip.Get<Engine::SpriteRenderer>();
-    sprite.SetDrawMode(Engine::SpriteDrawMode::Sliced);
-    sprite.SetSize({fill * Level46::WIDTH_PER_FILL, STRIP_HEIGHT});
+    SceneBuilder strip = SceneBuilder::Object(name).At(x, y);
+    Sliced(strip, {fill * Level46::WIDTH_PER_FILL, STRIP_HEIGHT}, color, order);
     return strip;
 }
+
+// Keeps a sprite's left edge where it was built while the level changes its width: the long strip
+// fills from the left.
+class KeepLeftEdge final : public Engine::Component {
+public:
+    float leftX = 0.0f;
+
+protected:
+    void LateUpdate() override {
+        if (auto* sprite = GetSceneObject().GetComponent<Engine::SpriteRenderer>()) {
+            glm::vec3 at = GetTransform().Position();
+            at.x = leftX + 0.5f * sprite->Size().x;
+            GetTransform().SetPosition(at);
+        }
+    }
+};
 
 SceneBuilder ShortStrip(const std::string& name, float x, float fill, const char* tag,
                         const Engine::Color& color) {
@@ -104,11 +125,13 @@ void BuildLevel46Scene(Engine::Scene&) {
     SceneBuilder track = Strip("LongBar", 0.0f, LONG_Y, 1.0f, TRACK, 1);
     track.BoxCollider({Level46::WIDTH_PER_FILL, STRIP_HEIGHT + 0.4f}, true)
         .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); });
-    SceneBuilder fill = Strip("LongBarFill", 0.0f, LONG_Y, Level46::START_FILL, Palette::BLUE, 2)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                tween.startColor = Palette::BLUE;
-                                tween.targetColor = Palette::GREEN;
-                            });
+    SceneBuilder fill =
+        Strip("LongBarFill", 0.0f, LONG_Y, Level46::START_FILL, Palette::BLUE, 2)
+            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                tween.startColor = Palette::BLUE;
+                tween.targetColor = Palette::GREEN;
+            })
+            .With<KeepLeftEdge>([](KeepLeftEdge& keep) { keep.leftX = -0.5f * Level46::WIDTH_PER_FILL; });
     SceneBuilder medium =
         ShortStrip("MediumBar", -1.1f, Level46::MEDIUM_BAR_AMOUNT, Level46::MEDIUM_BAR_TAG, Palette::BLUE);
     SceneBuilder small =
@@ -119,37 +142,26 @@ void BuildLevel46Scene(Engine::Scene&) {
                               .BoxCollider(BUTTON_SIZE, true)
                               .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
                               .With<::ToucherScalerOnClick>();
-    SceneBuilder face = button.Child("ButtonFace")
-                            .Scale(BUTTON_SIZE.x, BUTTON_SIZE.y)
-                            .Shape(Engine::SpriteShape::RoundedRect, Palette::INK_SOFT,
-                                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-                            .Order(3)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                tween.startColor = Palette::INK_SOFT;
-                                tween.targetColor = Palette::GREEN;
-                            });
-    SceneBuilder filling =
-        button.Child("ButtonFilling")
-            .Scale(BUTTON_SIZE.x - 0.2f, BUTTON_SIZE.y - 0.2f)
-            .Shape(Engine::SpriteShape::RoundedRect, Engine::Color{1.0f, 1.0f, 1.0f, 0.25f},
-                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-            .Order(4)
-            .With<AnimationTrigger>([](AnimationTrigger& t) {
-                t.animationParams = {Breathe(-0.08f, 0.5f)};
-                t.autoPlayOnStart = true;
-            })
-            .Active(false);
-    SceneBuilder outer =
-        button.Child("ButtonOuter")
-            .Scale(BUTTON_SIZE.x + 0.3f, BUTTON_SIZE.y + 0.3f)
-            .Shape(Engine::SpriteShape::RoundedRect, Engine::Color{0.180f, 0.800f, 0.443f, 0.35f},
-                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-            .Order(2)
-            .With<AnimationTrigger>([](AnimationTrigger& t) {
-                t.animationParams = {Breathe(0.15f, 0.6f)};
-                t.autoPlayOnStart = true;
-            })
-            .Active(false);
+    SceneBuilder face = button.Child("ButtonFace");
+    Sliced(face, BUTTON_SIZE, Palette::INK_SOFT, 3)
+        .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+            tween.startColor = Palette::INK_SOFT;
+            tween.targetColor = Palette::GREEN;
+        });
+    SceneBuilder filling = button.Child("ButtonFilling");
+    Sliced(filling, BUTTON_SIZE - glm::vec2(0.2f), Engine::Color{1.0f, 1.0f, 1.0f, 0.25f}, 4)
+        .With<AnimationTrigger>([](AnimationTrigger& t) {
+            t.animationParams = {Breathe(-0.08f, 0.5f)};
+            t.autoPlayOnStart = true;
+        })
+        .Active(false);
+    SceneBuilder outer = button.Child("ButtonOuter");
+    Sliced(outer, BUTTON_SIZE + glm::vec2(0.3f), Engine::Color{0.180f, 0.800f, 0.443f, 0.35f}, 2)
+        .With<AnimationTrigger>([](AnimationTrigger& t) {
+            t.animationParams = {Breathe(0.15f, 0.6f)};
+            t.autoPlayOnStart = true;
+        })
+        .Active(false);
 
     Level46& level = SceneBuilder::Object("Level46").With<Level46>().Get<Level46>();
     level.longBarTE = &track.Get<Tools::TriggerEmitter>();

@@ -23,8 +23,9 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr float WALLS_TOP = 2.1f;
+constexpr float WALLS_BOTTOM = -4.3f;
 constexpr float BALL_RADIUS = 0.35f;
-constexpr float BALL_Y = -3.4f;
+constexpr float BALL_Y = -3.6f;
 constexpr float RING_Y = 1.1f;
 constexpr float RING_SIZE = 1.3f;
 constexpr float BARRIER_Y = -0.8f;
@@ -81,7 +82,7 @@ void BuildLevel47Scene(Engine::Scene&) {
     SceneBuilder::Sound("47_Ball_Bounce",
                         {Engine::SoundSynthesizer::Tone(520.0f, 0.08f, Engine::Waveform::Triangle)});
     SceneBuilder::Sound("47_Drag", {Engine::SoundSynthesizer::Sweep(700.0f, 350.0f, 0.25f)});
-    SceneBuilder::ScreenWalls(WALLS_TOP);
+    SceneBuilder::ScreenWalls(WALLS_TOP, WALLS_BOTTOM);
 
     Level47& level = SceneBuilder::Object("Level47").With<Level47>().Get<Level47>();
 
