@@ -13,6 +13,7 @@
 #include "game/levels/001-100/TypedAnswerLevel.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -31,18 +32,6 @@ constexpr float FIELD_FONT_SIZE = 64.0f;
 constexpr float SUBMIT_Y = -2.2f;
 
 const Engine::Color FIELD{0.925f, 0.929f, 0.945f, 1.0f};
-
-TweenAnimationParams Press() {
-    TweenAnimationParams press;
-    press.AnimationTypo = AnimationType::Scale;
-    press.IsUniformScale = false;
-    press.endValueV3 = {-0.12f, -0.12f, 0.0f};
-    press.Duration = 0.08f;
-    press.loops = 2;
-    press.loopType = Engine::LoopType::Yoyo;
-    press.EaseType = Engine::Ease::OutQuad;
-    return press;
-}
 
 }  // namespace
 
@@ -74,26 +63,28 @@ void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSoun
     input.SetTextComponent(&labelText);
 
     // Lights up over the field when the answer is right.
-    SceneBuilder correct =
-        SceneBuilder::Object("CorrectEffect")
-            .At(0.0f, 0.6f)
-            .Scale(5.0f, 1.4f)
-            .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN,
-                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-            .Order(0)
-            .Active(false)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Press()}; });
+    SceneBuilder correct = SceneBuilder::Object("CorrectEffect")
+                               .At(0.0f, 0.6f)
+                               .Scale(5.0f, 1.4f)
+                               .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN,
+                                      Engine::ShapeOptions{.cornerRadius = 0.3f})
+                               .Order(0)
+                               .Active(false)
+                               .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                   t.animationParams = {Kit::ScaleYoyo(-0.12f, 0.08f)};
+                               });
     auto& drop = field.GetSceneObject().AddComponent<InputFieldDropAnimation>();
     drop.input = &input;
     drop.spawnParent = &canvasRect;
     drop.correctEffect = &correct.Get<AnimationTrigger>();
 
-    SceneBuilder submit =
-        SceneBuilder::Object("SubmitButton")
-            .At(0.0f, SUBMIT_Y)
-            .BoxCollider({2.6f, 1.0f}, true)
-            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Press()}; });
+    SceneBuilder submit = SceneBuilder::Object("SubmitButton")
+                              .At(0.0f, SUBMIT_Y)
+                              .BoxCollider({2.6f, 1.0f}, true)
+                              .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
+                              .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                  t.animationParams = {Kit::ScaleYoyo(-0.12f, 0.08f)};
+                              });
     SceneBuilder submitFace = submit.Child("SubmitButtonFace")
                                   .Scale(2.6f, 1.0f)
                                   .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,

@@ -8,6 +8,7 @@
 #include "game/levels/001-100/Level41/Level41.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -36,18 +37,6 @@ const Landing LANDINGS[] = {
     {"PinkBox", -1.6f, -0.7f, Palette::PINK},
     {"BlueBox", 1.6f, -0.7f, Palette::BLUE},
 };
-
-// A yoyo of the own scale by `amount` (relative), `loops` halves.
-TweenAnimationParams Bump(float amount, float seconds, int loops) {
-    TweenAnimationParams bump;
-    bump.AnimationTypo = AnimationType::Scale;
-    bump.endValueV3 = {amount, amount, 0.0f};
-    bump.Duration = seconds;
-    bump.loops = loops;
-    bump.loopType = Engine::LoopType::Yoyo;
-    bump.EaseType = Engine::Ease::OutQuad;
-    return bump;
-}
 
 // From the thrower's mouth to the landing point, overshooting a little as it lands.
 TweenAnimationParams Throw(float x, float y) {
@@ -86,7 +75,7 @@ Level41::UnitBox BuildThrownBox(const Landing& landing) {
                                       Engine::ShapeOptions{.cornerRadius = 0.2f})
                                .Order(3)
                                .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                   trigger.animationParams = {Bump(0.15f, 0.12f, 2)};
+                                   trigger.animationParams = {Kit::ScaleYoyo(0.15f, 0.12f, 2)};
                                });
     box.Active(false);
 
@@ -126,7 +115,7 @@ void BuildLevel41Scene(Engine::Scene&) {
                                           Engine::ShapeOptions{.cornerRadius = 0.14f})
                                    .Order(6)
                                    .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                       trigger.animationParams = {Bump(0.12f, 0.1f, 2)};
+                                       trigger.animationParams = {Kit::ScaleYoyo(0.12f, 0.1f, 2)};
                                    })
                                    .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
                                        tween.startColor = Palette::ORANGE;

@@ -4,6 +4,7 @@
 #include "core/Animations/TweenAnimationParams.h"
 #include "game/levels/001-100/Level42/Level42.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -18,18 +19,6 @@ namespace Palette = Kit::Palette;
 constexpr float BOX_SIZE = 1.3f;
 constexpr float POINT_SIZE = 0.7f;
 const Engine::Color PURPLE_OUTLINE{0.820f, 0.710f, 0.870f, 1.0f};
-
-// The outline swells once and settles back.
-TweenAnimationParams Swell() {
-    TweenAnimationParams swell;
-    swell.AnimationTypo = AnimationType::Scale;
-    swell.endValueV3 = {0.25f, 0.25f, 0.0f};
-    swell.Duration = 0.25f;
-    swell.loops = 2;
-    swell.loopType = Engine::LoopType::Yoyo;
-    swell.EaseType = Engine::Ease::OutQuad;
-    return swell;
-}
 
 }  // namespace
 
@@ -55,17 +44,18 @@ void BuildLevel42Scene(Engine::Scene&) {
                                dragger.autoResetPositionOnRelease = true;
                                dragger.SetUpComponents();
                            });
-    SceneBuilder outline =
-        box.Child("PurpleBoxOutline")
-            .Scale(BOX_SIZE + 0.3f, BOX_SIZE + 0.3f)
-            .Shape(Engine::SpriteShape::RoundedRect, PURPLE_OUTLINE,
-                   Engine::ShapeOptions{.cornerRadius = 0.22f})
-            .Order(2)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Swell()}; })
-            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                tween.startColor = PURPLE_OUTLINE;
-                tween.targetColor = Palette::GREEN;
-            });
+    SceneBuilder outline = box.Child("PurpleBoxOutline")
+                               .Scale(BOX_SIZE + 0.3f, BOX_SIZE + 0.3f)
+                               .Shape(Engine::SpriteShape::RoundedRect, PURPLE_OUTLINE,
+                                      Engine::ShapeOptions{.cornerRadius = 0.22f})
+                               .Order(2)
+                               .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                   t.animationParams = {Kit::ScaleYoyo(0.25f, 0.25f)};
+                               })
+                               .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                   tween.startColor = PURPLE_OUTLINE;
+                                   tween.targetColor = Palette::GREEN;
+                               });
     SceneBuilder face = box.Child("PurpleBoxFace")
                             .Scale(BOX_SIZE, BOX_SIZE)
                             .Shape(Engine::SpriteShape::RoundedRect, Palette::PURPLE,

@@ -11,6 +11,7 @@
 #include "game/levels/001-100/Level43/Level43_BeatingHearth.h"
 #include "game/levels/001-100/Level43/Level43_HearthPlace.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -37,18 +38,6 @@ constexpr int PLACE_COUNTS[] = {3, 1, 2};
 const Engine::Color PLACE{0.890f, 0.898f, 0.925f, 1.0f};
 const Engine::Color PLACE_HOLDING{0.984f, 0.835f, 0.820f, 1.0f};
 const Engine::Color OUTER_HEART{0.957f, 0.600f, 0.560f, 1.0f};
-
-// A beat of the heart's face: a quick swell and back.
-TweenAnimationParams Thump() {
-    TweenAnimationParams thump;
-    thump.AnimationTypo = AnimationType::Scale;
-    thump.endValueV3 = {0.22f * HEART_SIZE, 0.22f * HEART_SIZE, 0.0f};
-    thump.Duration = 0.12f;
-    thump.loops = 2;
-    thump.loopType = Engine::LoopType::Yoyo;
-    thump.EaseType = Engine::Ease::OutQuad;
-    return thump;
-}
 
 // An outline that widens and fades as it leaves the heart.
 std::vector<TweenAnimationParams> Ripple() {
@@ -83,12 +72,13 @@ BuiltHeart BuildHeart(int index, float x, int beats) {
     beating.hearthDragger = &heart.Get<Tools::Dragger>();
     Engine::Color clear = Palette::RED;
     clear.a = 0.0f;
-    SceneBuilder face =
-        heart.Child(name + "Face")
-            .Scale(HEART_SIZE, HEART_SIZE)
-            .Shape(Engine::SpriteShape::Heart, clear)
-            .Order(6)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Thump()}; });
+    SceneBuilder face = heart.Child(name + "Face")
+                            .Scale(HEART_SIZE, HEART_SIZE)
+                            .Shape(Engine::SpriteShape::Heart, clear)
+                            .Order(6)
+                            .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                t.animationParams = {Kit::ScaleYoyo(0.22f * HEART_SIZE, 0.12f)};
+                            });
     beating.scalingHearth = &face.Get<AnimationTrigger>();
     for (int beat = 0; beat < beats; ++beat) {
         SceneBuilder outer =

@@ -8,6 +8,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/levels/001-100/Level45/Level45.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
@@ -45,17 +46,6 @@ const Landing LANDINGS[] = {
     {1.6f, -0.3f, Palette::BLUE},
 };
 
-TweenAnimationParams Swell(float amount, float seconds) {
-    TweenAnimationParams swell;
-    swell.AnimationTypo = AnimationType::Scale;
-    swell.endValueV3 = {amount, amount, 0.0f};
-    swell.Duration = seconds;
-    swell.loops = 2;
-    swell.loopType = Engine::LoopType::Yoyo;
-    swell.EaseType = Engine::Ease::OutQuad;
-    return swell;
-}
-
 TweenAnimationParams Fall(const Landing& landing) {
     TweenAnimationParams fall;
     fall.AnimationTypo = AnimationType::Move;
@@ -91,13 +81,14 @@ Level45::UnitBox BuildBox(int index, const Landing& landing, Level45& level) {
                                 tween.targetColor = Palette::GREEN;
                             });
     level.AddColorItemOnSuccess(&face.Get<Tools::AutoColorTween>());
-    SceneBuilder outline =
-        box.Child(name + "Outline")
-            .Scale(BOX_SIZE + 0.25f, BOX_SIZE + 0.25f)
-            .Shape(Engine::SpriteShape::RoundedRect, Palette::YELLOW,
-                   Engine::ShapeOptions{.cornerRadius = 0.2f})
-            .Order(4)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Swell(0.2f, 0.15f)}; });
+    SceneBuilder outline = box.Child(name + "Outline")
+                               .Scale(BOX_SIZE + 0.25f, BOX_SIZE + 0.25f)
+                               .Shape(Engine::SpriteShape::RoundedRect, Palette::YELLOW,
+                                      Engine::ShapeOptions{.cornerRadius = 0.2f})
+                               .Order(4)
+                               .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                   t.animationParams = {Kit::ScaleYoyo(0.2f, 0.15f)};
+                               });
     parent.Active(false);
 
     Level45::UnitBox unit;
@@ -155,7 +146,7 @@ void BuildLevel45Scene(Engine::Scene&) {
                 .BoxCollider({0.4f, 0.4f}, true)
                 .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
                 .With<AnimationTrigger>(
-                    [](AnimationTrigger& t) { t.animationParams = {Swell(0.15f, 0.12f)}; });
+                    [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.15f, 0.12f)}; });
         place.Child("Place" + std::to_string(i + 1) + "Hollow")
             .Scale(0.82f, 0.82f)
             .Shape(Engine::SpriteShape::RoundedRect, Palette::PAPER,

@@ -13,6 +13,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherScalerOnClick.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -83,18 +84,6 @@ SceneBuilder ShortStrip(const std::string& name, float x, float fill, const char
     return strip;
 }
 
-// Plays for as long as the object is shown.
-TweenAnimationParams Breathe(float amount, float seconds) {
-    TweenAnimationParams breathe;
-    breathe.AnimationTypo = AnimationType::Scale;
-    breathe.endValueV3 = {amount, amount, 0.0f};
-    breathe.Duration = seconds;
-    breathe.loops = -1;
-    breathe.loopType = Engine::LoopType::Yoyo;
-    breathe.EaseType = Engine::Ease::InOutQuad;
-    return breathe;
-}
-
 // A second set of the level's texts, laid over the button.
 ::LevelText& ButtonLabel() {
     ::LevelText& label = SceneBuilder::Question(Palette::WHITE);
@@ -151,14 +140,14 @@ void BuildLevel46Scene(Engine::Scene&) {
     SceneBuilder filling = button.Child("ButtonFilling");
     Sliced(filling, BUTTON_SIZE - glm::vec2(0.2f), Engine::Color{1.0f, 1.0f, 1.0f, 0.25f}, 4)
         .With<AnimationTrigger>([](AnimationTrigger& t) {
-            t.animationParams = {Breathe(-0.08f, 0.5f)};
+            t.animationParams = {Kit::ScaleYoyo(-0.08f, 0.5f, -1, Engine::Ease::InOutQuad)};
             t.autoPlayOnStart = true;
         })
         .Active(false);
     SceneBuilder outer = button.Child("ButtonOuter");
     Sliced(outer, BUTTON_SIZE + glm::vec2(0.3f), Engine::Color{0.180f, 0.800f, 0.443f, 0.35f}, 2)
         .With<AnimationTrigger>([](AnimationTrigger& t) {
-            t.animationParams = {Breathe(0.15f, 0.6f)};
+            t.animationParams = {Kit::ScaleYoyo(0.15f, 0.6f, -1, Engine::Ease::InOutQuad)};
             t.autoPlayOnStart = true;
         })
         .Active(false);

@@ -10,6 +10,7 @@
 #include "engine/physics/TargetJoint2D.h"
 #include "game/levels/001-100/Level47/Level47.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/PhysicDragger.h"
 #include "game/levels/kit/gesture/Pincher.h"
@@ -35,17 +36,6 @@ constexpr float BLOCK_X = 1.38f;
 constexpr float BLOCK_HEIGHT = 0.6f;
 constexpr float PINCH_MIN = 0.4f;
 constexpr float PINCH_MAX = 1.2f;
-
-TweenAnimationParams Pulse(float amount, float seconds, int loops) {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {amount, amount, 0.0f};
-    pulse.Duration = seconds;
-    pulse.loops = loops;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
-}
 
 // A block that two fingers resize: the pinch area is a trigger a little larger than the solid body.
 Tools::Pincher& Block(const std::string& name, float x, Level47& level) {
@@ -94,7 +84,8 @@ void BuildLevel47Scene(Engine::Scene&) {
             .Order(1)
             .CircleCollider(0.2f, true)
             .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse(0.2f, 0.2f, 2)}; });
+            .With<AnimationTrigger>(
+                [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.2f, 0.2f, 2)}; });
 
     SceneBuilder ball = SceneBuilder::Object("Ball")
                             .At(0.0f, BALL_Y)
@@ -112,7 +103,7 @@ void BuildLevel47Scene(Engine::Scene&) {
             .Shape(Engine::SpriteShape::Ring, Palette::BLUE, Engine::ShapeOptions{.innerRatio = 0.85f})
             .Order(4)
             .With<AnimationTrigger>(
-                [](AnimationTrigger& t) { t.animationParams = {Pulse(0.4f, 0.15f, -1)}; });
+                [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.4f, 0.15f, -1)}; });
 
     SceneBuilder grabber = SceneBuilder::Object("BallGrabber").With<Tools::PhysicDragger>();
 
