@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/Animations/AnimationTrigger.h"
 #include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
@@ -19,12 +18,12 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "core/Animations/AnimationTrigger.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
 
-void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations,
-                         bool loop) {
+void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations, bool loop) {
     if (Engine::Audio::Bank().FindGroup(group) != nullptr) {
         return;
     }
@@ -32,8 +31,7 @@ void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::Syn
     sound.name = group;
     sound.loop = loop;
     for (size_t i = 0; i < variations.size(); ++i) {
-        sound.variations.push_back(
-            Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
+        sound.variations.push_back(Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
     }
     Engine::Audio::Bank().Add(std::move(sound));
 }
