@@ -33,6 +33,15 @@
 #include "game/levels/001-100/Level31/Level31Scene.h"
 #include "game/levels/001-100/Level32/Level32Scene.h"
 #include "game/levels/001-100/Level33/Level33Scene.h"
+#include "game/levels/001-100/Level41/Level41Scene.h"
+#include "game/levels/001-100/Level42/Level42Scene.h"
+#include "game/levels/001-100/Level43/Level43Scene.h"
+#include "game/levels/001-100/Level44/Level44Scene.h"
+#include "game/levels/001-100/Level45/Level45Scene.h"
+#include "game/levels/001-100/Level46/Level46Scene.h"
+#include "game/levels/001-100/Level47/Level47Scene.h"
+#include "game/levels/001-100/Level48/Level48Scene.h"
+#include "game/levels/001-100/Level49/Level49Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -73,6 +82,15 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {31, &BuildLevel31Scene},
     {32, &BuildLevel32Scene},
     {33, &BuildLevel33Scene},
+    {41, &BuildLevel41Scene},
+    {42, &BuildLevel42Scene},
+    {43, &BuildLevel43Scene},
+    {44, &BuildLevel44Scene},
+    {45, &BuildLevel45Scene},
+    {46, &BuildLevel46Scene},
+    {47, &BuildLevel47Scene},
+    {48, &BuildLevel48Scene},
+    {49, &BuildLevel49Scene},
     {100, &BuildLevel100Scene},
 };
 

@@ -81,6 +81,17 @@ Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orth
     return levelText;
 }
 
+void SceneBuilder::ScreenWalls(float top, float bottom) {
+    constexpr float HALF_WIDTH = 5.0f * 9.0f / 16.0f;
+    constexpr float THICKNESS = 1.0f;
+    const float middle = (top + bottom) * 0.5f;
+    const float height = top - bottom + 2.0f * THICKNESS;
+    Object("WallLeft").At(-HALF_WIDTH - 0.5f * THICKNESS, middle).BoxCollider({THICKNESS, height});
+    Object("WallRight").At(HALF_WIDTH + 0.5f * THICKNESS, middle).BoxCollider({THICKNESS, height});
+    Object("WallBottom").At(0.0f, bottom - 0.5f * THICKNESS).BoxCollider({2.0f * HALF_WIDTH, THICKNESS});
+    Object("WallTop").At(0.0f, top + 0.5f * THICKNESS).BoxCollider({2.0f * HALF_WIDTH, THICKNESS});
+}
+
 SceneBuilder SceneBuilder::Object(std::string name, Engine::Transform* parent) {
     Engine::SceneObject& object = Engine::SceneObject::Create(std::move(name));
     if (parent != nullptr) {

@@ -63,6 +63,10 @@ public:
     // returned LevelText. Nothing is read here: a level that waits for its texts calls
     // InitializeAsync, the others set initializeOnStart.
     static ::LevelText& Question(const Engine::Color& color = Palette::INK);
+    // Solid static walls along the four edges of a 9:16 view of the default camera, with their inner
+    // faces on the edges, so bodies stay in sight; `top` and `bottom` move the upper and the lower
+    // wall's inner face (below the question, above the screen's edge).
+    static void ScreenWalls(float top = 5.0f, float bottom = -5.0f);
     // A new root object, or a child of `parent`.
     static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/LocalizedString.h"
+#include "game/levels/001-100/TypedAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// A riddle about sheep answered by typing one word.
+class Level44 final : public TypedAnswerLevel {
+public:
+    Engine::LocalizedString sheepString;
+
+protected:
+    std::string ResolveAnswer() const override { return sheepString.GetLocalizedString(); }
+};
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/levels/001-100/TypedAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// A question whose answer is a number, the same digits in every language.
+class Level49 final : public TypedAnswerLevel {
+public:
+    static constexpr const char* ANSWER = "10";
+
+protected:
+    std::string ResolveAnswer() const override { return ANSWER; }
+};
+
+}  // namespace Plumwick::Levels
