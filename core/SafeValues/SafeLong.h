@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "core/SafeValues/SafeValueSupport.h"
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 
 namespace KerboStudio::KerboLibs::AntiCheat::Core {
 

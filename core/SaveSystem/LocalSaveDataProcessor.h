@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,10 +14,7 @@
 #include "core/SaveSystem/ISaveDataContainer.h"
 #include "core/SaveSystem/SaveDataProcessor.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
-#include "engine/async/CancellationToken.h"
-#include "engine/async/JobPool.h"
 #include "engine/async/Task.h"
-#include "engine/log/Log.h"
 
 namespace KerboStudio::Core::Utilities::SaveSystem {
 
@@ -67,6 +63,63 @@ SetAsideOutcome SetAside(const std::filesystem::path& primary, bool primaryChose
 // The warning logged once files were set aside.
 std::string SetAsideLine(const std::vector<std::filesystem::path>& movedFiles);
 
+// The container's own steps in a local processor's work; LocalSaveDataProcessor gives them for its
+// container type.
+class ContainerCodec {
+public:
+    // Fills the record's container from an encrypted text, or a fresh container that is then
+    // assigned over it; throws what the failing step threw.
+    virtual void DecodeIntoContainer(std::string_view text, bool intoFreshContainer) = 0;
+    // Throws what the failing step threw when the text does not decode into a container.
+    virtual void CheckDecodes(std::string_view text) const = 0;
+    // Stamps the container with the version and serialises it; none when it serialised to nothing.
+    virtual std::optional<std::string> EncodeContainer(const std::string& appVersion) = 0;
+
+protected:
+    ~ContainerCodec() = default;
+};
+
+// The files and recovery rules of one local record, the same for every container type, so their
+// coroutines are compiled once, in LocalSaveDataProcessor.cpp, instead of in every record. The
+// methods are the processor's, as LocalSaveDataProcessor describes them.
+class Store final {
+public:
+    explicit Store(ContainerCodec& codec) : _codec(codec) {}
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The files of the record named so, and the version to stamp.
+    void Init(const std::string& saveDataFileName);
+
+    Engine::Task<> LoadDataAsync();
+    Engine::Task<> SaveDataAsync();
+    Engine::Task<> DeleteDataAsync();
+    Engine::Task<bool> IsDataExistAsync() const;
+    Engine::Task<FileOperationResult> RestoreDataAsync();
+    Engine::Task<bool> BackupDataAsync();
+
+    const std::filesystem::path& SaveDataPath() const { return _saveDataPath; }
+    const std::filesystem::path& SaveBackupDataPath() const { return _saveBackupDataPath; }
+
+private:
+    // N.bkp's text; one past the size limit is marked to be set aside.
+    Engine::Task<std::optional<std::string>> ReadBackupAsync();
+    // Whether N.bkp holds content that loads; an unreadable one is marked to be set aside.
+    Engine::Task<bool> IsBackupReadableAsync();
+    Engine::Task<> SetAsideUnreadableFilesAsync();
+
+    ContainerCodec& _codec;
+    std::filesystem::path _saveDataPath;
+    std::filesystem::path _saveBackupDataPath;
+    std::string _appVersion;
+
+    // Set by a restore: the next read goes through a fresh container.
+    bool _loadIntoFreshContainer = false;
+    // Files whose content could not be read; set aside before the next save.
+    bool _saveDataUnreadable = false;
+    bool _saveBackupDataUnreadable = false;
+};
+
 }  // namespace LocalSaveFiles
 
 // Keeps one record in N.sav in the persistent data folder, with N.bkp beside it: a byte copy of the
@@ -86,44 +139,31 @@ std::string SetAsideLine(const std::vector<std::filesystem::path>& movedFiles);
 // - The load after a restore reads into a fresh container and then assigns it over the record's
 //   container, so members filled by a failed first read do not mix with the backup's.
 template <SaveDataContainerType TSaveDataContainer>
-class LocalSaveDataProcessor final : public SaveDataProcessor<TSaveDataContainer> {
+class LocalSaveDataProcessor final : public SaveDataProcessor<TSaveDataContainer>,
+                                     private LocalSaveFiles::ContainerCodec {
 public:
     LocalSaveDataProcessor() = default;
 
     Engine::Task<> InitAsync(
         TSaveDataContainer& saveDataContainer, std::string saveDataFileName,
         std::shared_ptr<const Serialization::JsonSerializerAdapter> jsonSerializerAdapter) override;
-    Engine::Task<> LoadDataAsync() override;
-    Engine::Task<> SaveDataAsync() override;
-    Engine::Task<> DeleteDataAsync() override;
-    Engine::Task<bool> IsDataExistAsync() override;
-    Engine::Task<FileOperationResult> RestoreDataAsync() override;
-    Engine::Task<bool> BackupDataAsync() override;
+    Engine::Task<> LoadDataAsync() override { return _store.LoadDataAsync(); }
+    Engine::Task<> SaveDataAsync() override { return _store.SaveDataAsync(); }
+    Engine::Task<> DeleteDataAsync() override { return _store.DeleteDataAsync(); }
+    Engine::Task<bool> IsDataExistAsync() override { return _store.IsDataExistAsync(); }
+    Engine::Task<FileOperationResult> RestoreDataAsync() override { return _store.RestoreDataAsync(); }
+    Engine::Task<bool> BackupDataAsync() override { return _store.BackupDataAsync(); }
 
-    const std::filesystem::path& SaveDataPath() const { return _saveDataPath; }
-    const std::filesystem::path& SaveBackupDataPath() const { return _saveBackupDataPath; }
+    const std::filesystem::path& SaveDataPath() const { return _store.SaveDataPath(); }
+    const std::filesystem::path& SaveBackupDataPath() const { return _store.SaveBackupDataPath(); }
 
 private:
-    // Fills `target` from an encrypted text; throws what the failing step threw.
-    void Decode(std::string_view text, TSaveDataContainer& target) const {
-        _jsonSerializerAdapter->DeserializeInto(text, target, true);
-    }
-    // N.bkp's text; one past the size limit is marked to be set aside.
-    Engine::Task<std::optional<std::string>> ReadBackupAsync();
-    // Whether N.bkp holds content that loads; an unreadable one is marked to be set aside.
-    Engine::Task<bool> IsBackupReadableAsync();
-    Engine::Task<> SetAsideUnreadableFilesAsync();
+    void DecodeIntoContainer(std::string_view text, bool intoFreshContainer) override;
+    void CheckDecodes(std::string_view text) const override;
+    std::optional<std::string> EncodeContainer(const std::string& appVersion) override;
 
-    std::filesystem::path _saveDataPath;
-    std::filesystem::path _saveBackupDataPath;
-    std::string _appVersion;
     std::shared_ptr<const Serialization::JsonSerializerAdapter> _jsonSerializerAdapter;
-
-    // Set by a restore: the next read goes through a fresh container.
-    bool _loadIntoFreshContainer = false;
-    // Files whose content could not be read; set aside before the next save.
-    bool _saveDataUnreadable = false;
-    bool _saveBackupDataUnreadable = false;
+    LocalSaveFiles::Store _store{*this};
 };
 
 template <SaveDataContainerType TSaveDataContainer>
@@ -137,195 +177,36 @@ Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::InitAsync(
         throw std::invalid_argument("jsonSerializerAdapter");
     }
     this->SetDataContainer(&saveDataContainer);
-    _saveDataPath = LocalSaveFiles::PathInDataFolder(saveDataFileName, ".sav");
-    _saveBackupDataPath = LocalSaveFiles::PathInDataFolder(saveDataFileName, ".bkp");
-    _appVersion = LocalSaveFiles::ApplicationVersion();
+    _store.Init(saveDataFileName);
     _jsonSerializerAdapter = std::move(jsonSerializerAdapter);
     return Engine::Task<>::CompletedTask();
 }
 
 template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::IsDataExistAsync() {
-    std::error_code ignored;
-    return Engine::Task<bool>::FromResult(std::filesystem::is_regular_file(_saveDataPath, ignored));
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::LoadDataAsync() {
-    const bool intoFreshContainer = std::exchange(_loadIntoFreshContainer, false);
-    Engine::ApplicationExitToken().ThrowIfCancellationRequested();
-    Engine::Task<std::string> read =
-        Engine::JobPool::Run([path = _saveDataPath] { return LocalSaveFiles::ReadText(path); });
-    std::string text;
-    try {
-        text = co_await read;
-    } catch (const LocalSaveFiles::UnreadableFileError&) {
-        _saveDataUnreadable = true;
-        throw;
-    }
-
-    if (text.empty()) {
-        // An empty file beside a good backup is a save that never finished, not a new record.
-        Engine::Task<bool> backupReadable = IsBackupReadableAsync();
-        if (co_await backupReadable) {
-            throw std::runtime_error("The save file " + _saveDataPath.filename().string() +
-                                     " is empty; its backup is restored.");
-        }
-        co_return;
-    }
-
+void LocalSaveDataProcessor<TSaveDataContainer>::DecodeIntoContainer(std::string_view text,
+                                                                     bool intoFreshContainer) {
     TSaveDataContainer& container = *this->DataContainer();
-    try {
-        if (intoFreshContainer) {
-            TSaveDataContainer fresh{};
-            Decode(text, fresh);
-            container = std::move(fresh);
-        } else {
-            Decode(text, container);
-        }
-    } catch (...) {
-        _saveDataUnreadable = true;
-        throw;
+    if (intoFreshContainer) {
+        TSaveDataContainer fresh{};
+        _jsonSerializerAdapter->DeserializeInto(text, fresh, true);
+        container = std::move(fresh);
+    } else {
+        _jsonSerializerAdapter->DeserializeInto(text, container, true);
     }
-    _saveDataUnreadable = false;
 }
 
 template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::SaveDataAsync() {
+void LocalSaveDataProcessor<TSaveDataContainer>::CheckDecodes(std::string_view text) const {
+    TSaveDataContainer probe{};
+    _jsonSerializerAdapter->DeserializeInto(text, probe, true);
+}
+
+template <SaveDataContainerType TSaveDataContainer>
+std::optional<std::string> LocalSaveDataProcessor<TSaveDataContainer>::EncodeContainer(
+    const std::string& appVersion) {
     TSaveDataContainer& container = *this->DataContainer();
-    container.AppVersion = _appVersion;
-    std::optional<std::string> text = _jsonSerializerAdapter->Serialize(container, true);
-    if (!text) {
-        throw std::logic_error("The save data container serialised to nothing.");
-    }
-    Engine::ApplicationExitToken().ThrowIfCancellationRequested();
-    if (_saveDataUnreadable) {
-        throw std::runtime_error("The unreadable save file " + _saveDataPath.filename().string() +
-                                 " could not be set aside; it is not overwritten.");
-    }
-    Engine::Task<> write = Engine::JobPool::Run(
-        [path = _saveDataPath, content = std::move(*text)] { LocalSaveFiles::WriteText(path, content); });
-    co_await write;
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::DeleteDataAsync() {
-    Engine::Task<> remove = Engine::JobPool::Run([primary = _saveDataPath, backup = _saveBackupDataPath] {
-        LocalSaveFiles::DeleteFiles(primary, backup);
-    });
-    co_await remove;
-    _saveDataUnreadable = false;
-    _saveBackupDataUnreadable = false;
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<FileOperationResult> LocalSaveDataProcessor<TSaveDataContainer>::RestoreDataAsync() {
-    std::exception_ptr error;
-    try {
-        Engine::Task<std::optional<std::string>> read = ReadBackupAsync();
-        std::optional<std::string> backup = co_await read;
-        // An empty backup holds nothing to restore.
-        if (!backup || backup->empty()) {
-            co_return FileOperationResult::NoData;
-        }
-        // Checked before it replaces anything, so an unreadable backup never overwrites N.sav.
-        try {
-            TSaveDataContainer probe{};
-            Decode(*backup, probe);
-        } catch (...) {
-            _saveBackupDataUnreadable = true;
-            throw;
-        }
-        Engine::Task<> write = Engine::JobPool::Run([path = _saveDataPath, content = std::move(*backup)] {
-            LocalSaveFiles::WriteText(path, content);
-        });
-        co_await write;
-        _saveDataUnreadable = false;
-        _loadIntoFreshContainer = true;
-        co_return FileOperationResult::Succeed;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
-                       Engine::Log::FullText(error));
-    co_return FileOperationResult::Failed;
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::BackupDataAsync() {
-    std::exception_ptr error;
-    try {
-        if (_saveDataUnreadable || _saveBackupDataUnreadable) {
-            Engine::Task<> setAside = SetAsideUnreadableFilesAsync();
-            co_await setAside;
-        }
-        Engine::Task<> copy = Engine::JobPool::Run([primary = _saveDataPath, backup = _saveBackupDataPath] {
-            LocalSaveFiles::CopyToBackup(primary, backup);
-        });
-        co_await copy;
-        co_return true;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    Engine::Log::Error("BackupDataAsync --> Unable to backup local save data! --> " +
-                       Engine::Log::FullText(error));
-    co_return false;
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<std::optional<std::string>> LocalSaveDataProcessor<TSaveDataContainer>::ReadBackupAsync() {
-    Engine::Task<std::optional<std::string>> read =
-        Engine::JobPool::Run([path = _saveBackupDataPath] { return LocalSaveFiles::ReadTextIfExists(path); });
-    try {
-        co_return co_await read;
-    } catch (const LocalSaveFiles::UnreadableFileError&) {
-        _saveBackupDataUnreadable = true;
-        throw;
-    }
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<bool> LocalSaveDataProcessor<TSaveDataContainer>::IsBackupReadableAsync() {
-    std::optional<std::string> backup;
-    try {
-        Engine::Task<std::optional<std::string>> read = ReadBackupAsync();
-        backup = co_await read;
-    } catch (const LocalSaveFiles::UnreadableFileError&) {
-        co_return false;
-    }
-    if (!backup || backup->empty()) {
-        co_return false;
-    }
-    try {
-        TSaveDataContainer probe{};
-        Decode(*backup, probe);
-    } catch (...) {
-        _saveBackupDataUnreadable = true;
-        co_return false;
-    }
-    co_return true;
-}
-
-template <SaveDataContainerType TSaveDataContainer>
-Engine::Task<> LocalSaveDataProcessor<TSaveDataContainer>::SetAsideUnreadableFilesAsync() {
-    Engine::Task<LocalSaveFiles::SetAsideOutcome> job =
-        Engine::JobPool::Run([primary = _saveDataPath, primaryChosen = _saveDataUnreadable,
-                              backup = _saveBackupDataPath, backupChosen = _saveBackupDataUnreadable] {
-            return LocalSaveFiles::SetAside(primary, primaryChosen, backup, backupChosen);
-        });
-    const LocalSaveFiles::SetAsideOutcome outcome = co_await job;
-    if (outcome.primaryDone) {
-        _saveDataUnreadable = false;
-    }
-    if (outcome.backupDone) {
-        _saveBackupDataUnreadable = false;
-    }
-    if (!outcome.movedFiles.empty()) {
-        Engine::Log::Warning(LocalSaveFiles::SetAsideLine(outcome.movedFiles));
-    }
-    if (!outcome.error.empty()) {
-        throw std::runtime_error(outcome.error);
-    }
+    container.AppVersion = appVersion;
+    return _jsonSerializerAdapter->Serialize(container, true);
 }
 
 }  // namespace KerboStudio::Core::Utilities::SaveSystem

@@ -14,6 +14,31 @@
 
 namespace KerboStudio::Core::Utilities::SaveSystem {
 
+// What every record does the same whatever its container: the one-slot async lock and the load,
+// save and delete behind it, compiled once, in SaveData.cpp, instead of in every record.
+class SaveDataBase {
+public:
+    virtual ~SaveDataBase() = default;
+    SaveDataBase(const SaveDataBase&) = delete;
+    SaveDataBase& operator=(const SaveDataBase&) = delete;
+
+    Engine::Task<FileOperationResult> LoadAsync();
+    // True when written.
+    Engine::Task<bool> SaveAsync();
+    Engine::Task<FileOperationResult> DeleteAsync();
+
+protected:
+    SaveDataBase() = default;
+
+    // Called under the lock; see SaveData.
+    virtual Engine::Task<bool> SaveInternalAsync() = 0;
+    virtual Engine::Task<FileOperationResult> LoadInternalAsync() = 0;
+    virtual Engine::Task<FileOperationResult> DeleteInternalAsync() = 0;
+
+    Engine::AsyncSemaphore _semaphoreSlim;
+    bool _isInitialized = false;
+};
+
 // The base of every persistent record. It owns one container object for the whole run (loading
 // fills it in place, so references to it stay valid) and runs each load, save and delete behind a
 // one-slot async lock, so one record's storage is never touched by two operations at once.
@@ -26,25 +51,18 @@ namespace KerboStudio::Core::Utilities::SaveSystem {
 //                                  "SettingsSaveData", std::move(adapter));
 //     }
 template <class TSelf, SaveDataContainerType TDataContainer>
-class SaveData {
+class SaveData : public SaveDataBase {
 public:
     using Container = TDataContainer;
     using DataSetter = std::function<void(TDataContainer&)>;
-
-    virtual ~SaveData() = default;
-    SaveData(const SaveData&) = delete;
-    SaveData& operator=(const SaveData&) = delete;
 
     // The container as it is now, without waiting for an operation in progress.
     TDataContainer& DataContainer() { return _dataContainer; }
     const TDataContainer& DataContainer() const { return _dataContainer; }
 
-    Engine::Task<FileOperationResult> LoadAsync();
-    // True when written.
-    Engine::Task<bool> SaveAsync();
+    using SaveDataBase::SaveAsync;
     // Changes the container (outside the lock, once no operation is in progress), then saves.
     Engine::Task<bool> SaveAsync(DataSetter dataSetter);
-    Engine::Task<FileOperationResult> DeleteAsync();
     // The container once no load, save or delete of this record is in progress.
     Engine::Task<TDataContainer*> GetDataContainerAsync();
 
@@ -60,16 +78,14 @@ protected:
     // Called under the lock. A record that migrates older data overrides LoadInternalAsync; inside it,
     // it writes through SaveInternalAsync, never through SaveAsync, which would wait for the lock it
     // already holds.
-    virtual Engine::Task<bool> SaveInternalAsync();
-    virtual Engine::Task<FileOperationResult> LoadInternalAsync();
-    virtual Engine::Task<FileOperationResult> DeleteInternalAsync();
+    Engine::Task<bool> SaveInternalAsync() override;
+    Engine::Task<FileOperationResult> LoadInternalAsync() override;
+    Engine::Task<FileOperationResult> DeleteInternalAsync() override;
 
     std::unique_ptr<SaveDataProcessor<TDataContainer>> _saveDataProcessor;
 
 private:
     TDataContainer _dataContainer{};
-    Engine::AsyncSemaphore _semaphoreSlim;
-    bool _isInitialized = false;
 };
 
 // Out of the class, so a record's explicit instantiation keeps them (and the processor's
@@ -107,30 +123,6 @@ Engine::Task<> SaveData<TSelf, TDataContainer>::InitInternalAsync(
 }
 
 template <class TSelf, SaveDataContainerType TDataContainer>
-Engine::Task<FileOperationResult> SaveData<TSelf, TDataContainer>::LoadAsync() {
-    Engine::Task<Engine::AsyncSemaphore::Releaser> lock = _semaphoreSlim.LockAsync();
-    const auto releaser = co_await lock;
-    if (!_isInitialized) {
-        Engine::Log::Error("LoadAsync --> Save data processor is not initialized!");
-        co_return FileOperationResult::NotInitialized;
-    }
-    Engine::Task<FileOperationResult> load = LoadInternalAsync();
-    co_return co_await load;
-}
-
-template <class TSelf, SaveDataContainerType TDataContainer>
-Engine::Task<bool> SaveData<TSelf, TDataContainer>::SaveAsync() {
-    Engine::Task<Engine::AsyncSemaphore::Releaser> lock = _semaphoreSlim.LockAsync();
-    const auto releaser = co_await lock;
-    if (!_isInitialized) {
-        Engine::Log::Error("SaveAsync --> Save data processor is not initialized!");
-        co_return false;
-    }
-    Engine::Task<bool> save = SaveInternalAsync();
-    co_return co_await save;
-}
-
-template <class TSelf, SaveDataContainerType TDataContainer>
 Engine::Task<bool> SaveData<TSelf, TDataContainer>::SaveAsync(DataSetter dataSetter) {
     Engine::Task<TDataContainer*> container = GetDataContainerAsync();
     TDataContainer* const dataContainer = co_await container;
@@ -139,18 +131,6 @@ Engine::Task<bool> SaveData<TSelf, TDataContainer>::SaveAsync(DataSetter dataSet
     }
     Engine::Task<bool> save = SaveAsync();
     co_return co_await save;
-}
-
-template <class TSelf, SaveDataContainerType TDataContainer>
-Engine::Task<FileOperationResult> SaveData<TSelf, TDataContainer>::DeleteAsync() {
-    Engine::Task<Engine::AsyncSemaphore::Releaser> lock = _semaphoreSlim.LockAsync();
-    const auto releaser = co_await lock;
-    if (!_isInitialized) {
-        Engine::Log::Error("DeleteAsync --> Save data processor is not initialized!");
-        co_return FileOperationResult::NotInitialized;
-    }
-    Engine::Task<FileOperationResult> remove = DeleteInternalAsync();
-    co_return co_await remove;
 }
 
 template <class TSelf, SaveDataContainerType TDataContainer>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/SaveSystem/Utilities/JsonSerializer/JsonContract.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonMembers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

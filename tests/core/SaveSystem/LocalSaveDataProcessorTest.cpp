@@ -390,20 +390,25 @@ std::string Encrypted(std::string_view json) {
     return Raw::EncodeAes(json, TestAesKey(), std::string(16, 'i'));
 }
 
+// The long runs are built at run time: the compiler would try to evaluate a constant-sized string
+// temporary at compile time, spending seconds on it.
+std::string Repeated(size_t count, char c) {
+    std::string text;
+    text.assign(count, c);
+    return text;
+}
+
 const HostileSave HOSTILE_SAVES[] = {
     {"arrays nested 200,000 deep",
      [] {
          constexpr size_t DEPTH = 200000;
-         return Encrypted("{\"Generation\":9,\"Coins\":" + std::string(DEPTH, '[') + std::string(DEPTH, ']') +
-                          "}");
+         return Encrypted("{\"Generation\":9,\"Coins\":" + Repeated(DEPTH, '[') + Repeated(DEPTH, ']') + "}");
      }},
     {"nested one level past the limit",
-     [] {
-         return Encrypted("{\"Generation\":9,\"Coins\":" + std::string(64, '[') + std::string(64, ']') + "}");
-     }},
+     [] { return Encrypted("{\"Generation\":9,\"Coins\":" + Repeated(64, '[') + Repeated(64, ']') + "}"); }},
     {"inflates past the decompression limit",
-     [] { return Encrypted("{\"Generation\":9}" + std::string(17 * 1024 * 1024, ' ')); }},
-    {"file past the size limit", [] { return std::string(16 * 1024 * 1024 + 1, 'A'); }},
+     [] { return Encrypted("{\"Generation\":9}" + Repeated(17 * 1024 * 1024, ' ')); }},
+    {"file past the size limit", [] { return Repeated(16 * 1024 * 1024 + 1, 'A'); }},
 };
 
 TEST_F(LocalSaveDataProcessorTest, HostileSaveBesideABackupLoadsTheBackup) {

@@ -119,3 +119,12 @@ inline TestSaveDataContainer SavedGeneration(int generation) {
 }
 
 }  // namespace Plumwick::Testing
+
+// Instantiated once, in TestSaveRecord.cpp, for every test file, benchmark and helper that shares the
+// record.
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveDataProcessor<
+    ::Plumwick::Testing::TestSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::LocalSaveDataProcessor<
+    ::Plumwick::Testing::TestSaveDataContainer>;
+extern template class KerboStudio::Core::Utilities::SaveSystem::SaveData<
+    ::Plumwick::Testing::TestSaveData, ::Plumwick::Testing::TestSaveDataContainer>;
