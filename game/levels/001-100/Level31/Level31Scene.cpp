@@ -1,129 +1,16 @@
 #include "game/levels/001-100/Level31/Level31Scene.h"
 
-#include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
-#include "core/UI/InputFieldDropAnimation.h"
-#include "engine/audio/SoundSynthesizer.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/OverlayCanvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIText.h"
+#include "engine/content/LocalizedString.h"
 #include "game/levels/001-100/Level31/Level31.h"
-#include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/framework/Toucher.h"
+#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
-namespace {
-
-using Kit::SceneBuilder;
-namespace Palette = Kit::Palette;
-
-// Reference pixels of the 1080 x 1920 canvas.
-constexpr float FIELD_WIDTH = 760.0f;
-constexpr float FIELD_HEIGHT = 150.0f;
-constexpr float FIELD_Y = 120.0f;
-constexpr float FIELD_FONT_SIZE = 64.0f;
-// World units.
-constexpr float SUBMIT_Y = -2.2f;
-
-const Engine::Color FIELD{0.925f, 0.929f, 0.945f, 1.0f};
-
-TweenAnimationParams Press() {
-    TweenAnimationParams press;
-    press.AnimationTypo = AnimationType::Scale;
-    press.IsUniformScale = false;
-    press.endValueV3 = {-0.12f, -0.12f, 0.0f};
-    press.Duration = 0.08f;
-    press.loops = 2;
-    press.loopType = Engine::LoopType::Yoyo;
-    press.EaseType = Engine::Ease::OutQuad;
-    return press;
-}
-
-}  // namespace
 
 void BuildLevel31Scene(Engine::Scene&) {
-    SceneBuilder::Camera(Palette::PAPER);
-    SceneBuilder::Question(Palette::INK).initializeOnStart = true;
-    SceneBuilder::Sound("31_Wrong_Answer",
-                        {Engine::SoundSynthesizer::Tone(180.0f, 0.25f, Engine::Waveform::Square)});
-
-    Engine::SceneObject& canvas = Engine::SceneObject::Create("AnswerCanvas");
-    Engine::OverlayCanvas::AddTo(canvas, -5);
-    Engine::RectTransform& canvasRect = canvas.AddComponent<Engine::RectTransform>();
-    Engine::RectTransform& field = Engine::RectTransform::Create("AnswerField", &canvasRect.GetTransform());
-    field.SetSizeDelta({FIELD_WIDTH, FIELD_HEIGHT});
-    field.SetAnchoredPosition({0.0f, FIELD_Y});
-    Engine::Image& fieldImage = field.GetSceneObject().AddComponent<Engine::Image>();
-    fieldImage.SetColor(FIELD);
-    auto& fieldTween = field.GetSceneObject().AddComponent<Tools::AutoColorTween>();
-    fieldTween.startColor = FIELD;
-    fieldTween.targetColor = Palette::GREEN;
-    auto& input = field.GetSceneObject().AddComponent<Engine::InputField>();
-    Engine::RectTransform& label = Engine::RectTransform::Create("AnswerText", &field.GetTransform());
-    label.SetAnchorMin({0.0f, 0.0f});
-    label.SetAnchorMax({1.0f, 1.0f});
-    label.SetSizeDelta({-40.0f, 0.0f});
-    auto& labelText = label.GetSceneObject().AddComponent<Engine::UIText>();
-    labelText.SetFontSize(FIELD_FONT_SIZE);
-    labelText.SetColor(Palette::INK);
-    input.SetTextComponent(&labelText);
-
-    // Lights up over the field when the answer is right.
-    SceneBuilder correct =
-        SceneBuilder::Object("CorrectEffect")
-            .At(0.0f, 0.6f)
-            .Scale(5.0f, 1.4f)
-            .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN,
-                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-            .Order(0)
-            .Active(false)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Press()}; });
-    auto& drop = field.GetSceneObject().AddComponent<InputFieldDropAnimation>();
-    drop.input = &input;
-    drop.spawnParent = &canvasRect;
-    drop.correctEffect = &correct.Get<AnimationTrigger>();
-
-    SceneBuilder submit =
-        SceneBuilder::Object("SubmitButton")
-            .At(0.0f, SUBMIT_Y)
-            .BoxCollider({2.6f, 1.0f}, true)
-            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Press()}; });
-    SceneBuilder submitFace = submit.Child("SubmitButtonFace")
-                                  .Scale(2.6f, 1.0f)
-                                  .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,
-                                         Engine::ShapeOptions{.cornerRadius = 0.3f})
-                                  .Order(2)
-                                  .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                      tween.startColor = Palette::BLUE;
-                                      tween.targetColor = Palette::GREEN;
-                                  });
-    submit.Child("SubmitArrow")
-        .Rotation(-90.0f)
-        .Scale(0.45f, 0.45f)
-        .Shape(Engine::SpriteShape::Triangle, Palette::WHITE)
-        .Order(3);
-
-    Level31& level = SceneBuilder::Object("Level31").With<Level31>().Get<Level31>();
-    level.submitButtonToucher = &submit.Get<Tools::Toucher>();
-    level.inputField = &input;
-    level.dropAnimation = &drop;
+    Level31& level = Kit::SceneBuilder::Object("Level31").With<Level31>().Get<Level31>();
+    BuildTypedAnswerScene(level, "31_Wrong_Answer");
     level.restString = Engine::LocalizedString("MainLevelsStringTable", "text_31_2");
-    level.failColor = Palette::RED;
-    level.winColor = Palette::GREEN;
-    level.failColorInputField = {0.980f, 0.800f, 0.780f, 1.0f};
-    level.winColorInputField = {0.780f, 0.950f, 0.840f, 1.0f};
-    level.inputFieldColorTween = &fieldTween;
-    level.submitButtonTrigger = &submit.Get<AnimationTrigger>();
-    level.wrongSFX = "31_Wrong_Answer";
-    level.AddColorItemOnSuccess(&submitFace.Get<Tools::AutoColorTween>());
-    level.SetLevelTextColor(Palette::INK);
-    level.autoTriggerLevelEndColorChangerOnSuccess = false;
 }
 
 }  // namespace Plumwick::Levels
