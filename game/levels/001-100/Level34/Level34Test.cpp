@@ -7,27 +7,24 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
-#include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "game/levels/001-100/Level34/Level34.h"
 #include "game/levels/001-100/Level34/Level34_SoundBlock.h"
 #include "game/levels/001-100/Level34/Level34_UnitBlock.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/SkipOnLevelStart.h"
 
 namespace {
 
-using Plumwick::GameServices;
 using Plumwick::Levels::Level34;
 using Plumwick::Levels::Level34_SoundBlock;
 using Plumwick::Levels::Level34_UnitBlock;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::SkipOnLevelStart;
 
 constexpr int LEVEL_ID = 34;
 constexpr const char* WRONG_SFX = "34_Wrong";
@@ -196,13 +193,7 @@ TEST(Level34Test, AFirstBlockShoutedAtResetsEveryBlock) {
 
 TEST(Level34Test, ALevelSkippedDuringItsLaunchIsLeftAloneByTheLaunchDelays) {
     LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "en");
-    Engine::EventToken skipOnStart;
-    options.beforeBoot = [&skipOnStart] {
-        skipOnStart = Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
-            Engine::Tweens::DelayedCall(
-                0.0f, [] { GameServices::Instance()->LevelManager()->FinishLevel(LevelFinishStatus::Skip); });
-        });
-    };
+    const SkipOnLevelStart skip(options);
     LevelHarness harness(options);
     ASSERT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Skip);
     for (int i = 0; i < 600 && harness.LevelOpen(); ++i) {
@@ -215,7 +206,6 @@ TEST(Level34Test, ALevelSkippedDuringItsLaunchIsLeftAloneByTheLaunchDelays) {
     for (const auto& call : haptics.calls.Calls()) {
         EXPECT_NE(call.preset, Engine::HapticPreset::SoftImpact) << "a bar of the unloaded level faded in";
     }
-    Plumwick::Levels::LevelManager::OnLevelStarted().Unsubscribe(skipOnStart);
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr const char* TABLE = "MainLevelsStringTable";
-constexpr float BUTTON_WIDTH = 1.5f;
+constexpr float BUTTON_WIDTH = 1.4f;
 constexpr float BUTTON_HEIGHT = 0.9f;
-constexpr float COLUMN_X[] = {-1.75f, 0.0f, 1.75f};
-constexpr float ROW_Y[] = {1.05f, -0.1f, -1.25f, -2.4f};
-constexpr float BOARD_Y = -0.675f;
-constexpr float BOARD_WIDTH = 5.5f;
+constexpr float COLUMN_X[] = {-1.6f, 0.0f, 1.6f};
+constexpr float ROW_Y[] = {0.8f, -0.35f, -1.5f, -2.65f};
+constexpr float BOARD_Y = -0.925f;
+constexpr float BOARD_WIDTH = 4.9f;
 constexpr float BOARD_HEIGHT = 5.0f;
 constexpr float FRAME = 0.16f;
 constexpr float LABEL_SIZE = 3.4f;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/framework/MainLevelBase.h"
 

@@ -24,11 +24,11 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float ROW_Y = 1.7f;
+constexpr float ROW_Y = 1.3f;
 constexpr float PLACE_X[] = {-1.7f, 0.0f, 1.7f};
 constexpr float CARD = 1.3f;
 // The arrows stand in a column under the middle place and point at it when turned to 0.
-constexpr float ARROW_Y[] = {-0.3f, -1.7f, -3.1f};
+constexpr float ARROW_Y[] = {-0.6f, -1.9f, -3.2f};
 constexpr float ARROW_START[] = {0.0f, 180.0f, -90.0f};
 constexpr float ARROW_SIZE = 1.1f;
 constexpr float CORRECT_RADIUS = 0.25f;

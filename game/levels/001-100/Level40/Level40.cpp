@@ -1,7 +1,6 @@
 #include "game/levels/001-100/Level40/Level40.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/UI/ToucherScalerOnClick.h"
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/framework/ToucherScalerOnClick.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"

@@ -6,7 +6,6 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
-#include "core/UI/ToucherScalerOnClick.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -17,6 +16,7 @@
 #include "game/levels/001-100/Level40/Level40.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/framework/ToucherScalerOnClick.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
@@ -33,12 +33,12 @@ using ColorType = Level40::ColorType;
 // The box the ball rolls in.
 constexpr float LEFT = -2.4f;
 constexpr float RIGHT = 2.4f;
-constexpr float BOTTOM = -3.4f;
-constexpr float TOP = 1.4f;
+constexpr float BOTTOM = -3.6f;
+constexpr float TOP = 1.2f;
 constexpr float WALL = 0.3f;
 constexpr float BALL_DIAMETER = 0.8f;
-constexpr float BALL_START_Y = -1.0f;
-constexpr float LEGEND_Y = 2.2f;
+constexpr float BALL_START_Y = -1.2f;
+constexpr float LEGEND_Y = 1.85f;
 constexpr float LEGEND_SPACING = 0.8f;
 constexpr float LEGEND_DOT = 0.45f;
 
