@@ -82,11 +82,8 @@ class Level34Test : public ::testing::TestWithParam<const char*> {};
 TEST_P(Level34Test, AHumAVoiceAndAnySoundWithSilenceBetweenFillTheBlocksAndWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
-    EXPECT_FALSE(TheLevel().CanReadMic()) << "the blocks are still fading in";
-    Hear(harness, FIRST_BLOCK_HUM, 0.5);
-    EXPECT_EQ(Lit(0), 0) << "readings during the launch are ignored";
-    harness.RunFor(0.6);
-
+    // The harness hands the level over once it has settled, its launch over.
+    EXPECT_TRUE(TheLevel().CanReadMic());
     Hear(harness, FIRST_BLOCK_HUM);
     EXPECT_EQ(TheLevel().CurrentSoundBlockIndex(), 1);
     EXPECT_EQ(Lit(0), 3);

@@ -8,6 +8,7 @@
 #include "engine/content/LocalizeStringEvent.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level35/Level35.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"

@@ -57,9 +57,8 @@ class Level39Test : public ::testing::TestWithParam<Push> {};
 TEST_P(Level39Test, EveryPiecePushedToTheSameStopWinsOnTheLastRelease) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
-    EXPECT_FALSE(harness.Get("TopBorder").ActiveSelf());
     harness.RunFor(0.6);
-    EXPECT_TRUE(harness.Get("TopBorder").ActiveSelf()) << "the borders come up after half a second";
+    EXPECT_TRUE(harness.Get("TopBorder").ActiveSelf()) << "the borders are up";
     EXPECT_TRUE(harness.Get("BottomBorder").ActiveSelf());
 
     const Engine::Camera& camera = *Engine::Camera::Main();

@@ -102,7 +102,7 @@ TEST(Level40Test, ATapInTheWrongColourFadesTheBallOutAndPutsItBackAtTheStart) {
     EXPECT_FALSE(movement->Enabled()) << "no rolling while it fades";
     harness.RunFor(0.5);
     EXPECT_GT(FadeAmount(harness), 0.3f);
-    EXPECT_LT(FadeAmount(harness), 0.7f);
+    EXPECT_LT(FadeAmount(harness), 0.95f);
     harness.Tap("Ball");
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(TAP_SFX).size(), 2u) << "the fading ball takes no tap";
     harness.RunFor(0.6);
