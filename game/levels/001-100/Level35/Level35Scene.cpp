@@ -5,6 +5,7 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/content/LocalizeStringEvent.h"
 #include "engine/content/LocalizedString.h"
@@ -19,6 +20,7 @@
 namespace Plumwick::Levels {
 namespace {
 
+using KerboStudio::LocalizationExtensions::FontLocalizer;
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
@@ -116,6 +118,11 @@ Button BuildButton(const std::string& name, float x, float y, bool isDo, int ord
     text.SetFontSizeMax(LABEL_SIZE);
     auto& localized = label.Object().AddComponent<Engine::LocalizeStringEvent>();
     localized.SetTextTarget(&text);
+    // Each new text takes its language's font, and right-to-left texts are shaped.
+    label.With<FontLocalizer>([](FontLocalizer& fonts) {
+        fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
+        fonts.followStringEvent = true;
+    });
     localized.SetStringReference(Engine::LocalizedString(TABLE, isDo ? "text_35_2" : "text_35_3"));
     return {root, &plate.Get<AnimationTrigger>(), &label.Get<AnimationTrigger>()};
 }
