@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/SkipOnLevelStart.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::SkipOnLevelStart;
+using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 34;
 constexpr const char* WRONG_SFX = "34_Wrong";
@@ -39,11 +40,7 @@ constexpr double COOLDOWN_SECONDS = 1.6;
 constexpr double READING_SECONDS = 0.1;
 
 Level34& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level34>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level34");
-    }
-    return *level;
+    return TheComponent<Level34>();
 }
 
 Level34_SoundBlock& Block(size_t index) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -13,12 +12,14 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level35;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 35;
 constexpr int DO_BUTTONS = 6;
@@ -29,11 +30,7 @@ constexpr const char* PIANO_SFXS[] = {"35_Piano_C", "35_Piano_E", "35_Piano_G", 
 constexpr double REBUILD_SECONDS = 0.1 * 11 + 1.0 + 0.1;
 
 Level35& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level35>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level35");
-    }
-    return *level;
+    return TheComponent<Level35>();
 }
 
 std::string Do(int number) {

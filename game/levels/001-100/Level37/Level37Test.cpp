@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -16,12 +15,14 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level37;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 37;
 constexpr const char* CHIME_SFX = "37_Chime";
@@ -30,11 +31,7 @@ constexpr int DRAG_STEPS = 30;
 constexpr double PLACE_SECONDS = 1.2;
 
 Level37& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level37>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level37");
-    }
-    return *level;
+    return TheComponent<Level37>();
 }
 
 std::string Circle(int number) {

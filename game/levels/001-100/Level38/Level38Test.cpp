@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,23 +13,21 @@
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level38;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 38;
 // An arrow's half-second turn, a card's glide.
 constexpr double STEP_SECONDS = 0.7;
 
 Level38& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level38>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level38");
-    }
-    return *level;
+    return TheComponent<Level38>();
 }
 
 // How far the arrow's z turn is from `degrees`, the short way round.

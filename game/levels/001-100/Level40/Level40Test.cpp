@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -18,12 +17,14 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level40;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 using ColorType = Level40::ColorType;
 
 constexpr int LEVEL_ID = 40;
@@ -34,11 +35,7 @@ const glm::vec3 TILTED_LEFT{-0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_TOWARDS_YOU{0.0f, -0.6f, -0.8f};
 
 Level40& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level40>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level40");
-    }
-    return *level;
+    return TheComponent<Level40>();
 }
 
 bool StepUntil(LevelHarness& harness, const std::function<bool()>& done, int maxFrames = 300) {
