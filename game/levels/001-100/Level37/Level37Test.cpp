@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -51,6 +52,52 @@ float DistanceBetween(LevelHarness& harness, const std::string& a, const std::st
     const glm::vec3 offset =
         harness.Get(a).GetTransform().Position() - harness.Get(b).GetTransform().Position();
     return glm::length(glm::vec2(offset));
+}
+
+// A finger that presses circle 1 and glides through the given world points, a few frames to each.
+void GlideCircleOne(LevelHarness& harness, const std::vector<glm::vec2>& points) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    glm::vec2 from = harness.ScreenPointOf(harness.Get(Circle(1)));
+    harness.Press(from);
+    for (const glm::vec2& point : points) {
+        const glm::vec3 screen = camera.WorldToScreenPoint({point.x, point.y, 0.0f});
+        const glm::vec2 to{screen.x, screen.y};
+        constexpr int STEPS = 20;
+        for (int i = 1; i <= STEPS; ++i) {
+            harness.MoveTo(from + (to - from) * (static_cast<float>(i) / STEPS));
+        }
+        harness.Frames(5);
+        from = to;
+    }
+    harness.Release(from);
+    harness.RunFor(PLACE_SECONDS);
+}
+
+// Places 1 (-1.6, 1.3) and 4 (-0.8, 0.3) both reach a circle halfway between them.
+const glm::vec2 PLACE_1{-1.6f, 1.3f};
+const glm::vec2 PLACE_4{-0.8f, 0.3f};
+const glm::vec2 BETWEEN_1_AND_4{-1.2f, 0.8f};
+
+TEST(Level37Test, ACircleOverTwoPlacesTakesTheOneEnteredLast) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    GlideCircleOne(harness, {PLACE_1, BETWEEN_1_AND_4});
+    EXPECT_FALSE(harness.Get("Position4").ActiveSelf());
+    EXPECT_TRUE(harness.Get("Position1").ActiveSelf());
+    EXPECT_LT(DistanceBetween(harness, Circle(1), "Position4"), 1e-3f);
+    EXPECT_TRUE(Draggable(harness, 2));
+}
+
+TEST(Level37Test, LeavingEitherOfTwoPlacesClearsTheChoice) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    // Into place 4 last, then out of place 1 while still over place 4.
+    GlideCircleOne(harness, {PLACE_1, BETWEEN_1_AND_4, PLACE_4});
+    EXPECT_EQ(TheLevel().Correct(), 0);
+    EXPECT_TRUE(harness.Get("Position4").ActiveSelf()) << "nothing is placed";
+    EXPECT_TRUE(Draggable(harness, 1));
 }
 
 TEST(Level37Test, FiveCirclesDraggedInTurnOntoTheFivePlacesWin) {

@@ -83,6 +83,26 @@ TEST(Level40Test, RollingIntoBlueGreenAndRedWithATapAfterEachWins) {
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
+TEST(Level40Test, AWallOfTheBallsOwnColourOnlyPulsesTheRing) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.Device().acceleration = FLAT;
+    harness.RunFor(0.5);
+    RollInto(harness, TILTED_RIGHT, ColorType::Blue);
+    const size_t hits = Engine::Audio::Silent().PlaysOf("40_Ball_Hit").size();
+    ASSERT_EQ(Engine::Audio::Silent().PlaysOf("40_Morph").size(), 1u);
+
+    // Off the blue wall and back into it.
+    harness.Device().acceleration = TILTED_LEFT;
+    harness.RunFor(0.4);
+    harness.Device().acceleration = TILTED_RIGHT;
+    ASSERT_TRUE(
+        StepUntil(harness, [&] { return Engine::Audio::Silent().PlaysOf("40_Ball_Hit").size() > hits; }));
+    EXPECT_TRUE(harness.Get("BallRingPulse").ActiveSelf()) << "the ring pulses at the hit";
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf("40_Morph").size(), 1u) << "no colour change";
+    EXPECT_EQ(TheLevel().currentBallColorType, ColorType::Blue);
+}
+
 TEST(Level40Test, ATapInTheWrongColourFadesTheBallOutAndPutsItBackAtTheStart) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
