@@ -33,6 +33,13 @@
 #include "game/levels/001-100/Level31/Level31Scene.h"
 #include "game/levels/001-100/Level32/Level32Scene.h"
 #include "game/levels/001-100/Level33/Level33Scene.h"
+#include "game/levels/001-100/Level34/Level34Scene.h"
+#include "game/levels/001-100/Level35/Level35Scene.h"
+#include "game/levels/001-100/Level36/Level36Scene.h"
+#include "game/levels/001-100/Level37/Level37Scene.h"
+#include "game/levels/001-100/Level38/Level38Scene.h"
+#include "game/levels/001-100/Level39/Level39Scene.h"
+#include "game/levels/001-100/Level40/Level40Scene.h"
 #include "game/levels/001-100/Level41/Level41Scene.h"
 #include "game/levels/001-100/Level42/Level42Scene.h"
 #include "game/levels/001-100/Level43/Level43Scene.h"
@@ -82,6 +89,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {31, &BuildLevel31Scene},
     {32, &BuildLevel32Scene},
     {33, &BuildLevel33Scene},
+    {34, &BuildLevel34Scene},
+    {35, &BuildLevel35Scene},
+    {36, &BuildLevel36Scene},
+    {37, &BuildLevel37Scene},
+    {38, &BuildLevel38Scene},
+    {39, &BuildLevel39Scene},
+    {40, &BuildLevel40Scene},
     {41, &BuildLevel41Scene},
     {42, &BuildLevel42Scene},
     {43, &BuildLevel43Scene},

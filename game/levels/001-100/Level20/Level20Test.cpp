@@ -30,12 +30,14 @@
 #include "game/shell/UI/MenuButtonController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/SkipOnLevelStart.h"
 
 namespace {
 
 using Plumwick::GameServices;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::SkipOnLevelStart;
 
 constexpr int LEVEL_ID = 20;
 // The question's texts load, the copy is placed a frame later and the real button goes 0.2 s on.
@@ -235,19 +237,12 @@ TEST(Level20Test, ALevelClosedBeforeTheRealButtonIsHiddenNeverHidesIt) {
     // The level is skipped the moment the flow has opened it: the copy is placed by then and the
     // real button still waits for its hiding.
     LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "en");
-    Engine::EventToken skipOnStart;
-    options.beforeBoot = [&skipOnStart] {
-        skipOnStart = Plumwick::Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
-            Engine::Tweens::DelayedCall(
-                0.0f, [] { GameServices::Instance()->LevelManager()->FinishLevel(LevelFinishStatus::Skip); });
-        });
-    };
+    const SkipOnLevelStart skip(options);
     LevelHarness harness(options);
     ASSERT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Skip);
     harness.RunFor(1.0);
     EXPECT_FALSE(harness.LevelOpen());
     EXPECT_TRUE(RealMenuButton(harness).GetSceneObject().ActiveSelf());
-    Plumwick::Levels::LevelManager::OnLevelStarted().Unsubscribe(skipOnStart);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "tests/support/SkipOnLevelStart.h"
+
+#include <cstdint>
+
+#include "engine/tween/Tweens.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Services/GameServices.h"
+
+namespace Plumwick::Testing {
+
+SkipOnLevelStart::SkipOnLevelStart(LevelHarness::Options& options) {
+    options.beforeBoot = [this] {
+        _token = Levels::LevelManager::OnLevelStarted().Subscribe([](int32_t) {
+            Engine::Tweens::DelayedCall(0.0f, [] {
+                GameServices::Instance()->LevelManager()->FinishLevel(Levels::LevelFinishStatus::Skip);
+            });
+        });
+    };
+}
+
+SkipOnLevelStart::~SkipOnLevelStart() {
+    Levels::LevelManager::OnLevelStarted().Unsubscribe(_token);
+}
+
+}  // namespace Plumwick::Testing
