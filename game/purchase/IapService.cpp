@@ -53,6 +53,7 @@ Engine::Task<> IapService::InitializePurchasingAsync(
     std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems> catalog) {
     _initState = IapInitState::Initializing;
     _storeController = &LocalStore::Instance();
+    _storeLifetime = _storeController->Lifetime();
     _storeController->SetStoreReconnectionRetryPolicyOnDisconnection(
         {RETRY_BASE_DELAY_MS, RETRY_MAX_DELAY_MS, RETRY_GROWTH_FACTOR});
     Subscribe();
@@ -86,6 +87,11 @@ void IapService::Subscribe() {
 
 void IapService::Unsubscribe() {
     if (_storeController == nullptr || _tokens.size() != 7) {
+        return;
+    }
+    if (_storeLifetime.expired()) {
+        // The store went first; its events went with it.
+        _tokens.clear();
         return;
     }
     LocalStore& store = *_storeController;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ private:
     Engine::Task<> UpdateWalletInternal(Order order);
 
     LocalStore* _storeController = nullptr;
+    std::weak_ptr<const void> _storeLifetime;
     IapInitState _initState = IapInitState::NotInitialized;
     Controller::KerboIapConfig::WalletGetter _updateWalletGetter;
     IKerboIapSink& _sink;

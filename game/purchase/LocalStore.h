@@ -54,6 +54,8 @@ public:
 
     // The one store of the run.
     static LocalStore& Instance();
+    // Expires with this store, so a listener that outlives it (a test resets the store) can tell.
+    std::weak_ptr<const void> Lifetime() const { return _state; }
 
     Engine::Event<const std::string&> OnStoreDisconnected;
     Engine::Event<const std::vector<Product>&> OnProductsFetched;

@@ -92,6 +92,17 @@ protected:
     std::vector<std::string> granted;
 };
 
+// Test teardowns reset the store and the adapter in either order; the adapter must not reach
+// into the freed store's events.
+TEST_F(IapServiceTest, AnAdapterOutlivingItsStoreLetsGoWithoutTouchingIt) {
+    ASSERT_TRUE(Start().IsCompletedSuccessfully());
+    engine.Frames(2);
+    LocalStore::ResetForTests();
+    service.reset();
+    EXPECT_EQ(IapService::Instance(), nullptr);
+    LocalStore::Instance().SetStorefront(Plumwick::Testing::TestStorefront());
+}
+
 TEST_F(IapServiceTest, StatesFollowTheConnectionThroughADisconnectAndTheRetryPolicy) {
     const Engine::Task<> init = Start();
     ASSERT_TRUE(init.IsCompletedSuccessfully()) << "returns after the connection and the product request";
