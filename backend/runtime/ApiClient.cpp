@@ -4,45 +4,11 @@
 #include <mutex>
 #include <random>
 
+#include "backend/runtime/HttpClientHandler.h"
 #include "backend/runtime/RetryConfiguration.h"
 #include "engine/async/MainThreadQueue.h"
 
 namespace Kerbo::Api::Client {
-
-// Cookies by name, shared by every call of one client; calls may run on any thread.
-class CookieJar final {
-public:
-    void Add(const Cookie& cookie) {
-        std::lock_guard lock(_mutex);
-        for (Cookie& kept : _cookies) {
-            if (kept.name == cookie.name && kept.domain == cookie.domain && kept.path == cookie.path) {
-                kept = cookie;
-                return;
-            }
-        }
-        _cookies.push_back(cookie);
-    }
-    // Those for a host and a path.
-    std::vector<Cookie> For(const std::string& host, const std::string& path) const {
-        std::lock_guard lock(_mutex);
-        std::vector<Cookie> matching;
-        for (const Cookie& cookie : _cookies) {
-            const bool hostMatches =
-                cookie.domain.empty() || CaseInsensitiveEqual{}(cookie.domain, host) ||
-                (host.size() > cookie.domain.size() &&
-                 CaseInsensitiveEqual{}(host.substr(host.size() - cookie.domain.size()), cookie.domain) &&
-                 (cookie.domain.front() == '.' || host[host.size() - cookie.domain.size() - 1] == '.'));
-            if (hostMatches && path.starts_with(cookie.path.empty() ? "/" : cookie.path)) {
-                matching.push_back(cookie);
-            }
-        }
-        return matching;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<Cookie> _cookies;
-};
 
 namespace {
 
@@ -204,14 +170,49 @@ std::string Multipart(const RequestOptions& options, const std::string& boundary
 
 }  // namespace
 
+ApiClient::ApiClient(const ServiceDefaults& service)
+    : ApiClient(GlobalConfiguration::Instance(service)->BasePath()) {}
+
 ApiClient::ApiClient(std::string basePath)
-    : _baseUrl(std::move(basePath)), _cookies(std::make_shared<CookieJar>()) {
+    : _baseUrl(std::move(basePath)),
+      _httpClient(std::make_shared<HttpClientObject>()),
+      _httpClientHandler(std::make_shared<HttpClientHandler>()),
+      _disposeClient(true) {
+    if (_baseUrl.empty()) {
+        throw std::invalid_argument("basePath cannot be empty");
+    }
+}
+
+ApiClient::ApiClient(const ServiceDefaults& service, ClientPtr client, HandlerPtr handler)
+    : ApiClient(std::move(client), GlobalConfiguration::Instance(service)->BasePath(), std::move(handler)) {}
+
+ApiClient::ApiClient(ClientPtr client, std::string basePath, HandlerPtr handler)
+    : _baseUrl(std::move(basePath)), _httpClient(std::move(client)), _httpClientHandler(std::move(handler)) {
+    if (_httpClient == nullptr) {
+        throw std::invalid_argument("client cannot be null");
+    }
     if (_baseUrl.empty()) {
         throw std::invalid_argument("basePath cannot be empty");
     }
 }
 
 ApiClient::~ApiClient() = default;
+
+void ApiClient::Dispose() {
+    if (_disposeClient) {
+        _httpClient->Dispose();
+    }
+}
+
+JsonSerializerSettings ApiClient::SerializerSettings() const {
+    std::lock_guard lock(_settingsMutex);
+    return _serializerSettings;
+}
+
+void ApiClient::SetSerializerSettings(JsonSerializerSettings settings) {
+    std::lock_guard lock(_settingsMutex);
+    _serializerSettings = settings;
+}
 
 const IReadableConfiguration& ApiClient::Checked(const ConfigurationPtr& configuration) {
     if (configuration == nullptr) {
@@ -263,40 +264,19 @@ Engine::HttpRequest ApiClient::NewRequest(Engine::HttpMethod method, const std::
         request.body = json->text;
     }
 
-    const auto [host, requestPath] = HostAndPath(request.url);
     for (const Cookie& cookie : options.Cookies) {
-        Cookie kept = cookie;
-        if (kept.domain.empty()) {
-            kept.domain = host;
-        }
-        CheckHeader("Cookie", kept.name + kept.value);
-        _cookies->Add(kept);
+        CheckHeader("Cookie", cookie.name + cookie.value);
     }
-    std::string cookieLine;
-    for (const Cookie& cookie : _cookies->For(host, requestPath)) {
-        cookieLine += (cookieLine.empty() ? "" : "; ") + cookie.name + "=" + cookie.value;
-    }
-    if (!cookieLine.empty()) {
-        request.headers.emplace_back("Cookie", cookieLine);
-    }
-
     request.timeout =
         configuration.Timeout().count() > 0 ? configuration.Timeout() : std::chrono::milliseconds(0);
-    if (configuration.Proxy()) {
-        request.proxy = *configuration.Proxy();
-    }
-    if (const auto& certificates = configuration.ClientCertificates();
-        certificates && !certificates->empty()) {
-        request.clientCertificateFile = certificates->front().certificateFile;
-        request.clientKeyFile = certificates->front().keyFile;
-    }
     return request;
 }
 
 namespace {
 
 // The reply as the runtime hands it on, or the error the call ends with.
-RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& request, CookieJar& cookies) {
+RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& request,
+                   HttpClientHandler* handler) {
     switch (response.error) {
         case Engine::HttpError::None:
             break;
@@ -312,9 +292,9 @@ RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& req
     }
     const auto [host, path] = HostAndPath(request.url);
     for (const auto& [name, value] : response.headers) {
-        if (CaseInsensitiveEqual{}(name, "Set-Cookie")) {
+        if (handler != nullptr && CaseInsensitiveEqual{}(name, "Set-Cookie")) {
             if (auto cookie = ParseSetCookie(value, host)) {
-                cookies.Add(*cookie);
+                handler->CookieContainer().Add(*cookie);
             }
         }
     }
@@ -323,34 +303,110 @@ RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& req
     reply.reasonPhrase = std::move(response.reasonPhrase);
     reply.headers = GroupHeaders(response.headers);
     reply.body = std::move(response.body);
-    reply.cookies = cookies.For(host, path);
+    if (handler != nullptr) {
+        reply.cookies = handler->CookieContainer().For(host, path);
+    }
     return reply;
 }
 
 }  // namespace
 
-RawReply ApiClient::Exec(const Engine::HttpRequest& request) {
+namespace {
+
+std::logic_error NoHandler(const std::string& what) {
+    return std::logic_error(what +
+                            " is not supported when the ApiClient was created without a message handler; "
+                            "use the constructor that takes one.");
+}
+
+}  // namespace
+
+Engine::HttpRequest ApiClient::Prepared(Engine::HttpRequest request, const std::vector<Cookie>& cookies,
+                                        const IReadableConfiguration& configuration) const {
+    _httpClient->ThrowIfDisposed();
+    HttpClientHandler* const handler = _httpClientHandler.get();
+    if (configuration.Proxy()) {
+        if (handler == nullptr) {
+            throw NoHandler("The configuration's Proxy");
+        }
+        handler->SetProxy(*configuration.Proxy());
+    }
+    if (configuration.ClientCertificates()) {
+        if (handler == nullptr) {
+            throw NoHandler("The configuration's ClientCertificates");
+        }
+        handler->AddClientCertificates(*configuration.ClientCertificates());
+    }
+    if (!cookies.empty() && handler == nullptr) {
+        throw NoHandler("The request's CookieContainer");
+    }
+    if (handler == nullptr) {
+        return request;
+    }
+    const auto [host, requestPath] = HostAndPath(request.url);
+    for (const Cookie& cookie : cookies) {
+        Cookie kept = cookie;
+        if (kept.domain.empty()) {
+            kept.domain = host;
+        }
+        handler->CookieContainer().Add(kept);
+    }
+    std::string cookieLine;
+    for (const Cookie& cookie : handler->CookieContainer().For(host, requestPath)) {
+        cookieLine += (cookieLine.empty() ? "" : "; ") + cookie.name + "=" + cookie.value;
+    }
+    if (!cookieLine.empty()) {
+        request.headers.emplace_back("Cookie", cookieLine);
+    }
+    request.proxy = handler->Proxy().value_or(std::string());
+    if (const auto certificates = handler->ClientCertificates(); !certificates.empty()) {
+        // The engine presents one certificate: the first the handler was given.
+        request.clientCertificateFile = certificates.front().certificateFile;
+        request.clientKeyFile = certificates.front().keyFile;
+    }
+    return request;
+}
+
+RawReply ApiClient::Send(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
+                         const ConfigurationPtr& configuration) {
+    const IReadableConfiguration& checked = Checked(configuration);
+    return Exec(NewRequest(method, path, options, checked), options.Cookies, checked);
+}
+
+Engine::Task<RawReply> ApiClient::SendAsync(Engine::HttpMethod method, const std::string& path,
+                                            const RequestOptions& options,
+                                            const ConfigurationPtr& configuration,
+                                            Engine::CancellationToken token) {
+    Engine::HttpRequest request = NewRequest(method, path, options, Checked(configuration));
+    return ExecAsync(std::move(request), options.Cookies, configuration, std::move(token));
+}
+
+RawReply ApiClient::Exec(const Engine::HttpRequest& request, const std::vector<Cookie>& cookies,
+                         const IReadableConfiguration& configuration) {
     if (Engine::MainThreadQueue::IsMainThread()) {
         // The worker would never be waited for by the frame loop; the Async verbs serve the main thread.
         throw std::logic_error("A blocking REST call cannot run on the main thread.");
     }
+    const Engine::HttpRequest sent = Prepared(request, cookies, configuration);
     auto done = std::make_shared<std::promise<Engine::HttpResponse>>();
     auto future = done->get_future();
-    Engine::HttpClient::Send(request,
+    Engine::HttpClient::Send(sent,
                              [done](Engine::HttpResponse response) { done->set_value(std::move(response)); });
-    return Translate(future.get(), request, *_cookies);
+    return Translate(future.get(), sent, _httpClientHandler.get());
 }
 
-Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, Engine::CancellationToken token) {
-    auto cookies = _cookies;
+Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, std::vector<Cookie> cookies,
+                                            ConfigurationPtr configuration, Engine::CancellationToken token) {
+    // Faults from here on reach the caller through the task.
+    const Engine::HttpRequest sent = Prepared(std::move(request), cookies, *configuration);
+    const HandlerPtr handler = _httpClientHandler;
     Engine::HttpResponse response;
     if (const auto& policy = RetryConfiguration::AsyncRetryPolicy()) {
-        response =
-            co_await policy([request, token] { return Engine::HttpClient::SendAsync(request, token); });
+        response = co_await policy([sent, token] { return Engine::HttpClient::SendAsync(sent, token); });
     } else {
-        response = co_await Engine::HttpClient::SendAsync(request, token);
+        response = co_await Engine::HttpClient::SendAsync(sent, token);
     }
-    co_return Translate(std::move(response), request, *cookies);
+    co_return Translate(std::move(response), sent, handler.get());
 }
 
 RetryConfiguration::AsyncPolicy& RetryConfiguration::AsyncRetryPolicy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,7 +33,50 @@ struct RawReply {
     std::vector<Cookie> cookies;
 };
 
-class CookieJar;
+class HttpClientHandler;
+class HttpClientObject;
+
+using ConfigurationPtr = std::shared_ptr<const IReadableConfiguration>;
+
+// The typed response of a raw reply: a status of 200-299 is decoded as T (ApiException 500 when it
+// cannot be), any other keeps T's default.
+template <typename T>
+ApiResponse<T> ToApiResponse(RawReply reply, const ConfigurationPtr& configuration,
+                             const JsonSerializerSettings& settings) {
+    T data{};
+    if (reply.statusCode >= 200 && reply.statusCode <= 299) {
+        data = CustomJsonCodec(settings, configuration.get())
+                   .Deserialize<T>(ReplyContent{reply.headers, reply.body});
+    }
+    ApiResponse<T> response(reply.statusCode, std::move(reply.headers), std::move(data),
+                            std::move(reply.body));
+    response.SetErrorText(std::move(reply.reasonPhrase));
+    response.SetCookies(std::move(reply.cookies));
+    return response;
+}
+
+// What the blocking shapes of an endpoint class send through.
+class ISynchronousClient {
+public:
+    virtual ~ISynchronousClient() = default;
+    // The reply whatever its status; a null configuration is refused.
+    virtual RawReply Send(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
+                          const ConfigurationPtr& configuration) = 0;
+    // How replies are decoded.
+    virtual JsonSerializerSettings SerializerSettings() const = 0;
+};
+
+// What the Async shapes of an endpoint class send through.
+class IAsynchronousClient {
+public:
+    virtual ~IAsynchronousClient() = default;
+    // Argument faults throw at once; everything after the request is built comes through the task.
+    virtual Engine::Task<RawReply> SendAsync(Engine::HttpMethod method, const std::string& path,
+                                             const RequestOptions& options,
+                                             const ConfigurationPtr& configuration,
+                                             Engine::CancellationToken token) = 0;
+    virtual JsonSerializerSettings SerializerSettings() const = 0;
+};
 
 // The HTTP engine of the service clients: builds each request from its options and configuration,
 // sends it on the engine's HTTP client and returns every status as an ApiResponse. The blocking
@@ -40,18 +84,41 @@ class CookieJar;
 // A time-out fails with Engine::TimeoutException "[METHOD] address was timeout." (the address
 // without its query), a caller's cancel with OperationCanceledException, a lost connection with
 // TransportException; a header holding CR, LF or NUL with std::invalid_argument, before anything
-// is sent. Cookies that replies set are kept in the client's own jar and sent back.
-class ApiClient final {
+// is sent. Proxy, client certificates and cookies live in the message handler: cookies that
+// replies set are kept there and sent back. A client made over a caller's HTTP client object
+// without a handler refuses a call that needs one (std::logic_error, from an Async verb through
+// its task) and reports no cookies.
+class ApiClient final : public ISynchronousClient, public IAsynchronousClient {
 public:
-    using ConfigurationPtr = std::shared_ptr<const IReadableConfiguration>;
+    using ClientPtr = std::shared_ptr<HttpClientObject>;
+    using HandlerPtr = std::shared_ptr<HttpClientHandler>;
 
+    // On the base address of the service's process-wide configuration.
+    explicit ApiClient(const ServiceDefaults& service);
+    // A handler and an HTTP client object of its own, released by Dispose.
     // std::invalid_argument "basePath cannot be empty".
     explicit ApiClient(std::string basePath);
-    ~ApiClient();
+    // Over a caller's HTTP client object and handler (may be null), which Dispose leaves alone.
+    ApiClient(const ServiceDefaults& service, ClientPtr client, HandlerPtr handler);
+    // std::invalid_argument "client cannot be null", then "basePath cannot be empty".
+    ApiClient(ClientPtr client, std::string basePath, HandlerPtr handler);
+    ~ApiClient() override;
     ApiClient(const ApiClient&) = delete;
     ApiClient& operator=(const ApiClient&) = delete;
 
     const std::string& BasePath() const { return _baseUrl; }
+    // Releases the HTTP client object when this client made it; later calls then fail.
+    void Dispose();
+
+    // Used to decode every reply; a change reaches the calls that start afterwards.
+    JsonSerializerSettings SerializerSettings() const override;
+    void SetSerializerSettings(JsonSerializerSettings settings);
+
+    RawReply Send(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
+                  const ConfigurationPtr& configuration) override;
+    Engine::Task<RawReply> SendAsync(Engine::HttpMethod method, const std::string& path,
+                                     const RequestOptions& options, const ConfigurationPtr& configuration,
+                                     Engine::CancellationToken token) override;
 
 #define PLUMWICK_API_VERB(Name, Method)                                                                  \
     template <typename T>                                                                                \
@@ -84,8 +151,8 @@ private:
     template <typename T>
     ApiResponse<T> Call(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
                         const ConfigurationPtr& configuration) {
-        const Engine::HttpRequest request = NewRequest(method, path, options, Checked(configuration));
-        return ToApiResponse<T>(Exec(request), configuration);
+        const JsonSerializerSettings settings = SerializerSettings();
+        return ToApiResponse<T>(Send(method, path, options, configuration), configuration, settings);
     }
 
     template <typename T>
@@ -94,36 +161,32 @@ private:
                                            const ConfigurationPtr& configuration,
                                            Engine::CancellationToken token) {
         // Argument faults throw here, before any task exists.
-        Engine::HttpRequest request = NewRequest(method, path, options, Checked(configuration));
-        return Finish<T>(ExecAsync(std::move(request), std::move(token)), configuration);
+        return Finish<T>(SendAsync(method, path, options, configuration, std::move(token)), configuration,
+                         SerializerSettings());
     }
 
     template <typename T>
-    static Engine::Task<ApiResponse<T>> Finish(Engine::Task<RawReply> pending,
-                                               ConfigurationPtr configuration) {
-        co_return ToApiResponse<T>(co_await pending, configuration);
-    }
-
-    template <typename T>
-    static ApiResponse<T> ToApiResponse(RawReply reply, const ConfigurationPtr& configuration) {
-        T data{};
-        if (reply.statusCode >= 200 && reply.statusCode <= 299) {
-            data =
-                CustomJsonCodec(configuration.get()).Deserialize<T>(ReplyContent{reply.headers, reply.body});
-        }
-        ApiResponse<T> response(reply.statusCode, std::move(reply.headers), std::move(data),
-                                std::move(reply.body));
-        response.SetErrorText(std::move(reply.reasonPhrase));
-        response.SetCookies(std::move(reply.cookies));
-        return response;
+    static Engine::Task<ApiResponse<T>> Finish(Engine::Task<RawReply> pending, ConfigurationPtr configuration,
+                                               JsonSerializerSettings settings) {
+        co_return ToApiResponse<T>(co_await pending, configuration, settings);
     }
 
     static const IReadableConfiguration& Checked(const ConfigurationPtr& configuration);
-    RawReply Exec(const Engine::HttpRequest& request);
-    Engine::Task<RawReply> ExecAsync(Engine::HttpRequest request, Engine::CancellationToken token);
+    // The request with the handler's proxy, certificates and cookies; std::logic_error when the
+    // call needs a handler and there is none, or the HTTP client object is released.
+    Engine::HttpRequest Prepared(Engine::HttpRequest request, const std::vector<Cookie>& cookies,
+                                 const IReadableConfiguration& configuration) const;
+    RawReply Exec(const Engine::HttpRequest& request, const std::vector<Cookie>& cookies,
+                  const IReadableConfiguration& configuration);
+    Engine::Task<RawReply> ExecAsync(Engine::HttpRequest request, std::vector<Cookie> cookies,
+                                     ConfigurationPtr configuration, Engine::CancellationToken token);
 
     std::string _baseUrl;
-    std::shared_ptr<CookieJar> _cookies;
+    ClientPtr _httpClient;
+    HandlerPtr _httpClientHandler;
+    bool _disposeClient = false;
+    mutable std::mutex _settingsMutex;
+    JsonSerializerSettings _serializerSettings;
 };
 
 }  // namespace Kerbo::Api::Client

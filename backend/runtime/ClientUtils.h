@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/runtime/Multimap.h"
+#include "backend/runtime/Uuid.h"
 
 namespace Kerbo::Api::Client {
 
@@ -37,6 +38,11 @@ std::optional<std::string_view> GetEnumMemberAttrValue(E value) {
         }
     }
     return std::nullopt;
+}
+
+template <WireEnum E>
+bool HasEnumMemberAttrValue(E value) {
+    return GetEnumMemberAttrValue(value).has_value();
 }
 
 template <WireEnum E>
@@ -66,23 +72,34 @@ public:
 
     // A UTC date-time in the "o" form: 2024-05-01T10:20:30.0000000Z.
     static std::string DateTimeToString(DateTime value);
+    // In the configuration's DateTimeFormat; without one, the "o" form. The service clients hand
+    // their process-wide configuration in, so its format applies to every request.
+    static std::string DateTimeToString(DateTime value, const IReadableConfiguration* configuration);
+    // A UTC date-time in a date-time format: a one-letter standard format ("o", "s", "u", "R", "d",
+    // ...) or a custom pattern ("yyyy-MM-dd'T'HH:mm:ss.FFFK"), as the invariant culture writes it.
+    // std::invalid_argument for a one-letter format that names none, or a broken pattern.
+    static std::string FormatDateTime(DateTime value, std::string_view format);
 
     // The text of a path, query or header value: flags as "true"/"false", collections joined by
-    // ",", wire enums by their wire string, integers in decimal, text unchanged.
+    // ",", wire enums by their wire string, integers in decimal, UUIDs hyphenated in lower case,
+    // text unchanged, date-times in the configuration's format.
     template <typename T>
-    static std::string ParameterToString(const T& value) {
+    static std::string ParameterToString(const T& value,
+                                         const IReadableConfiguration* configuration = nullptr) {
         if constexpr (std::is_same_v<T, bool>) {
             return value ? "true" : "false";
         } else if constexpr (std::is_same_v<T, DateTime>) {
-            return DateTimeToString(value);
+            return DateTimeToString(value, configuration);
         } else if constexpr (IsVector<T>::value) {
             std::string joined;
             for (size_t i = 0; i < value.size(); ++i) {
-                joined += (i == 0 ? "" : ",") + ParameterToString(value[i]);
+                joined += (i == 0 ? "" : ",") + ParameterToString(value[i], configuration);
             }
             return joined;
         } else if constexpr (WireEnum<T>) {
             return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
+        } else if constexpr (std::is_same_v<T, Uuid>) {
+            return value.ToString();
         } else if constexpr (std::is_integral_v<T>) {
             return std::to_string(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -93,8 +110,9 @@ public:
         }
     }
     template <typename T>
-    static std::string ParameterToString(const std::optional<T>& value) {
-        return value ? ParameterToString(*value) : std::string();
+    static std::string ParameterToString(const std::optional<T>& value,
+                                         const IReadableConfiguration* configuration = nullptr) {
+        return value ? ParameterToString(*value, configuration) : std::string();
     }
 
     // The query entries of one parameter: "multi" gives one entry per element; a map gives one

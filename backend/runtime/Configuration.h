@@ -77,6 +77,8 @@ public:
     virtual const StringMap& ApiKeyPrefix() const = 0;
     virtual std::string BasePath() const = 0;
     virtual const std::string& DateTimeFormat() const = 0;
+    // Obsolete alias of DefaultHeaders ("Use DefaultHeaders instead.").
+    const StringMap& DefaultHeader() const { return DefaultHeaders(); }
     virtual const StringMap& DefaultHeaders() const = 0;
     virtual const std::string& TempFolderPath() const = 0;
     virtual std::chrono::milliseconds Timeout() const = 0;
@@ -134,6 +136,8 @@ public:
     // Empty becomes "o".
     void SetDateTimeFormat(std::string value);
     void SetDefaultHeaders(StringMap value) { _defaultHeaders = std::move(value); }
+    // Obsolete alias of SetDefaultHeaders.
+    void SetDefaultHeader(StringMap value) { SetDefaultHeaders(std::move(value)); }
     // Empty: the system's temporary folder; otherwise created when missing, with a trailing "/".
     void SetTempFolderPath(std::string value);
     void SetTimeout(std::chrono::milliseconds value) { _timeout = value; }

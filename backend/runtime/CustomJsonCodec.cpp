@@ -1,5 +1,6 @@
 #include "backend/runtime/CustomJsonCodec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
@@ -8,8 +9,8 @@
 #include <stdexcept>
 
 #include "backend/api/ApiUtil.h"
-#include "engine/content/BoundedJson.h"
 #include "backend/runtime/Configuration.h"
+#include "engine/content/BoundedJson.h"
 
 namespace Kerbo::Api::Client {
 
@@ -26,6 +27,26 @@ std::string CamelCase(std::string_view name) {
         result[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(result[i])));
     }
     return result;
+}
+
+const JsonSerializerSettings AbstractOpenAPISchema::SerializerSettings{
+    JsonSerializerSettings::MissingMemberHandling::Error};
+const JsonSerializerSettings AbstractOpenAPISchema::AdditionalPropertiesSerializerSettings{
+    JsonSerializerSettings::MissingMemberHandling::Ignore};
+
+Json OpenAPIDateConverter::Write(DateTime value) {
+    return ClientUtils::FormatDateTime(value, DateTimeFormat);
+}
+
+DateTime OpenAPIDateConverter::Read(const Json& json) {
+    if (!json.is_string()) {
+        throw ApiException(500, "A date was expected.");
+    }
+    const std::string text = json.get<std::string>();
+    if (text.size() == 10) {
+        return detail::DateTimeFromJson(text + "T00:00:00Z");
+    }
+    return detail::DateTimeFromJson(text);
 }
 
 Json CustomJsonCodec::ParseReply(std::string_view body) {
@@ -103,6 +124,11 @@ const Json* FindMember(const Json& object, std::string_view name) {
         }
     }
     return nullptr;
+}
+
+bool IsDeclared(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& declared) { return CaseInsensitiveEqual{}(declared, name); });
 }
 
 std::string DateTimeToJson(DateTime value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "backend/runtime/ApiException.h"
 #include "backend/runtime/ClientUtils.h"
+#include "backend/runtime/JsonRecord.h"
 #include "backend/runtime/Multimap.h"
 #include "backend/runtime/RequestOptions.h"
 
@@ -23,47 +25,44 @@ class IReadableConfiguration;
 // Objects keep their members in the order written, so records reach the wire in declaration order.
 using Json = nlohmann::ordered_json;
 
-enum JsonFieldFlags : unsigned {
-    JSON_FIELD_NONE = 0,
-    // Its absence fails the decoding (a JSON null counts as present).
-    JSON_FIELD_REQUIRED = 1,
-    // Not written while equal to its type's default value.
-    JSON_FIELD_OMIT_DEFAULT = 2,
-    // The name is the member's own and is written in camel case.
-    JSON_FIELD_IMPLICIT_NAME = 4,
-};
-
-template <typename T, typename M>
-struct JsonField {
-    std::string_view name;
-    M T::*member;
-    unsigned flags;
-};
-
-template <typename T, typename M>
-constexpr JsonField<T, M> Field(std::string_view name, M T::*member, unsigned flags = JSON_FIELD_NONE) {
-    return {name, member, flags};
-}
-
-// Specialise for a wire record: its members in declaration order.
-//   template <> struct JsonRecord<TokenResponse> {
-//       static constexpr auto fields = std::make_tuple(Field("access_token", &TokenResponse::accessToken));
-//   };
-template <typename T>
-struct JsonRecord;
-
-template <typename T>
-concept WireRecord = requires {
-    JsonRecord<T>::fields;
+// What may differ between the runtime's JSON settings; the rest (declared names as written,
+// implicit ones camel-cased, records made without their public constructors) holds for all.
+struct JsonSerializerSettings {
+    enum class MissingMemberHandling { Ignore, Error };
+    // Members of the JSON text that the record does not declare.
+    MissingMemberHandling missingMemberHandling = MissingMemberHandling::Ignore;
 };
 
 // A value that is one of several record types, written by its own ToJson.
 class AbstractOpenAPISchema {
 public:
+    // For reading one of the held types exactly: a member it does not declare fails.
+    static const JsonSerializerSettings SerializerSettings;
+    // The same, but undeclared members are ignored.
+    static const JsonSerializerSettings AdditionalPropertiesSerializerSettings;
+
     virtual ~AbstractOpenAPISchema() = default;
+    virtual std::any ActualInstance() const = 0;
+    virtual void SetActualInstance(std::any value) = 0;
     virtual std::string ToJson() const = 0;
-    bool IsNullable = false;
-    std::string SchemaType;
+
+    bool IsNullable() const { return _isNullable; }
+    const std::string& SchemaType() const { return _schemaType; }
+
+protected:
+    bool _isNullable = false;
+    std::string _schemaType;
+};
+
+// Date-only values: "yyyy-MM-dd" on the wire. Reading takes a date-time too (its whole value).
+class OpenAPIDateConverter final {
+public:
+    static constexpr const char* DateTimeFormat = "yyyy-MM-dd";
+
+    OpenAPIDateConverter() = delete;
+    static Json Write(DateTime value);
+    // ApiException 500 for anything but a date or date-time text.
+    static DateTime Read(const Json& json);
 };
 
 // A downloaded stream: saved as a file when the server named one, else held in memory.
@@ -89,6 +88,11 @@ public:
 
     explicit CustomJsonCodec(const IReadableConfiguration* configuration = nullptr)
         : _configuration(configuration) {}
+    // The given settings in place of the defaults (the API client hands its own in).
+    CustomJsonCodec(JsonSerializerSettings settings, const IReadableConfiguration* configuration)
+        : _settings(settings), _configuration(configuration) {}
+
+    const JsonSerializerSettings& Settings() const { return _settings; }
 
     template <typename T>
     std::string Serialize(const T& value) const {
@@ -120,7 +124,7 @@ public:
                     return EmptyBody<T>();
                 }
                 T value{};
-                FromJson(ParseReply(reply.body), value);
+                FromJson(ParseReply(reply.body), value, _settings);
                 return value;
             } catch (const ApiException&) {
                 throw;
@@ -136,7 +140,7 @@ public:
     template <typename T>
     static Json ToJson(const T& value);
     template <typename T>
-    static void FromJson(const Json& json, T& value);
+    static void FromJson(const Json& json, T& value, const JsonSerializerSettings& settings = {});
 
 private:
     template <typename T>
@@ -151,6 +155,7 @@ private:
     static std::optional<std::string> FileNameOf(const HeaderMultimap& headers);
     SavedFile Save(const ReplyContent& reply) const;
 
+    JsonSerializerSettings _settings;
     const IReadableConfiguration* _configuration;
 };
 
@@ -165,6 +170,12 @@ template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+// Whether a JSON member name is one of the declared wire names (exactly, else without case).
+bool IsDeclared(const std::vector<std::string>& names, const std::string& name);
+
+template <typename M>
+constexpr bool IsDateTimeMember = std::is_same_v<M, DateTime> || std::is_same_v<M, std::optional<DateTime>>;
 
 template <typename T, typename M>
 std::string WireName(const JsonField<T, M>& field) {
@@ -182,6 +193,8 @@ Json CustomJsonCodec::ToJson(const T& value) {
         return Json(value);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return detail::DateTimeToJson(value);
+    } else if constexpr (std::is_same_v<T, Uuid>) {
+        return value.ToString();
     } else if constexpr (WireEnum<T>) {
         return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
     } else if constexpr (detail::IsOptional<T>::value) {
@@ -214,6 +227,17 @@ Json CustomJsonCodec::ToJson(const T& value) {
                         if ((field.flags & JSON_FIELD_OMIT_DEFAULT) != 0 && member == M{}) {
                             return;
                         }
+                        if constexpr (detail::IsDateTimeMember<M>) {
+                            if ((field.flags & JSON_FIELD_DATE_ONLY) != 0) {
+                                if constexpr (detail::IsOptional<M>::value) {
+                                    object[detail::WireName(field)] =
+                                        member ? OpenAPIDateConverter::Write(*member) : Json();
+                                } else {
+                                    object[detail::WireName(field)] = OpenAPIDateConverter::Write(member);
+                                }
+                                return;
+                            }
+                        }
                         object[detail::WireName(field)] = ToJson(member);
                     }(),
                     ...);
@@ -227,7 +251,7 @@ Json CustomJsonCodec::ToJson(const T& value) {
 }
 
 template <typename T>
-void CustomJsonCodec::FromJson(const Json& json, T& value) {
+void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerSettings& settings) {
     if constexpr (std::is_same_v<T, Json>) {
         value = json;
     } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
@@ -235,6 +259,12 @@ void CustomJsonCodec::FromJson(const Json& json, T& value) {
         value = json.get<T>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = detail::DateTimeFromJson(json.get<std::string>());
+    } else if constexpr (std::is_same_v<T, Uuid>) {
+        const auto uuid = Uuid::Parse(json.get<std::string>());
+        if (!uuid) {
+            throw ApiException(500, "A UUID is not in its hyphenated form.");
+        }
+        value = *uuid;
     } else if constexpr (WireEnum<T>) {
         const auto member = EnumFromWireString<T>(json.get<std::string>());
         if (!member) {
@@ -246,7 +276,7 @@ void CustomJsonCodec::FromJson(const Json& json, T& value) {
             value.reset();
         } else {
             typename T::value_type inner{};
-            FromJson(json, inner);
+            FromJson(json, inner, settings);
             value = std::move(inner);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -256,7 +286,7 @@ void CustomJsonCodec::FromJson(const Json& json, T& value) {
         value.clear();
         for (const auto& element : json) {
             typename T::value_type item{};
-            FromJson(element, item);
+            FromJson(element, item, settings);
             value.push_back(std::move(item));
         }
     } else if constexpr (IsStringMap<T>::value) {
@@ -266,18 +296,20 @@ void CustomJsonCodec::FromJson(const Json& json, T& value) {
         value.clear();
         for (const auto& [key, element] : json.items()) {
             typename T::mapped_type item{};
-            FromJson(element, item);
+            FromJson(element, item, settings);
             value.emplace(key, std::move(item));
         }
     } else if constexpr (WireRecord<T>) {
         if (!json.is_object()) {
             throw ApiException(500, "A JSON object was expected.");
         }
+        std::vector<std::string> declared;
         std::apply(
             [&](const auto&... field) {
                 (
                     [&] {
                         const std::string name = detail::WireName(field);
+                        declared.push_back(name);
                         const Json* member = detail::FindMember(json, name);
                         if (member == nullptr) {
                             if ((field.flags & JSON_FIELD_REQUIRED) != 0) {
@@ -294,11 +326,25 @@ void CustomJsonCodec::FromJson(const Json& json, T& value) {
                             }
                             return;
                         }
-                        FromJson(*member, target);
+                        if constexpr (detail::IsDateTimeMember<M>) {
+                            if ((field.flags & JSON_FIELD_DATE_ONLY) != 0) {
+                                target = OpenAPIDateConverter::Read(*member);
+                                return;
+                            }
+                        }
+                        FromJson(*member, target, settings);
                     }(),
                     ...);
             },
             JsonRecord<T>::fields);
+        if (settings.missingMemberHandling == JsonSerializerSettings::MissingMemberHandling::Error) {
+            for (const auto& [key, member] : json.items()) {
+                if (!detail::IsDeclared(declared, key)) {
+                    // The name is the server's text, so it stays out of the message.
+                    throw ApiException(500, "The JSON holds a member that the record does not declare.");
+                }
+            }
+        }
     } else {
         static_assert(WireRecord<T>, "no JSON form for this type");
     }

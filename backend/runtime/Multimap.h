@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,6 +50,13 @@ public:
             _entries.push_back({key, values});
         }
     }
+    // The pair's list as it stands (empty too); a key already here fails.
+    void Add(Entry entry) {
+        if (Find(entry.first) != nullptr) {
+            throw std::logic_error("Could not add values to Multimap.");
+        }
+        _entries.push_back(std::move(entry));
+    }
     // Each key of other with its list; a key already here fails, keeping the keys added before it.
     void Add(const Multimap& other) {
         for (const auto& [key, values] : other._entries) {
@@ -67,6 +76,28 @@ public:
         throw std::out_of_range("The key is not in the Multimap.");
     }
     const std::vector<V>* TryGetValue(const K& key) const { return Find(key); }
+    // Replaces the key's list, or adds the key last.
+    void Set(const K& key, std::vector<V> values) {
+        if (auto* list = Find(key)) {
+            *list = std::move(values);
+        } else {
+            _entries.push_back({key, std::move(values)});
+        }
+    }
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        for (const auto& entry : _entries) {
+            keys.push_back(entry.first);
+        }
+        return keys;
+    }
+    std::vector<std::vector<V>> Values() const {
+        std::vector<std::vector<V>> values;
+        for (const auto& entry : _entries) {
+            values.push_back(entry.second);
+        }
+        return values;
+    }
     bool Remove(const K& key) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
             if (Equal{}(it->first, key)) {
@@ -78,11 +109,30 @@ public:
     }
     size_t Count() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
+    bool IsReadOnly() const { return false; }
+
+    // Each entry as a std::any holding an Entry, from index on; std::out_of_range when they do not fit.
+    void CopyTo(std::span<std::any> array, size_t index) const {
+        if (index > array.size() || array.size() - index < _entries.size()) {
+            throw std::out_of_range("The array is too small for the Multimap's entries.");
+        }
+        for (const auto& entry : _entries) {
+            array[index++] = entry;
+        }
+    }
+    // The pair forms of a collection are not offered.
+    bool Contains(const Entry&) const { throw NotImplemented(); }
+    void CopyTo(std::span<Entry>, size_t) const { throw NotImplemented(); }
+    bool Remove(const Entry&) { throw NotImplemented(); }
 
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
 
 private:
+    static std::logic_error NotImplemented() {
+        return std::logic_error("The method or operation is not implemented.");
+    }
+
     std::vector<V>* Find(const K& key) {
         for (auto& entry : _entries) {
             if (Equal{}(entry.first, key)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ struct FileParameter {
         : Name(std::move(name)), Content(std::move(content)) {}
     FileParameter(std::string name, std::string contentType, std::string content)
         : Name(std::move(name)), ContentType(std::move(contentType)), Content(std::move(content)) {}
+
+    // A file's bytes under the file's full path as Name; std::runtime_error when it cannot be read.
+    static FileParameter FromFile(const std::filesystem::path& file);
 };
 
 // A body already written as JSON text.

@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "backend/runtime/BackendSettings.h"
+#include "backend/runtime/HttpClientHandler.h"
 #include "backend/runtime/RetryConfiguration.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
+#include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -46,13 +48,7 @@ protected:
 
     template <typename T>
     static T Await(const Engine::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::HttpClient::WaitForActivity(100ms);
-            AsyncLoop::Step();
-        }
-        EXPECT_TRUE(task.IsCompleted());
-        return task.Result();
+        return Plumwick::Testing::AwaitHttp(task);
     }
 
     // Runs a blocking call on a thread that is not the main one.
@@ -346,6 +342,115 @@ TEST_F(ApiClientTest, AsyncRetryPolicyWrapsEachSend) {
     EXPECT_EQ(response.StatusCode(), 503);
     EXPECT_EQ(sends, 3);
     EXPECT_EQ(server.RequestCount(), 3u);
+}
+
+TEST_F(ApiClientTest, ConstructorsCheckTheClientBeforeTheBasePath) {
+    const auto object = std::make_shared<HttpClientObject>();
+    using Plumwick::Testing::ExpectInvalidArgument;
+    ExpectInvalidArgument([] { ApiClient(nullptr, "", nullptr); }, "client cannot be null");
+    ExpectInvalidArgument([&] { ApiClient(object, "", nullptr); }, "basePath cannot be empty");
+    ExpectInvalidArgument([] { ApiClient made{std::string()}; }, "basePath cannot be empty");
+    ExpectInvalidArgument([] { ApiClient(Services::Level(), nullptr, nullptr); }, "client cannot be null");
+    // Without a base path of its own a client takes the service's process-wide one.
+    EXPECT_EQ(ApiClient(Services::Level()).BasePath(),
+              GlobalConfiguration::Instance(Services::Level())->BasePath());
+    EXPECT_EQ(ApiClient(Services::User(), object, nullptr).BasePath(),
+              GlobalConfiguration::Instance(Services::User())->BasePath());
+}
+
+TEST_F(ApiClientTest, DisposeReleasesOnlyAnHttpClientObjectTheClientMadeItself) {
+    server.Reply("/x", CannedReply{.body = "ok"});
+    const auto shared = std::make_shared<HttpClientObject>();
+    const auto handler = std::make_shared<HttpClientHandler>();
+    {
+        ApiClient borrowing(shared, server.Url(), handler);
+        borrowing.Dispose();
+    }
+    ApiClient again(shared, server.Url(), handler);
+    EXPECT_EQ(Await(again.GetAsync<std::string>("/x", {}, configuration)).Data(), "ok");
+
+    client.Dispose();
+    try {
+        Await(client.GetAsync<std::string>("/x", {}, configuration));
+        ADD_FAILURE();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot access a disposed object.");
+    }
+    EXPECT_THROW(OffMainThread([&] { return client.Get<std::string>("/x", {}, configuration); }),
+                 std::logic_error);
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(ApiClientTest, WithoutAHandlerCallsNeedingOneFailThroughTheTask) {
+    server.Reply("/x", CannedReply{.headers = {{"Set-Cookie", "session=abc; Path=/"}}, .body = "ok"});
+    ApiClient bare(std::make_shared<HttpClientObject>(), server.Url(), nullptr);
+    auto proxied = std::make_shared<Configuration>(Services::Level());
+    proxied->SetProxy("http://127.0.0.1:1");
+    auto certified = std::make_shared<Configuration>(Services::Level());
+    certified->SetClientCertificates(std::vector<ClientCertificate>{{"c.pem", "k.pem"}});
+    RequestOptions withCookie;
+    withCookie.Cookies.push_back(Cookie{"a", "1", "", "/"});
+    struct Case {
+        const char* what;
+        RequestOptions options;
+        std::shared_ptr<const IReadableConfiguration> configuration;
+    };
+    const Case cases[] = {
+        {"Proxy", {}, proxied},
+        {"ClientCertificates", {}, certified},
+        {"CookieContainer", withCookie, configuration},
+    };
+    for (const Case& c : cases) {
+        auto task = bare.GetAsync<std::string>("/x", c.options, c.configuration);
+        try {
+            Await(task);
+            ADD_FAILURE() << c.what;
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.what), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("message handler"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+    // A plain call works and keeps no cookies.
+    const auto response = Await(bare.GetAsync<std::string>("/x", {}, configuration));
+    EXPECT_EQ(response.Data(), "ok");
+    EXPECT_TRUE(response.Cookies().empty());
+}
+
+TEST_F(ApiClientTest, ClientsOverOneHandlerShareItsCookiesAndProxy) {
+    server.Reply("/login", CannedReply{.headers = {{"Set-Cookie", "session=abc; Path=/"}}});
+    server.Reply("/next", CannedReply{});
+    const auto object = std::make_shared<HttpClientObject>();
+    const auto handler = std::make_shared<HttpClientHandler>();
+    ApiClient first(object, server.Url(), handler);
+    ApiClient second(object, server.Url(), handler);
+    Await(first.GetAsync<std::string>("/login", {}, configuration));
+    const auto response = Await(second.GetAsync<std::string>("/next", {}, configuration));
+    EXPECT_EQ(server.Requests().back().Header("Cookie"), "session=abc");
+    ASSERT_EQ(response.Cookies().size(), 1u);
+
+    auto proxied = std::make_shared<Configuration>(Services::Level());
+    proxied->SetProxy("http://127.0.0.1:9");
+    const Engine::HttpRequest request = first.NewRequest(Engine::HttpMethod::Get, "/next", {}, *proxied);
+    EXPECT_TRUE(request.proxy.empty()) << "the proxy is the handler's, set when the call is sent";
+    ApiClient viaProxy(object, server.Url(), handler);
+    EXPECT_THROW(Await(viaProxy.GetAsync<std::string>("/next", {}, proxied)), TransportException)
+        << "sent through the closed proxy port";
+    EXPECT_EQ(handler->Proxy(), "http://127.0.0.1:9") << "a call's proxy stays on the shared handler";
+    EXPECT_THROW(Await(first.GetAsync<std::string>("/next", {}, configuration)), TransportException)
+        << "and later calls over the handler use it too";
+}
+
+TEST_F(ApiClientTest, SerializerSettingsDecideHowRepliesDecode) {
+    server.Reply("/extra", CannedReply{.body = R"({"level":2,"bonus":1})"});
+    EXPECT_EQ(Await(client.GetAsync<Progress>("/extra", {}, configuration)).Data().level, 2);
+    client.SetSerializerSettings(AbstractOpenAPISchema::SerializerSettings);
+    try {
+        Await(client.GetAsync<Progress>("/extra", {}, configuration));
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 500);
+    }
 }
 
 }  // namespace

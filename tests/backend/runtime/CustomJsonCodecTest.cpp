@@ -24,7 +24,18 @@ struct Token {
     int hits = 0;
 };
 
+struct Birthday {
+    DateTime day{};
+    std::optional<DateTime> next;
+};
+
 }  // namespace
+
+template <>
+struct Kerbo::Api::Client::JsonRecord<Birthday> {
+    static constexpr auto fields = std::make_tuple(Field("day", &Birthday::day, JSON_FIELD_DATE_ONLY),
+                                                   Field("next", &Birthday::next, JSON_FIELD_DATE_ONLY));
+};
 
 template <>
 struct Kerbo::Api::Client::EnumWireStrings<Region> {
@@ -143,6 +154,39 @@ TEST_F(CustomJsonCodecTest, NamedDownloadsKeepABaseNameAndNeverReplaceAFile) {
     EXPECT_EQ(codec.Deserialize<FileParameter>(reply("attachment; filename='..\\\\up\\\\x.bin'")).Name,
               "x.bin");
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CustomJsonCodecTest, SchemaSettingsDecideWhetherUndeclaredMembersFail) {
+    const std::string body = R"({"EXPIRES_IN":5,"region":"EUROPE","extra":1})";
+    const CustomJsonCodec strict(AbstractOpenAPISchema::SerializerSettings, nullptr);
+    try {
+        (void)strict.Deserialize<Token>(Reply(body));
+        ADD_FAILURE() << "an undeclared member passed the strict settings";
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 500);
+        EXPECT_EQ(std::string(error.what()).find("extra"), std::string::npos) << "server text stays out";
+    }
+    // Declared names still match without case under the strict settings.
+    EXPECT_EQ(strict.Deserialize<Token>(Reply(R"({"EXPIRES_IN":5})")).expiresIn, 5);
+    // Nested records are held to the same settings.
+    EXPECT_THROW((void)strict.Deserialize<std::vector<Token>>(Reply("[" + body + "]")), ApiException);
+    const CustomJsonCodec loose(AbstractOpenAPISchema::AdditionalPropertiesSerializerSettings, nullptr);
+    EXPECT_EQ(loose.Deserialize<Token>(Reply(body)).region, Region::Europe);
+}
+
+TEST_F(CustomJsonCodecTest, DateOnlyMembersGoThroughTheDateConverter) {
+    InstallDefaults();
+    using namespace std::chrono;
+    const DateTime day = sys_days{year{2024} / 5 / 1} + hours{23} + minutes{59};
+    EXPECT_EQ(OpenAPIDateConverter::Write(day), Json("2024-05-01"));
+    EXPECT_EQ(CustomJsonCodec().Serialize(Birthday{day, std::nullopt}), R"({"day":"2024-05-01"})");
+    const Birthday read = CustomJsonCodec().Deserialize<Birthday>(
+        Reply(R"({"day":"2024-05-01","next":"2025-05-01T10:00:00Z"})"));
+    EXPECT_EQ(read.day, sys_days{year{2024} / 5 / 1});
+    EXPECT_EQ(read.next, sys_days{year{2025} / 5 / 1} + hours{10});
+    for (const char* bad : {R"({"day":7})", R"({"day":"May 1st"})", R"({"day":"2024-13-01"})"}) {
+        EXPECT_EQ(DecodeFailure<Birthday>(bad), 500) << bad;
+    }
 }
 
 TEST(CamelCase, LowersTheLeadingCapitals) {

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+
+#include "backend/api/ApiUtil.h"
+#include "backend/runtime/ApiClient.h"
+#include "backend/runtime/BackendSettings.h"
+#include "backend/runtime/HttpClientHandler.h"
+#include "backend/services/common/EndpointImpl.h"
+#include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "tests/support/AsyncLoop.h"
+#include "tests/support/AwaitHttp.h"
+#include "tests/support/LoopbackServer.h"
+
+// An endpoint class of the test's own, declared as every service client's are: a path, query and
+// header parameter each, and the HTTP Basic block.
+namespace ServiceClientTestApi {
+
+#define KERBO_ITEMS_API(X)                                                                             \
+    X(GetItem, std::string,                                                                            \
+      (const std::optional<std::string>& itemId, const std::optional<std::string>& name, int32_t page, \
+       const std::optional<std::string>& trace),                                                       \
+      (itemId, name, page, trace))                                                                     \
+    X(DeleteItem, void, (const Kerbo::Api::Client::Uuid& itemId), (itemId))
+
+class ItemsApi final : public Kerbo::Api::Services::Endpoint<Kerbo::BLevelApi::Client::GlobalConfiguration> {
+public:
+    using Endpoint::Endpoint;
+    KERBO_ITEMS_API(KERBO_DECLARE_OPERATION)
+};
+
+using namespace Kerbo::Api::Services;
+constexpr ParameterSpec GET_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true},
+                                                 {"name", ParameterIn::Query, false},
+                                                 {"page", ParameterIn::Query, true},
+                                                 {"X-Trace", ParameterIn::Header, false}};
+constexpr OperationSpec GetItemOperation{
+    "ItemsApi", "GetItem", Engine::HttpMethod::Get, "/v1/items/{itemId}/info", GET_ITEM_PARAMETERS, {},
+    JSON_TYPES, AUTH_BASIC};
+constexpr ParameterSpec DELETE_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true}};
+constexpr OperationSpec DeleteItemOperation{
+    "ItemsApi", "DeleteItem1", Engine::HttpMethod::Delete, "/v1/items/{itemId}", DELETE_ITEM_PARAMETERS,
+    {},         JSON_TYPES,    AUTH_GAME_ID | AUTH_BEARER};
+
+#define KERBO_OF_THIS_CLASS(...) KERBO_DEFINE_OPERATION(ItemsApi, __VA_ARGS__)
+KERBO_ITEMS_API(KERBO_OF_THIS_CLASS)
+#undef KERBO_OF_THIS_CLASS
+
+}  // namespace ServiceClientTestApi
+
+namespace {
+
+using namespace Kerbo::Api::Client;
+using namespace std::chrono_literals;
+using Kerbo::BLevelApi::Api::ProgressLogRestControllerV2Api;
+using Kerbo::BLevelApi::Model::ProgressLogRequest;
+using Plumwick::Testing::AsyncLoop;
+using Plumwick::Testing::CannedReply;
+using Plumwick::Testing::LoopbackServer;
+using ServiceClientTestApi::ItemsApi;
+
+class ServiceClientTest : public ::testing::Test {
+protected:
+    ServiceClientTest() {
+        BackendSettings::Register();
+        Kerbo::Api::ApiUtil::Init("game", "/tmp");
+    }
+    ~ServiceClientTest() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+
+public:
+    // As the client factories make it: the game id as the key's prefix, no key.
+    std::shared_ptr<Configuration> FactoryConfiguration(std::optional<std::string> token = "tok") const {
+        auto configuration = std::make_shared<Configuration>(Services::Level());
+        configuration->SetBasePath(server.Url());
+        configuration->AddApiKeyPrefix("X-GAME-ID", "game");
+        configuration->SetAccessToken(std::move(token));
+        return configuration;
+    }
+
+protected:
+    template <typename T>
+    static T Await(const Engine::Task<T>& task) {
+        return Plumwick::Testing::AwaitHttp(task);
+    }
+
+    AsyncLoop loop;
+    LoopbackServer server;
+};
+
+// Every service client adds its calls to this table.
+TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
+    using LevelType = ProgressLogRequest::LevelTypeEnum;
+    using Platform = ProgressLogRequest::PlatformEnum;
+    struct Row {
+        const char* call;
+        std::function<Engine::Task<void>(ServiceClientTest&)> send;
+        std::string verb;
+        std::string path;
+        std::string query;
+        bool contentType;
+        std::string body;
+        // "" value: absent. The server trims the blank that ends "X-GAME-ID" (see
+        // GameIdIsThePrefixAndOneBlank).
+        std::vector<std::pair<std::string, std::string>> authentication;
+    };
+    const auto level = [](std::optional<std::string> token, ProgressLogRequest request) {
+        return [token, request](ServiceClientTest& test) -> Engine::Task<void> {
+            ProgressLogRestControllerV2Api api(test.FactoryConfiguration(token));
+            co_await api.SubmitProgressWithHttpInfoAsync(request);
+        };
+    };
+    const auto items = [](std::function<Engine::Task<void>(ItemsApi&)> call, bool basic) {
+        return [call, basic](ServiceClientTest& test) -> Engine::Task<void> {
+            auto configuration = test.FactoryConfiguration();
+            if (basic) {
+                configuration->SetUsername("ann");
+                configuration->SetPassword("pw");
+            }
+            ItemsApi api(configuration);
+            co_await call(api);
+        };
+    };
+    const Row rows[] = {
+        {"SubmitProgress level 0",
+         level("tok", ProgressLogRequest(0, LevelType::TYPE1, Platform::ANDROID)),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         R"({"levelType":"TYPE_1","platform":"ANDROID"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"SubmitProgress level 7",
+         level("tok", ProgressLogRequest(7, LevelType::TYPE5, Platform::ANDROID)),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         R"({"levelType":"TYPE_5","platform":"ANDROID","level":7})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"SubmitProgress without a token",
+         level("", ProgressLogRequest()),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         "{}",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
+        {"GetItem escapes the path and leaves an absent query out",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> {
+                 co_await api.GetItemAsync("a b/../c", std::nullopt, 0, std::nullopt);
+             },
+             false),
+         "GET",
+         "/v1/items/a%20b%2F..%2Fc/info",
+         "page=0",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"GetItem with HTTP Basic and an empty query text",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> { co_await api.GetItemAsync("\xC3\xA9", "", 2, "t1"); },
+             true),
+         "GET",
+         "/v1/items/%C3%A9/info",
+         "name=&page=2",
+         false,
+         "",
+         {{"Authorization", "Basic YW5uOnB3"}, {"X-Trace", "t1"}}},
+        {"DeleteItem runs the key and bearer blocks",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> {
+                 co_await api.DeleteItemAsync(*Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
+             },
+             true),
+         "DELETE",
+         "/v1/items/7c9e6679-7425-40de-944b-e07fc1f90ae7",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+    };
+    for (const Row& row : rows) {
+        server.Reply(row.path, CannedReply{.body = "\"ok\""});
+        const size_t before = server.RequestCount();
+        Await(row.send(*this));
+        ASSERT_EQ(server.RequestCount(), before + 1) << row.call;
+        const auto received = server.Requests().back();
+        EXPECT_EQ(received.method, row.verb) << row.call;
+        EXPECT_EQ(received.path, row.path) << row.call;
+        EXPECT_EQ(received.query, row.query) << row.call;
+        EXPECT_EQ(received.HasHeader("Content-Type"), row.contentType) << row.call;
+        EXPECT_EQ(received.body, row.body) << row.call;
+        EXPECT_EQ(received.Header("Accept"), "application/json") << row.call;
+        for (const auto& [name, value] : row.authentication) {
+            EXPECT_EQ(received.HasHeader(name), !value.empty()) << row.call << ": " << name;
+            EXPECT_EQ(received.Header(name), value) << row.call << ": " << name;
+        }
+    }
+}
+
+TEST_F(ServiceClientTest, StringResultIsTheRawBodyAndErrorsComeFromTheDefaultFactory) {
+    ProgressLogRestControllerV2Api api(FactoryConfiguration());
+    server.Reply("/v2/progress", CannedReply{.body = "\"saved\""});
+    EXPECT_EQ(Await(api.SubmitProgressAsync(ProgressLogRequest(1))), "\"saved\"");
+
+    server.Reply("/v2/progress", CannedReply{.status = 404, .body = "nf"});
+    try {
+        Await(api.SubmitProgressAsync(ProgressLogRequest(1)));
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 404);
+        EXPECT_STREQ(error.what(), "Error calling SubmitProgress: nf");
+        EXPECT_EQ(error.ErrorContent, "nf");
+    }
+    api.SetExceptionFactory(ExceptionFactory());
+    const auto response = Await(api.SubmitProgressWithHttpInfoAsync(ProgressLogRequest(1)));
+    EXPECT_EQ(response.StatusCode(), 404);
+    EXPECT_EQ(response.RawContent(), "nf");
+    EXPECT_EQ(response.Data(), "");
+
+    const size_t sent = server.RequestCount();
+    api.SetExceptionFactory(std::vector<ExceptionFactory>{&Configuration::DefaultExceptionFactory,
+                                                          &Configuration::DefaultExceptionFactory});
+    try {
+        Await(api.SubmitProgressAsync(ProgressLogRequest(1)));
+        ADD_FAILURE();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Multicast delegate for ExceptionFactory is unsupported.");
+    }
+    EXPECT_EQ(server.RequestCount(), sent + 1) << "the request still went out";
+    EXPECT_THROW((void)api.ExceptionFactory(), std::logic_error);
+}
+
+TEST_F(ServiceClientTest, MissingRequiredArgumentFailsBeforeAnythingIsSent) {
+    ProgressLogRestControllerV2Api api(FactoryConfiguration());
+    const char* message =
+        "Missing required parameter 'progressLogRequest' when calling "
+        "ProgressLogRestControllerV2Api->SubmitProgress";
+    auto task = api.SubmitProgressWithHttpInfoAsync(std::nullopt);
+    try {
+        Await(task);
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 400);
+        EXPECT_STREQ(error.what(), message);
+    }
+    // The blocking shape fails at once, even where it could not send.
+    try {
+        (void)api.SubmitProgress(std::nullopt);
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_STREQ(error.what(), message);
+    }
+    ItemsApi items(FactoryConfiguration());
+    try {
+        Await(items.GetItemAsync(std::nullopt, "n", 1, std::nullopt));
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_STREQ(error.what(), "Missing required parameter 'itemId' when calling ItemsApi->GetItem");
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(ServiceClientTest, BlockingShapesRunOffTheMainThreadOnly) {
+    server.Reply("/v2/progress", CannedReply{.body = "ok"});
+    ProgressLogRestControllerV2Api api(FactoryConfiguration());
+    EXPECT_THROW((void)api.SubmitProgress(ProgressLogRequest(1)), std::logic_error);
+    auto result = std::async(std::launch::async, [&] { return api.SubmitProgress(ProgressLogRequest(1)); });
+    EXPECT_EQ(result.get(), "ok");
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(ServiceClientTest, ReplacedConfigurationChangesHeadersButNotTheAddress) {
+    server.Reply("/v2/progress", CannedReply{.body = "ok"});
+    ProgressLogRestControllerV2Api api(FactoryConfiguration("first"));
+    auto replacement = FactoryConfiguration("second");
+    replacement->SetBasePath("http://127.0.0.1:9");
+    api.SetConfiguration(replacement);
+    EXPECT_EQ(api.GetBasePath(), "http://127.0.0.1:9");
+    Await(api.SubmitProgressAsync(ProgressLogRequest(1)));
+    ASSERT_EQ(server.RequestCount(), 1u) << "still sent to the address the object was made with";
+    EXPECT_EQ(server.Requests().back().Header("Authorization"), "Bearer second");
+}
+
+TEST_F(ServiceClientTest, TimeOutNamesTheMethodAndAddress) {
+    server.Reply("/v2/progress", CannedReply{.body = "late", .hold = true});
+    auto quick = FactoryConfiguration();
+    quick->SetTimeout(200ms);
+    ProgressLogRestControllerV2Api api(quick);
+    try {
+        Await(api.SubmitProgressAsync(ProgressLogRequest(1)));
+        ADD_FAILURE();
+    } catch (const Engine::TimeoutException& error) {
+        EXPECT_EQ(std::string(error.what()), "[POST] " + server.Url("/v2/progress") + " was timeout.");
+    }
+    server.Release();
+}
+
+// A sender that records what it is asked and answers at once.
+class RecordingClient final : public ISynchronousClient, public IAsynchronousClient {
+public:
+    RawReply Send(Engine::HttpMethod, const std::string& path, const RequestOptions& options,
+                  const ConfigurationPtr&) override {
+        paths.push_back(path);
+        headers = options.HeaderParameters;
+        return RawReply{200, "OK", {}, "\"done\"", {}};
+    }
+    Engine::Task<RawReply> SendAsync(Engine::HttpMethod method, const std::string& path,
+                                     const RequestOptions& options, const ConfigurationPtr& configuration,
+                                     Engine::CancellationToken) override {
+        co_return Send(method, path, options, configuration);
+    }
+    JsonSerializerSettings SerializerSettings() const override { return {}; }
+    std::vector<std::string> paths;
+    StringMultimap headers;
+};
+
+TEST_F(ServiceClientTest, GameIdIsThePrefixAndOneBlank) {
+    const auto recording = std::make_shared<RecordingClient>();
+    ProgressLogRestControllerV2Api api(recording, recording, FactoryConfiguration());
+    Await(api.SubmitProgressWithHttpInfoAsync(ProgressLogRequest()));
+    EXPECT_EQ(recording->headers["X-GAME-ID"], (std::vector<std::string>{"game "}));
+    EXPECT_EQ(recording->headers.Keys(),
+              (std::vector<std::string>{"Content-Type", "Accept", "X-GAME-ID", "Authorization"}));
+}
+
+TEST_F(ServiceClientTest, ConstructorsMergeOrKeepTheirConfigurationAndCheckArguments) {
+    const auto global = GlobalConfiguration::Instance(Services::Level());
+    // Made without a base path: the service's process-wide one.
+    EXPECT_EQ(ProgressLogRestControllerV2Api().GetBasePath(), global->BasePath());
+    auto noBase = std::make_shared<Configuration>(Services::Level());
+    noBase->SetBasePath(std::nullopt);
+    EXPECT_EQ(ProgressLogRestControllerV2Api(noBase).GetBasePath(), global->BasePath());
+    EXPECT_EQ(
+        ProgressLogRestControllerV2Api(std::optional<std::string>(server.Url())).ApiClient()->BasePath(),
+        server.Url());
+
+    const auto object = std::make_shared<HttpClientObject>();
+    const auto handler = std::make_shared<HttpClientHandler>();
+    const auto recording = std::make_shared<RecordingClient>();
+    using Plumwick::Testing::ExpectInvalidArgument;
+    const std::shared_ptr<const Configuration> none;
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(none); }, "configuration");
+    ExpectInvalidArgument(
+        [&] { ProgressLogRestControllerV2Api api(nullptr, std::optional<std::string>(), handler); },
+        "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(nullptr, none, handler); },
+                          "configuration");
+    ExpectInvalidArgument(
+        [&] { ProgressLogRestControllerV2Api api(nullptr, FactoryConfiguration(), handler); }, "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(nullptr, nullptr, none); }, "client");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(recording, nullptr, none); },
+                          "asyncClient");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(recording, recording, nullptr); },
+                          "configuration");
+    ExpectInvalidArgument([&] { ProgressLogRestControllerV2Api api(std::optional<std::string>("")); },
+                          "basePath cannot be empty");
+
+    // Over a caller's HTTP client object: Dispose leaves it usable.
+    server.Reply("/v2/progress", CannedReply{.body = "ok"});
+    {
+        ProgressLogRestControllerV2Api borrowing(object, FactoryConfiguration(), handler);
+        borrowing.Dispose();
+    }
+    ProgressLogRestControllerV2Api again(object, std::optional<std::string>(server.Url()), handler);
+    EXPECT_EQ(Await(again.SubmitProgressAsync(ProgressLogRequest(1))), "ok");
+
+    // Given clients: nothing merged, no ApiClient, Dispose does nothing.
+    auto own = FactoryConfiguration();
+    own->SetBasePath("http://127.0.0.1:7/unmerged");
+    ProgressLogRestControllerV2Api given(recording, recording, own);
+    EXPECT_EQ(given.ApiClient(), nullptr);
+    EXPECT_EQ(given.Configuration(), own);
+    const Kerbo::Api::Services::IApiAccessor& accessor = given;
+    EXPECT_EQ(accessor.GetBasePath(), "http://127.0.0.1:7/unmerged");
+    given.Dispose();
+    EXPECT_EQ(Await(given.SubmitProgressAsync(ProgressLogRequest(1))), "\"done\"");
+    EXPECT_EQ(recording->paths, (std::vector<std::string>{"/v2/progress"}));
+    // An operation without a result decodes its reply untyped.
+    ItemsApi items(recording, recording, own);
+    EXPECT_EQ(Await(items.DeleteItemWithHttpInfoAsync(Uuid())).Data(), Json("done"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "backend/services/common/WireRecord.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/api/ApiUtil.h"
+#include "backend/runtime/CustomJsonCodec.h"
+#include "backend/services/common/EndpointImpl.h"
+#include "backend/services/common/RegionCodes.h"
+#include "backend/services/level/ProgressLogRequest.h"
+
+// A record with required members and a region, as the other services' records have them.
+namespace WireRecordTestModel {
+
+#define KERBO_TEST_PROFILE_ROLE(X) X(LEADER, "LEADER") X(COLEADER, "CO_LEADER")
+#define KERBO_TEST_PROFILE_MEMBERS(X)                                    \
+    X(DisplayName, "displayName", std::optional<std::string>, REQUIRED)  \
+    X(AccessToken, "access_token", std::optional<std::string>, REQUIRED) \
+    X(Score, "score", int64_t, REQUIRED)                                 \
+    X(Region, "region", std::optional<RegionEnum>, OPTIONAL)             \
+    X(Role, "role", RoleEnum, REQUIRED)                                  \
+    X(Tags, "tags", std::optional<std::vector<std::string>>, OPTIONAL)   \
+    X(Active, "active", bool, OPTIONAL)                                  \
+    X(TeamId, "teamId", Kerbo::Api::Client::Uuid, OPTIONAL)
+
+struct TestProfile {
+    enum class RegionEnum { KERBO_REGION_CODES(KERBO_ENUM_MEMBER) };
+    enum class RoleEnum { KERBO_TEST_PROFILE_ROLE(KERBO_ENUM_MEMBER) };
+
+    KERBO_TEST_PROFILE_MEMBERS(KERBO_RECORD_MEMBER)
+    KERBO_RECORD_OPERATIONS(TestProfile)
+};
+
+}  // namespace WireRecordTestModel
+
+KERBO_WIRE_ENUM(WireRecordTestModel::TestProfile::RegionEnum, KERBO_REGION_CODES)
+KERBO_WIRE_ENUM(WireRecordTestModel::TestProfile::RoleEnum, KERBO_TEST_PROFILE_ROLE)
+KERBO_RECORD_TABLE(WireRecordTestModel, TestProfile, KERBO_TEST_PROFILE_MEMBERS)
+
+namespace WireRecordTestModel {
+KERBO_DEFINE_RECORD_OPERATIONS(TestProfile)
+}  // namespace WireRecordTestModel
+
+namespace {
+
+using namespace Kerbo::Api::Client;
+using Kerbo::BLevelApi::Model::ProgressLogRequest;
+using WireRecordTestModel::TestProfile;
+
+class WireRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    static void InstallDefaults() { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
+};
+
+TEST_F(WireRecordTest, RegionCodesAreTheBackendsFortyNineInItsOrder) {
+    using Kerbo::Api::Services::REGION_CODES;
+    ASSERT_EQ(REGION_CODES.size(), 49u);
+    EXPECT_EQ(REGION_CODES.front().first, "AE");
+    EXPECT_EQ(REGION_CODES.back().first, "OTHER");
+    EXPECT_EQ(REGION_CODES[45], (std::pair<std::string_view, std::string_view>{"WORLDWIDE", "WORLD_WIDE"}));
+    EXPECT_EQ(REGION_CODES[4].first, "BE") << "BE before BD";
+    EXPECT_EQ(REGION_CODES[33].first, "PL") << "PL before PK";
+    for (size_t i = 0; i < REGION_CODES.size(); ++i) {
+        const auto member = static_cast<TestProfile::RegionEnum>(i);
+        EXPECT_EQ(GetEnumMemberAttrValue(member), REGION_CODES[i].second) << i;
+        if (i != 45) {
+            EXPECT_EQ(REGION_CODES[i].first, REGION_CODES[i].second) << "spelled alike";
+        }
+    }
+}
+
+TEST_F(WireRecordTest, ProgressLogRequestWritesEnumsFirstAndLeavesDefaultsOut) {
+    InstallDefaults();
+    struct Case {
+        ProgressLogRequest request;
+        const char* json;
+    };
+    const Case cases[] = {
+        {ProgressLogRequest(), "{}"},
+        {ProgressLogRequest(0, ProgressLogRequest::LevelTypeEnum::TYPE1,
+                            ProgressLogRequest::PlatformEnum::ANDROID),
+         R"({"levelType":"TYPE_1","platform":"ANDROID"})"},
+        {ProgressLogRequest(7, ProgressLogRequest::LevelTypeEnum::TYPE5,
+                            ProgressLogRequest::PlatformEnum::ANDROID),
+         R"({"levelType":"TYPE_5","platform":"ANDROID","level":7})"},
+        {ProgressLogRequest(3, std::nullopt, ProgressLogRequest::PlatformEnum::IOS, "net", std::nullopt, "ch",
+                            "dev", "ad", "1.2"),
+         R"({"platform":"IOS","level":3,"network":"net","channel":"ch","deviceId":"dev","vendorAdId":"ad","appVersion":"1.2"})"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CustomJsonCodec().Serialize(c.request), c.json);
+    }
+    EXPECT_EQ(ProgressLogRequest().ToJson(), "{}");
+    EXPECT_EQ(ProgressLogRequest(7).ToJson(), "{\n  \"level\": 7\n}") << "indented by two";
+}
+
+TEST_F(WireRecordTest, ToStringListsMembersInConstructorOrderWithMemberNames) {
+    EXPECT_EQ(
+        ProgressLogRequest().ToString(),
+        "class ProgressLogRequest {\n  Level: 0\n  LevelType: \n  Platform: \n  Network: \n  Campaign: \n"
+        "  Channel: \n  DeviceId: \n  VendorAdId: \n  AppVersion: \n}\n");
+    const TestProfile profile("Ann", "t", -4, TestProfile::RegionEnum::WORLDWIDE,
+                              TestProfile::RoleEnum::COLEADER, std::vector<std::string>{"a"}, true);
+    EXPECT_EQ(profile.ToString(),
+              "class TestProfile {\n  DisplayName: Ann\n  AccessToken: t\n  Score: -4\n  Region: WORLDWIDE\n"
+              "  Role: COLEADER\n  Tags: List\n  Active: True\n  TeamId: "
+              "00000000-0000-0000-0000-000000000000\n}\n");
+    EXPECT_TRUE(profile.Validate().empty());
+}
+
+TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
+    struct Case {
+        std::function<void()> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[] { TestProfile(std::nullopt, "t"); },
+         "displayName is a required property for TestProfile and cannot be null"},
+        {[] { TestProfile(std::nullopt, std::nullopt); },
+         "displayName is a required property for TestProfile and cannot be null"},
+        {[] { TestProfile("Ann"); }, "accessToken is a required property for TestProfile and cannot be null"},
+        {[] { TestProfile("Ann", std::nullopt, 0, std::nullopt); },
+         "accessToken is a required property for TestProfile and cannot be null"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.make();
+            ADD_FAILURE() << c.message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    // Optional and value members are never tested.
+    EXPECT_NO_THROW(TestProfile("Ann", "t"));
+}
+
+TEST_F(WireRecordTest, DecodingHoldsRequiredMembersAndIgnoresUnknownOnes) {
+    InstallDefaults();
+    struct Case {
+        const char* json;
+        int failure;  // 0: decodes
+        std::optional<std::string> displayName;
+        TestProfile::RoleEnum role;
+    };
+    const Case cases[] = {
+        {R"({"displayName":"Ann","access_token":"t","score":1,"role":"CO_LEADER","extra":[1]})", 0, "Ann",
+         TestProfile::RoleEnum::COLEADER},
+        {R"({"displayName":null,"access_token":"t","score":1,"role":"LEADER"})", 0, std::nullopt,
+         TestProfile::RoleEnum::LEADER},
+        {R"({"DISPLAYNAME":"Bo","access_token":"t","score":1,"role":"LEADER","region":"WORLD_WIDE"})", 0,
+         "Bo", TestProfile::RoleEnum::LEADER},
+        {R"({"access_token":"t","score":1,"role":"LEADER"})", 500, {}, {}},
+        {R"({"displayName":"Ann","access_token":"t","score":1})", 500, {}, {}},
+        {R"({"displayName":"Ann","access_token":"t","score":1,"role":"COLEADER"})", 500, {}, {}},
+        {R"({"displayName":"Ann","access_token":"t","score":"x","role":"LEADER"})", 500, {}, {}},
+        {R"({"displayName":"Ann","access_token":"t","score":1,"role":"LEADER","teamId":"nope"})",
+         500,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        try {
+            const auto profile = CustomJsonCodec().Deserialize<TestProfile>(ReplyContent{{}, c.json});
+            EXPECT_EQ(c.failure, 0) << c.json;
+            EXPECT_EQ(profile.DisplayName, c.displayName) << c.json;
+            EXPECT_EQ(profile.Role, c.role) << c.json;
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.ErrorCode, c.failure) << c.json;
+        }
+    }
+    const auto read = CustomJsonCodec().Deserialize<ProgressLogRequest>(
+        ReplyContent{{}, R"({"levelType":"TYPE_2","platform":"IOS","level":4,"unknown":true})"});
+    EXPECT_EQ(read.LevelType, ProgressLogRequest::LevelTypeEnum::TYPE2);
+    EXPECT_EQ(read.Platform, ProgressLogRequest::PlatformEnum::IOS);
+    EXPECT_EQ(read.Level, 4);
+}
+
+TEST_F(WireRecordTest, RequiredMembersAreWrittenAtTheirDefaultsAndRegionsAsWireStrings) {
+    TestProfile profile("Ann", "t");
+    profile.Region = TestProfile::RegionEnum::WORLDWIDE;
+    EXPECT_EQ(CustomJsonCodec().Serialize(profile),
+              R"({"region":"WORLD_WIDE","role":"LEADER","displayName":"Ann","access_token":"t","score":0})");
+    InstallDefaults();
+    profile.AccessToken.reset();
+    profile.Active = true;
+    profile.TeamId = *Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
+    EXPECT_EQ(CustomJsonCodec().Serialize(profile),
+              R"({"region":"WORLD_WIDE","role":"LEADER","displayName":"Ann","score":0,"active":true,)"
+              R"("teamId":"7c9e6679-7425-40de-944b-e07fc1f90ae7"})")
+        << "a none is left out once the defaults are installed, required or not";
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/async/Task.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/AsyncLoop.h"
+
+namespace Plumwick::Testing {
+
+// Steps frames until a task that waits on the HTTP client completes, waiting on the client's
+// worker between frames (bounded by a generous wall-clock limit, never a sleep); then its result,
+// or its error thrown.
+template <typename T>
+T AwaitHttp(const Engine::Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        Engine::HttpClient::WaitForActivity(std::chrono::milliseconds(100));
+        AsyncLoop::Step();
+    }
+    EXPECT_TRUE(task.IsCompleted());
+    return task.Result();
+}
+
+// make() fails with std::invalid_argument whose text is exactly text.
+inline void ExpectInvalidArgument(const std::function<void()>& make, const char* text) {
+    try {
+        make();
+        ADD_FAILURE() << "nothing refused; expected: " << text;
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), text);
+    }
+}
+
+}  // namespace Plumwick::Testing
