@@ -7,6 +7,7 @@
 
 #include "backend/auth/ApiClientFactory.h"
 #include "backend/auth/AuthExceptions.h"
+#include "backend/auth/AuthText.h"
 #include "backend/auth/FileStorage.h"
 #include "backend/auth/ILogger.h"
 #include "backend/auth/TokenManager.h"
@@ -21,9 +22,6 @@ std::mutex s_initLock;
 std::mutex s_instanceLock;
 std::shared_ptr<Authentication> s_instance;
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-}
 
 std::shared_ptr<Authentication> Required() {
     auto instance = Authentication::Instance();
@@ -41,21 +39,12 @@ const AuthClient::TokenManager::TokenApiProvider& TokenApiProvider() {
     return s_provider;
 }
 
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 }  // namespace
 
 Authentication::Authentication(std::string_view gameId, std::string_view dataDirectory,
                                std::shared_ptr<ILogger> logger) {
-    if (IsBlank(gameId)) {
+    if (AuthClient::detail::IsBlank(gameId)) {
         throw std::invalid_argument("Game ID cannot be null or empty.");
     }
     _logger = logger != nullptr ? std::move(logger) : std::make_shared<ConsoleLogger>();
@@ -136,7 +125,7 @@ Engine::Task<> Authentication::EnsureAuthenticatedWithRetryAsync(
             failure = std::current_exception();
         }
         ++attempts;
-        const std::string reason = MessageOf(failure);
+        const std::string reason = AuthClient::detail::MessageOf(failure);
         if (attempts >= maxRetries) {
             _logger->LogError("EnsureAuthenticated failed after " + std::to_string(maxRetries) +
                               " attempts. Last error: " + reason);

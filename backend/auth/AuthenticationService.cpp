@@ -5,6 +5,7 @@
 
 #include "backend/auth/ApiClientFactory.h"
 #include "backend/auth/AuthExceptions.h"
+#include "backend/auth/AuthText.h"
 #include "backend/auth/ILogger.h"
 #include "backend/auth/TokenManager.h"
 #include "backend/auth/UserManager.h"
@@ -27,15 +28,6 @@ std::string ProviderName(SocialLoginRequest::ProviderEnum provider) {
     return Kerbo::Api::Services::detail::MemberText(provider);
 }
 
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 }  // namespace
 
@@ -77,7 +69,7 @@ Engine::Task<> AuthenticationService::EnsureAuthenticatedAsync(std::optional<Use
         failure = std::current_exception();
     }
     if (failure) {
-        _logger->LogError("Anonymous Login Error: " + MessageOf(failure));
+        _logger->LogError("Anonymous Login Error: " + detail::MessageOf(failure));
         if (onError) {
             onError(failure);
         }

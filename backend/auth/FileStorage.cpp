@@ -6,15 +6,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "backend/auth/AuthText.h"
 #include "backend/auth/ILogger.h"
 #include "engine/content/AtomicFile.h"
 
 namespace Kerbo::AuthClient {
 namespace {
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-}
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
@@ -25,6 +23,10 @@ std::string ReadWhole(const std::filesystem::path& path, bool& missing, bool asT
     missing = !std::filesystem::exists(path, error);
     if (missing) {
         return {};
+    }
+    // A folder opens as a stream here but reads as nothing.
+    if (std::filesystem::is_directory(path, error)) {
+        throw std::runtime_error(std::generic_category().message(EISDIR));
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -44,7 +46,7 @@ std::string ReadWhole(const std::filesystem::path& path, bool& missing, bool asT
 
 FileStorage::FileStorage(std::string_view dataDirectory, std::shared_ptr<KerboApiClient::ILogger> logger)
     : _logger(std::move(logger)) {
-    if (IsBlank(dataDirectory)) {
+    if (detail::IsBlank(dataDirectory)) {
         throw std::invalid_argument("Data directory cannot be null or empty.");
     }
     std::error_code error;

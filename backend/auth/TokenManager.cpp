@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/auth/AuthText.h"
 #include "backend/auth/FileStorage.h"
 #include "backend/auth/ILogger.h"
 #include "backend/services/auth/TokenControllerApi.h"
@@ -18,18 +19,6 @@
 namespace Kerbo::AuthClient {
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void ReadMember(const nlohmann::json& value, std::optional<std::string>& target) {
     if (value.is_null()) {
@@ -89,9 +78,9 @@ TokenData TokenData::FromJson(std::string_view json) {
         throw std::runtime_error("The token data is not a JSON object.");
     }
     for (const auto& [name, value] : parsed.items()) {
-        if (EqualsIgnoringCase(name, "access_token")) {
+        if (detail::EqualsIgnoringCase(name, "access_token")) {
             ReadMember(value, data.AccessToken);
-        } else if (EqualsIgnoringCase(name, "refresh_token")) {
+        } else if (detail::EqualsIgnoringCase(name, "refresh_token")) {
             ReadMember(value, data.RefreshToken);
         }
     }
@@ -175,7 +164,7 @@ bool TokenManager::IsAuthenticated() const {
 
 void TokenManager::SaveTokenResponse(const BAuthServer::Model::TokenResponse& response) const {
     if (HoldsLineBreakOrNul(response.AccessToken) || HoldsLineBreakOrNul(response.RefreshToken)) {
-        throw std::invalid_argument("A token holds a line break or a NUL character; nothing is saved.");
+        throw std::runtime_error("A token holds a line break or a NUL character; nothing is saved.");
     }
     const TokenData data{response.AccessToken, response.RefreshToken};
     _storage->WriteData(TokenDataFileName, data.ToJson());

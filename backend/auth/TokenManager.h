@@ -54,7 +54,8 @@ public:
     TokenData CurrentTokenData() const;
     std::string AccessToken() const;
     bool IsAuthenticated() const;
-    // std::invalid_argument when a token holds a line break or a NUL; write failures reach the
+    // std::runtime_error when a token holds a line break or a NUL (so a refresh or registration
+    // fails like any bad answer); write failures reach the
     // caller.
     void SaveTokenResponse(const BAuthServer::Model::TokenResponse& response) const;
     bool IsTokenExpired() const;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "backend/auth/AuthText.h"
 #include "backend/auth/FileStorage.h"
 #include "backend/auth/ILogger.h"
 #include "backend/runtime/CustomJsonCodec.h"
@@ -20,8 +21,7 @@ nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
 // The id may not be null, though the codec would leave it at zero.
 void RequireIdValue(const Kerbo::Api::Client::Json& json) {
     for (const auto& [name, value] : json.items()) {
-        if (name.size() == 2 && (name[0] == 'i' || name[0] == 'I') && (name[1] == 'd' || name[1] == 'D') &&
-            value.is_null()) {
+        if (detail::EqualsIgnoringCase(name, "id") && value.is_null()) {
             throw std::runtime_error("The user id is null.");
         }
     }

@@ -298,8 +298,8 @@ TEST_F(AuthFilesTest, TokenWithALineBreakOrNulIsRefusedAndKeepsTheFile) {
     tokens.SaveTokenResponse(TokenResponse("good", "r"));
     const std::string before = ReadBytes(folder / "tokenData.dat");
     for (const std::string& bad : {std::string("a\rb"), std::string("a\nb"), std::string("a\0b", 3)}) {
-        EXPECT_THROW(tokens.SaveTokenResponse(TokenResponse(bad, "r")), std::invalid_argument);
-        EXPECT_THROW(tokens.SaveTokenResponse(TokenResponse("a", bad)), std::invalid_argument);
+        EXPECT_THROW(tokens.SaveTokenResponse(TokenResponse(bad, "r")), std::runtime_error);
+        EXPECT_THROW(tokens.SaveTokenResponse(TokenResponse("a", bad)), std::runtime_error);
     }
     EXPECT_EQ(ReadBytes(folder / "tokenData.dat"), before);
 }

@@ -248,12 +248,16 @@ TEST_F(AuthenticationTest, FailedRefreshLogsItsReasonThenRegistersAfterTheFirstW
     server.Reply("/v1/users", CannedReply{.body = Registered("\"ann\"")});
     auto flow = Start()->EnsureAuthenticatedWithRetryAsync(Request());
     Plumwick::Testing::AwaitHttp(flow);
+    // Each pass first asks for a stored social provider, which is not there.
+    const std::string noProvider = "warning: Unexpected error getting user data: No social provider is stored.";
     const std::vector<std::string> expected = {
+        noProvider,
         "warning: Access Token expired, refreshing...",
         "error: Failed to refresh tokens: Error calling GrantTokenByRefreshToken: down",
         "error: Failed to ensure valid token: Error calling GrantTokenByRefreshToken: down",
         "warning: EnsureAuthenticated attempt 1 failed. Retrying in 1000ms. Error: Error calling "
         "GrantTokenByRefreshToken: down",
+        noProvider,
         "info: Could not found valid AccessToken, logging in as anonymous user with DeviceId: dev",
         "info: Anonymous User registration is successful. Access and refresh tokens are granted for user: ID "
         "(" +
