@@ -22,7 +22,6 @@ std::mutex s_initLock;
 std::mutex s_instanceLock;
 std::shared_ptr<Authentication> s_instance;
 
-
 std::shared_ptr<Authentication> Required() {
     auto instance = Authentication::Instance();
     if (instance == nullptr) {
@@ -38,7 +37,6 @@ const AuthClient::TokenManager::TokenApiProvider& TokenApiProvider() {
     };
     return s_provider;
 }
-
 
 }  // namespace
 

@@ -28,7 +28,6 @@ std::string ProviderName(SocialLoginRequest::ProviderEnum provider) {
     return Kerbo::Api::Services::detail::MemberText(provider);
 }
 
-
 }  // namespace
 
 AuthenticationService::AuthenticationService(std::shared_ptr<KerboApiClient::ILogger> logger,

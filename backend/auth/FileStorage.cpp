@@ -13,7 +13,6 @@
 namespace Kerbo::AuthClient {
 namespace {
 
-
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // The whole file (as text: without a byte-order mark), or the reason it could not be read;

@@ -19,7 +19,6 @@
 namespace Kerbo::AuthClient {
 namespace {
 
-
 void ReadMember(const nlohmann::json& value, std::optional<std::string>& target) {
     if (value.is_null()) {
         return;
@@ -184,9 +183,14 @@ bool TokenManager::IsTokenExpired(int64_t nowUtcSeconds, std::string_view token)
     return token.empty() || TokenData::IsExpired(nowUtcSeconds, token);
 }
 
+void TokenManager::ClearAndRethrow(std::string_view line, const std::exception_ptr& failure) const {
+    _logger->LogError(std::string(line) + detail::MessageOf(failure));
+    ClearTokens();
+    std::rethrow_exception(failure);
+}
+
 Engine::Task<> TokenManager::EnsureValidTokenAsync() const {
     std::exception_ptr failure;
-    std::string reason;
     try {
         if (!IsAuthenticated() || !IsTokenExpired()) {
             co_return;
@@ -194,13 +198,10 @@ Engine::Task<> TokenManager::EnsureValidTokenAsync() const {
         _logger->LogWarning("Access Token expired, refreshing...");
         co_await RefreshTokensAsync();
         co_return;
-    } catch (const std::exception& error) {
+    } catch (...) {
         failure = std::current_exception();
-        reason = error.what();
     }
-    _logger->LogError("Failed to ensure valid token: " + reason);
-    ClearTokens();
-    std::rethrow_exception(failure);
+    ClearAndRethrow("Failed to ensure valid token: ", failure);
 }
 
 Engine::Task<> TokenManager::RefreshTokensAsync() const {
@@ -209,20 +210,16 @@ Engine::Task<> TokenManager::RefreshTokensAsync() const {
         throw std::logic_error("No refresh token available");
     }
     std::exception_ptr failure;
-    std::string reason;
     try {
         const auto api = _tokenApiProvider();
         const auto response = co_await api->GrantTokenByRefreshTokenAsync(refreshToken, std::nullopt);
         SaveTokenResponse(response);
         co_return;
-    } catch (const std::exception& error) {
+    } catch (...) {
         failure = std::current_exception();
-        reason = error.what();
     }
     // The reason only: the request address carries the refresh token in its query.
-    _logger->LogError("Failed to refresh tokens: " + reason);
-    ClearTokens();
-    std::rethrow_exception(failure);
+    ClearAndRethrow("Failed to refresh tokens: ", failure);
 }
 
 void TokenManager::ClearTokens() const {

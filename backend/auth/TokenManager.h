@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,9 @@ public:
     void Restore() const;
 
 private:
+    // Logs the line with the failure's message, deletes the token file and raises the failure.
+    [[noreturn]] void ClearAndRethrow(std::string_view line, const std::exception_ptr& failure) const;
+
     std::shared_ptr<FileStorage> _storage;
     std::shared_ptr<KerboApiClient::ILogger> _logger;
     TokenApiProvider _tokenApiProvider;

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "tests/backend/auth/AuthTestSupport.h"
 #include "tests/support/AsyncLoop.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -59,6 +60,8 @@ protected:
     }
 
     AsyncLoop loop;
+    // Keeps the lines off the console; the logger below records them.
+    Plumwick::Testing::CapturingLogSink sink;
     TemporaryFolder folder;
     std::shared_ptr<RecordingAuthLogger> logger = std::make_shared<RecordingAuthLogger>();
     std::shared_ptr<FileStorage> storage = std::make_shared<FileStorage>(folder.Path().string(), logger);

@@ -249,7 +249,8 @@ TEST_F(AuthenticationTest, FailedRefreshLogsItsReasonThenRegistersAfterTheFirstW
     auto flow = Start()->EnsureAuthenticatedWithRetryAsync(Request());
     Plumwick::Testing::AwaitHttp(flow);
     // Each pass first asks for a stored social provider, which is not there.
-    const std::string noProvider = "warning: Unexpected error getting user data: No social provider is stored.";
+    const std::string noProvider =
+        "warning: Unexpected error getting user data: No social provider is stored.";
     const std::vector<std::string> expected = {
         noProvider,
         "warning: Access Token expired, refreshing...",
@@ -282,6 +283,7 @@ TEST_F(AuthenticationTest, RegistrationWithANullUserNameSurvivesARestart) {
     EXPECT_EQ(server.RequestCount(), 1u) << "the account is kept";
     EXPECT_EQ(logger->Texts(),
               (std::vector<std::string>{
+                  "warning: Unexpected error getting user data: No social provider is stored.",
                   "info: AccessToken is valid and user is authenticated successfully, launching..."}));
 }
 

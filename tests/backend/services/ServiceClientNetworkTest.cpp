@@ -142,291 +142,270 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         R"({"platform":"ANDROID","brand":"b","model":"m","osVersion":"os","deviceId":"dev","vendorAdId":"ad",)"
         R"("idfv":"fv"})";
     const Model::SocialLoginRequest social(Model::SocialLoginRequest::ProviderEnum::APPLE, "st");
-    const Row rows[] =
-        {{"Certificates",
-          auth("tok",
-               [](auto configuration) -> Engine::Task<void> {
-                   co_await Api::CertControllerApi(configuration).CertificatesWithHttpInfoAsync();
-               }),
-          "GET",
-          "/certs",
-          "",
-          false,
-          "",
-          {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-         {"Certificates1",
-          auth("tok",
-               [](auto configuration) -> Engine::Task<void> {
-                   co_await Api::CertControllerApi(configuration).Certificates1WithHttpInfoAsync();
-               }),
-          "GET",
-          "/realms/kerbo/protocol/openid-connect/certs",
-          "",
-          false,
-          "",
-          {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-         {"Issuer",
-          auth("tok",
-               [](auto configuration) -> Engine::Task<void> {
-                   co_await Api::CertControllerApi(configuration).IssuerWithHttpInfoAsync();
-               }),
-          "GET",
-          "/realms/kerbo",
-          "",
-          false,
-          "",
-          {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-         {"GrantToken",
-          auth("tok",
-               [](auto configuration) -> Engine::Task<void> {
-                   co_await Api::TokenControllerApi(configuration).GrantTokenWithHttpInfoAsync("c i", "d&e");
-               }),
-          "POST",
-          "/token",
-          "clientId=c%20i&deviceId=d%26e",
-          false,
-          "",
-          {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+    const Row rows[] = {
+        {"Certificates",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).CertificatesWithHttpInfoAsync();
+              }),
+         "GET",
+         "/certs",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"Certificates1",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).Certificates1WithHttpInfoAsync();
+              }),
+         "GET",
+         "/realms/kerbo/protocol/openid-connect/certs",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"Issuer",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).IssuerWithHttpInfoAsync();
+              }),
+         "GET",
+         "/realms/kerbo",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"GrantToken",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration).GrantTokenWithHttpInfoAsync("c i", "d&e");
+              }),
+         "POST",
+         "/token",
+         "clientId=c%20i&deviceId=d%26e",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
          R"({"access_token":"a","refresh_token":"r"})"},
-              {"GrantToken1 leaves the absent optional queries out",
-               auth("tok",
-                    [](auto configuration) -> Engine::Task<void> {
-                        co_await Api::TokenControllerApi(configuration)
-                            .GrantToken1WithHttpInfoAsync("password", "kerbo", std::nullopt, std::nullopt,
-                                                          std::nullopt);
-                    }),
-               "POST",
-               "/realms/kerbo/protocol/openid-connect/token",
-               "grant_type=password&client_id=kerbo",
-               false,
-               "",
-               {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-              R"({"access_token":"a","refresh_token":"r"})"
-}
-,
-    {"GrantToken1 with every query",
-     auth("tok",
-          [](auto configuration) -> Engine::Task<void> {
-              co_await Api::TokenControllerApi(configuration)
-                  .GrantToken1WithHttpInfoAsync("refresh_token", "kerbo", "ann", "p=w", "r1");
-          }),
-     "POST",
-     "/realms/kerbo/protocol/openid-connect/token",
-     "grant_type=refresh_token&client_id=kerbo&username=ann&password=p%3Dw&refresh_token=r1",
-     false,
-     "",
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    R"({"access_token":"a","refresh_token":"r"})"
-}
-,
-    {"GrantTokenByRefreshToken with its first argument only",
-     auth("tok",
-          [](auto configuration) -> Engine::Task<void> {
-              co_await Api::TokenControllerApi(configuration)
-                  .GrantTokenByRefreshTokenWithHttpInfoAsync("a.b+c/d=", std::nullopt);
-          }),
-     "POST",
-     "/token/refresh",
-     "refreshToken=a.b%2Bc%2Fd%3D",
-     false,
-     "",
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    R"({"access_token":"a","refresh_token":"r"})"
-}
-,
-    {"GrantTokenByRefreshToken with both",
-     auth("tok",
-          [](auto configuration) -> Engine::Task<void> {
-              co_await Api::TokenControllerApi(configuration)
-                  .GrantTokenByRefreshTokenWithHttpInfoAsync("r1", "r2");
-          }),
-     "POST",
-     "/token/refresh",
-     "refreshToken=r1&refresh_token=r2",
-     false,
-     "",
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    R"({"access_token":"a","refresh_token":"r"})"
-}
-,
-    {"GrantTokenByRefreshToken with neither",
-     auth("tok",
-          [](auto configuration) -> Engine::Task<void> {
-              co_await Api::TokenControllerApi(configuration)
-                  .GrantTokenByRefreshTokenWithHttpInfoAsync(std::nullopt, std::nullopt);
-          }),
-     "POST",
-     "/token/refresh",
-     "",
-     false,
-     "",
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    R"({"access_token":"a","refresh_token":"r"})"
-}
-,
-    {"Create sends the game id and never a bearer token",
-     auth("tok",
-          [registration](auto configuration) -> Engine::Task<void> {
-              co_await Api::UserRestControllerApi(configuration).CreateWithHttpInfoAsync(registration);
-          }),
-     "POST",
-     "/v1/users/anonymous",
-     "",
-     true,
-     registrationJson,
-     {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
-    R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"
-}
-,
-    {"CreateByDeviceId sends the game id and never a bearer token",
-     auth("tok",
-          [registration](auto configuration) -> Engine::Task<void> {
-              co_await Api::UserRestControllerApi(configuration)
-                  .CreateByDeviceIdWithHttpInfoAsync(registration);
-          }),
-     "POST",
-     "/v1/users",
-     "",
-     true,
-     registrationJson,
-     {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
-    R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"
-}
-,
-    {"CreateByDeviceId without a game id key sends neither",
-     [registration](ServiceClientTest& test) -> Engine::Task<void> {
-         auto configuration = test.FactoryConfiguration("tok", Services::Auth());
-         configuration->SetApiKeyPrefix({});
-         co_await Api::UserRestControllerApi(configuration).CreateByDeviceIdWithHttpInfoAsync(registration);
-     },
-     "POST",
-     "/v1/users",
-     "",
-     true,
-     registrationJson,
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"
-}
-,
-    {"LinkUser sends the game id and the bearer token",
-     auth("tok",
-          [social](auto configuration) -> Engine::Task<void> {
-              co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
-          }),
-     "POST",
-     "/v1/social/link-user",
-     "",
-     true,
-     R"({"provider":"APPLE","token":"st"})",
-     {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
-    R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"
-}
-,
-    {"LinkUser with an empty access token sends the game id only",
-     auth("",
-          [social](auto configuration) -> Engine::Task<void> {
-              co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
-          }),
-     "POST",
-     "/v1/social/link-user",
-     "",
-     true,
-     R"({"provider":"APPLE","token":"st"})",
-     {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
-    R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"
-}
-,
-    {"SocialUserLinked sends the game id and the bearer token",
-     auth("tok",
-          [social](auto configuration) -> Engine::Task<void> {
-              co_await Api::SocialLoginRestControllerApi(configuration)
-                  .SocialUserLinkedWithHttpInfoAsync(social);
-          }),
-     "POST",
-     "/v1/social/is-linked",
-     "",
-     true,
-     R"({"provider":"APPLE","token":"st"})",
-     {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
-    "true"
-}
-,
-    {"SubmitProgress level 0",
-     level("tok", ProgressLogRequest(0, LevelType::TYPE1, Platform::ANDROID)),
-     "POST",
-     "/v2/progress",
-     "",
-     true,
-     R"({"levelType":"TYPE_1","platform":"ANDROID"})",
-     {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
-    {"SubmitProgress level 7",
-     level("tok", ProgressLogRequest(7, LevelType::TYPE5, Platform::ANDROID)),
-     "POST",
-     "/v2/progress",
-     "",
-     true,
-     R"({"levelType":"TYPE_5","platform":"ANDROID","level":7})",
-     {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
-    {"SubmitProgress without a token",
-     level("", ProgressLogRequest()),
-     "POST",
-     "/v2/progress",
-     "",
-     true,
-     "{}",
-     {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
-    {"GetItem escapes the path and leaves an absent query out",
-     items(
-         [](ItemsApi& api) -> Engine::Task<void> {
-             co_await api.GetItemAsync("a b/../c", std::nullopt, 0, std::nullopt);
+        {"GrantToken1 leaves the absent optional queries out",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantToken1WithHttpInfoAsync("password", "kerbo", std::nullopt, std::nullopt,
+                                                    std::nullopt);
+              }),
+         "POST",
+         "/realms/kerbo/protocol/openid-connect/token",
+         "grant_type=password&client_id=kerbo",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantToken1 with every query",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantToken1WithHttpInfoAsync("refresh_token", "kerbo", "ann", "p=w", "r1");
+              }),
+         "POST",
+         "/realms/kerbo/protocol/openid-connect/token",
+         "grant_type=refresh_token&client_id=kerbo&username=ann&password=p%3Dw&refresh_token=r1",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with its first argument only",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync("a.b+c/d=", std::nullopt);
+              }),
+         "POST",
+         "/token/refresh",
+         "refreshToken=a.b%2Bc%2Fd%3D",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with both",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync("r1", "r2");
+              }),
+         "POST",
+         "/token/refresh",
+         "refreshToken=r1&refresh_token=r2",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with neither",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync(std::nullopt, std::nullopt);
+              }),
+         "POST",
+         "/token/refresh",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"Create sends the game id and never a bearer token",
+         auth("tok",
+              [registration](auto configuration) -> Engine::Task<void> {
+                  co_await Api::UserRestControllerApi(configuration).CreateWithHttpInfoAsync(registration);
+              }),
+         "POST",
+         "/v1/users/anonymous",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"CreateByDeviceId sends the game id and never a bearer token",
+         auth("tok",
+              [registration](auto configuration) -> Engine::Task<void> {
+                  co_await Api::UserRestControllerApi(configuration)
+                      .CreateByDeviceIdWithHttpInfoAsync(registration);
+              }),
+         "POST",
+         "/v1/users",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"CreateByDeviceId without a game id key sends neither",
+         [registration](ServiceClientTest& test) -> Engine::Task<void> {
+             auto configuration = test.FactoryConfiguration("tok", Services::Auth());
+             configuration->SetApiKeyPrefix({});
+             co_await Api::UserRestControllerApi(configuration)
+                 .CreateByDeviceIdWithHttpInfoAsync(registration);
          },
-         false),
-     "GET",
-     "/v1/items/a%20b%2F..%2Fc/info",
-     "page=0",
-     false,
-     "",
-     {{"X-GAME-ID", ""}, {"Authorization", ""}}},
-    {"GetItem with HTTP Basic and an empty query text",
-     items([](ItemsApi& api) -> Engine::Task<void> { co_await api.GetItemAsync("\xC3\xA9", "", 2, "t1"); },
-           true),
-     "GET",
-     "/v1/items/%C3%A9/info",
-     "name=&page=2",
-     false,
-     "",
-     {{"Authorization", "Basic YW5uOnB3"}, {"X-Trace", "t1"}}},
-    {"DeleteItem runs the key and bearer blocks",
-     items(
-         [](ItemsApi& api) -> Engine::Task<void> {
-             co_await api.DeleteItemAsync(*Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
-         },
-         true),
-     "DELETE",
-     "/v1/items/7c9e6679-7425-40de-944b-e07fc1f90ae7",
-     "",
-     false,
-     "",
-     {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
-}
-;
-for (const Row& row : rows) {
-    server.Reply(row.path, CannedReply{.body = row.reply});
-    const size_t before = server.RequestCount();
-    Await(row.send(*this));
-    ASSERT_EQ(server.RequestCount(), before + 1) << row.call;
-    const auto received = server.Requests().back();
-    EXPECT_EQ(received.method, row.verb) << row.call;
-    EXPECT_EQ(received.path, row.path) << row.call;
-    EXPECT_EQ(received.query, row.query) << row.call;
-    EXPECT_EQ(received.HasHeader("Content-Type"), row.contentType) << row.call;
-    EXPECT_EQ(received.body, row.body) << row.call;
-    EXPECT_EQ(received.Header("Accept"), "application/json") << row.call;
-    for (const auto& [name, value] : row.authentication) {
-        EXPECT_EQ(received.HasHeader(name), !value.empty()) << row.call << ": " << name;
-        EXPECT_EQ(received.Header(name), value) << row.call << ": " << name;
+         "POST",
+         "/v1/users",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"LinkUser sends the game id and the bearer token",
+         auth("tok",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/link-user",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"LinkUser with an empty access token sends the game id only",
+         auth("",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/link-user",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"SocialUserLinked sends the game id and the bearer token",
+         auth("tok",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration)
+                      .SocialUserLinkedWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/is-linked",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         "true"},
+        {"SubmitProgress level 0",
+         level("tok", ProgressLogRequest(0, LevelType::TYPE1, Platform::ANDROID)),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         R"({"levelType":"TYPE_1","platform":"ANDROID"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"SubmitProgress level 7",
+         level("tok", ProgressLogRequest(7, LevelType::TYPE5, Platform::ANDROID)),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         R"({"levelType":"TYPE_5","platform":"ANDROID","level":7})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"SubmitProgress without a token",
+         level("", ProgressLogRequest()),
+         "POST",
+         "/v2/progress",
+         "",
+         true,
+         "{}",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
+        {"GetItem escapes the path and leaves an absent query out",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> {
+                 co_await api.GetItemAsync("a b/../c", std::nullopt, 0, std::nullopt);
+             },
+             false),
+         "GET",
+         "/v1/items/a%20b%2F..%2Fc/info",
+         "page=0",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"GetItem with HTTP Basic and an empty query text",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> { co_await api.GetItemAsync("\xC3\xA9", "", 2, "t1"); },
+             true),
+         "GET",
+         "/v1/items/%C3%A9/info",
+         "name=&page=2",
+         false,
+         "",
+         {{"Authorization", "Basic YW5uOnB3"}, {"X-Trace", "t1"}}},
+        {"DeleteItem runs the key and bearer blocks",
+         items(
+             [](ItemsApi& api) -> Engine::Task<void> {
+                 co_await api.DeleteItemAsync(*Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"));
+             },
+             true),
+         "DELETE",
+         "/v1/items/7c9e6679-7425-40de-944b-e07fc1f90ae7",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+    };
+    for (const Row& row : rows) {
+        server.Reply(row.path, CannedReply{.body = row.reply});
+        const size_t before = server.RequestCount();
+        Await(row.send(*this));
+        ASSERT_EQ(server.RequestCount(), before + 1) << row.call;
+        const auto received = server.Requests().back();
+        EXPECT_EQ(received.method, row.verb) << row.call;
+        EXPECT_EQ(received.path, row.path) << row.call;
+        EXPECT_EQ(received.query, row.query) << row.call;
+        EXPECT_EQ(received.HasHeader("Content-Type"), row.contentType) << row.call;
+        EXPECT_EQ(received.body, row.body) << row.call;
+        EXPECT_EQ(received.Header("Accept"), "application/json") << row.call;
+        for (const auto& [name, value] : row.authentication) {
+            EXPECT_EQ(received.HasHeader(name), !value.empty()) << row.call << ": " << name;
+            EXPECT_EQ(received.Header(name), value) << row.call << ": " << name;
+        }
     }
-}
 }
 
 TEST_F(ServiceClientTest, StringResultIsTheRawBodyAndErrorsComeFromTheDefaultFactory) {
