@@ -1,6 +1,7 @@
 #include "engine/content/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,7 +93,8 @@ void AtomicFile::SetChunkSize(size_t bytes) {
     s_chunkSize.store(bytes);
 }
 
-FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
+FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes,
+                             std::filesystem::perms permissions) {
     if (target.empty() || !target.has_filename()) {
         return FileResult::Failure(ErrorText(EINVAL));
     }
@@ -100,6 +102,12 @@ FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_vi
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file.IsOpen()) {
         return FileResult::Failure(ErrorText(errno));
+    }
+    // Set on the open file before any byte goes in: a leftover temporary keeps its old mode
+    // through O_CREAT, and the content must never be readable by others even for a moment.
+    if (permissions != DEFAULT_PERMISSIONS &&
+        ::fchmod(file.Get(), static_cast<mode_t>(permissions & std::filesystem::perms::mask)) != 0) {
+        return FailAndRemove(temporary, errno);
     }
     if (const int error = WriteAll(file.Get(), bytes)) {
         return FailAndRemove(temporary, error);

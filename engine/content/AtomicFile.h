@@ -27,8 +27,14 @@ using AtomicWriteObserver = void (*)(AtomicWriteStep step, size_t bytesWritten);
 class AtomicFile final {
 public:
     // A failure before the rename leaves the target as it was. A failure to flush the folder comes
-    // after it: the new content is in place but might not survive a power loss.
-    static FileResult Write(const std::filesystem::path& target, std::string_view bytes);
+    // after it: the new content is in place but might not survive a power loss. The file gets the
+    // given permissions exactly (owner-only for credentials); by default read-write for all less
+    // the process's umask.
+    static FileResult Write(const std::filesystem::path& target, std::string_view bytes,
+                            std::filesystem::perms permissions = DEFAULT_PERMISSIONS);
+    static constexpr std::filesystem::perms DEFAULT_PERMISSIONS = std::filesystem::perms::unknown;
+    static constexpr std::filesystem::perms OWNER_ONLY =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
     // target + ".tmp"; a leftover from a crash is overwritten by the next write.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);

@@ -152,7 +152,8 @@ void CheckArgumentCount(const OperationSpec& operation, size_t count) {
 }
 
 void ThrowMissing(const OperationSpec& operation, const ParameterSpec& parameter) {
-    throw Client::ApiException(400, "Missing required parameter '" + std::string(parameter.name) +
+    const std::string_view argument = parameter.argument.empty() ? parameter.name : parameter.argument;
+    throw Client::ApiException(400, "Missing required parameter '" + std::string(argument) +
                                         "' when calling " + std::string(operation.className) + "->" +
                                         std::string(operation.name));
 }

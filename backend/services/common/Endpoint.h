@@ -48,6 +48,9 @@ struct ParameterSpec {
     ParameterIn in;
     // A required argument that can be none (an empty optional) fails the call before it is sent.
     bool required;
+    // The argument's own name where it differs from the wire name ("grantType" for "grant_type"),
+    // for the missing-argument text.
+    std::string_view argument = {};
 };
 
 struct OperationSpec {

@@ -7,6 +7,10 @@
 #include "backend/runtime/ApiClient.h"
 #include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/HttpClientHandler.h"
+#include "backend/services/auth/CertControllerApi.h"
+#include "backend/services/auth/SocialLoginRestControllerApi.h"
+#include "backend/services/auth/TokenControllerApi.h"
+#include "backend/services/auth/UserRestControllerApi.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "tests/support/AsyncLoop.h"
@@ -70,8 +74,9 @@ protected:
 
 public:
     // As the client factories make it: the game id as the key's prefix, no key.
-    std::shared_ptr<Configuration> FactoryConfiguration(std::optional<std::string> token = "tok") const {
-        auto configuration = std::make_shared<Configuration>(Services::Level());
+    std::shared_ptr<Configuration> FactoryConfiguration(
+        std::optional<std::string> token = "tok", const ServiceDefaults& service = Services::Level()) const {
+        auto configuration = std::make_shared<Configuration>(service);
         configuration->SetBasePath(server.Url());
         configuration->AddApiKeyPrefix("X-GAME-ID", "game");
         configuration->SetAccessToken(std::move(token));
@@ -103,6 +108,8 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         // "" value: absent. The server trims the blank that ends "X-GAME-ID" (see
         // GameIdIsThePrefixAndOneBlank).
         std::vector<std::pair<std::string, std::string>> authentication;
+        // What the server answers, in the operation's result type.
+        std::string reply = "\"ok\"";
     };
     const auto level = [](std::optional<std::string> token, ProgressLogRequest request) {
         return [token, request](ServiceClientTest& test) -> Engine::Task<void> {
@@ -121,7 +128,208 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
             co_await call(api);
         };
     };
+    // An auth service call over a factory configuration, which the token and realm operations
+    // must ignore.
+    const auto auth = [](std::optional<std::string> token, auto call) {
+        return [token, call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration(token, Services::Auth()));
+        };
+    };
+    using namespace Kerbo::BAuthServer;
+    const Model::UserRegistrationRequest registration(
+        "b", "m", "os", "dev", "ad", Model::UserRegistrationRequest::PlatformEnum::ANDROID, "fv");
+    const char* registrationJson =
+        R"({"platform":"ANDROID","brand":"b","model":"m","osVersion":"os","deviceId":"dev","vendorAdId":"ad",)"
+        R"("idfv":"fv"})";
+    const Model::SocialLoginRequest social(Model::SocialLoginRequest::ProviderEnum::APPLE, "st");
     const Row rows[] = {
+        {"Certificates",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).CertificatesWithHttpInfoAsync();
+              }),
+         "GET",
+         "/certs",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"Certificates1",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).Certificates1WithHttpInfoAsync();
+              }),
+         "GET",
+         "/realms/kerbo/protocol/openid-connect/certs",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"Issuer",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::CertControllerApi(configuration).IssuerWithHttpInfoAsync();
+              }),
+         "GET",
+         "/realms/kerbo",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}}},
+        {"GrantToken",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration).GrantTokenWithHttpInfoAsync("c i", "d&e");
+              }),
+         "POST",
+         "/token",
+         "clientId=c%20i&deviceId=d%26e",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantToken1 leaves the absent optional queries out",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantToken1WithHttpInfoAsync("password", "kerbo", std::nullopt, std::nullopt,
+                                                    std::nullopt);
+              }),
+         "POST",
+         "/realms/kerbo/protocol/openid-connect/token",
+         "grant_type=password&client_id=kerbo",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantToken1 with every query",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantToken1WithHttpInfoAsync("refresh_token", "kerbo", "ann", "p=w", "r1");
+              }),
+         "POST",
+         "/realms/kerbo/protocol/openid-connect/token",
+         "grant_type=refresh_token&client_id=kerbo&username=ann&password=p%3Dw&refresh_token=r1",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with its first argument only",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync("a.b+c/d=", std::nullopt);
+              }),
+         "POST",
+         "/token/refresh",
+         "refreshToken=a.b%2Bc%2Fd%3D",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with both",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync("r1", "r2");
+              }),
+         "POST",
+         "/token/refresh",
+         "refreshToken=r1&refresh_token=r2",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"GrantTokenByRefreshToken with neither",
+         auth("tok",
+              [](auto configuration) -> Engine::Task<void> {
+                  co_await Api::TokenControllerApi(configuration)
+                      .GrantTokenByRefreshTokenWithHttpInfoAsync(std::nullopt, std::nullopt);
+              }),
+         "POST",
+         "/token/refresh",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"access_token":"a","refresh_token":"r"})"},
+        {"Create sends the game id and never a bearer token",
+         auth("tok",
+              [registration](auto configuration) -> Engine::Task<void> {
+                  co_await Api::UserRestControllerApi(configuration).CreateWithHttpInfoAsync(registration);
+              }),
+         "POST",
+         "/v1/users/anonymous",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"CreateByDeviceId sends the game id and never a bearer token",
+         auth("tok",
+              [registration](auto configuration) -> Engine::Task<void> {
+                  co_await Api::UserRestControllerApi(configuration)
+                      .CreateByDeviceIdWithHttpInfoAsync(registration);
+              }),
+         "POST",
+         "/v1/users",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"CreateByDeviceId without a game id key sends neither",
+         [registration](ServiceClientTest& test) -> Engine::Task<void> {
+             auto configuration = test.FactoryConfiguration("tok", Services::Auth());
+             configuration->SetApiKeyPrefix({});
+             co_await Api::UserRestControllerApi(configuration)
+                 .CreateByDeviceIdWithHttpInfoAsync(registration);
+         },
+         "POST",
+         "/v1/users",
+         "",
+         true,
+         registrationJson,
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"LinkUser sends the game id and the bearer token",
+         auth("tok",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/link-user",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"LinkUser with an empty access token sends the game id only",
+         auth("",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration).LinkUserWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/link-user",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"},"token":{"access_token":"a","refresh_token":"r"}})"},
+        {"SocialUserLinked sends the game id and the bearer token",
+         auth("tok",
+              [social](auto configuration) -> Engine::Task<void> {
+                  co_await Api::SocialLoginRestControllerApi(configuration)
+                      .SocialUserLinkedWithHttpInfoAsync(social);
+              }),
+         "POST",
+         "/v1/social/is-linked",
+         "",
+         true,
+         R"({"provider":"APPLE","token":"st"})",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         "true"},
         {"SubmitProgress level 0",
          level("tok", ProgressLogRequest(0, LevelType::TYPE1, Platform::ANDROID)),
          "POST",
@@ -182,7 +390,7 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
     };
     for (const Row& row : rows) {
-        server.Reply(row.path, CannedReply{.body = "\"ok\""});
+        server.Reply(row.path, CannedReply{.body = row.reply});
         const size_t before = server.RequestCount();
         Await(row.send(*this));
         ASSERT_EQ(server.RequestCount(), before + 1) << row.call;
@@ -261,6 +469,88 @@ TEST_F(ServiceClientTest, MissingRequiredArgumentFailsBeforeAnythingIsSent) {
         EXPECT_STREQ(error.what(), "Missing required parameter 'itemId' when calling ItemsApi->GetItem");
     }
     EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(ServiceClientTest, AuthServiceMissingArgumentsAreNamedInParameterOrder) {
+    using namespace Kerbo::BAuthServer;
+    const auto configuration = FactoryConfiguration("tok", Services::Auth());
+    Api::TokenControllerApi tokens(configuration);
+    Api::UserRestControllerApi users(configuration);
+    Api::SocialLoginRestControllerApi social(configuration);
+    const std::optional<std::string> none;
+    struct Case {
+        std::function<Engine::Task<void>()> call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&]() -> Engine::Task<void> { co_await social.LinkUserAsync(std::nullopt); },
+         "Missing required parameter 'socialLoginRequest' when calling "
+         "SocialLoginRestControllerApi->LinkUser"},
+        {[&]() -> Engine::Task<void> { co_await social.SocialUserLinkedAsync(std::nullopt); },
+         "Missing required parameter 'socialLoginRequest' when calling "
+         "SocialLoginRestControllerApi->SocialUserLinked"},
+        {[&]() -> Engine::Task<void> { co_await tokens.GrantTokenAsync(none, none); },
+         "Missing required parameter 'clientId' when calling TokenControllerApi->GrantToken"},
+        {[&]() -> Engine::Task<void> { co_await tokens.GrantTokenAsync("c", none); },
+         "Missing required parameter 'deviceId' when calling TokenControllerApi->GrantToken"},
+        {[&]() -> Engine::Task<void> { co_await tokens.GrantToken1Async(none, none, "u", "p", "r"); },
+         "Missing required parameter 'grantType' when calling TokenControllerApi->GrantToken1"},
+        {[&]() -> Engine::Task<void> { co_await tokens.GrantToken1Async("g", none, "u", "p", "r"); },
+         "Missing required parameter 'clientId' when calling TokenControllerApi->GrantToken1"},
+        {[&]() -> Engine::Task<void> { co_await users.CreateAsync(std::nullopt); },
+         "Missing required parameter 'userRegistrationRequest' when calling UserRestControllerApi->Create"},
+        {[&]() -> Engine::Task<void> { co_await users.CreateByDeviceIdAsync(std::nullopt); },
+         "Missing required parameter 'userRegistrationRequest' when calling "
+         "UserRestControllerApi->CreateByDeviceId"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Await(c.call());
+            ADD_FAILURE() << c.message;
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.ErrorCode, 400) << c.message;
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(ServiceClientTest, AuthServiceResultsAreDecodedAndErrorsNameTheOperation) {
+    using namespace Kerbo::BAuthServer;
+    auto configuration = FactoryConfiguration("tok", Services::Auth());
+    Api::SocialLoginRestControllerApi social(configuration);
+    Api::TokenControllerApi tokens(configuration);
+    const Model::SocialLoginRequest request(Model::SocialLoginRequest::ProviderEnum::GOOGLE, "st");
+    server.Reply("/v1/social/is-linked", CannedReply{.body = "false"});
+    EXPECT_FALSE(Await(social.SocialUserLinkedAsync(request)));
+    server.Reply("/v1/social/is-linked", CannedReply{.body = "true"});
+    EXPECT_TRUE(Await(social.SocialUserLinkedAsync(request)));
+    server.Reply("/token/refresh", CannedReply{.body = R"({"access_token":"a","refresh_token":null})"});
+    const auto pair = Await(tokens.GrantTokenByRefreshTokenAsync("r", std::nullopt));
+    EXPECT_EQ(pair.AccessToken, "a");
+    EXPECT_EQ(pair.RefreshToken, std::nullopt);
+    struct Case {
+        CannedReply reply;
+        int code;
+        const char* message;
+    };
+    const Case failures[] = {
+        {CannedReply{.body = R"({"access_token":"a"})"}, 500, nullptr},
+        {CannedReply{.status = 401, .body = "no"}, 401, "Error calling GrantTokenByRefreshToken: no"},
+    };
+    for (const Case& c : failures) {
+        server.Reply("/token/refresh", c.reply);
+        try {
+            Await(tokens.GrantTokenByRefreshTokenAsync("secret-refresh", std::nullopt));
+            ADD_FAILURE() << c.code;
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.ErrorCode, c.code);
+            if (c.message != nullptr) {
+                EXPECT_STREQ(error.what(), c.message);
+            }
+            EXPECT_EQ(std::string(error.what()).find("secret-refresh"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(ServiceClientTest, BlockingShapesRunOffTheMainThreadOnly) {

@@ -4,6 +4,11 @@
 
 #include "backend/api/ApiUtil.h"
 #include "backend/runtime/CustomJsonCodec.h"
+#include "backend/services/auth/SocialLoginRequest.h"
+#include "backend/services/auth/TokenResponse.h"
+#include "backend/services/auth/User.h"
+#include "backend/services/auth/UserRegistrationRequest.h"
+#include "backend/services/auth/UserResponse.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/common/RegionCodes.h"
 #include "backend/services/level/ProgressLogRequest.h"
@@ -45,6 +50,7 @@ namespace {
 using namespace Kerbo::Api::Client;
 using Kerbo::BLevelApi::Model::ProgressLogRequest;
 using WireRecordTestModel::TestProfile;
+namespace AuthModel = Kerbo::BAuthServer::Model;
 
 class WireRecordTest : public ::testing::Test {
 protected:
@@ -92,6 +98,14 @@ TEST_F(WireRecordTest, ProgressLogRequestWritesEnumsFirstAndLeavesDefaultsOut) {
         EXPECT_EQ(CustomJsonCodec().Serialize(c.request), c.json);
     }
     EXPECT_EQ(ProgressLogRequest().ToJson(), "{}");
+    // Enum members first: the platform leads though the constructor takes it sixth; an enum never
+    // set writes its first member.
+    EXPECT_EQ(CustomJsonCodec().Serialize(AuthModel::UserRegistrationRequest()), R"({"platform":"IOS"})");
+    EXPECT_EQ(CustomJsonCodec().Serialize(AuthModel::SocialLoginRequest()), R"({"provider":"GOOGLE"})");
+    EXPECT_EQ(
+        CustomJsonCodec().Serialize(
+            AuthModel::User(*Uuid::Parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"), "u", "d", "v")),
+        R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v"})");
     EXPECT_EQ(ProgressLogRequest(7).ToJson(), "{\n  \"level\": 7\n}") << "indented by two";
 }
 
@@ -107,6 +121,17 @@ TEST_F(WireRecordTest, ToStringListsMembersInConstructorOrderWithMemberNames) {
               "  Role: COLEADER\n  Tags: List\n  Active: True\n  TeamId: "
               "00000000-0000-0000-0000-000000000000\n}\n");
     EXPECT_TRUE(profile.Validate().empty());
+    EXPECT_EQ(AuthModel::UserRegistrationRequest(
+                  "b", "m", "o", "d", "v", AuthModel::UserRegistrationRequest::PlatformEnum::ANDROID, "f")
+                  .ToString(),
+              "class UserRegistrationRequest {\n  Brand: b\n  Model: m\n  OsVersion: o\n  DeviceId: d\n"
+              "  VendorAdId: v\n  Platform: ANDROID\n  Idfv: f\n}\n");
+    EXPECT_EQ(
+        AuthModel::UserResponse(AuthModel::User(Uuid(), "u", "d", "v"), AuthModel::TokenResponse("a", "r"))
+            .ToString(),
+        "class UserResponse {\n  User: class User {\n  Id: 00000000-0000-0000-0000-000000000000\n"
+        "  Username: u\n  DeviceId: d\n  VendorAdId: v\n}\n\n  Token: class TokenResponse {\n"
+        "  AccessToken: a\n  RefreshToken: r\n}\n\n}\n");
 }
 
 TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
@@ -122,6 +147,31 @@ TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
         {[] { TestProfile("Ann"); }, "accessToken is a required property for TestProfile and cannot be null"},
         {[] { TestProfile("Ann", std::nullopt, 0, std::nullopt); },
          "accessToken is a required property for TestProfile and cannot be null"},
+        {[] { AuthModel::UserRegistrationRequest(std::nullopt, std::nullopt); },
+         "brand is a required property for UserRegistrationRequest and cannot be null"},
+        {[] { AuthModel::UserRegistrationRequest("b", "m", "o", "d", std::nullopt); },
+         "vendorAdId is a required property for UserRegistrationRequest and cannot be null"},
+        {[] {
+             AuthModel::UserRegistrationRequest("b", "m", "o", "d", "v",
+                                                AuthModel::UserRegistrationRequest::PlatformEnum::IOS);
+         },
+         "idfv is a required property for UserRegistrationRequest and cannot be null"},
+        {[] { AuthModel::User(Uuid(), std::nullopt, "d", "v"); },
+         "username is a required property for User and cannot be null"},
+        {[] { AuthModel::User(Uuid(), "u", "d", std::nullopt); },
+         "vendorAdId is a required property for User and cannot be null"},
+        {[] {
+             AuthModel::SocialLoginRequest(AuthModel::SocialLoginRequest::ProviderEnum::APPLE, std::nullopt);
+         },
+         "token is a required property for SocialLoginRequest and cannot be null"},
+        {[] { AuthModel::TokenResponse(std::nullopt, "r"); },
+         "accessToken is a required property for TokenResponse and cannot be null"},
+        {[] { AuthModel::TokenResponse("a", std::nullopt); },
+         "refreshToken is a required property for TokenResponse and cannot be null"},
+        {[] { AuthModel::UserResponse(std::nullopt, AuthModel::TokenResponse("a", "r")); },
+         "user is a required property for UserResponse and cannot be null"},
+        {[] { AuthModel::UserResponse(AuthModel::User(Uuid(), "u", "d", "v"), std::nullopt); },
+         "token is a required property for UserResponse and cannot be null"},
     };
     for (const Case& c : cases) {
         try {
@@ -133,6 +183,7 @@ TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
     }
     // Optional and value members are never tested.
     EXPECT_NO_THROW(TestProfile("Ann", "t"));
+    EXPECT_NO_THROW(AuthModel::User(Uuid(), "u", "d", "v")) << "the all-zero id is accepted";
 }
 
 TEST_F(WireRecordTest, DecodingHoldsRequiredMembersAndIgnoresUnknownOnes) {
@@ -169,6 +220,44 @@ TEST_F(WireRecordTest, DecodingHoldsRequiredMembersAndIgnoresUnknownOnes) {
             EXPECT_EQ(error.ErrorCode, c.failure) << c.json;
         }
     }
+    // The auth service's records: every member required, null accepted.
+    struct AuthCase {
+        const char* json;
+        std::function<void(const ReplyContent&)> decode;
+        bool decodes;
+    };
+    const auto as = [](auto record) {
+        return
+            [](const ReplyContent& reply) { (void)CustomJsonCodec().Deserialize<decltype(record)>(reply); };
+    };
+    const AuthCase authCases[] = {
+        {R"({"access_token":"a","refresh_token":null})", as(AuthModel::TokenResponse()), true},
+        {R"({"access_token":"a"})", as(AuthModel::TokenResponse()), false},
+        {R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":null,"deviceId":"d","vendorAdId":"v"})",
+         as(AuthModel::User()), true},
+        {R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d"})",
+         as(AuthModel::User()), false},
+        {R"({"user":null,"token":null})", as(AuthModel::UserResponse()), true},
+        {R"({"user":null})", as(AuthModel::UserResponse()), false},
+        {R"({"user":{"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7"},"token":null})",
+         as(AuthModel::UserResponse()), false},
+        {R"({"provider":"FACEBOOK","token":"t"})", as(AuthModel::SocialLoginRequest()), true},
+        {R"({"provider":"facebook","token":"t"})", as(AuthModel::SocialLoginRequest()), false},
+    };
+    for (const AuthCase& c : authCases) {
+        if (c.decodes) {
+            EXPECT_NO_THROW(c.decode(ReplyContent{{}, c.json})) << c.json;
+        } else {
+            EXPECT_THROW(c.decode(ReplyContent{{}, c.json}), ApiException) << c.json;
+        }
+    }
+    const auto user = CustomJsonCodec().Deserialize<AuthModel::User>(
+        ReplyContent{{},
+                     R"({"ID":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","username":"u","deviceId":null,)"
+                     R"("vendorAdId":"v"})"});
+    EXPECT_EQ(user.Id.ToString(), "7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    EXPECT_EQ(user.DeviceId, std::nullopt);
+
     const auto read = CustomJsonCodec().Deserialize<ProgressLogRequest>(
         ReplyContent{{}, R"({"levelType":"TYPE_2","platform":"IOS","level":4,"unknown":true})"});
     EXPECT_EQ(read.LevelType, ProgressLogRequest::LevelTypeEnum::TYPE2);

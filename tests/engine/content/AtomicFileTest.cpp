@@ -1,6 +1,7 @@
 #include "engine/content/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -111,6 +112,55 @@ TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFileAndKeepsTheTarget) {
 
 TEST_F(AtomicFileTest, ChunkSizeMustBePositive) {
     EXPECT_THROW(AtomicFile::SetChunkSize(0), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::perms ModeOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST_F(AtomicFileTest, OwnerOnlyModeHoldsWhateverStoodThereBefore) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        bool targetBefore;
+        bool leftoverTemporary;
+    };
+    const Case cases[] = {
+        {"new file", false, false},
+        {"replaces a world-readable target", true, false},
+        {"over a world-readable leftover temporary file", false, true},
+    };
+    for (const Case& c : cases) {
+        const auto target = _folder / (std::string("secret-") + std::to_string(&c - cases));
+        if (c.targetBefore) {
+            WriteBytes(target, "old");
+            std::filesystem::permissions(target, perms::owner_all | perms::group_read | perms::others_read);
+        }
+        if (c.leftoverTemporary) {
+            WriteBytes(AtomicFile::TemporaryPathFor(target), "half");
+            std::filesystem::permissions(AtomicFile::TemporaryPathFor(target),
+                                         perms::owner_all | perms::group_read | perms::others_read);
+        }
+        ASSERT_TRUE(AtomicFile::Write(target, "secret", AtomicFile::OWNER_ONLY)) << c.name;
+        EXPECT_EQ(ModeOf(target), perms::owner_read | perms::owner_write) << c.name;
+        EXPECT_EQ(ReadBytes(target), "secret") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target))) << c.name;
+    }
+}
+
+TEST_F(AtomicFileTest, DefaultModeIsReadWriteForAllLessTheUmask) {
+    const mode_t mask = ::umask(0022);
+    const auto target = _folder / "plain";
+    const bool written = static_cast<bool>(AtomicFile::Write(target, "x"));
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    using std::filesystem::perms;
+    EXPECT_EQ(ModeOf(target),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
 }  // namespace
