@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/content/ServiceCallLog.h"
 #include "game/analytics/FirebaseSdk.h"
-
-namespace Engine {
-class ServiceCallLog;
-}
 
 namespace Plumwick::Analytics {
 
