@@ -32,9 +32,6 @@ std::string StoredText(const json& value) {
     if (value.is_string()) {
         return value.get<std::string>();
     }
-    if (value.is_null()) {
-        return {};
-    }
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
@@ -60,6 +57,12 @@ std::map<std::string, std::string, std::less<>> ReadRemoteValues() {
         return values;
     }
     for (const auto& [key, value] : parsed->items()) {
+        // The console stores no null; such a key is taken as having no remote value.
+        if (value.is_null()) {
+            Engine::Log::Warning("[RemoteConfig] remote-config.json: the value of \"" + key +
+                                 "\" is null; the built-in default applies");
+            continue;
+        }
         values.emplace(key, StoredText(value));
     }
     return values;

@@ -36,7 +36,8 @@ private:
 
 // Remote configuration on this machine, as the service "remote-config": a fetch reads the remote
 // values from "remote-config.json" in the data folder (one JSON object of key -> value; texts as they
-// are, other values as their JSON text), and an activation makes the last fetched set the active one.
+// are, other values as their JSON text, a null warned about and left out), and an activation makes the
+// last fetched set the active one.
 // Told to fail, a fetch ends with the status Failure and changes nothing; told to throw, it raises.
 // The setting REMOTE_CONFIG_FAIL ("1") also makes it fail. Any thread.
 class LocalFirebaseRemoteConfig final : public IFirebaseRemoteConfigSdk {
