@@ -25,6 +25,10 @@ State& GetState() {
     return state;
 }
 
+void LogSendError(const FirebaseEvent& event, const std::string& message) {
+    Engine::Log::Error("-->FirebaseEventManager --> Error occurred! : " + event.Name + " : " + message);
+}
+
 void Send(const FirebaseEvent& event) {
     if (event.Name.empty()) {
         return;
@@ -36,9 +40,10 @@ void Send(const FirebaseEvent& event) {
         } else {
             sdk.LogEvent(event.Name);
         }
+    } catch (const std::exception& error) {
+        LogSendError(event, error.what());
     } catch (...) {
-        Engine::Log::Error("-->FirebaseEventManager --> Error occurred! : " + event.Name + " : " +
-                           FirebaseSdk::ErrorText(std::current_exception()));
+        LogSendError(event, "unknown error");
     }
 }
 

@@ -58,7 +58,7 @@ Engine::Task<> FirebaseManager::InitAsync() {
         failure = std::current_exception();
     }
     if (failure) {
-        Engine::Log::Error("FirebaseManager --> InitAsync() --> " + FirebaseSdk::ErrorText(failure));
+        Engine::Log::Error("FirebaseManager --> InitAsync() --> " + Engine::Log::FullText(failure));
     }
 }
 

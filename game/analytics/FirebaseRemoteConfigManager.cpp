@@ -159,7 +159,7 @@ Engine::Task<> FirebaseRemoteConfigManager::InitAsync() {
     }
     if (failure) {
         Engine::Log::Error("FirebaseRemoteConfigManager --> InitAsync() --> " +
-                           FirebaseSdk::ErrorText(failure));
+                           Engine::Log::FullText(failure));
     }
 }
 

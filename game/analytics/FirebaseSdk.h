@@ -127,8 +127,6 @@ public:
     // Runs `continuation` on the main thread: at once when called there, else through the main-thread
     // queue.
     static void ContinueOnMainThread(std::function<void()> continuation);
-    // The message of an error, for log lines.
-    static std::string ErrorText(const std::exception_ptr& error);
 };
 
 }  // namespace Plumwick::Analytics

@@ -171,16 +171,6 @@ void FirebaseSdk::ContinueOnMainThread(std::function<void()> continuation) {
     }
 }
 
-std::string FirebaseSdk::ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // --- analytics
 
 LocalFirebaseAnalytics& LocalFirebaseAnalytics::Instance() {
