@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -431,6 +432,48 @@ TEST_F(FirebaseRemoteConfigManagerTest, InitAsyncHandsTheDefaultsOverOnceAndNotW
     ASSERT_TRUE(FirebaseRemoteConfigManager::InitAsync().IsCompletedSuccessfully());
     EXPECT_EQ(calls().size(), 2u) << "ready: at once, without fetching";
     EXPECT_EQ(_activations, 1);
+}
+
+TEST_F(FirebaseRemoteConfigManagerTest, AFetchBeforeTheStartUpMakesItReadySoTheStartUpHandsNothingOver) {
+    WriteFile("{}");
+    Fetch();
+    ASSERT_TRUE(FirebaseRemoteConfigManager::InitAsync().IsCompletedSuccessfully());
+    std::vector<std::string> calls;
+    for (const json& record : LocalFirebaseRemoteConfig::Instance().StandIn().CallLog().Records()) {
+        calls.push_back(record.at("call").get<std::string>());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"fetch"}));
+    EXPECT_EQ(_activations, 1);
+}
+
+TEST_F(FirebaseRemoteConfigManagerTest, AFetchStillPendingIsLoggedWithItsStatusAndChangesNothing) {
+    class PendingSdk final : public Plumwick::Analytics::IFirebaseRemoteConfigSdk {
+    public:
+        void SetDefaultsAsync(std::map<std::string, Plumwick::Analytics::RemoteDefault>,
+                              Plumwick::Analytics::SdkCompletion done) override {
+            done(nullptr);
+        }
+        void FetchAsync(int64_t, Plumwick::Analytics::SdkCompletion done) override { done(nullptr); }
+        Plumwick::Analytics::ConfigInfo Info() const override { return {}; }
+        void ActivateAsync(Plumwick::Analytics::SdkCompletion done) override {
+            ++activations;
+            done(nullptr);
+        }
+        Plumwick::Analytics::ConfigValue GetValue(std::string_view) const override {
+            return Plumwick::Analytics::ConfigValue("7");
+        }
+        int activations = 0;
+    } sdk;
+    const FirebaseRemoteConfigManager::ParameterInfo<int> amount("test_amount", 1800);
+    Plumwick::Analytics::FirebaseSdk::SetRemoteConfigForTests(&sdk);
+    const bool completed = FirebaseRemoteConfigManager::FetchDataAsync().IsCompletedSuccessfully();
+    Plumwick::Analytics::FirebaseSdk::SetRemoteConfigForTests(nullptr);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(_log.Count("FetchDataAsync was unsuccessful\nLastFetchStatus: Pending"), 1u);
+    EXPECT_EQ(sdk.activations, 0);
+    EXPECT_FALSE(FirebaseRemoteConfigManager::IsInitialized());
+    EXPECT_EQ(amount.Value(), 1800);
+    EXPECT_EQ(_activations, 0);
 }
 
 TEST_F(FirebaseRemoteConfigManagerTest, ALateOrWorkerAnswerMakesReadinessOnTheMainThreadWhenItComes) {
