@@ -19,6 +19,7 @@
 namespace Plumwick {
 
 void LocalGamesService::RegisterSettings() {
+    Analytics::ServiceStandIn::RegisterSettings();
     Engine::Settings::Register(FAIL_SETTING, "0", Engine::SettingKind::Plain,
                                [](std::string_view value) -> std::optional<std::string> {
                                    if (value == "0" || value == "1") {
