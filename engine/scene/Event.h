@@ -231,8 +231,8 @@ private:
     bool _needsCompaction = false;
 };
 
-// An event that happens once and stays happened: after the first Invoke it keeps the values, and a
-// later subscriber is called at once with them and not stored. Reference arguments to non-const
+// An event that happens and stays happened (a readiness): after the first Invoke it keeps the values,
+// and a later subscriber is called at once with them and not stored. Reference arguments to non-const
 // objects are kept as references; everything else is kept as a copy.
 template <typename... Args>
 class LatchedEvent {
@@ -290,9 +290,17 @@ public:
     void Unsubscribe(const EventToken& token) { _event.Unsubscribe(token); }
     void RemoveAllListeners() { _event.RemoveAllListeners(); }
 
+    // Raised at least once: later subscribers are called at once.
+    bool IsRaised() const { return _values.has_value(); }
+    // Stored handlers are called on every raise, with the latest values.
     void Invoke(Args... args) {
         _values.emplace(args...);
         _event.Invoke(args...);
+    }
+    // Back to never raised, without handlers (for a state that is built again, as in tests).
+    void Reset() {
+        _values.reset();
+        _event.RemoveAllListeners();
     }
 
 private:

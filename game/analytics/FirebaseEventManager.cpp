@@ -1,23 +1,23 @@
 #include "game/analytics/FirebaseEventManager.h"
 
 #include <deque>
+#include <exception>
 #include <mutex>
 
 #include "engine/log/Log.h"
+#include "game/analytics/LocalFirebaseSdk.h"
 
 namespace Plumwick::Analytics {
 namespace {
 
-struct Event {
-    std::string name;
-    std::vector<FirebaseEventManager::Parameter> parameters;
-};
+using FirebaseEvent = FirebaseEventManager::FirebaseEvent;
 
 struct State {
     std::mutex mutex;
-    std::deque<Event> queue;
+    std::deque<FirebaseEvent> queue;
     bool started = false;
-    bool toldToFail = false;
+    // While the release sends, new events join the queue behind the queued ones.
+    bool releasing = false;
 };
 
 State& GetState() {
@@ -25,90 +25,113 @@ State& GetState() {
     return state;
 }
 
-Engine::ServiceCallLog& MutableCallLog() {
-    static Engine::ServiceCallLog log("analytics");
-    return log;
+void LogSendError(const FirebaseEvent& event, const std::string& message) {
+    Engine::Log::Error("-->FirebaseEventManager --> Error occurred! : " + event.Name + " : " + message);
 }
 
-void Send(const Event& event, bool fail) {
-    if (fail) {
-        Engine::Log::Error("[FirebaseEventManager] Could not send the event " + event.name +
-                           ": the analytics service was told to fail");
+void Send(const FirebaseEvent& event) {
+    if (event.Name.empty()) {
         return;
     }
-    nlohmann::json parameters = nlohmann::json::array();
-    for (const auto& [name, value] : event.parameters) {
-        parameters.push_back({{"name", name}, {"value", value}});
+    try {
+        IFirebaseAnalyticsSdk& sdk = FirebaseSdk::Analytics();
+        if (event.Parameters) {
+            sdk.LogEvent(event.Name, *event.Parameters);
+        } else {
+            sdk.LogEvent(event.Name);
+        }
+    } catch (const std::exception& error) {
+        LogSendError(event, error.what());
+    } catch (...) {
+        LogSendError(event, "unknown error");
     }
-    MutableCallLog().Record("event", {{"name", event.name}, {"parameters", parameters}});
 }
 
 }  // namespace
 
+void FirebaseEventManager::SendEvent(std::string_view eventName) {
+    SendEvent(FirebaseEvent(std::string(eventName)));
+}
+
 void FirebaseEventManager::SendEvent(std::string_view eventName, std::vector<Parameter> parameters) {
-    if (eventName.empty()) {
+    SendEvent(FirebaseEvent(std::string(eventName), std::move(parameters)));
+}
+
+void FirebaseEventManager::SendEvent(FirebaseEvent event) {
+    if (event.Name.empty()) {
         return;
     }
     State& state = GetState();
-    Event event{std::string(eventName), std::move(parameters)};
-    bool fail = false;
     {
-        std::lock_guard lock(state.mutex);
-        if (!state.started) {
+        const std::lock_guard lock(state.mutex);
+        if (!state.started || state.releasing) {
             state.queue.push_back(std::move(event));
             return;
         }
-        fail = state.toldToFail;
     }
-    Send(event, fail);
+    Send(event);
 }
 
 void FirebaseEventManager::Start() {
     State& state = GetState();
-    std::deque<Event> queued;
-    bool fail = false;
     {
-        std::lock_guard lock(state.mutex);
+        const std::lock_guard lock(state.mutex);
         if (state.started) {
             return;
         }
         state.started = true;
-        queued.swap(state.queue);
-        fail = state.toldToFail;
+        state.releasing = true;
     }
-    for (const auto& event : queued) {
-        Send(event, fail);
+    for (;;) {
+        std::optional<FirebaseEvent> next;
+        {
+            const std::lock_guard lock(state.mutex);
+            if (state.queue.empty()) {
+                state.releasing = false;
+                return;
+            }
+            next.emplace(std::move(state.queue.front()));
+            state.queue.pop_front();
+        }
+        Send(*next);
     }
+}
+
+Engine::Task<> FirebaseEventManager::InitAsync() {
+    Start();
+    return Engine::Task<>::CompletedTask();
 }
 
 bool FirebaseEventManager::IsStarted() {
     State& state = GetState();
-    std::lock_guard lock(state.mutex);
+    const std::lock_guard lock(state.mutex);
     return state.started;
 }
 
 size_t FirebaseEventManager::QueuedCount() {
     State& state = GetState();
-    std::lock_guard lock(state.mutex);
+    const std::lock_guard lock(state.mutex);
     return state.queue.size();
 }
 
 void FirebaseEventManager::SetToldToFail(bool fail) {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    state.toldToFail = fail;
+    LocalFirebaseAnalytics::Instance().StandIn().SetFailure(fail ? StandInFailure::Fails
+                                                                 : StandInFailure::None);
 }
 
 const Engine::ServiceCallLog& FirebaseEventManager::CallLog() {
-    return MutableCallLog();
+    return LocalFirebaseAnalytics::Instance().StandIn().CallLog();
 }
 
 void FirebaseEventManager::ResetForTests() {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    state.queue.clear();
-    state.started = false;
-    state.toldToFail = false;
+    {
+        State& state = GetState();
+        const std::lock_guard lock(state.mutex);
+        state.queue.clear();
+        state.started = false;
+        state.releasing = false;
+    }
+    LocalFirebaseAnalytics::Instance().StandIn().ResetForTests();
 }
 
 }  // namespace Plumwick::Analytics

@@ -1,37 +1,57 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/content/ServiceCallLog.h"
+#include "game/analytics/FirebaseSdk.h"
 
 namespace Plumwick::Analytics {
 
-// Analytics events. Events sent before analytics has started wait in a first-in-first-out queue
-// and go out, in order, when it starts. This stand-in records each sent event in
-// logs/analytics.jsonl. Any thread.
+// The game's analytics entry point. Events sent before analytics has started wait in a
+// first-in-first-out queue and go out, in order, when it starts; afterwards they go to the analytics
+// SDK at once, from the sending thread. Any thread.
 class FirebaseEventManager final {
 public:
-    // A parameter's name and its text value.
-    using Parameter = std::pair<std::string, std::string>;
+    // A name with a text, 64-bit integer or double value: {"type", "sound"}, {"level", 12}.
+    using Parameter = AnalyticsParameter;
+
+    // An event; without parameters it goes to the SDK by its name alone.
+    struct FirebaseEvent final {
+        std::string Name;
+        std::optional<std::vector<Parameter>> Parameters;
+
+        explicit FirebaseEvent(std::string name) : Name(std::move(name)) {}
+        FirebaseEvent(std::string name, std::vector<Parameter> parameters)
+            : Name(std::move(name)), Parameters(std::move(parameters)) {}
+    };
 
     FirebaseEventManager() = delete;
 
-    // An empty name is ignored; a send error is logged, never thrown.
-    static void SendEvent(std::string_view eventName, std::vector<Parameter> parameters = {});
+    // An empty name is dropped without a log line; a send error is logged, never thrown.
+    static void SendEvent(std::string_view eventName);
+    static void SendEvent(std::string_view eventName, std::vector<Parameter> parameters);
+    static void SendEvent(FirebaseEvent event);
 
-    // Analytics has started: the queue is sent and later events go out at once.
+    // Releases the queue: its events are sent in order on the calling thread, together with those
+    // submitted meanwhile, and later events go out at once. Once per run; the lock is never held while
+    // the SDK is called.
     static void Start();
+    // Start, as the analytics start-up calls it: the task is already completed.
+    static Engine::Task<> InitAsync();
     static bool IsStarted();
     static size_t QueuedCount();
 
-    // Makes every send fail (logged), as a broken connection to the service would.
+    // The stand-in SDK's switch: sends raise (and are logged), as a broken connection would.
     static void SetToldToFail(bool fail);
+    // The stand-in SDK's record, logs/analytics.jsonl.
     static const Engine::ServiceCallLog& CallLog();
 
-    // Tests only: not started, empty queue, not failing.
+    // Tests only: not started, empty queue, the stand-in SDK's controls reset.
     static void ResetForTests();
 };
 

@@ -5,17 +5,21 @@
 
 namespace Plumwick::Analytics {
 
-// Starts analytics: its event queue and remote configuration (fetch and activation). Main thread.
+// The analytics start-up: the dependency check, crash reporting, the release of the event queue
+// together with remote configuration's first cycle, then readiness on the main thread. Main thread.
 class FirebaseManager final {
 public:
     FirebaseManager() = delete;
 
-    // Never fails: a failed fetch leaves remote configuration on its defaults.
+    // Never fails. A failed dependency check is logged and ends the start-up (events stay queued);
+    // a second call runs it again, while one after a successful start-up completes at once.
     static Engine::Task<> InitAsync();
+    // Any thread.
     static bool IsInitialized();
-    // Raised when InitAsync has started both.
-    static Engine::Event<>& OnInitialized();
+    // Raised once the start-up has ended well; a handler added afterwards is called at once and not kept.
+    static Engine::LatchedEvent<>& OnInitialized();
 
+    // Tests only: not initialised, no handlers, the analytics stand-in's controls reset.
     static void ResetForTests();
 };
 

@@ -1,36 +1,29 @@
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 
-#include <charconv>
+#include <cstdio>
 #include <map>
+#include <mutex>
+#include <vector>
 
-#include "engine/content/BoundedJson.h"
-#include "engine/content/DataFolder.h"
-#include "engine/content/FileSystem.h"
-#include "engine/content/ServiceCallLog.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/DateTime.h"
+#include "game/analytics/LocalFirebaseSdk.h"
 
 namespace Plumwick::Analytics {
 namespace {
 
-using nlohmann::json;
-
 struct Registration {
-    json defaultValue;
-    FirebaseRemoteConfigManager::ValueKind kind = FirebaseRemoteConfigManager::ValueKind::Text;
+    RemoteDefault defaultValue;
     int64_t minimum = 0;
     int64_t maximum = 0;
 };
 
 struct State {
+    std::mutex mutex;
     std::map<std::string, Registration> registrations;
-    // The file's values as read, kept so a parameter registered after the fetch still finds its own.
-    std::map<std::string, json> fetched;
-    // Converted values of registered keys.
-    std::map<std::string, json> active;
-    bool initialized = false;
-    bool toldToFail = false;
-    Engine::Event<> onInitialized;
+    std::atomic<bool> initialized{false};
+    Engine::LatchedEvent<> onInitialized;
 };
 
 State& GetState() {
@@ -38,135 +31,99 @@ State& GetState() {
     return state;
 }
 
-Engine::ServiceCallLog& CallLog() {
-    static Engine::ServiceCallLog log("remote-config");
-    return log;
-}
-
-void RegisterFailSetting() {
-    Engine::Settings::Register(FirebaseRemoteConfigManager::FAIL_SETTING, "0", Engine::SettingKind::Plain,
-                               [](std::string_view value) -> std::optional<std::string> {
-                                   if (value != "0" && value != "1") {
-                                       return "must be 0 or 1";
-                                   }
-                                   return std::nullopt;
-                               });
-}
-
-std::optional<int64_t> ParseInteger(std::string_view text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+std::optional<int64_t> InRange(const ConfigValue& value, int64_t minimum, int64_t maximum) {
+    const auto number = value.LongValue();
+    if (!number || *number < minimum || *number > maximum) {
         return std::nullopt;
     }
-    return value;
+    return number;
 }
 
-std::optional<double> ParseFraction(const std::string& text) {
+// Whether a remote value reads as the registration's kind, within its range.
+bool Fits(const ConfigValue& value, const Registration& registration) {
+    return std::visit(
+        [&](const auto& defaultValue) {
+            using D = std::decay_t<decltype(defaultValue)>;
+            if constexpr (std::is_same_v<D, int64_t>) {
+                return InRange(value, registration.minimum, registration.maximum).has_value();
+            } else if constexpr (std::is_same_v<D, double>) {
+                return value.DoubleValue().has_value();
+            } else if constexpr (std::is_same_v<D, bool>) {
+                return value.BooleanValue().has_value();
+            } else {
+                return true;
+            }
+        },
+        registration.defaultValue);
+}
+
+std::string DefaultText(const RemoteDefault& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using D = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<D, bool>) {
+                return v ? "True" : "False";
+            } else if constexpr (std::is_same_v<D, std::string>) {
+                return "\"" + v + "\"";
+            } else {
+                return nlohmann::json(v).dump();
+            }
+        },
+        value);
+}
+
+// One line for a remote value the parameter cannot take: its key and the default that stays.
+void WarnIfUnfit(const std::string& key, const Registration& registration) {
+    const ConfigValue value = FirebaseSdk::RemoteConfig().GetValue(key);
+    if (value.ByteArrayValue().empty() || Fits(value, registration)) {
+        return;
+    }
+    Engine::Log::Warning("[RemoteConfig] The remote value of \"" + key +
+                         "\" does not fit its type or range; the built-in default " +
+                         DefaultText(registration.defaultValue) + " applies");
+}
+
+std::string FetchTimeText(int64_t utcMilliseconds) {
+    const Engine::DateTime time = Engine::DateTime::FromUnixMilliseconds(utcMilliseconds);
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
+                  time.Hour(), time.Minute(), time.Second());
+    return text;
+}
+
+// Main thread: the end of a successful cycle.
+void Readiness(const ConfigInfo& info) {
+    State& state = GetState();
+    Engine::Log::Info("Remote data loaded and ready for use. Last fetch time " +
+                      FetchTimeText(info.fetchTimeUtcMilliseconds) + ".");
+    state.initialized = true;
+    std::vector<std::pair<std::string, Registration>> registrations;
+    {
+        const std::lock_guard lock(state.mutex);
+        registrations.assign(state.registrations.begin(), state.registrations.end());
+    }
+    for (const auto& [key, registration] : registrations) {
+        WarnIfUnfit(key, registration);
+    }
+    state.onInitialized.Invoke();
+}
+
+// One SDK operation as a task; an error it raises, at once or in its completion, faults the task.
+template <typename Start>
+Engine::Task<> SdkTask(Start start) {
+    Engine::TaskCompletionSource<> source;
     try {
-        size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
+        start([source](std::exception_ptr error) {
+            if (error) {
+                source.TrySetException(error);
+            } else {
+                source.TrySetResult();
+            }
+        });
+    } catch (...) {
+        source.TrySetException(std::current_exception());
     }
-    return std::nullopt;
-}
-
-bool IsEmpty(const json& value) {
-    return value.is_string() && value.get_ref<const std::string&>().empty();
-}
-
-// The value converted to the registration's kind; nothing when it does not fit.
-std::optional<json> Convert(const json& value, const Registration& registration) {
-    using Kind = FirebaseRemoteConfigManager::ValueKind;
-    switch (registration.kind) {
-        case Kind::Flag:
-            if (value.is_boolean()) {
-                return value;
-            }
-            if (value == "true" || value == "false") {
-                return json(value == "true");
-            }
-            return std::nullopt;
-        case Kind::Integer: {
-            std::optional<int64_t> number;
-            if (value.is_number_unsigned()) {
-                if (value.get<uint64_t>() <= static_cast<uint64_t>(registration.maximum)) {
-                    number = value.get<int64_t>();
-                }
-            } else if (value.is_number_integer()) {
-                number = value.get<int64_t>();
-            } else if (value.is_string()) {
-                number = ParseInteger(value.get_ref<const std::string&>());
-            }
-            if (!number || *number < registration.minimum || *number > registration.maximum) {
-                return std::nullopt;
-            }
-            return json(*number);
-        }
-        case Kind::Fraction:
-            if (value.is_number()) {
-                return json(value.get<double>());
-            }
-            if (value.is_string()) {
-                if (const auto number = ParseFraction(value.get_ref<const std::string&>())) {
-                    return json(*number);
-                }
-            }
-            return std::nullopt;
-        case Kind::Text:
-            if (value.is_string()) {
-                return value;
-            }
-            if (value.is_null()) {
-                return std::nullopt;
-            }
-            // Structured values stand for their compact JSON text, as a console would store them.
-            return json(value.dump());
-    }
-    return std::nullopt;
-}
-
-// Takes the fetched value of a registered key into the active set, or leaves the default.
-void Adopt(State& state, const std::string& key) {
-    state.active.erase(key);
-    const auto fetched = state.fetched.find(key);
-    const auto registration = state.registrations.find(key);
-    if (fetched == state.fetched.end() || registration == state.registrations.end() || IsEmpty(fetched->second)) {
-        return;
-    }
-    if (auto converted = Convert(fetched->second, registration->second)) {
-        state.active[key] = std::move(*converted);
-        return;
-    }
-    Engine::Log::Warning("[RemoteConfig] " + std::string(FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME) +
-                         ": the value of \"" + key +
-                         "\" does not fit its type or range; the default applies");
-}
-
-// The overrides file as an object; an empty object when it is missing or unusable.
-json ReadOverrides() {
-    const auto path = Engine::DataFolder::Path() / FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME;
-    if (!Engine::FileSystem::FileExists(path)) {
-        Engine::Log::Info("[RemoteConfig] No remote-config.json in the data folder; the defaults apply");
-        return json::object();
-    }
-    const auto read = Engine::FileSystem::ReadAllText(path, FirebaseRemoteConfigManager::MAX_FILE_BYTES);
-    if (!read) {
-        Engine::Log::Warning("[RemoteConfig] remote-config.json could not be read; the defaults apply: " +
-                             read.errorMessage);
-        return json::object();
-    }
-    std::string why;
-    std::optional<json> parsed = Engine::BoundedJson::TryParse(read.text, &why);
-    if (!parsed || !parsed->is_object()) {
-        Engine::Log::Warning("[RemoteConfig] remote-config.json is not a JSON object (" +
-                             (parsed ? std::string("another value") : why) + "); the defaults apply");
-        return json::object();
-    }
-    return std::move(*parsed);
+    return source.GetTask();
 }
 
 }  // namespace
@@ -175,77 +132,138 @@ bool FirebaseRemoteConfigManager::IsInitialized() {
     return GetState().initialized;
 }
 
-Engine::Event<>& FirebaseRemoteConfigManager::OnInitialized() {
+Engine::LatchedEvent<>& FirebaseRemoteConfigManager::OnInitialized() {
     return GetState().onInitialized;
 }
 
+Engine::Task<> FirebaseRemoteConfigManager::InitAsync() {
+    if (IsInitialized()) {
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        std::map<std::string, RemoteDefault> defaults;
+        {
+            State& state = GetState();
+            const std::lock_guard lock(state.mutex);
+            for (const auto& [key, registration] : state.registrations) {
+                defaults.emplace(key, registration.defaultValue);
+            }
+        }
+        co_await SdkTask([&defaults](SdkCompletion done) {
+            FirebaseSdk::RemoteConfig().SetDefaultsAsync(std::move(defaults), std::move(done));
+        });
+        co_await FetchDataAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Engine::Log::Error("FirebaseRemoteConfigManager --> InitAsync() --> " +
+                           Engine::Log::FullText(failure));
+    }
+}
+
 Engine::Task<> FirebaseRemoteConfigManager::FetchDataAsync() {
-    State& state = GetState();
-    if (IsToldToFail()) {
-        Engine::Log::Warning("[RemoteConfig] Fetch failed: the remote configuration service was told to fail");
-        CallLog().Record("fetch", {{"activated", false}});
-        return Engine::Task<>::CompletedTask();
+    Engine::Log::Info("Fetching data...");
+    co_await SdkTask([](SdkCompletion done) { FirebaseSdk::RemoteConfig().FetchAsync(0, std::move(done)); });
+    const ConfigInfo info = FirebaseSdk::RemoteConfig().Info();
+    if (info.lastFetchStatus != LastFetchStatus::Success) {
+        Engine::Log::Error(std::string("FetchDataAsync was unsuccessful\n") +
+                           "LastFetchStatus: " + LastFetchStatusName(info.lastFetchStatus));
+        co_return;
     }
-    json overrides = ReadOverrides();
-    state.fetched.clear();
-    for (auto& [key, value] : overrides.get_ref<json::object_t&>()) {
-        state.fetched[key] = std::move(value);
-    }
-    for (const auto& [key, registration] : state.registrations) {
-        Adopt(state, key);
-    }
-    state.initialized = true;
-    CallLog().Record("fetch", {{"activated", true}, {"overrides", state.active.size()}});
-    state.onInitialized.Invoke();
-    return Engine::Task<>::CompletedTask();
+    Engine::TaskCompletionSource<> ready;
+    // A failed activation is not told apart: readiness follows whatever its outcome.
+    FirebaseSdk::RemoteConfig().ActivateAsync([ready, info](std::exception_ptr) {
+        FirebaseSdk::ContinueOnMainThread([ready, info] {
+            try {
+                Readiness(info);
+                ready.TrySetResult();
+            } catch (...) {
+                ready.TrySetException(std::current_exception());
+            }
+        });
+    });
+    co_await ready.GetTask();
 }
 
 void FirebaseRemoteConfigManager::SetToldToFail(bool fail) {
-    GetState().toldToFail = fail;
+    LocalFirebaseRemoteConfig::Instance().StandIn().SetFailure(fail ? StandInFailure::Fails
+                                                                    : StandInFailure::None);
 }
 
 bool FirebaseRemoteConfigManager::IsToldToFail() {
-    RegisterFailSetting();
-    return GetState().toldToFail || Engine::Settings::Get(FAIL_SETTING) == "1";
+    return LocalFirebaseRemoteConfig::Instance().StandIn().Failure() != StandInFailure::None;
+}
+
+void FirebaseRemoteConfigManager::RegisterSettings() {
+    Engine::Settings::Register(FAIL_SETTING, "0", Engine::SettingKind::Plain,
+                               [](std::string_view value) -> std::optional<std::string> {
+                                   if (value != "0" && value != "1") {
+                                       return "must be 0 or 1";
+                                   }
+                                   return std::nullopt;
+                               });
 }
 
 std::optional<nlohmann::json> FirebaseRemoteConfigManager::DefaultOf(const std::string& key) {
-    const auto& registrations = GetState().registrations;
-    const auto found = registrations.find(key);
-    if (found == registrations.end()) {
+    State& state = GetState();
+    const std::lock_guard lock(state.mutex);
+    const auto found = state.registrations.find(key);
+    if (found == state.registrations.end()) {
         return std::nullopt;
     }
-    return found->second.defaultValue;
+    return std::visit([](const auto& value) { return nlohmann::json(value); }, found->second.defaultValue);
 }
 
 void FirebaseRemoteConfigManager::ResetForTests() {
     State& state = GetState();
-    state.fetched.clear();
-    state.active.clear();
     state.initialized = false;
-    state.toldToFail = false;
-    state.onInitialized.RemoveAllListeners();
+    state.onInitialized.Reset();
+    LocalFirebaseRemoteConfig::Instance().ResetForTests();
 }
 
-void FirebaseRemoteConfigManager::RegisterDefault(const std::string& key, nlohmann::json value, ValueKind kind,
+void FirebaseRemoteConfigManager::RegisterDefault(const std::string& key, RemoteDefault value,
                                                   int64_t minimum, int64_t maximum) {
     State& state = GetState();
-    state.registrations[key] = Registration{std::move(value), kind, minimum, maximum};
+    Registration registration{std::move(value), minimum, maximum};
+    {
+        const std::lock_guard lock(state.mutex);
+        if (!state.registrations.emplace(key, registration).second) {
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+        }
+    }
+    // A parameter made once remote values are active is checked as the readiness step checks the others.
     if (state.initialized) {
-        Adopt(state, key);
+        WarnIfUnfit(key, registration);
     }
 }
 
-std::optional<nlohmann::json> FirebaseRemoteConfigManager::ActiveValue(const std::string& key) {
-    const State& state = GetState();
-    if (!state.initialized) {
+void FirebaseRemoteConfigManager::Unregister(const std::string& key) {
+    State& state = GetState();
+    const std::lock_guard lock(state.mutex);
+    state.registrations.erase(key);
+}
+
+std::optional<int64_t> FirebaseRemoteConfigManager::ReadInteger(const std::string& key, int64_t minimum,
+                                                                int64_t maximum) {
+    return InRange(FirebaseSdk::RemoteConfig().GetValue(key), minimum, maximum);
+}
+
+std::optional<double> FirebaseRemoteConfigManager::ReadFraction(const std::string& key) {
+    return FirebaseSdk::RemoteConfig().GetValue(key).DoubleValue();
+}
+
+std::optional<bool> FirebaseRemoteConfigManager::ReadFlag(const std::string& key) {
+    return FirebaseSdk::RemoteConfig().GetValue(key).BooleanValue();
+}
+
+std::optional<std::string> FirebaseRemoteConfigManager::ReadText(const std::string& key) {
+    ConfigValue value = FirebaseSdk::RemoteConfig().GetValue(key);
+    if (value.ByteArrayValue().empty()) {
         return std::nullopt;
     }
-    const auto found = state.active.find(key);
-    if (found == state.active.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return value.StringValue();
 }
 
 }  // namespace Plumwick::Analytics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,18 +15,21 @@
 #include "engine/async/Task.h"
 #include "engine/log/TypeName.h"
 #include "engine/scene/Event.h"
+#include "game/analytics/FirebaseSdk.h"
 
 namespace Plumwick::Analytics {
 
-// Remote configuration on this machine: every parameter's built-in default, plus the overrides read
-// from "remote-config.json" in the data folder when a fetch activates them. The file is one JSON
-// object of key -> value; a value that does not fit its parameter keeps the default with a warning.
-// Main thread only.
+// The game's one gateway to remote configuration. Every parameter registers its built-in default;
+// InitAsync hands the defaults to the SDK and runs the first fetch-and-activate cycle, and each
+// successful cycle ends, on the main thread, with readiness: IsInitialized turns true and
+// OnInitialized is raised. On this machine the SDK is the stand-in that reads "remote-config.json"
+// from the data folder. Main thread, except Value, which any thread may read.
 class FirebaseRemoteConfigManager final {
 public:
     enum class ValueKind { Integer, Fraction, Flag, Text };
 
-    // A typed value by key. On this build the Android pair is the one in use.
+    // A typed value by key. Only the Android pair is read; the iOS pair is declared. Keys are unique
+    // among the parameters alive; a parameter's key is free again once it is destroyed.
     template <typename T>
     class ParameterInfo final {
     public:
@@ -41,41 +45,62 @@ public:
             : _key(std::move(androidKey)),
               _defaultValue(std::move(androidDefault)),
               _iosKey(std::move(iosKey)),
-              _iosDefaultValue(std::move(iosDefault)) {
+              _iosDefaultValue(std::move(iosDefault)),
+              _minimum(std::max(minimum, Minimum())) {
             if constexpr (KindOf() == std::nullopt) {
-                throw std::invalid_argument("FirebaseRemoteConfigManager --> ParameterInfo --> Unsupported type: " +
-                                            Engine::DottedName<T>());
+                throw std::invalid_argument(
+                    "FirebaseRemoteConfigManager --> ParameterInfo --> Unsupported type: " +
+                    Engine::DottedName<T>());
             } else {
-                RegisterDefault(_key, nlohmann::json(_defaultValue), *KindOf(), std::max(minimum, Minimum()),
-                                Maximum());
+                RegisterDefault(_key, Registered(_defaultValue), _minimum, Maximum());
             }
         }
+        ~ParameterInfo() {
+            if constexpr (KindOf() != std::nullopt) {
+                Unregister(_key);
+            }
+        }
+        // The key is registered once, by this object.
+        ParameterInfo(const ParameterInfo&) = delete;
+        ParameterInfo& operator=(const ParameterInfo&) = delete;
 
         const std::string& Key() const { return _key; }
         const T& DefaultValue() const { return _defaultValue; }
         const std::string& IosKey() const { return _iosKey; }
         const T& IosDefaultValue() const { return _iosDefaultValue; }
+        std::pair<std::string, T> AndroidInfoTuple() const { return {_key, _defaultValue}; }
+        std::pair<std::string, T> IosInfoTuple() const { return {_iosKey, _iosDefaultValue}; }
 
-        // The default until activation; afterwards the fetched value, or the default when none was
-        // fetched for this key.
+        // The default until remote configuration is ready; then the SDK's active value, or the default
+        // when that is empty, absent, of another kind or out of range (warned about at readiness).
+        // Never cached, never throws.
         T Value() const {
-            if constexpr (KindOf() == std::nullopt) {
+            if (!IsInitialized()) {
                 return _defaultValue;
+            }
+            if constexpr (std::is_same_v<T, bool>) {
+                return ReadFlag(_key).value_or(_defaultValue);
+            } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+                const auto value = ReadInteger(_key, _minimum, Maximum());
+                return value ? static_cast<T>(*value) : _defaultValue;
+            } else if constexpr (std::is_floating_point_v<T>) {
+                const auto value = ReadFraction(_key);
+                return value ? static_cast<T>(*value) : _defaultValue;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return ReadText(_key).value_or(_defaultValue);
             } else {
-                const auto fetched = ActiveValue(_key);
-                if (!fetched) {
-                    return _defaultValue;
-                }
-                return fetched->template get<T>();
+                return _defaultValue;
             }
         }
         operator T() const { return Value(); }
 
     private:
+        using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>;
+
         static constexpr std::optional<ValueKind> KindOf() {
             if constexpr (std::is_same_v<T, bool>) {
                 return ValueKind::Flag;
-            } else if constexpr (std::is_integral_v<T>) {
+            } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
                 return ValueKind::Integer;
             } else if constexpr (std::is_floating_point_v<T>) {
                 return ValueKind::Fraction;
@@ -86,17 +111,28 @@ public:
             }
         }
         static constexpr int64_t Minimum() {
-            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-                return static_cast<int64_t>(std::numeric_limits<T>::min());
+            if constexpr (KindOf() == ValueKind::Integer) {
+                return static_cast<int64_t>(std::numeric_limits<typename Integer::type>::min());
             } else {
                 return 0;
             }
         }
         static constexpr int64_t Maximum() {
-            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) < sizeof(int64_t)) {
-                return static_cast<int64_t>(std::numeric_limits<T>::max());
+            if constexpr (KindOf() == ValueKind::Integer) {
+                using I = typename Integer::type;
+                if constexpr (sizeof(I) < sizeof(int64_t) || std::is_signed_v<I>) {
+                    return static_cast<int64_t>(std::numeric_limits<I>::max());
+                }
+            }
+            return std::numeric_limits<int64_t>::max();
+        }
+        static RemoteDefault Registered(const T& value) {
+            if constexpr (KindOf() == ValueKind::Integer) {
+                return static_cast<int64_t>(value);
+            } else if constexpr (KindOf() == ValueKind::Fraction) {
+                return static_cast<double>(value);
             } else {
-                return std::numeric_limits<int64_t>::max();
+                return value;
             }
         }
 
@@ -104,36 +140,50 @@ public:
         T _defaultValue;
         std::string _iosKey;
         T _iosDefaultValue;
+        int64_t _minimum = 0;
     };
 
-    // True once a fetch has activated remote values.
+    FirebaseRemoteConfigManager() = delete;
+
+    // True once a cycle has succeeded and its readiness step has run.
     static bool IsInitialized();
-    // Raised after each successful fetch and activation.
-    static Engine::Event<>& OnInitialized();
-    // Reads the overrides file and activates. When told to fail, the fetch ends without activating
-    // (as offline), so waits for activation run into their time-out. The task never faults.
+    // Raised by each readiness step; a handler added once ready is called at once and not kept.
+    static Engine::LatchedEvent<>& OnInitialized();
+    // Hands the defaults to the SDK, then one cycle; at once when already ready. Never faults: errors
+    // are logged and the defaults stay.
+    static Engine::Task<> InitAsync();
+    // One fetch-and-activate cycle. A fetch that ends without success is logged and changes nothing;
+    // a fetch that raises faults the task with that error.
     static Engine::Task<> FetchDataAsync();
 
-    // The "told to fail" switch of this stand-in; also set by the setting REMOTE_CONFIG_FAIL ("1").
+    // The stand-in SDK's switch ("fails": the fetch ends with the status Failure). The setting
+    // REMOTE_CONFIG_FAIL ("1") and STANDIN_FAIL naming "remote-config" do the same.
     static void SetToldToFail(bool fail);
     static bool IsToldToFail();
+    static void RegisterSettings();
 
     // The registered default of a key; nothing for a key no parameter registered.
     static std::optional<nlohmann::json> DefaultOf(const std::string& key);
 
-    // Tests only: forgets activation, overrides and the switch (registered defaults stay).
+    // Tests only: not ready, no handlers, the stand-in SDK reset (registered defaults stay).
     static void ResetForTests();
 
     static constexpr const char* OVERRIDES_FILE_NAME = "remote-config.json";
     static constexpr const char* FAIL_SETTING = "REMOTE_CONFIG_FAIL";
-    // An overrides file past this size is not read; the defaults apply.
+    // A remote values file past this size is not read; the defaults apply.
     static constexpr std::uintmax_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
 private:
-    static void RegisterDefault(const std::string& key, nlohmann::json value, ValueKind kind, int64_t minimum,
+    // A key already registered throws std::invalid_argument naming it.
+    static void RegisterDefault(const std::string& key, RemoteDefault value, int64_t minimum,
                                 int64_t maximum);
-    // The activated value of a key converted to its kind; nothing before activation or without one.
-    static std::optional<nlohmann::json> ActiveValue(const std::string& key);
+    static void Unregister(const std::string& key);
+    // The active remote value read as a kind: nothing when it is empty, does not read as the kind or
+    // lies out of range.
+    static std::optional<int64_t> ReadInteger(const std::string& key, int64_t minimum, int64_t maximum);
+    static std::optional<double> ReadFraction(const std::string& key);
+    static std::optional<bool> ReadFlag(const std::string& key);
+    static std::optional<std::string> ReadText(const std::string& key);
 };
 
 }  // namespace Plumwick::Analytics

@@ -107,11 +107,8 @@ void EnsureSubscribedToInitialization() {
     }
     cache.isSubscribedToInitEvent = true;
     using Plumwick::Analytics::FirebaseRemoteConfigManager;
+    // Remote values already active: rebuilt once now, as a late subscriber is called.
     FirebaseRemoteConfigManager::OnInitialized().Subscribe([]() { HandleRemoteConfigInitialized(); });
-    // Remote values already active: rebuild once now, as a late subscriber of the ready report is.
-    if (FirebaseRemoteConfigManager::IsInitialized()) {
-        HandleRemoteConfigInitialized();
-    }
 }
 
 }  // namespace

@@ -148,15 +148,12 @@ void LevelManager::OnEnable() {
     _languageToken = LocalizationHelper::OnLanguageChanged().Subscribe([this](const std::string&) { RefreshAndClamp(); });
     _localeToken = Engine::Localization::SelectedLocaleChanged().Subscribe([this](const Engine::Locale&) { RefreshAndClamp(); });
     Engine::Ref<LevelManager> self(this);
+    // Remote configuration that was ready before this component answers at once.
     _remoteConfigToken = Analytics::FirebaseRemoteConfigManager::OnInitialized().Subscribe([self] {
         if (LevelManager* manager = self.Get()) {
             manager->OnRemoteConfigReadyAsync().Forget();
         }
     });
-    // Remote configuration that was ready before this component answers at once.
-    if (Analytics::FirebaseRemoteConfigManager::IsInitialized()) {
-        OnRemoteConfigReadyAsync().Forget();
-    }
 }
 
 void LevelManager::OnDisable() {

@@ -13,11 +13,13 @@
 #include "engine/content/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
+#include "game/analytics/ServiceStandIn.h"
 #include "game/shell/Services/GPGSIds.h"
 
 namespace Plumwick {
 
 void LocalGamesService::RegisterSettings() {
+    Analytics::ServiceStandIn::RegisterSettings();
     Engine::Settings::Register(FAIL_SETTING, "0", Engine::SettingKind::Plain,
                                [](std::string_view value) -> std::optional<std::string> {
                                    if (value == "0" || value == "1") {
@@ -103,9 +105,10 @@ bool LocalGamesService::Store() {
 }
 
 Engine::Task<SignInStatus> LocalGamesService::AuthenticateAsync() {
-    const SignInStatus status = !_activated                                  ? SignInStatus::InternalError
-                                : Engine::Settings::Get(FAIL_SETTING) == "1" ? SignInStatus::InternalError
-                                                                             : SignInStatus::Success;
+    const bool toldToFail =
+        Engine::Settings::Get(FAIL_SETTING) == "1" || Analytics::ServiceStandIn::IsNamedToFail(SERVICE_NAME);
+    const SignInStatus status =
+        !_activated || toldToFail ? SignInStatus::InternalError : SignInStatus::Success;
     _authenticated = status == SignInStatus::Success;
     _callLog.Record("authenticate", {{"status", SignInStatusName(status)}});
     return Engine::Task<SignInStatus>::FromResult(status);

@@ -261,6 +261,25 @@ TEST(LatchedEvent, MemberSubscribersAndUnsubscribeBeforeTheRaise) {
     EXPECT_EQ(calls, (Calls{"b4", "aother4"}));
 }
 
+TEST(LatchedEvent, ResetForgetsTheRaiseAndTheHandlers) {
+    int early = 0;
+    int late = 0;
+    LatchedEvent<> event;
+    event.Subscribe([&] { ++early; });
+    EXPECT_FALSE(event.IsRaised());
+    event.Invoke();
+    EXPECT_TRUE(event.IsRaised());
+
+    event.Reset();
+    EXPECT_FALSE(event.IsRaised());
+    const auto token = event.Subscribe([&] { ++late; });
+    EXPECT_EQ(late, 0) << "stored again, as before the first raise";
+    EXPECT_TRUE(token.IsValid());
+    event.Invoke();
+    EXPECT_EQ(early, 1) << "the handler from before the reset is gone";
+    EXPECT_EQ(late, 1);
+}
+
 TEST(LatchedEvent, KeepsObjectsByReferenceAndValuesByCopy) {
     LatchedEvent<Target&, const std::string&> event;
     Target target;

@@ -11,6 +11,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/settings/Settings.h"
+#include "game/analytics/ServiceStandIn.h"
 #include "game/shell/Services/GPGSIds.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
@@ -57,6 +58,24 @@ TEST_F(LocalGamesServiceTest, SignsInUnlessToldToFail) {
     EXPECT_FALSE(refused.IsAuthenticated());
     EXPECT_FALSE(refused.IncrementAchievementAsync(GPGSIds::achievement_helpful_hand, 1).Result());
     EXPECT_THROW(Engine::Settings::Override(LocalGamesService::FAIL_SETTING, "yes"), std::invalid_argument);
+}
+
+TEST_F(LocalGamesServiceTest, TheRunsListOfFailingStandInsNamesItToo) {
+    const struct {
+        const char* list;
+        SignInStatus expected;
+    } cases[] = {
+        {"games-service", SignInStatus::InternalError},
+        {"analytics, games-service", SignInStatus::InternalError},
+        {"analytics", SignInStatus::Success},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        Engine::Settings::Override(Plumwick::Analytics::ServiceStandIn::FAIL_SETTING, c.list);
+        LocalGamesService service;
+        service.Activate();
+        EXPECT_EQ(service.AuthenticateAsync().Result(), c.expected);
+    }
 }
 
 TEST_F(LocalGamesServiceTest, StepsAreCappedAtEachTargetAndReachingItUnlocks) {
