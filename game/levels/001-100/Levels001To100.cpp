@@ -30,6 +30,14 @@
 #include "game/levels/001-100/Level30/Level30Scene.h"
 #include "game/levels/001-100/Level31/Level31Scene.h"
 #include "game/levels/001-100/Level32/Level32Scene.h"
+#include "game/levels/001-100/Level50/Level50Scene.h"
+#include "game/levels/001-100/Level51/Level51Scene.h"
+#include "game/levels/001-100/Level52/Level52Scene.h"
+#include "game/levels/001-100/Level53/Level53Scene.h"
+#include "game/levels/001-100/Level54/Level54Scene.h"
+#include "game/levels/001-100/Level55/Level55Scene.h"
+#include "game/levels/001-100/Level56/Level56Scene.h"
+#include "game/levels/001-100/Level57/Level57Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -67,6 +75,14 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {30, &BuildLevel30Scene},
     {31, &BuildLevel31Scene},
     {32, &BuildLevel32Scene},
+    {50, &BuildLevel50Scene},
+    {51, &BuildLevel51Scene},
+    {52, &BuildLevel52Scene},
+    {53, &BuildLevel53Scene},
+    {54, &BuildLevel54Scene},
+    {55, &BuildLevel55Scene},
+    {56, &BuildLevel56Scene},
+    {57, &BuildLevel57Scene},
     {100, &BuildLevel100Scene},
 };
 
