@@ -69,10 +69,13 @@ struct LevelHarness::Listener final {
     void OnCompleted(const GameEvents::Gameplay::LevelCompletedEvent&) {
         status = Levels::LevelFinishStatus::Success;
     }
-    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) { status = Levels::LevelFinishStatus::Skip; }
+    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) {
+        status = Levels::LevelFinishStatus::Skip;
+    }
 };
 
-LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
+LevelHarness::LevelHarness(Options options)
+    : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
     nlohmann::json config = FixtureRemoteConfig(_options.shellPrompts);
     const nlohmann::json extra = nlohmann::json::parse(_options.remoteConfigJson);
     if (!extra.is_object()) {
@@ -104,6 +107,9 @@ void LevelHarness::Boot() {
         engine.startUtcMilliseconds = _options.startUtcMilliseconds;
     }
     _game = std::make_unique<HeadlessGame>(engine, _options.beforeBoot);
+    if (_options.deviceAtBoot) {
+        _options.deviceAtBoot(Device());
+    }
     // After the boot, which starts the buses afresh.
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnCompleted);
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnSkipped);
@@ -114,7 +120,8 @@ void LevelHarness::Boot() {
                                  " is not in the level order of " + _options.locale);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline;
+         ++frame) {
         Frame();
     }
     if (!LevelOpen()) {
@@ -153,7 +160,8 @@ bool LevelHarness::LevelOpen() const {
     }
     GameServices* services = GameServices::Instance();
     Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
-    return levels != nullptr && levels->IsCurrentLevelPlaying() && levels->CurrentLevelController() != nullptr &&
+    return levels != nullptr && levels->IsCurrentLevelPlaying() &&
+           levels->CurrentLevelController() != nullptr &&
            Levels::SceneTransitionManager::LevelScene() != nullptr;
 }
 

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/levels/001-100/Level50/Level50.h"
+#include "game/levels/001-100/Level50/Level50_PaintingArea.h"
+#include "game/levels/001-100/Level50/Level50_PaintingUnit.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/kit/drag/Dragger.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/LevelHarness.h"
+#include "tests/support/LevelSteps.h"
+
+namespace {
+
+using Plumwick::Levels::Level50;
+using Plumwick::Levels::Level50_PaintingArea;
+using Plumwick::Levels::Level50PaintingColor;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::RunUntil;
+
+constexpr int LEVEL_ID = 50;
+// The drawing's seven parts fade in one after the other before the pots can move.
+constexpr double INTRO_SECONDS = 2.5;
+// The mask's reveal and a little.
+constexpr double REVEAL_SECONDS = 0.8;
+
+const char* const AREAS[] = {"Heart", "PetalTop", "PetalRight", "PetalBottom", "PetalLeft", "Stem", "Leaf"};
+
+Level50_PaintingArea& Area(LevelHarness& harness, const std::string& name) {
+    return *harness.Get(name).GetComponent<Level50_PaintingArea>();
+}
+
+bool PotsActive(LevelHarness& harness) {
+    for (const char* pot : {"YellowPot", "PurplePot", "BluePot"}) {
+        if (!harness.Get(pot).GetComponent<Plumwick::Tools::Dragger>()->isActive) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drags a pot onto an area, waits for the reveal and for the pot to be back.
+void Paint(LevelHarness& harness, const std::string& pot, const std::string& area) {
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return PotsActive(harness); }, 5.0))
+        << pot << " stays locked";
+    harness.Drag(pot, harness.ScreenPointOf(harness.Get(area)));
+    harness.RunFor(REVEAL_SECONDS);
+}
+
+class Level50Test : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level50Test, AThreeColouringByDragsWinsOnTheLastPaint) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(INTRO_SECONDS);
+    const std::pair<const char*, const char*> paints[] = {
+        {"YellowPot", "Heart"},       {"PurplePot", "PetalTop"}, {"BluePot", "PetalRight"},
+        {"PurplePot", "PetalBottom"}, {"BluePot", "PetalLeft"},  {"YellowPot", "Stem"},
+        {"PurplePot", "Leaf"},
+    };
+    const Level50PaintingColor expected[] = {Level50PaintingColor::Yellow, Level50PaintingColor::Purple,
+                                             Level50PaintingColor::Blue,   Level50PaintingColor::Purple,
+                                             Level50PaintingColor::Blue,   Level50PaintingColor::Yellow,
+                                             Level50PaintingColor::Purple};
+    for (size_t i = 0; i < std::size(paints); ++i) {
+        EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "won before " << paints[i].second;
+        Paint(harness, paints[i].first, paints[i].second);
+        EXPECT_EQ(Area(harness, paints[i].second).PaintingColor, expected[i]) << paints[i].second;
+        EXPECT_TRUE(Area(harness, paints[i].second).FillingPart->GetSceneObject().ActiveSelf());
+    }
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level50Test, ::testing::Values("en", "ja"));
+
+TEST(Level50Test, AClashClearsEveryOtherAreaAndLocksThePotsUntilTheClearingEnds) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(INTRO_SECONDS);
+    Paint(harness, "YellowPot", "Heart");
+    Paint(harness, "PurplePot", "PetalTop");
+    Paint(harness, "BluePot", "Leaf");
+    Plumwick::Testing::CapturingLogSink log;
+
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return PotsActive(harness); }, 5.0));
+    harness.Drag("YellowPot", harness.ScreenPointOf(harness.Get("PetalRight")));
+    // The reveal locks the pots; the clash keeps them locked through the clearing.
+    EXPECT_FALSE(PotsActive(harness));
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return log.Contains("Reset"); }, 2.0));
+    EXPECT_EQ(log.Count("Reset"), 1u);
+    harness.RunFor(0.5);
+    EXPECT_FALSE(PotsActive(harness)) << "still clearing";
+
+    for (const char* name : AREAS) {
+        const Level50_PaintingArea& area = Area(harness, name);
+        if (std::string(name) == "PetalRight") {
+            EXPECT_EQ(area.PaintingColor, Level50PaintingColor::Yellow)
+                << "the area just painted keeps its paint";
+            EXPECT_TRUE(area.FillingPart->GetSceneObject().ActiveSelf());
+        } else {
+            EXPECT_EQ(area.PaintingColor, Level50PaintingColor::None) << name;
+            EXPECT_FALSE(area.FillingPart->GetSceneObject().ActiveSelf()) << name << "'s fill dropped away";
+        }
+    }
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return PotsActive(harness); }, 1.0))
+        << "unlocked a second after clearing";
+    EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+}
+
+TEST(Level50Test, ADropOutsideEveryAreaOrOnItsOwnColourPaintsNothing) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_FALSE(PotsActive(harness)) << "locked while the drawing fades in";
+    harness.RunFor(INTRO_SECONDS);
+    ASSERT_TRUE(PotsActive(harness));
+
+    const glm::vec2 pot = harness.ScreenPointOf(harness.Get("BluePot"));
+    harness.Drag("BluePot", pot + glm::vec2(0.0f, 40.0f));
+    harness.RunFor(REVEAL_SECONDS);
+    for (const char* name : AREAS) {
+        EXPECT_EQ(Area(harness, name).PaintingColor, Level50PaintingColor::None) << name;
+    }
+    EXPECT_TRUE(PotsActive(harness)) << "no reveal ran";
+
+    Paint(harness, "BluePot", "PetalTop");
+    Plumwick::Testing::CapturingLogSink log;
+    harness.Drag("BluePot", harness.ScreenPointOf(harness.Get("PetalTop")));
+    EXPECT_TRUE(PotsActive(harness)) << "the same colour again starts no reveal";
+    harness.RunFor(REVEAL_SECONDS);
+    EXPECT_FALSE(log.Contains("Reset"));
+    EXPECT_EQ(Area(harness, "PetalTop").PaintingColor, Level50PaintingColor::Blue);
+}
+
+TEST(Level50Rules, OnlyAPaintedNeighbourOfTheSameColourClashes) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    Level50_PaintingArea& heart = Area(harness, "Heart");
+    Level50_PaintingArea& top = Area(harness, "PetalTop");
+    Level50_PaintingArea& leaf = Area(harness, "Leaf");
+    struct Case {
+        Level50PaintingColor heart;
+        Level50PaintingColor top;
+        Level50PaintingColor leaf;
+        bool clashes;
+    };
+    const Case cases[] = {
+        {Level50PaintingColor::None, Level50PaintingColor::None, Level50PaintingColor::None, false},
+        {Level50PaintingColor::Yellow, Level50PaintingColor::Yellow, Level50PaintingColor::None, true},
+        {Level50PaintingColor::Yellow, Level50PaintingColor::Blue, Level50PaintingColor::None, false},
+        // The leaf does not touch the heart.
+        {Level50PaintingColor::Yellow, Level50PaintingColor::Blue, Level50PaintingColor::Yellow, false},
+    };
+    for (const Case& c : cases) {
+        heart.PaintingColor = c.heart;
+        top.PaintingColor = c.top;
+        leaf.PaintingColor = c.leaf;
+        EXPECT_EQ(Level50::ClashingNeighbour(heart) != nullptr, c.clashes)
+            << static_cast<int>(c.heart) << " " << static_cast<int>(c.top) << " " << static_cast<int>(c.leaf);
+    }
+}
+
+}  // namespace
