@@ -69,13 +69,10 @@ struct LevelHarness::Listener final {
     void OnCompleted(const GameEvents::Gameplay::LevelCompletedEvent&) {
         status = Levels::LevelFinishStatus::Success;
     }
-    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) {
-        status = Levels::LevelFinishStatus::Skip;
-    }
+    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) { status = Levels::LevelFinishStatus::Skip; }
 };
 
-LevelHarness::LevelHarness(Options options)
-    : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
+LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
     nlohmann::json config = FixtureRemoteConfig(_options.shellPrompts);
     const nlohmann::json extra = nlohmann::json::parse(_options.remoteConfigJson);
     if (!extra.is_object()) {
@@ -120,8 +117,7 @@ void LevelHarness::Boot() {
                                  " is not in the level order of " + _options.locale);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline;
-         ++frame) {
+    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline; ++frame) {
         Frame();
     }
     if (!LevelOpen()) {
@@ -160,8 +156,7 @@ bool LevelHarness::LevelOpen() const {
     }
     GameServices* services = GameServices::Instance();
     Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
-    return levels != nullptr && levels->IsCurrentLevelPlaying() &&
-           levels->CurrentLevelController() != nullptr &&
+    return levels != nullptr && levels->IsCurrentLevelPlaying() && levels->CurrentLevelController() != nullptr &&
            Levels::SceneTransitionManager::LevelScene() != nullptr;
 }
 
