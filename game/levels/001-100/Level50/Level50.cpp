@@ -1,5 +1,7 @@
 #include "game/levels/001-100/Level50/Level50.h"
 
+#include <glm/vec3.hpp>
+
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/levels/001-100/Level50/Level50_PaintingArea.h"
 #include "game/levels/001-100/Level50/Level50_PaintingUnit.h"
 #include "game/levels/framework/AutoColorTween.h"
@@ -27,12 +30,6 @@ constexpr float MASK_SCALE = 0.5f;
 constexpr float MASK_SECONDS = 0.5f;
 constexpr float CLEAR_FIRST_WAIT = 0.1f;
 constexpr float CLEAR_LAST_WAIT = 1.0f;
-
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
 
 }  // namespace
 
@@ -164,6 +161,11 @@ void Level50::OnDropped(Level50_PaintingUnit& unit, const std::string& sound) {
 }
 
 void Level50::Reveal(Level50_PaintingArea& area, Level50_PaintingUnit& unit, const std::string& sound) {
+    const glm::vec3 dropPosition = unit.GetTransform().Position();
+    // Locked pots skip their own glide back, so the dropped one is sent home here.
+    if (Tools::Dragger* dragger = unit.UnitDragger.Get()) {
+        dragger->ResetPosition();
+    }
     SetPotsActive(false);
     Engine::SpriteRenderer* simple = area.FillingPartSimpleView.Get();
     Engine::SpriteRenderer* fill = area.FillingPart.Get();
@@ -199,14 +201,14 @@ void Level50::Reveal(Level50_PaintingArea& area, Level50_PaintingUnit& unit, con
         Check();
     };
     if (Engine::Transform* mask = spriteMask.Get()) {
-        mask->SetPosition(unit.GetTransform().Position());
+        mask->SetPosition(dropPosition);
         mask->SetLocalScale(glm::vec3(0.0f));
         Engine::Tweens::Kill(*mask);
         Engine::TransformTweens::Scale(*mask, MASK_SCALE, MASK_SECONDS).OnComplete(revealed);
     } else {
         revealed();
     }
-    PlayIfSet(sound);
+    Engine::Audio::PlaySound(sound);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
@@ -217,7 +219,7 @@ void Level50::Check() {
     }
     if (ClashingNeighbour(*latest) != nullptr) {
         Engine::Log::Info("Reset");
-        PlayIfSet(wrongSFX);
+        Engine::Audio::PlaySound(wrongSFX);
         PlayHaptic(HapticPresetType::Failure);
         StartCoroutine(ClearingRoutine(latestPaintingArea));
         return;

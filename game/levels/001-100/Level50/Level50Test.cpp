@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level50/Level50.h"
 #include "game/levels/001-100/Level50/Level50_PaintingArea.h"
 #include "game/levels/001-100/Level50/Level50_PaintingUnit.h"
@@ -69,12 +70,13 @@ TEST_P(Level50Test, AThreeColouringByDragsWinsOnTheLastPaint) {
                                              Level50PaintingColor::Blue,   Level50PaintingColor::Yellow,
                                              Level50PaintingColor::Purple};
     for (size_t i = 0; i < std::size(paints); ++i) {
-        EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "won before " << paints[i].second;
+        SCOPED_TRACE(paints[i].second);
+        EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "won before the last paint";
         Paint(harness, paints[i].first, paints[i].second);
         EXPECT_EQ(Area(harness, paints[i].second).PaintingColor, expected[i]) << paints[i].second;
         EXPECT_TRUE(Area(harness, paints[i].second).FillingPart->GetSceneObject().ActiveSelf());
     }
-    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level50Test, ::testing::Values("en", "ja"));

@@ -131,9 +131,7 @@ void Level51::OpenButton() {
         Engine::RendererTweens::Fade(*overlay, 0.0f, OVERLAY_OUT_SECONDS);
     }
     _buttonAppeared = true;
-    if (!subBassSFX.empty()) {
-        Engine::Audio::PlaySound(subBassSFX);
-    }
+    Engine::Audio::PlaySound(subBassSFX);
     PlayHaptic(HapticPresetType::Warning);
 }
 

@@ -112,7 +112,7 @@ TEST_P(Level51Test, ADarkStartAsksForLightAndTheButtonWinsOnceItIsBright) {
     EXPECT_NEAR(Overlay(harness).a, 0.0f, 0.01f) << "the light no longer changes anything";
     EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt) << "only a tap wins";
     harness.Tap("LightButton");
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level51Test, ::testing::Values("en", "ar"));
@@ -131,7 +131,7 @@ TEST(Level51Test, ABrightStartOfExactlyTheThresholdAsksForDarkness) {
     Hold(harness, 0.15f);
     EXPECT_TRUE(ButtonShown(harness));
     harness.Tap("LightButton");
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 }  // namespace

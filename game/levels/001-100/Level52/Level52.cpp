@@ -15,12 +15,6 @@ namespace {
 constexpr float FADE_SECONDS = 1.0f;
 constexpr float BETWEEN_BOXES_SECONDS = 0.3f;
 
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
-
 }  // namespace
 
 void Level52::BoxFeature::ShowBox() {
@@ -122,7 +116,7 @@ void Level52::OnBoxTapped(int boxIndex) {
     }
     StopBox(boxIndex);
     ++_clickIndex;
-    PlayIfSet(correctSFX);
+    Engine::Audio::PlaySound(correctSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     if (_clickIndex == static_cast<int>(boxFeatures.size())) {
         for (const BoxFeature& each : boxFeatures) {
@@ -138,7 +132,7 @@ void Level52::OnBoxTapped(int boxIndex) {
 }
 
 void Level52::WrongMove() {
-    PlayIfSet(wrongSFX);
+    Engine::Audio::PlaySound(wrongSFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     for (size_t i = 0; i < boxFeatures.size(); ++i) {
         if (boxFeatures[i].correctClickIndex < _clickIndex) {

@@ -46,7 +46,7 @@ TEST_P(Level52Test, TappingTheBoxesInOrderStopsThemAndWins) {
         EXPECT_EQ(LevelOf(harness).ClickIndex(), static_cast<int>(i) + 1);
         EXPECT_FALSE(Moving(harness, IN_ORDER[i])) << IN_ORDER[i] << " stopped";
     }
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf("52_Box_Correct").size(), 4u);
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf("52_Box_Wrong").empty());
 }
@@ -78,7 +78,7 @@ TEST(Level52Test, ATapOutOfOrderRestartsTheStoppedBoxesAndTheOrderStartsAgain) {
     for (const char* box : IN_ORDER) {
         harness.Tap(box);
     }
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 }  // namespace

@@ -140,9 +140,7 @@ void Level53::OnMiddleEntered(Engine::Collider2D& other) {
 
 void Level53::Count() {
     ++_placedPartAmount;
-    if (!chimeSFX.empty()) {
-        Engine::Audio::PlaySound(chimeSFX);
-    }
+    Engine::Audio::PlaySound(chimeSFX);
     PlayHaptic(HapticPresetType::MediumImpact);
     if (_placedPartAmount > 2) {
         Win(0.5f, 1.0f);

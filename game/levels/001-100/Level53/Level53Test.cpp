@@ -88,7 +88,7 @@ TEST_P(Level53Test, TurningBothPartsAndDraggingTheMiddleInWinsInAnyOrder) {
     Turn(harness, "BottomPart", -95.0f);
     harness.RunFor(0.8);
     EXPECT_NEAR(LocalZ(harness, "BottomPart"), -90.0f, 0.5f);
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndTurkish, Level53Test, ::testing::Values("en", "tr"));

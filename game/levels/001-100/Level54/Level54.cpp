@@ -27,12 +27,6 @@ constexpr float DROP_Y = -5.0f;
 constexpr float DROP_SECONDS = 1.0f;
 constexpr float BACK_FADE_SECONDS = 0.2f;
 
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
-
 void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
     Engine::Color color = sprite.GetColor();
     color.a = alpha;
@@ -128,7 +122,7 @@ void Level54::Circle::OnClicked() {
         outer->GetSceneObject().SetActive(true);
     }
     Drop();
-    PlayIfSet(_levelBase->tockSFX);
+    Engine::Audio::PlaySound(_levelBase->tockSFX);
     PlayHaptic(HapticPresetType::LightImpact);
 }
 
@@ -172,7 +166,7 @@ void Level54::Circle::ResetCircle() {
 }
 
 void Level54::Start() {
-    PlayIfSet(startSequenceSFX);
+    Engine::Audio::PlaySound(startSequenceSFX);
     Unsubscribe();
     for (size_t i = 0; i < circles.size(); ++i) {
         circles[i].Initialize(*this, static_cast<int>(i));
@@ -219,14 +213,14 @@ Engine::Routine Level54::RedSequenceRoutine() {
             circle->MakeRed();
         }
         _step = NextStep(_step);
-        PlayIfSet(tickSFX);
+        Engine::Audio::PlaySound(tickSFX);
         PlayHaptic(HapticPresetType::SoftImpact);
         co_yield Engine::Wait::Seconds(LIT_STEP_SECONDS);
     }
 }
 
 void Level54::WrongMove() {
-    PlayIfSet(wrongSFX);
+    Engine::Audio::PlaySound(wrongSFX);
     PlayHaptic(HapticPresetType::Failure);
     for (Circle& circle : circles) {
         circle.ResetCircle();

@@ -70,7 +70,7 @@ TEST_P(Level54Test, TappingEveryCircleBetweenItsRedPhasesWins) {
     ASSERT_TRUE(RunUntil(
         harness, [&] { return !LevelOf(harness).circles[static_cast<size_t>(red)].isRed; }, 2.0));
     harness.Tap(NameOf(static_cast<size_t>(red)));
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndPolish, Level54Test, ::testing::Values("en", "pl"));

@@ -60,9 +60,7 @@ void Level55::Mark(ColorBox& box) {
         Engine::RendererTweens::Fade(*tick, 1.0f, TICK_SECONDS);
     }
     box.isMade = true;
-    if (!bellSFX.empty()) {
-        Engine::Audio::PlaySound(bellSFX);
-    }
+    Engine::Audio::PlaySound(bellSFX);
     PlayHaptic(HapticPresetType::Success);
     if (redColorBox.isMade && blueColorBox.isMade && yellowColorBox.isMade) {
         Win(0.5f, 1.5f);

@@ -63,7 +63,7 @@ TEST_P(Level55Test, ThreeColoursInAnyOrderTickTheirBoxesAndWin) {
     Show(harness, RED);
     EXPECT_NEAR(Tick(harness, "RedBox"), 1.0f, 1e-3f);
     EXPECT_EQ(Bells(), 3u);
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndThai, Level55Test, ::testing::Values("en", "th"));

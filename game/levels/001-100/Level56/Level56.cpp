@@ -131,9 +131,7 @@ void Level56::Attach(const Piece& piece, Level56_PieceTE& place) {
     parent->SetLocalPosition(place.AttachedLocalPosition);
     *piece.attached = true;
     *piece.corrected = place.isTrueAttachPlace;
-    if (!switchSFX.empty()) {
-        Engine::Audio::PlaySound(switchSFX);
-    }
+    Engine::Audio::PlaySound(switchSFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     Check();
 }

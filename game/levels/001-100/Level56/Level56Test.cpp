@@ -73,11 +73,12 @@ TEST_P(Level56Test, TheSmallPieceDrivenToBothTruePlacesBuildsTheFigureAndWins) {
 
     DragSmallTo(harness, {2.0f, 0.0f});
     EXPECT_EQ(Local(harness, "LegPiece"), glm::vec3(0.0f, -1.5f, 0.0f));
-    EXPECT_EQ(harness.RunUntilFinished(4.0), LevelFinishStatus::Success);
+    harness.RunFor(1.0);
     EXPECT_LT(glm::length(harness.Get("SmallPiece").GetTransform().Position() -
                           harness.Get("ZeroEndPoint").GetTransform().Position()),
               0.01f)
         << "the figure slid to its end point";
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndVietnamese, Level56Test, ::testing::Values("en", "vi"));
@@ -126,7 +127,7 @@ TEST(Level56Test, AFalsePlaceMakesTheFigureFallAndEverythingReturnsExactlyToItsS
     // The board plays again from the start.
     DragSmallTo(harness, {1.0f, 2.0f});
     DragSmallTo(harness, {2.0f, 0.0f});
-    EXPECT_EQ(harness.RunUntilFinished(4.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 }  // namespace

@@ -27,12 +27,6 @@ constexpr float WIN_PULSE_DELAY = 0.3f;
 constexpr float PULSE_SCALE = 0.9f;
 constexpr float PULSE_SECONDS = 0.3f;
 
-void PlayIfSet(const std::string& sound) {
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound);
-    }
-}
-
 }  // namespace
 
 std::optional<Level57::MoveDirection> Level57::SwipeOf(glm::vec2 delta) {
@@ -130,7 +124,7 @@ void Level57::Start() {
 }
 
 Engine::Routine Level57::IntroRoutine() {
-    PlayIfSet(startSequenceSFX);
+    Engine::Audio::PlaySound(startSequenceSFX);
     for (size_t i = 0; i < MovingCircles.size(); ++i) {
         Level57_MovingCircles* circle = MovingCircles[i].Get();
         if (Engine::SpriteRenderer* sprite = circle != nullptr ? circle->SpriteRenderer.Get() : nullptr) {
@@ -183,7 +177,7 @@ void Level57::Swipe(MoveDirection direction) {
             OnCircleCompleted();
         }
     }
-    PlayIfSet(moveSFX);
+    Engine::Audio::PlaySound(moveSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     int lower = 0;
     for (const Engine::Ref<Level57_MovingCircles>& ref : MovingCircles) {
@@ -233,7 +227,7 @@ void Level57::ShowExtraWall() {
             position->SetAsWall();
         }
     }
-    PlayIfSet(morphSFX);
+    Engine::Audio::PlaySound(morphSFX);
 }
 
 void Level57::WinSequence() {

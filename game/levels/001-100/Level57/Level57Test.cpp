@@ -164,7 +164,7 @@ TEST_P(Level57Test, ASwipeSequencePlacesAllNineCirclesAndWins) {
         Swipe(harness, move);
     }
     EXPECT_EQ(PlacedCircles(harness), 9);
-    EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Success);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndChinese, Level57Test, ::testing::Values("en", "zh"));
