@@ -30,6 +30,10 @@ constexpr float POT_DIAMETER = 0.8f;
 constexpr float MASK_SHAPE_DIAMETER = 14.0f;
 const Engine::Color FILL_BLANK{1.0f, 1.0f, 1.0f, 1.0f};
 
+// The drawing is authored at full size and shown smaller, below the question.
+constexpr float DRAWING_SCALE = 0.85f;
+constexpr float DRAWING_Y = -0.45f;
+
 struct AreaLook {
     const char* name;
     float x;
@@ -39,6 +43,8 @@ struct AreaLook {
     float rotation;
     Engine::SpriteShape shape;
     int order;
+    // The share of the area's size that catches a pot.
+    float hit = 0.8f;
 };
 
 // The areas in clearing order: the heart, four petals, the stem and the leaf.
@@ -48,8 +54,9 @@ const AreaLook AREAS[] = {
     {"PetalRight", 1.25f, 0.8f, 1.7f, 1.3f, 0.0f, Engine::SpriteShape::Circle, 1},
     {"PetalBottom", 0.0f, -0.45f, 1.3f, 1.7f, 0.0f, Engine::SpriteShape::Circle, 1},
     {"PetalLeft", -1.25f, 0.8f, 1.7f, 1.3f, 0.0f, Engine::SpriteShape::Circle, 1},
-    {"Stem", 0.0f, -2.15f, 0.4f, 1.9f, 0.0f, Engine::SpriteShape::RoundedRect, 0},
-    {"Leaf", 0.8f, -2.3f, 1.3f, 0.6f, 30.0f, Engine::SpriteShape::Circle, 0},
+    {"Stem", 0.0f, -2.15f, 0.5f, 1.9f, 0.0f, Engine::SpriteShape::RoundedRect, 0},
+    // A slanted leaf: its box stays clear of a pot on the stem.
+    {"Leaf", 1.0f, -2.35f, 1.6f, 0.6f, 30.0f, Engine::SpriteShape::Circle, 0, 0.55f},
 };
 
 // Indexes into AREAS: each area with the ones it shares a border with.
@@ -74,10 +81,10 @@ std::vector<TweenAnimationParams> DropAway() {
 
 Level50_PaintingArea& Area(const AreaLook& look, std::vector<Level50::AppearingPart>& parts) {
     SceneBuilder area = SceneBuilder::Object(look.name)
-                            .At(look.x, look.y)
+                            .At(look.x * DRAWING_SCALE, look.y * DRAWING_SCALE + DRAWING_Y)
                             .Rotation(look.rotation)
-                            .Scale(look.width, look.height)
-                            .BoxCollider({0.8f, 0.8f}, true)
+                            .Scale(look.width * DRAWING_SCALE, look.height * DRAWING_SCALE)
+                            .BoxCollider({look.hit, look.hit}, true)
                             .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); });
     const Engine::ShapeOptions corners{.cornerRadius = 0.5f};
     SceneBuilder fill =
