@@ -30,10 +30,10 @@ struct BoxLook {
 };
 
 const BoxLook BOXES[] = {
-    {2.1f, 3, 1.1f, &Palette::BLUE},
-    {0.6f, 1, 0.8f, &Palette::ORANGE},
-    {-0.9f, 4, 1.3f, &Palette::PURPLE},
-    {-2.4f, 2, 0.95f, &Palette::RED},
+    {1.7f, 3, 1.1f, &Palette::BLUE},
+    {0.2f, 1, 0.8f, &Palette::ORANGE},
+    {-1.3f, 4, 1.3f, &Palette::PURPLE},
+    {-2.8f, 2, 0.95f, &Palette::RED},
 };
 
 TweenAnimationParams Pulse(float amount, float seconds) {

@@ -129,20 +129,20 @@ void BuildLevel56Scene(Engine::Scene&) {
     }
 
     // A small drawing of the figure to build, above the board.
-    SceneBuilder blueprint = SceneBuilder::Object("Blueprint").At(1.5f, 2.4f);
+    SceneBuilder blueprint = SceneBuilder::Object("Blueprint").At(1.6f, 2.3f);
     const Engine::Color ink = Palette::INK_SOFT;
     blueprint.Child("BlueprintArm")
-        .At(-0.5f, 0.0f)
-        .Scale(0.9f, 0.4f)
+        .At(-0.36f, 0.0f)
+        .Scale(0.62f, 0.28f)
         .Shape(Engine::SpriteShape::Rect, ink)
         .Order(1);
     blueprint.Child("BlueprintSmall")
-        .Scale(0.4f, 0.4f)
+        .Scale(0.28f, 0.28f)
         .Shape(Engine::SpriteShape::Rect, Palette::ORANGE)
         .Order(2);
     blueprint.Child("BlueprintLeg")
-        .At(0.0f, -0.75f)
-        .Scale(0.4f, 0.9f)
+        .At(0.0f, -0.5f)
+        .Scale(0.28f, 0.62f)
         .Shape(Engine::SpriteShape::Rect, ink)
         .Order(1);
 

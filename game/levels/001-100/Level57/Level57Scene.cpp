@@ -22,7 +22,7 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr float CELL = 0.72f;
-constexpr float TOP_ROW_Y = 2.0f;
+constexpr float TOP_ROW_Y = 1.8f;
 constexpr float CIRCLE_DIAMETER = 0.56f;
 
 // The board, row 0 on top: '#' a wall, 'o' a target, '.' a free cell. The middle row keeps two
