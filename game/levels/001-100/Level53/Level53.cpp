@@ -10,6 +10,7 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/ScalePulse.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -25,9 +26,7 @@ constexpr float PULSE_SCALE = 0.9f;
 constexpr float PULSE_SECONDS = 0.2f;
 
 void Pulse(Engine::Transform& transform) {
-    Engine::TransformTweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS)
-        .SetEase(Engine::Ease::InSine)
-        .SetLoops(2, Engine::LoopType::Yoyo);
+    Kit::ScalePulse(transform, PULSE_SCALE, PULSE_SECONDS, Engine::Ease::InSine);
 }
 
 }  // namespace

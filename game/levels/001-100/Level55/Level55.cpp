@@ -6,6 +6,7 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/ScalePulse.h"
 #include "game/levels/kit/readers/ColorDetectorReader.h"
 
 namespace Plumwick::Levels {
@@ -52,9 +53,7 @@ void Level55::OnYellow() {
 
 void Level55::Mark(ColorBox& box) {
     if (Engine::Transform* parent = box.boxParent.Get()) {
-        Engine::TransformTweens::Scale(*parent, PULSE_SCALE, PULSE_SECONDS)
-            .SetEase(Engine::Ease::InOutSine)
-            .SetLoops(2, Engine::LoopType::Yoyo);
+        Kit::ScalePulse(*parent, PULSE_SCALE, PULSE_SECONDS, Engine::Ease::InOutSine);
     }
     if (Engine::SpriteRenderer* tick = box.boxCheckMarkSpriteRenderer.Get()) {
         Engine::RendererTweens::Fade(*tick, 1.0f, TICK_SECONDS);

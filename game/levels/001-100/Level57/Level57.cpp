@@ -16,6 +16,7 @@
 #include "game/levels/001-100/Level57/Level57_CirclePosition.h"
 #include "game/levels/001-100/Level57/Level57_MovingCircles.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/ScalePulse.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -246,9 +247,7 @@ void Level57::WinSequence() {
                 }
             }
             const Engine::Ref<Level57_MovingCircles> pulsed = ref;
-            Engine::TransformTweens::Scale(circle->GetTransform(), PULSE_SCALE, PULSE_SECONDS)
-                .SetEase(Engine::Ease::InOutSine)
-                .SetLoops(2, Engine::LoopType::Yoyo)
+            Kit::ScalePulse(circle->GetTransform(), PULSE_SCALE, PULSE_SECONDS, Engine::Ease::InOutSine)
                 .OnComplete([pulsed] {
                     if (Level57_MovingCircles* c = pulsed.Get()) {
                         c->EnableOuterAnimation();
