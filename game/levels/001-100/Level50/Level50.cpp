@@ -179,9 +179,11 @@ void Level50::Reveal(Level50_PaintingArea& area, Level50_PaintingUnit& unit, con
         fill->SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
     }
     const Engine::Ref<Level50_PaintingArea> areaRef(&area);
-    auto revealed = [this, areaRef] {
+    const Engine::Ref<Level50> self(this);
+    auto revealed = [self, areaRef] {
+        Level50* level = self.Get();
         Level50_PaintingArea* painted = areaRef.Get();
-        if (painted == nullptr) {
+        if (level == nullptr || painted == nullptr) {
             return;
         }
         Engine::SpriteRenderer* revealedFill = painted->FillingPart.Get();
@@ -197,8 +199,8 @@ void Level50::Reveal(Level50_PaintingArea& area, Level50_PaintingUnit& unit, con
             view->GetSceneObject().SetActive(true);
             revealedFill->GetSceneObject().SetActive(false);
         }
-        SetPotsActive(true);
-        Check();
+        level->SetPotsActive(true);
+        level->Check();
     };
     if (Engine::Transform* mask = spriteMask.Get()) {
         mask->SetPosition(dropPosition);

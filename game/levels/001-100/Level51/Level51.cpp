@@ -87,9 +87,12 @@ Engine::Routine Level51::CalibrationRoutine() {
         const float alpha = color.a;
         color.a = 0.0f;
         overlay->SetColor(color);
-        Engine::RendererTweens::Fade(*overlay, alpha, OVERLAY_IN_SECONDS).OnComplete([this] {
-            _initialized = true;
-        });
+        Engine::RendererTweens::Fade(*overlay, alpha, OVERLAY_IN_SECONDS)
+            .OnComplete([self = Engine::Ref<Level51>(this)] {
+                if (Level51* level = self.Get()) {
+                    level->_initialized = true;
+                }
+            });
     } else {
         _initialized = true;
     }

@@ -90,11 +90,15 @@ void Level54::Circle::MakeRed() {
     if (sprite == nullptr) {
         return;
     }
-    Level54* level = _levelBase;
+    const Engine::Ref<Level54> levelRef(_levelBase);
     Circle* self = this;
-    Engine::RendererTweens::ToColor(*sprite, level->RedColor, TURN_SECONDS)
+    Engine::RendererTweens::ToColor(*sprite, _levelBase->RedColor, TURN_SECONDS)
         .SetEase(Engine::Ease::Linear)
-        .OnComplete([level, self] {
+        .OnComplete([levelRef, self] {
+            Level54* level = levelRef.Get();
+            if (level == nullptr) {
+                return;
+            }
             self->_hasTurnBackTimer = true;
             self->_turnBackTimer = ExtensionMethods::WaitAndDo(*level, RED_HOLD_SECONDS, [level, self] {
                 self->_hasTurnBackTimer = false;
