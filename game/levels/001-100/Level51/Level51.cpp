@@ -79,7 +79,8 @@ Engine::Routine Level51::CalibrationRoutine() {
     const Engine::Color& textColor = dark ? darkColorText : brightColorText;
     SetLevelTextColor(textColor);
     if (Tools::AutoColorTween* tween = levelTextColorTween.Get()) {
-        tween->ChangeInitialColor(textColor);
+        // Set at once: the question has to read against the overlay it sits on.
+        tween->ChangeInitialColor(textColor, true);
     }
     if (Engine::SpriteRenderer* overlay = lightEffect.Get()) {
         overlay->GetSceneObject().SetActive(true);

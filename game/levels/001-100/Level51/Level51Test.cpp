@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UIText.h"
 #include "game/levels/001-100/Level51/Level51.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/shell/Localization/LevelText.h"
@@ -92,6 +93,9 @@ TEST_P(Level51Test, ADarkStartAsksForLightAndTheButtonWinsOnceItIsBright) {
     EXPECT_TRUE(RunUntil(
         harness, [&] { return QuestionShown(harness) == 1; }, 2.0))
         << "asks for light";
+    EXPECT_NEAR(harness.Get("QuestionText").GetComponent<Engine::UIText>()->GetColor().r,
+                level.darkColorText.r, 1e-3f)
+        << "light text on the dark overlay";
     const Engine::Color dark = Overlay(harness);
     EXPECT_NEAR(dark.a, level.darkColorBackground.a, 0.01f);
 
