@@ -104,6 +104,9 @@ void LevelHarness::Boot() {
         engine.startUtcMilliseconds = _options.startUtcMilliseconds;
     }
     _game = std::make_unique<HeadlessGame>(engine, _options.beforeBoot);
+    if (_options.deviceAtBoot) {
+        _options.deviceAtBoot(Device());
+    }
     // After the boot, which starts the buses afresh.
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnCompleted);
     KerboStudio::Core::Messaging::EventBus::Subscribe(_listener.get(), &Listener::OnSkipped);

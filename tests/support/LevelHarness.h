@@ -44,6 +44,9 @@ public:
         // Runs after the game's content is registered, before the boot (a test's own level order
         // or level scene).
         std::function<void()> beforeBoot;
+        // Sets the scripted device's readings once the engine is up, before the level opens (a
+        // camera that already sees something when the level starts).
+        std::function<void(Engine::DeviceState&)> deviceAtBoot;
     };
 
     // The level with id `levelId` in the device language `locale`, the rest as the fixture has it.

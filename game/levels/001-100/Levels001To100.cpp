@@ -49,6 +49,14 @@
 #include "game/levels/001-100/Level47/Level47Scene.h"
 #include "game/levels/001-100/Level48/Level48Scene.h"
 #include "game/levels/001-100/Level49/Level49Scene.h"
+#include "game/levels/001-100/Level50/Level50Scene.h"
+#include "game/levels/001-100/Level51/Level51Scene.h"
+#include "game/levels/001-100/Level52/Level52Scene.h"
+#include "game/levels/001-100/Level53/Level53Scene.h"
+#include "game/levels/001-100/Level54/Level54Scene.h"
+#include "game/levels/001-100/Level55/Level55Scene.h"
+#include "game/levels/001-100/Level56/Level56Scene.h"
+#include "game/levels/001-100/Level57/Level57Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -105,6 +113,14 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {47, &BuildLevel47Scene},
     {48, &BuildLevel48Scene},
     {49, &BuildLevel49Scene},
+    {50, &BuildLevel50Scene},
+    {51, &BuildLevel51Scene},
+    {52, &BuildLevel52Scene},
+    {53, &BuildLevel53Scene},
+    {54, &BuildLevel54Scene},
+    {55, &BuildLevel55Scene},
+    {56, &BuildLevel56Scene},
+    {57, &BuildLevel57Scene},
     {100, &BuildLevel100Scene},
 };
 
