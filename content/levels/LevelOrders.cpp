@@ -13,10 +13,10 @@ using Levels::LevelOrderTables;
 
 // The levels built so far, in play order; each level issue adds its own ids.
 const std::vector<std::string>& EnglishOrder() {
-    static const std::vector<std::string> ids = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
-                                                 "10", "11", "12", "13", "14", "15", "16", "17", "18",
-                                                 "19", "20", "21", "22", "23", "24", "25", "26", "27",
-                                                 "28", "29", "30", "31", "32", "33", "64", "71", "100"};
+    static const std::vector<std::string> ids = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
+                                                 "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+                                                 "21", "22", "23", "24", "25", "26", "27", "28", "29", "30",
+                                                 "31", "32", "33", "64", "70", "71", "100"};
     return ids;
 }
 
