@@ -33,6 +33,7 @@
 #include "game/levels/001-100/Level6/Level6Scene.h"
 #include "game/levels/001-100/Level64/Level64Scene.h"
 #include "game/levels/001-100/Level66/Level66Scene.h"
+#include "game/levels/001-100/Level67/Level67Scene.h"
 #include "game/levels/001-100/Level68/Level68Scene.h"
 #include "game/levels/001-100/Level7/Level7Scene.h"
 #include "game/levels/001-100/Level70/Level70Scene.h"
@@ -45,7 +46,20 @@ namespace Plumwick::Levels {
 namespace {
 
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
-    {1, &BuildLevel1Scene},     {2, &BuildLevel2Scene},     {3, &BuildLevel3Scene},
+    {1, &BuildLevel1Scene},     {2, &BuildLevel2Scene},     {1, &BuildLevel1Scene},
+    {2, &BuildLevel2Scene},     {3, &BuildLevel3Scene},     {4, &BuildLevel4Scene},
+    {5, &BuildLevel5Scene},     {6, &BuildLevel6Scene},     {7, &BuildLevel7Scene},
+    {8, &BuildLevel8Scene},     {9, &BuildLevel9Scene},     {10, &BuildLevel10Scene},
+    {11, &BuildLevel11Scene},   {12, &BuildLevel12Scene},   {13, &BuildLevel13Scene},
+    {14, &BuildLevel14Scene},   {15, &BuildLevel15Scene},   {16, &BuildLevel16Scene},
+    {17, &BuildLevel17Scene},   {18, &BuildLevel18Scene},   {19, &BuildLevel19Scene},
+    {20, &BuildLevel20Scene},   {21, &BuildLevel21Scene},   {22, &BuildLevel22Scene},
+    {23, &BuildLevel23Scene},   {24, &BuildLevel24Scene},   {25, &BuildLevel25Scene},
+    {26, &BuildLevel26Scene},   {27, &BuildLevel27Scene},   {28, &BuildLevel28Scene},
+    {29, &BuildLevel29Scene},   {30, &BuildLevel30Scene},   {31, &BuildLevel31Scene},
+    {32, &BuildLevel32Scene},   {33, &BuildLevel33Scene},   {64, &BuildLevel64Scene},
+    {66, &BuildLevel66Scene},   {67, &BuildLevel67Scene},   {68, &BuildLevel68Scene},
+    {70, &BuildLevel70Scene},   {71, &BuildLevel71Scene},   {100, &BuildLevel100Scene},
     {1, &BuildLevel1Scene},     {2, &BuildLevel2Scene},     {3, &BuildLevel3Scene},
     {4, &BuildLevel4Scene},     {5, &BuildLevel5Scene},     {6, &BuildLevel6Scene},
     {7, &BuildLevel7Scene},     {8, &BuildLevel8Scene},     {9, &BuildLevel9Scene},
