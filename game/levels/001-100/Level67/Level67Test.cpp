@@ -28,29 +28,13 @@ Level67& LevelOf() {
     return *level;
 }
 
-// The screen point of a world point, from two objects' world and screen places (the camera is
-// orthographic and upright).
-glm::vec2 ScreenOf(LevelHarness& harness, glm::vec2 world) {
-    const Engine::SceneObject& a = harness.Get("Circle1");
-    const Engine::SceneObject& b = harness.Get("Circle2");
-    const glm::vec2 worldA(a.GetTransform().Position());
-    const glm::vec2 worldB(b.GetTransform().Position());
-    const glm::vec2 screenA = harness.ScreenPointOf(a);
-    const glm::vec2 screenB = harness.ScreenPointOf(b);
-    return screenA + (world - worldA) * (screenB - screenA) / (worldB - worldA);
-}
-
-// Drags the finger through the world points, a tenth of a unit a frame, and lifts it.
+// Drags the finger through the world points.
 void DragAlong(LevelHarness& harness, const std::vector<glm::vec2>& points) {
-    harness.Press(ScreenOf(harness, points.front()));
-    for (size_t i = 1; i < points.size(); ++i) {
-        const int steps = static_cast<int>(glm::length(points[i] - points[i - 1]) / 0.1f) + 1;
-        for (int step = 1; step <= steps; ++step) {
-            const float t = static_cast<float>(step) / static_cast<float>(steps);
-            harness.MoveTo(ScreenOf(harness, points[i - 1] + (points[i] - points[i - 1]) * t));
-        }
+    std::vector<glm::vec3> world;
+    for (const glm::vec2& point : points) {
+        world.emplace_back(point, 0.0f);
     }
-    harness.Release(ScreenOf(harness, points.back()));
+    harness.DragThrough(world);
 }
 
 glm::vec2 WorldOf(LevelHarness& harness, const char* name) {
