@@ -1,7 +1,6 @@
 #include "game/levels/001-100/Level64/Level64.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -9,6 +8,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -172,10 +172,7 @@ void Level64::HandleWin() {
 }
 
 void Level64::PlaySound(const std::string& group) {
-    cachedPlaySound.Stop();
-    if (!group.empty()) {
-        cachedPlaySound = Engine::Audio::PlaySound(group, 1.0f);
-    }
+    Kit::PlaySoundInPlaceOf(cachedPlaySound, group);
 }
 
 }  // namespace Plumwick::Levels

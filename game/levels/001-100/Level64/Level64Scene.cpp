@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/001-100/Level64/Level64.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -35,17 +35,6 @@ struct Word {
 constexpr Word LEFT[] = {{"1/2", 1}, {"3×4", 2}, {"X", 3}, {"25%", 4}, {"2×2×2", 5}, {"100-1", 6}};
 constexpr Word RIGHT[] = {{"12", 2}, {"0.5", 1}, {"99", 6}, {"8", 5}, {"1/4", 4}, {"10", 3}};
 
-TweenAnimationParams Shake() {
-    TweenAnimationParams shake;
-    shake.AnimationTypo = AnimationType::LocalMove;
-    shake.endValueV3 = {0.12f, 0.0f, 0.0f};
-    shake.Duration = 0.04f;
-    shake.loops = 4;
-    shake.loopType = Engine::LoopType::Yoyo;
-    shake.EaseType = Engine::Ease::Linear;
-    return shake;
-}
-
 Level64::WordBox BuildBox(const Level64& level, const Word& word, bool left, int row) {
     const std::string name = std::string(left ? "Left" : "Right") + std::to_string(row + 1);
     SceneBuilder root = SceneBuilder::Object(name)
@@ -53,7 +42,7 @@ Level64::WordBox BuildBox(const Level64& level, const Word& word, bool left, int
                             .BoxCollider({BOX_WIDTH, BOX_HEIGHT}, true)
                             .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
     SceneBuilder shaken = root.Child(name + "Body").With<AnimationTrigger>([](AnimationTrigger& t) {
-        t.animationParams = {Shake()};
+        t.animationParams = {Kit::Shake(0.12f, 0.04f, 4)};
     });
     shaken.Child(name + "Frame")
         .Scale(BOX_WIDTH, BOX_HEIGHT)

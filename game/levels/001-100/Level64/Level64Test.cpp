@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level64/Level64.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ constexpr int LEVEL_ID = 64;
 constexpr int ROWS = 6;
 
 Level64& LevelOf() {
-    Level64* level = Engine::FindObjectOfType<Level64>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level64");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level64>();
 }
 
 // The box names of the pair with this id: its left and its right box.

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/audio/Audio.h"
 #include "engine/device/ArSession.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -51,12 +51,6 @@ std::string Format(const char* pattern, auto... values) {
     return text;
 }
 
-void PlayOnce(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group, 1.0f);
-    }
-}
-
 }  // namespace
 
 float Level65::StepLift(Lift& lift, float y, float deltaTime, float distance, float speed,
@@ -85,7 +79,7 @@ void Level65::Start() {
         canTakeInput = true;
     });
     StartCoroutine(InitializeAR());
-    PlayOnce(subBassSFX);
+    Kit::PlaySoundOnce(subBassSFX);
 }
 
 Engine::Routine Level65::InitializeAR() {
@@ -157,7 +151,7 @@ void Level65::LevelComplete() {
                         *ballTransform, {ballStartPos.x, top->Position().y, ballStartPos.z}, CLIMB_SECONDS)
                         .SetEase(Engine::Ease::Linear))
             .AppendCallback([bounce] {
-                PlayOnce(bounce);
+                Kit::PlaySoundOnce(bounce);
                 PlayHaptic(HapticPresetType::RigidImpact);
             })
             .Append(

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,6 +13,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -68,11 +68,7 @@ TEST(Level65Rules, TheLiftIsMeasuredFromTheLowestPointAndNeverFallsBack) {
 }
 
 Level65& LevelOf() {
-    Level65* level = Engine::FindObjectOfType<Level65>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level65");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level65>();
 }
 
 glm::vec3 BallPosition(LevelHarness& harness) {

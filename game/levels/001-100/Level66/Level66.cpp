@@ -1,12 +1,12 @@
 #include "game/levels/001-100/Level66/Level66.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -156,10 +156,7 @@ void Level66::HandleWin() {
 }
 
 void Level66::PlaySound(const std::string& group) {
-    cachedPlaySound.Stop();
-    if (!group.empty()) {
-        cachedPlaySound = Engine::Audio::PlaySound(group, 1.0f);
-    }
+    Kit::PlaySoundInPlaceOf(cachedPlaySound, group);
 }
 
 }  // namespace Plumwick::Levels

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/UIText.h"
 #include "game/levels/001-100/Level66/Level66.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -53,17 +53,6 @@ TweenAnimationParams Vanish() {
     return vanish;
 }
 
-TweenAnimationParams Shake() {
-    TweenAnimationParams shake;
-    shake.AnimationTypo = AnimationType::LocalMove;
-    shake.endValueV3 = {0.15f, 0.0f, 0.0f};
-    shake.Duration = 0.05f;
-    shake.loops = 4;
-    shake.loopType = Engine::LoopType::Yoyo;
-    shake.EaseType = Engine::Ease::Linear;
-    return shake;
-}
-
 }  // namespace
 
 void BuildLevel66Scene(Engine::Scene&) {
@@ -85,12 +74,13 @@ void BuildLevel66Scene(Engine::Scene&) {
     level.questionTextColorTween = &questionColor;
 
     for (const ShapeSpot& spot : SPOTS) {
-        SceneBuilder root =
-            SceneBuilder::Object(spot.name)
-                .At(spot.x, spot.y)
-                .CircleCollider(SHAPE_SIZE / 2.0f, true)
-                .With<Tools::ToucherMultiTouch>()
-                .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Shake()}; });
+        SceneBuilder root = SceneBuilder::Object(spot.name)
+                                .At(spot.x, spot.y)
+                                .CircleCollider(SHAPE_SIZE / 2.0f, true)
+                                .With<Tools::ToucherMultiTouch>()
+                                .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                    t.animationParams = {Kit::Shake(0.15f, 0.05f, 4)};
+                                });
         SceneBuilder view =
             root.Child(std::string(spot.name) + "View")
                 .Scale(SHAPE_SIZE, SHAPE_SIZE)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -10,6 +9,7 @@
 #include "game/levels/001-100/Level66/Level66.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -47,11 +47,7 @@ TEST(Level66Rules, TheSecondPressMustComeFromAnotherFingerWithinTheWindow) {
 }
 
 Level66& LevelOf() {
-    Level66* level = Engine::FindObjectOfType<Level66>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level66");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level66>();
 }
 
 // Two fingers press the two shapes `frames` frames apart, then both lift.

@@ -1,7 +1,6 @@
 #include "game/levels/001-100/Level67/Level67.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -246,10 +246,7 @@ void Level67::TriggerWin(size_t first, size_t second) {
 }
 
 void Level67::PlaySound(const std::string& group) {
-    cachedPlaySound.Stop();
-    if (!group.empty()) {
-        cachedPlaySound = Engine::Audio::PlaySound(group, 1.0f);
-    }
+    Kit::PlaySoundInPlaceOf(cachedPlaySound, group);
 }
 
 }  // namespace Plumwick::Levels

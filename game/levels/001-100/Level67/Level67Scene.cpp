@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "game/levels/001-100/Level67/Level67.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -40,27 +40,6 @@ constexpr Spot CIRCLES[] = {{"Circle1", -1.8f, 2.1f}, {"Circle2", 1.8f, -3.1f}};
 constexpr Spot SQUARES[] = {
     {"Square1", 0.0f, 2.1f}, {"Square2", 1.5f, 0.6f}, {"Square3", -0.6f, -0.6f}, {"Square4", 0.6f, -1.9f}};
 
-TweenAnimationParams Pulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {0.25f, 0.25f, 0.0f};
-    pulse.Duration = 0.15f;
-    pulse.loops = 4;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    return pulse;
-}
-
-TweenAnimationParams Shake() {
-    TweenAnimationParams shake;
-    shake.AnimationTypo = AnimationType::LocalMove;
-    shake.endValueV3 = {0.12f, 0.0f, 0.0f};
-    shake.Duration = 0.05f;
-    shake.loops = 6;
-    shake.loopType = Engine::LoopType::Yoyo;
-    shake.EaseType = Engine::Ease::Linear;
-    return shake;
-}
-
 Level67::DraggableShape BuildShape(const Spot& spot, bool circle) {
     SceneBuilder root = SceneBuilder::Object(spot.name).At(spot.x, spot.y);
     if (circle) {
@@ -75,20 +54,21 @@ Level67::DraggableShape BuildShape(const Spot& spot, bool circle) {
         .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
     SceneBuilder hit =
         root.Child(std::string(spot.name) + "Hit").With<AnimationTrigger>([](AnimationTrigger& t) {
-            t.animationParams = {Shake()};
+            t.animationParams = {Kit::Shake(0.12f, 0.05f, 6)};
         });
     const Engine::Color color = circle ? Palette::PINK : Palette::INK_SOFT;
     const float size = circle ? CIRCLE_DIAMETER : SQUARE_SIZE;
-    SceneBuilder view =
-        hit.Child(std::string(spot.name) + "View")
-            .Scale(size, size)
-            .Shape(circle ? Engine::SpriteShape::Circle : Engine::SpriteShape::Rect, color)
-            .Order(circle ? 3 : 2)
-            .With<Tools::AutoColorTween>([color](Tools::AutoColorTween& tween) {
-                tween.startColor = color;
-                tween.targetColor = Palette::GREEN;
-            })
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse()}; });
+    SceneBuilder view = hit.Child(std::string(spot.name) + "View")
+                            .Scale(size, size)
+                            .Shape(circle ? Engine::SpriteShape::Circle : Engine::SpriteShape::Rect, color)
+                            .Order(circle ? 3 : 2)
+                            .With<Tools::AutoColorTween>([color](Tools::AutoColorTween& tween) {
+                                tween.startColor = color;
+                                tween.targetColor = Palette::GREEN;
+                            })
+                            .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                t.animationParams = {Kit::Pulse(0.25f, 0.15f, 4)};
+                            });
     Level67::DraggableShape shape;
     shape.Root = &root.Object().GetTransform();
     shape.Collider = root.Object().GetComponent<Engine::Collider2D>();

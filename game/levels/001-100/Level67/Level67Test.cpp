@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "game/levels/001-100/Level67/Level67.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -21,11 +21,7 @@ using Plumwick::Testing::LevelHarness;
 constexpr int LEVEL_ID = 67;
 
 Level67& LevelOf() {
-    Level67* level = Engine::FindObjectOfType<Level67>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level67");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level67>();
 }
 
 // Drags the finger through the world points.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -249,10 +249,7 @@ void Level68::HandleWin() {
 }
 
 void Level68::PlaySound(const std::string& group) {
-    cachedPlaySound.Stop();
-    if (!group.empty()) {
-        cachedPlaySound = Engine::Audio::PlaySound(group, 1.0f);
-    }
+    Kit::PlaySoundInPlaceOf(cachedPlaySound, group);
 }
 
 }  // namespace Plumwick::Levels

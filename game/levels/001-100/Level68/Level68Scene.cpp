@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level68/Level68.h"
 #include "game/levels/001-100/Level68/Level68_GridCell.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -31,27 +31,6 @@ constexpr float PAD_STEP = 1.05f;
 constexpr const char* ROWS[GRID_SIZE] = {
     "...#T", ".#.#.", ".#...", ".###.", "S....",
 };
-
-TweenAnimationParams Pulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {0.2f, 0.2f, 0.0f};
-    pulse.Duration = 0.12f;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    return pulse;
-}
-
-TweenAnimationParams Shake() {
-    TweenAnimationParams shake;
-    shake.AnimationTypo = AnimationType::LocalMove;
-    shake.endValueV3 = {0.12f, 0.0f, 0.0f};
-    shake.Duration = 0.05f;
-    shake.loops = 6;
-    shake.loopType = Engine::LoopType::Yoyo;
-    shake.EaseType = Engine::Ease::Linear;
-    return shake;
-}
 
 Tools::AutoColorTween& ColorTween(SceneBuilder& object, const Engine::Color& from, const Engine::Color& to) {
     object.With<Tools::AutoColorTween>([&](Tools::AutoColorTween& tween) {
@@ -133,13 +112,14 @@ void BuildLevel68Scene(Engine::Scene&) {
     }
 
     SceneBuilder ball = SceneBuilder::Object("Ball").With<AnimationTrigger>(
-        [](AnimationTrigger& t) { t.animationParams = {Shake()}; });
-    SceneBuilder ballView =
-        ball.Child("BallView")
-            .Scale(0.6f, 0.6f)
-            .Shape(Engine::SpriteShape::Circle, level.ballIdleColor)
-            .Order(5)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse()}; });
+        [](AnimationTrigger& t) { t.animationParams = {Kit::Shake(0.12f, 0.05f, 6)}; });
+    SceneBuilder ballView = ball.Child("BallView")
+                                .Scale(0.6f, 0.6f)
+                                .Shape(Engine::SpriteShape::Circle, level.ballIdleColor)
+                                .Order(5)
+                                .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                    t.animationParams = {Kit::Pulse(0.2f, 0.12f)};
+                                });
     level.ballRoot = &ball.Object().GetTransform();
     level.ballSprite = &ballView.Get<Engine::SpriteRenderer>();
     level.ballHitAnimationTrigger = &ball.Get<AnimationTrigger>();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -76,11 +76,7 @@ TEST(Level68Rules, TheGridWalkStopsAtItsEdgeFailsOnWallsAndFindsTheTarget) {
 }
 
 Level68& LevelOf() {
-    Level68* level = Engine::FindObjectOfType<Level68>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level68");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level68>();
 }
 
 void Press(LevelHarness& harness, const char* button, int times = 1) {

@@ -2,7 +2,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,6 +12,7 @@
 #include "game/levels/001-100/Level69/Level69_Neddle.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -25,12 +25,6 @@ constexpr float INTRO_TAIL_SECONDS = 0.7f;
 constexpr float BOB_DEPTH = 0.2f;
 constexpr float BOB_SECONDS = 0.1f;
 constexpr float SHIP_SECONDS = 0.5f;
-
-void PlayOnce(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group, 1.0f);
-    }
-}
 
 }  // namespace
 
@@ -141,7 +135,7 @@ void Level69::OnNeedleClicked(size_t index) {
         return;
     }
     needle->ShakeNeedle();
-    PlayOnce(dudHitSFX);
+    Kit::PlaySoundOnce(dudHitSFX);
     PlayHaptic(HapticPresetType::LightImpact);
 }
 
@@ -168,7 +162,7 @@ void Level69::OnBigNeedleClicked() {
             }
         });
     if (!ships) {
-        PlayOnce(wrongShakeSFX);
+        Kit::PlaySoundOnce(wrongShakeSFX);
         PlayHaptic(HapticPresetType::MediumImpact);
     }
 }
@@ -190,7 +184,7 @@ void Level69::ShipSmallNeedle() {
                 needle->ResetBlockingNeedles();
             }
         });
-    PlayOnce(slideSFX);
+    Kit::PlaySoundOnce(slideSFX);
 }
 
 void Level69::OnCircleDragStarted(size_t index) {
@@ -226,7 +220,7 @@ void Level69::OnCircleTriggered(size_t index, Engine::Collider2D& other) {
     moving->StopNiddle();
     circle->ExplodeCircle();
     ++explodedCircleCount;
-    PlayOnce(breakSFX);
+    Kit::PlaySoundOnce(breakSFX);
     PlayHaptic(HapticPresetType::Success);
     if (explodedCircleCount == static_cast<int>(circles.size())) {
         Win(1.0f, 2.0f);

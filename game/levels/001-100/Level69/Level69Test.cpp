@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -13,6 +12,7 @@
 #include "game/levels/001-100/Level69/Level69_Neddle.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -26,11 +26,7 @@ constexpr int LEVEL_ID = 69;
 constexpr double INTRO_SECONDS = 1.5;
 
 Level69& LevelOf() {
-    Level69* level = Engine::FindObjectOfType<Level69>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level69");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level69>();
 }
 
 glm::vec3 PositionOf(LevelHarness& harness, const char* name) {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 
 namespace Plumwick::Levels {
@@ -91,7 +91,7 @@ void Level70::OnMicLevelReaded(float desibel) {
     if (desibel < desibelThreshold) {
         if (currentTalkingTime >= WARNING_AFTER_SECONDS) {
             PlayHaptic(HapticPresetType::Warning);
-            Engine::Audio::PlaySound(wrongShakeSFX, 1.0f);
+            Kit::PlaySoundOnce(wrongShakeSFX);
         }
         ResetLines();
         return;

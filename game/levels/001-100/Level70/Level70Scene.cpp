@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/001-100/Level70/Level70.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/shell/Localization/LevelText.h"
@@ -20,16 +20,6 @@ constexpr int LINE_COUNT = 4;
 constexpr float LINE_WIDTH = 0.9f;
 constexpr float LINE_STEP = 1.2f;
 constexpr float LINE_BOTTOM_Y = -2.6f;
-
-TweenAnimationParams Pulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {0.15f, 0.15f, 0.0f};
-    pulse.Duration = 0.12f;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    return pulse;
-}
 
 }  // namespace
 
@@ -49,10 +39,11 @@ void BuildLevel70Scene(Engine::Scene&) {
         const float x = (static_cast<float>(i) - (LINE_COUNT - 1) / 2.0f) * LINE_STEP;
         const std::string name = "Line" + std::to_string(i + 1);
         // The outline shows how tall a full bar stands.
-        SceneBuilder outer =
-            SceneBuilder::Object(name + "Outer")
-                .At(x, LINE_BOTTOM_Y + fullHeight / 2.0f)
-                .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse()}; });
+        SceneBuilder outer = SceneBuilder::Object(name + "Outer")
+                                 .At(x, LINE_BOTTOM_Y + fullHeight / 2.0f)
+                                 .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                     t.animationParams = {Kit::Pulse(0.15f, 0.12f)};
+                                 });
         outer.Child(name + "Frame")
             .Scale(LINE_WIDTH + 0.16f, fullHeight + 0.16f)
             .Shape(Engine::SpriteShape::RoundedRect, Palette::INK_SOFT,

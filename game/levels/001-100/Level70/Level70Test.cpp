@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level70/Level70.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -19,11 +18,7 @@ constexpr int LEVEL_ID = 70;
 constexpr size_t LINES = 4;
 
 Level70& LevelOf() {
-    Level70* level = Engine::FindObjectOfType<Level70>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level70");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level70>();
 }
 
 size_t Warnings() {

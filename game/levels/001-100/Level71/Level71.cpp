@@ -1,12 +1,12 @@
 #include "game/levels/001-100/Level71/Level71.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -95,10 +95,7 @@ void Level71::HandleWin() {
 }
 
 void Level71::PlaySound(const std::string& group) {
-    cachedPlaySound.Stop();
-    if (!group.empty()) {
-        cachedPlaySound = Engine::Audio::PlaySound(group, 1.0f);
-    }
+    Kit::PlaySoundInPlaceOf(cachedPlaySound, group);
 }
 
 }  // namespace Plumwick::Levels

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/001-100/Level71/Level71.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationParams.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -24,16 +24,6 @@ constexpr float ROW_STEP = 2.0f;
 // Taps each box needs, left to right and top to bottom; nothing on screen tells them apart.
 constexpr int TAP_COUNTS[] = {1, 3, 2, 1, 1, 4};
 
-TweenAnimationParams Pulse(float amount, float seconds) {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {amount, amount, 0.0f};
-    pulse.Duration = seconds;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    return pulse;
-}
-
 }  // namespace
 
 void BuildLevel71Scene(Engine::Scene&) {
@@ -46,7 +36,7 @@ void BuildLevel71Scene(Engine::Scene&) {
     Level71& level = SceneBuilder::Object("Level71").With<Level71>().Get<Level71>();
     level.correctSFX = "71_Box_Correct";
     level.qestionTextAnimationTrigger = &question.GetSceneObject().AddComponent<AnimationTrigger>();
-    level.qestionTextAnimationTrigger->animationParams = {Pulse(0.1f, 0.15f)};
+    level.qestionTextAnimationTrigger->animationParams = {Kit::Pulse(0.1f, 0.15f)};
 
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? -COLUMN_X : COLUMN_X;
@@ -58,8 +48,9 @@ void BuildLevel71Scene(Engine::Scene&) {
                                 .Shape(Engine::SpriteShape::RoundedRect, Palette::INK_SOFT,
                                        Engine::ShapeOptions{.cornerRadius = 0.3f})
                                 .Order(1)
-                                .With<AnimationTrigger>(
-                                    [](AnimationTrigger& t) { t.animationParams = {Pulse(0.15f, 0.12f)}; });
+                                .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                    t.animationParams = {Kit::Pulse(0.15f, 0.12f)};
+                                });
         SceneBuilder box = SceneBuilder::Object(name)
                                .At(x, y)
                                .Scale(BOX_SIZE, BOX_SIZE)

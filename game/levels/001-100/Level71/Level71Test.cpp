@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +8,7 @@
 #include "game/levels/001-100/Level71/Level71.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheOne.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ constexpr int LEVEL_ID = 71;
 constexpr int BOX_COUNT = 6;
 
 Level71& LevelOf() {
-    Level71* level = Engine::FindObjectOfType<Level71>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level71");
-    }
-    return *level;
+    return Plumwick::Testing::TheOne<Level71>();
 }
 
 bool LooksActive(LevelHarness& harness, int box) {
