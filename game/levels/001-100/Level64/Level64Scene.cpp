@@ -20,8 +20,8 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr float COLUMN_X = 1.3f;
-constexpr float TOP_ROW_Y = 2.1f;
-constexpr float ROW_STEP = 1.15f;
+constexpr float TOP_ROW_Y = 1.55f;
+constexpr float ROW_STEP = 1.05f;
 constexpr float BOX_WIDTH = 2.2f;
 constexpr float BOX_HEIGHT = 0.9f;
 constexpr float LABEL_SIZE = 5.0f;

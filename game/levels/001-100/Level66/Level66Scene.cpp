@@ -19,7 +19,7 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float SHAPE_SIZE = 1.3f;
+constexpr float SHAPE_SIZE = 1.0f;
 
 struct ShapeSpot {
     const char* name;
@@ -33,14 +33,14 @@ struct ShapeSpot {
 // The two shapes of a pair stand opposite each other through the middle of the screen, where the
 // mirrored second finger of the window lands.
 const ShapeSpot SPOTS[] = {
-    {"Circle1", Engine::SpriteShape::Circle, Palette::BLUE, -1.2f, 2.4f, 1},
-    {"Triangle1", Engine::SpriteShape::Triangle, Palette::PINK, 1.2f, 2.4f, 2},
-    {"Star1", Engine::SpriteShape::Star, Palette::YELLOW, -1.2f, 0.8f, 3},
-    {"Heart1", Engine::SpriteShape::Heart, Palette::RED, 1.2f, 0.8f, 4},
-    {"Heart2", Engine::SpriteShape::Heart, Palette::RED, -1.2f, -0.8f, 4},
-    {"Star2", Engine::SpriteShape::Star, Palette::YELLOW, 1.2f, -0.8f, 3},
-    {"Triangle2", Engine::SpriteShape::Triangle, Palette::PINK, -1.2f, -2.4f, 2},
-    {"Circle2", Engine::SpriteShape::Circle, Palette::BLUE, 1.2f, -2.4f, 1},
+    {"Circle1", Engine::SpriteShape::Circle, Palette::BLUE, -1.2f, 1.7f, 1},
+    {"Triangle1", Engine::SpriteShape::Triangle, Palette::PINK, 1.2f, 1.7f, 2},
+    {"Star1", Engine::SpriteShape::Star, Palette::YELLOW, -1.2f, 0.57f, 3},
+    {"Heart1", Engine::SpriteShape::Heart, Palette::RED, 1.2f, 0.57f, 4},
+    {"Heart2", Engine::SpriteShape::Heart, Palette::RED, -1.2f, -0.57f, 4},
+    {"Star2", Engine::SpriteShape::Star, Palette::YELLOW, 1.2f, -0.57f, 3},
+    {"Triangle2", Engine::SpriteShape::Triangle, Palette::PINK, -1.2f, -1.7f, 2},
+    {"Circle2", Engine::SpriteShape::Circle, Palette::BLUE, 1.2f, -1.7f, 1},
 };
 
 TweenAnimationParams Vanish() {

@@ -22,8 +22,8 @@ namespace Palette = Kit::Palette;
 // The inside of the walls.
 constexpr float LEFT = -2.5f;
 constexpr float RIGHT = 2.5f;
-constexpr float BOTTOM = -3.8f;
-constexpr float TOP = 2.8f;
+constexpr float BOTTOM = -4.2f;
+constexpr float TOP = 2.0f;
 constexpr float WALL = 0.2f;
 constexpr float CIRCLE_DIAMETER = 0.9f;
 constexpr float SQUARE_SIZE = 1.0f;
@@ -36,9 +36,9 @@ struct Spot {
 
 // The lovers sit in opposite corners; the straight way between them runs into a square, the way
 // along the left and bottom walls is clear.
-constexpr Spot CIRCLES[] = {{"Circle1", -1.8f, 2.1f}, {"Circle2", 1.8f, -3.1f}};
+constexpr Spot CIRCLES[] = {{"Circle1", -1.8f, 1.4f}, {"Circle2", 1.8f, -3.5f}};
 constexpr Spot SQUARES[] = {
-    {"Square1", 0.0f, 2.1f}, {"Square2", 1.5f, 0.6f}, {"Square3", -0.6f, -0.6f}, {"Square4", 0.6f, -1.9f}};
+    {"Square1", 0.0f, 1.3f}, {"Square2", 1.5f, 0.0f}, {"Square3", -0.6f, -1.1f}, {"Square4", 0.6f, -2.3f}};
 
 Level67::DraggableShape BuildShape(const Spot& spot, bool circle) {
     SceneBuilder root = SceneBuilder::Object(spot.name).At(spot.x, spot.y);

@@ -20,10 +20,10 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 constexpr int GRID_SIZE = 5;
-constexpr float CELL_STEP = 0.95f;
-constexpr float GRID_CENTER_Y = 0.7f;
+constexpr float CELL_STEP = 0.85f;
+constexpr float GRID_CENTER_Y = 0.0f;
 constexpr float BUTTON_SIZE = 0.95f;
-constexpr float PAD_Y = -3.0f;
+constexpr float PAD_Y = -3.4f;
 constexpr float PAD_STEP = 1.05f;
 
 // The grid from its top row down: S start, T target, # wall, . floor. The walls are in plain sight;

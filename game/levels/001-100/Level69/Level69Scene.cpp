@@ -116,7 +116,7 @@ void BuildLevel69Scene(Engine::Scene&) {
 
     Level69_Circle& leftBalloon = BuildBalloon("BalloonLeft", -1.8f, 0.9f, Palette::RED);
     Level69_Circle& bigBalloon = BuildBalloon("BalloonBig", 1.0f, 1.4f, Palette::BLUE);
-    Level69_Circle& looseBalloon = BuildBalloon("BalloonLoose", 2.2f, 2.6f, Palette::ORANGE);
+    Level69_Circle& looseBalloon = BuildBalloon("BalloonLoose", 2.1f, -0.6f, Palette::ORANGE);
 
     Level69& level = SceneBuilder::Object("Level69").With<Level69>().Get<Level69>();
     level.needles = {&left, &big, &small};
