@@ -66,17 +66,17 @@ TEST_P(Level64Test, SixRightPairsWin) {
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndJapanese, Level64Test, ::testing::Values("en", "ja"));
 
-TEST(Level64Test, AWrongPairAfterFiveRightOnesUndoesThemAll) {
+TEST(Level64Test, AWrongPairAfterFourRightOnesUndoesThemAll) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(1.0);
-    for (int pair = 1; pair <= 5; ++pair) {
+    for (int pair = 1; pair <= 4; ++pair) {
         const auto [left, right] = PairNamed(pair);
         TapPair(harness, left, right);
     }
-    ASSERT_EQ(LevelOf().MatchedPairs(), 5);
+    ASSERT_EQ(LevelOf().MatchedPairs(), 4);
     const std::string left6 = PairNamed(6).first;
-    TapPair(harness, left6, PairNamed(1).second);
+    TapPair(harness, left6, PairNamed(5).second);
     EXPECT_EQ(LevelOf().MatchedPairs(), 0);
     for (const Level64::WordBox& box : LevelOf().wordBoxes) {
         EXPECT_FALSE(box.IsMatched);

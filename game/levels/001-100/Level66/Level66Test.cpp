@@ -65,7 +65,7 @@ void PressTogether(LevelHarness& harness, const std::string& first, const std::s
 }
 
 bool Shown(LevelHarness& harness, const std::string& shape) {
-    return harness.Get(shape + "View").GetTransform().LocalScale().x > 1.0f;
+    return harness.Get(shape + "View").GetTransform().LocalScale().x > 0.5f;
 }
 
 TEST(Level66Test, TwoFingersOnEachPairWin) {

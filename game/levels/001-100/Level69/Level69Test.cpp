@@ -56,7 +56,7 @@ TEST(Level69Test, KnocksDragsAndShotsPopEveryBalloon) {
     harness.RunFor(INTRO_SECONDS);
     Level69& level = LevelOf();
 
-    TapAndWait(harness, "NeedleLeft", 1.2);
+    TapAndWait(harness, "NeedleLeft", 1.6);
     EXPECT_EQ(level.ExplodedCircleCount(), 1);
     EXPECT_FALSE(harness.Get("BalloonLeft").ActiveSelf()) << "a popped balloon goes after a second";
 

@@ -25,6 +25,18 @@ size_t Warnings() {
     return Engine::Audio::Silent().PlaysOf(LevelOf().wrongShakeSFX).size();
 }
 
+// Sound from now on; true once the level counts it (readings are ignored while the bars empty).
+bool StartSound(LevelHarness& harness, float dbfs) {
+    harness.Device().microphoneDbfs = dbfs;
+    for (int frame = 0; frame < 40; ++frame) {
+        harness.Frames(1);
+        if (LevelOf().CurrentTalkingTime() > 0.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Lets the empty bars settle after the silence the level opens in.
 void Settle(LevelHarness& harness) {
     harness.Device().microphoneDbfs = -60.0f;
@@ -37,8 +49,8 @@ TEST_P(Level70Test, SixSecondsOfSoundAtOrAboveTheThresholdFillAllFourBarsAndWin)
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Settle(harness);
-    harness.Device().microphoneDbfs = GetParam();
-    harness.RunFor(3.1);
+    ASSERT_TRUE(StartSound(harness, GetParam()));
+    harness.RunFor(3.05);
     Level70& level = LevelOf();
     EXPECT_EQ(level.CurrentLineIndex(), 2) << "1.5 s a bar";
     EXPECT_NEAR(level.LineSize(0), level.boxMaxSizeY - 2.0f, 0.01f);
@@ -54,8 +66,8 @@ TEST(Level70Test, SilenceAfterFivePointNineSecondsEmptiesEveryBarWithTheWarning)
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Settle(harness);
-    harness.Device().microphoneDbfs = -20.0f;
-    harness.RunFor(5.9);
+    ASSERT_TRUE(StartSound(harness, -20.0f));
+    harness.RunFor(5.85);
     Level70& level = LevelOf();
     ASSERT_EQ(level.CurrentLineIndex(), 3);
     const size_t warningsBefore = Warnings();
@@ -81,9 +93,8 @@ TEST(Level70Test, ShortSoundsGiveNoWarningAndTheReaderFallbackNeverFillsABar) {
     EXPECT_NEAR(level.LineSize(0), level.boxMinSizeY, 0.01f);
 
     const size_t warningsBefore = Warnings();
-    harness.Device().microphoneDbfs = -20.0f;
-    harness.RunFor(0.3);
-    EXPECT_GT(level.CurrentTalkingTime(), 0.0f);
+    ASSERT_TRUE(StartSound(harness, -20.0f));
+    harness.RunFor(0.2);
     harness.Device().microphoneDbfs = -45.0f;
     harness.Frames(2);
     EXPECT_EQ(Warnings(), warningsBefore) << "under 0.4 s of sound, no warning";
