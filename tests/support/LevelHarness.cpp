@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/EventBus/EventBus.h"
@@ -69,10 +71,13 @@ struct LevelHarness::Listener final {
     void OnCompleted(const GameEvents::Gameplay::LevelCompletedEvent&) {
         status = Levels::LevelFinishStatus::Success;
     }
-    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) { status = Levels::LevelFinishStatus::Skip; }
+    void OnSkipped(const GameEvents::Gameplay::LevelSkippedEvent&) {
+        status = Levels::LevelFinishStatus::Skip;
+    }
 };
 
-LevelHarness::LevelHarness(Options options) : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
+LevelHarness::LevelHarness(Options options)
+    : _options(std::move(options)), _listener(std::make_unique<Listener>()) {
     nlohmann::json config = FixtureRemoteConfig(_options.shellPrompts);
     const nlohmann::json extra = nlohmann::json::parse(_options.remoteConfigJson);
     if (!extra.is_object()) {
@@ -117,7 +122,8 @@ void LevelHarness::Boot() {
                                  " is not in the level order of " + _options.locale);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && !LevelOpen() && std::chrono::steady_clock::now() < deadline;
+         ++frame) {
         Frame();
     }
     if (!LevelOpen()) {
@@ -156,7 +162,8 @@ bool LevelHarness::LevelOpen() const {
     }
     GameServices* services = GameServices::Instance();
     Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
-    return levels != nullptr && levels->IsCurrentLevelPlaying() && levels->CurrentLevelController() != nullptr &&
+    return levels != nullptr && levels->IsCurrentLevelPlaying() &&
+           levels->CurrentLevelController() != nullptr &&
            Levels::SceneTransitionManager::LevelScene() != nullptr;
 }
 
@@ -206,11 +213,18 @@ glm::vec2 LevelHarness::ScreenPointOf(const Engine::SceneObject& object) const {
         // An overlay canvas's world is the screen.
         return camera != nullptr ? glm::vec2(camera->WorldToScreenPoint(middle)) : glm::vec2(middle);
     }
-    const Engine::Camera* camera = Engine::Camera::Main();
-    if (camera == nullptr) {
+    if (Engine::Camera::Main() == nullptr) {
         throw std::logic_error("LevelHarness: no main camera to see " + object.Name());
     }
-    return glm::vec2(camera->WorldToScreenPoint(object.GetTransform().Position()));
+    return ScreenPointOfWorld(object.GetTransform().Position());
+}
+
+glm::vec2 LevelHarness::ScreenPointOfWorld(const glm::vec3& world) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) {
+        throw std::logic_error("LevelHarness: no main camera");
+    }
+    return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
 void LevelHarness::Press(glm::vec2 screen, int64_t finger) {
@@ -239,6 +253,24 @@ void LevelHarness::Tap(const std::string& objectName) {
         throw std::invalid_argument("LevelHarness: no object named " + objectName);
     }
     Tap(ScreenPointOf(*object));
+}
+
+void LevelHarness::DragThrough(const std::vector<glm::vec3>& worldPoints, float worldStep, int64_t finger) {
+    if (worldPoints.empty()) {
+        return;
+    }
+    Press(ScreenPointOfWorld(worldPoints.front()), finger);
+    for (size_t i = 1; i < worldPoints.size(); ++i) {
+        const glm::vec3 leg = worldPoints[i] - worldPoints[i - 1];
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(glm::length(leg) / std::max(worldStep, 1e-3f))));
+        for (int step = 1; step <= steps; ++step) {
+            MoveTo(ScreenPointOfWorld(worldPoints[i - 1] +
+                                      leg * (static_cast<float>(step) / static_cast<float>(steps))),
+                   finger);
+        }
+    }
+    Release(ScreenPointOfWorld(worldPoints.back()), finger);
 }
 
 void LevelHarness::Drag(glm::vec2 from, glm::vec2 to, int steps, int64_t finger) {

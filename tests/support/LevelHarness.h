@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/device/DeviceState.h"
 #include "game/levels/framework/LevelFinishStatus.h"
@@ -74,6 +76,11 @@ public:
     void MoveTo(glm::vec2 screen, int64_t finger = 1);
     void Release(glm::vec2 screen, int64_t finger = 1);
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 12, int64_t finger = 1);
+    // Where a world point is on screen, through the main camera.
+    glm::vec2 ScreenPointOfWorld(const glm::vec3& world) const;
+    // One finger down at the first world point, through the others in straight legs of about
+    // `worldStep` a frame, up at the last.
+    void DragThrough(const std::vector<glm::vec3>& worldPoints, float worldStep = 0.1f, int64_t finger = 1);
     void Drag(const std::string& objectName, glm::vec2 to, int steps = 12);
     void PressKey(int keyCode);
     // Text the keyboard types (UTF-8), in one frame, as the focused input field reads it.
