@@ -42,6 +42,8 @@
 #include "game/levels/001-100/Level47/Level47Scene.h"
 #include "game/levels/001-100/Level48/Level48Scene.h"
 #include "game/levels/001-100/Level49/Level49Scene.h"
+#include "game/levels/001-100/Level72/Level72Scene.h"
+#include "game/levels/001-100/Level73/Level73Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -91,6 +93,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {47, &BuildLevel47Scene},
     {48, &BuildLevel48Scene},
     {49, &BuildLevel49Scene},
+    {72, &BuildLevel72Scene},
+    {73, &BuildLevel73Scene},
     {100, &BuildLevel100Scene},
 };
 
