@@ -1,4 +1,5 @@
 #include "game/levels/001-100/Level72/Level72Scene.h"
+#include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

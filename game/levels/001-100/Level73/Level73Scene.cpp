@@ -1,4 +1,5 @@
 #include "game/levels/001-100/Level73/Level73Scene.h"
+#include "engine/scene/Transform.h"
 
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

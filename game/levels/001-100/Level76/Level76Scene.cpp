@@ -1,4 +1,5 @@
 #include "game/levels/001-100/Level76/Level76Scene.h"
+#include "engine/scene/Transform.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/gesture/Rotator.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

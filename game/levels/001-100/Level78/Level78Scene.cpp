@@ -1,4 +1,5 @@
 #include "game/levels/001-100/Level78/Level78Scene.h"
+#include "engine/scene/Transform.h"
 
 #include <string>
 #include <vector>
@@ -6,13 +7,16 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level78/Level78.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/TraceMaker.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {
