@@ -45,6 +45,7 @@
 #include "game/levels/001-100/Level72/Level72Scene.h"
 #include "game/levels/001-100/Level73/Level73Scene.h"
 #include "game/levels/001-100/Level74/Level74Scene.h"
+#include "game/levels/001-100/Level75/Level75Scene.h"
 #include "game/levels/001-100/Level76/Level76Scene.h"
 #include "game/levels/001-100/Level77/Level77Scene.h"
 #include "game/levels/001-100/Level78/Level78Scene.h"
@@ -100,6 +101,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {72, &BuildLevel72Scene},
     {73, &BuildLevel73Scene},
     {74, &BuildLevel74Scene},
+    {75, &BuildLevel75Scene},
     {76, &BuildLevel76Scene},
     {77, &BuildLevel77Scene},
     {78, &BuildLevel78Scene},
