@@ -96,11 +96,19 @@ TEST(Level75Test, TurningTheWrongWayLowersTheProgressAndAFullLapOfItClearsIt) {
     harness.Device().rotationRate = glm::vec3(0.0f, 0.0f, -TURN_RATE);
     harness.RunFor(0.5);
     EXPECT_LT(level.LapProgress(), forward - 1.0f) << "the wrong way takes progress back";
-    harness.RunFor(2.6);
+    harness.RunFor(2.0);
     EXPECT_LT(level.LapProgress(), 0.0f);
     EXPECT_FLOAT_EQ(Fill(harness), 0.0f);
-    harness.RunFor(0.8);
-    EXPECT_GE(level.LapProgress(), -TWO_PI) << "past a full lap the wrong way it falls back to 0";
+    // On past a full lap the wrong way, the progress falls back to 0 and goes on from there.
+    bool fellBack = false;
+    float previous = level.LapProgress();
+    for (int i = 0; i < 90; ++i) {
+        harness.Frames(1);
+        fellBack = fellBack || (previous < -5.5f && level.LapProgress() > -1.0f);
+        previous = level.LapProgress();
+        ASSERT_GE(previous, -TWO_PI);
+    }
+    EXPECT_TRUE(fellBack);
     EXPECT_EQ(level.RemainingLaps(), 3);
 }
 
