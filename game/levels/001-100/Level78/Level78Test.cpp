@@ -31,17 +31,16 @@ glm::vec2 At(LevelHarness& harness, const std::string& name) {
     return glm::vec2(harness.Get(name).GetTransform().Position());
 }
 
-// Screen pixels of one world unit to the right and up, measured on the scene itself.
+// The screen directions of world right and up, read from two boxes (green's box stands right of and
+// below yellow's).
 glm::vec2 ScreenUnit(LevelHarness& harness) {
-    const glm::vec2 red = harness.ScreenPointOf(harness.Get("RedBall"));
-    const glm::vec2 redBox = harness.ScreenPointOf(harness.Get("RedBox"));
-    const glm::vec2 green = harness.ScreenPointOf(harness.Get("GreenBall"));
-    const glm::vec2 yellow = harness.ScreenPointOf(harness.Get("YellowBall"));
-    return {green.x - yellow.x, redBox.y - red.y};
+    const glm::vec2 green = harness.ScreenPointOf(harness.Get("GreenBox"));
+    const glm::vec2 yellow = harness.ScreenPointOf(harness.Get("YellowBox"));
+    return {green.x > yellow.x ? 1.0f : -1.0f, yellow.y > green.y ? 1.0f : -1.0f};
 }
 
 void Swipe(LevelHarness& harness, const std::string& from, char direction) {
-    const glm::vec2 unit = glm::normalize(ScreenUnit(harness));
+    const glm::vec2 unit = ScreenUnit(harness);
     const glm::vec2 dir = direction == 'L'   ? glm::vec2(-unit.x, 0.0f)
                           : direction == 'R' ? glm::vec2(unit.x, 0.0f)
                           : direction == 'U' ? glm::vec2(0.0f, unit.y)
@@ -90,7 +89,7 @@ TEST(Level78WrongMoves, LandingTheGreenBallEarlyShakesTheCameraAndStartsOver) {
     const glm::vec3 cameraRest = camera.Position();
 
     const glm::vec2 from = harness.ScreenPointOf(harness.Get("GreenBall"));
-    const glm::vec2 down{0.0f, -glm::normalize(ScreenUnit(harness)).y * SWIPE_PIXELS};
+    const glm::vec2 down{0.0f, -ScreenUnit(harness).y * SWIPE_PIXELS};
     harness.Drag(from, from + down, 6);
     harness.Frames(1);
     ASSERT_TRUE(level.FailResetInProgress()) << "green is right above its box";
