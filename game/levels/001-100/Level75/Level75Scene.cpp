@@ -113,8 +113,8 @@ void BuildLevel75Scene(Engine::Scene&) {
                                 trace.traceOutParams = TraceOut();
                             });
     SceneBuilder laps =
-        SceneBuilder::Object("LapsText").At(0.0f, CENTRE_Y).Text("", 5.0f, Palette::INK).Order(3);
-    laps.Get<Engine::TextRenderer>().SetRectSize({3.2f, 1.2f});
+        SceneBuilder::Object("LapsText").At(0.0f, CENTRE_Y).Text("", 3.6f, Palette::INK).Order(3);
+    laps.Get<Engine::TextRenderer>().SetRectSize({3.4f, 1.2f});
     laps.Get<Engine::TextRenderer>().SetWordWrap(true);
     laps.With<KerboStudio::LocalizationExtensions::FontLocalizer>([](auto& localizer) {
         localizer.fontMapSource = KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
