@@ -33,10 +33,10 @@ struct BoxSpec {
 };
 
 const BoxSpec BOXES[] = {
-    {"LeftBox", 2.2f, Action::MoveLeft, -0.5f, Palette::ORANGE},
-    {"RightBox", 0.9f, Action::MoveRight, 0.5f, Palette::BLUE},
-    {"GrowBox", -0.4f, Action::Enlarge, 0.5f, Palette::PURPLE},
-    {"ThrowBox", -1.7f, Action::ThrowOut, 0.5f, Palette::RED},
+    {"LeftBox", 1.7f, Action::MoveLeft, -0.5f, Palette::ORANGE},
+    {"RightBox", 0.4f, Action::MoveRight, 0.5f, Palette::BLUE},
+    {"GrowBox", -0.9f, Action::Enlarge, 0.5f, Palette::PURPLE},
+    {"ThrowBox", -2.2f, Action::ThrowOut, 0.5f, Palette::RED},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float LAMP_Y = 2.6f;
+constexpr float LAMP_Y = 1.7f;
 constexpr float LAMP_X = 1.7f;
 constexpr float LAMP_DIAMETER = 0.9f;
 constexpr float BATTERY_Y = -4.0f;
