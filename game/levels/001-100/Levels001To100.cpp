@@ -65,6 +65,13 @@
 #include "game/levels/001-100/Level69/Level69Scene.h"
 #include "game/levels/001-100/Level70/Level70Scene.h"
 #include "game/levels/001-100/Level71/Level71Scene.h"
+#include "game/levels/001-100/Level72/Level72Scene.h"
+#include "game/levels/001-100/Level73/Level73Scene.h"
+#include "game/levels/001-100/Level74/Level74Scene.h"
+#include "game/levels/001-100/Level75/Level75Scene.h"
+#include "game/levels/001-100/Level76/Level76Scene.h"
+#include "game/levels/001-100/Level77/Level77Scene.h"
+#include "game/levels/001-100/Level78/Level78Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -137,6 +144,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {69, &BuildLevel69Scene},
     {70, &BuildLevel70Scene},
     {71, &BuildLevel71Scene},
+    {72, &BuildLevel72Scene},
+    {73, &BuildLevel73Scene},
+    {74, &BuildLevel74Scene},
+    {75, &BuildLevel75Scene},
+    {76, &BuildLevel76Scene},
+    {77, &BuildLevel77Scene},
+    {78, &BuildLevel78Scene},
     {100, &BuildLevel100Scene},
     {1, &BuildLevel1Scene},     {2, &BuildLevel2Scene},     {2, &BuildLevel2Scene},     {3, &BuildLevel3Scene},     {5, &BuildLevel5Scene},     {6, &BuildLevel6Scene},     {8, &BuildLevel8Scene},     {9, &BuildLevel9Scene},     {11, &BuildLevel11Scene},   {12, &BuildLevel12Scene},   {13, &BuildLevel13Scene},
     {14, &BuildLevel14Scene},   {15, &BuildLevel15Scene},   {16, &BuildLevel16Scene},
