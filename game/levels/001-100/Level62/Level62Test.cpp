@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/levels/001-100/Level62/Level62.h"
+#include "game/levels/framework/HintPanel.h"
+#include "game/levels/framework/HintPanelController.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using Plumwick::Levels::HintPanelController;
+using Plumwick::Levels::Level62;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::LevelHarness;
+
+constexpr int LEVEL_ID = 62;
+constexpr const char* WRONG_SFX = "14_Wrong";
+
+Level62& TheLevel() {
+    auto* level = Engine::FindObjectOfType<Level62>();
+    if (level == nullptr) {
+        throw std::logic_error("no Level62");
+    }
+    return *level;
+}
+
+// Columns in list order: left (correct 1), middle (2), right (3).
+const Level62::Column& Column(size_t index) {
+    return TheLevel().columns.at(index);
+}
+
+float HeightOf(size_t index) {
+    return Column(index).spriteRenderer->Size().y;
+}
+
+std::vector<int> FinishOrders() {
+    std::vector<int> orders;
+    for (const Level62::Column& column : TheLevel().columns) {
+        orders.push_back(column.FinishOrder);
+    }
+    return orders;
+}
+
+// A finger held on a column for that many seconds.
+void Hold(LevelHarness& harness, const std::string& column, double seconds, int64_t finger = 1) {
+    const glm::vec2 at = harness.ScreenPointOf(harness.Get(column)) + glm::vec2(0.0f, 30.0f);
+    harness.Press(at, finger);
+    harness.RunFor(seconds);
+    harness.Release(at, finger);
+}
+
+class Level62Test : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level62Test, HoldingTheFastColumnsBackBringsThemHomeInTheirOrderAndWins) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
+    ASSERT_TRUE(harness.LevelOpen());
+    // Left alone the middle one (3 s) beats the right one (3.4 s), both beat the left one (3.8 s).
+    Hold(harness, "ColumnMiddle", 1.3);
+    Hold(harness, "ColumnRight", 1.2);
+    harness.RunFor(3.0);
+    EXPECT_EQ(FinishOrders(), (std::vector<int>{1, 2, 3}));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Column(i).OrderText->Text(), std::to_string(i + 1));
+    }
+    EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(WRONG_SFX).empty());
+    EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level62Test, ::testing::Values("en", "ar"));
+
+TEST(Level62Test, AWrongOrderFailsOnceAtTheLastFinishAndTheColumnsGrowAgainTwoSecondsLater) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    // Left first, right second, middle last: places 1, 3, 2 for correct places 1, 2, 3.
+    Hold(harness, "ColumnRight", 0.8);
+    Hold(harness, "ColumnMiddle", 2.0);
+    harness.RunFor(0.5);
+    ASSERT_EQ(TheLevel().currentFinishCount, 2) << "left and right are home, the middle one is not";
+    EXPECT_EQ(FinishOrders(), (std::vector<int>{1, 0, 2}));
+    EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(WRONG_SFX).empty()) << "nothing is judged before the last";
+
+    harness.RunFor(1.2);
+    EXPECT_EQ(FinishOrders(), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
+    EXPECT_TRUE(TheLevel().levelLocked);
+    // A press during the fail delay does nothing.
+    Hold(harness, "ColumnLeft", 0.2);
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
+
+    harness.RunFor(2.0);
+    EXPECT_FALSE(TheLevel().levelLocked) << "reset 2 s after the fail";
+    EXPECT_EQ(FinishOrders(), (std::vector<int>{0, 0, 0}));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Column(i).OrderText->Text(), "");
+        EXPECT_LT(HeightOf(i), Column(i).startHeight + 0.5f) << "growing again from the start";
+    }
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u) << "failed once";
+    EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt);
+}
+
+void SetHintPanel(LevelHarness& harness, bool open) {
+    HintPanelController* controller = HintPanelController::Instance();
+    ASSERT_NE(controller, nullptr);
+    if (open) {
+        controller->EnableHintPanel();
+    } else {
+        ASSERT_NE(controller->hintPanel.Get(), nullptr);
+        controller->hintPanel->CloseHintPanel();
+    }
+    harness.RunFor(0.3);
+    ASSERT_EQ(controller->IsHintPanelOpen(), open);
+}
+
+// When the panel opens and closes again; whether the columns grow afterwards.
+enum class Moment { WhileGrowing, WhileOneIsHeld, DuringTheFailDelay, AfterTheWin };
+
+class Level62HintTest : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(Level62HintTest, TheHintPanelPausesEveryColumnAndClosingItResumesThemOnlyWhileUnlocked) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    const Moment moment = GetParam();
+    glm::vec2 held{0.0f};
+    if (moment == Moment::WhileOneIsHeld) {
+        held = harness.ScreenPointOf(harness.Get("ColumnLeft")) + glm::vec2(0.0f, 30.0f);
+        harness.Press(held);
+    } else if (moment == Moment::DuringTheFailDelay) {
+        // All home by 3.8 s in the wrong order; the reset comes 2 s after the last.
+        harness.RunFor(3.85);
+        ASSERT_TRUE(TheLevel().levelLocked);
+    } else if (moment == Moment::AfterTheWin) {
+        Hold(harness, "ColumnMiddle", 1.3);
+        Hold(harness, "ColumnRight", 1.2);
+        harness.RunFor(3.0);
+        ASSERT_TRUE(TheLevel().levelLocked);
+    }
+    harness.RunFor(0.2);
+
+    SetHintPanel(harness, true);
+    for (const Level62::Column& column : TheLevel().columns) {
+        EXPECT_FALSE(column.moveTweener.IsPlaying());
+    }
+    std::vector<float> heights;
+    for (size_t i = 0; i < 3; ++i) {
+        heights.push_back(HeightOf(i));
+    }
+    harness.RunFor(0.3);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(HeightOf(i), heights[i]) << "paused while the panel is open";
+    }
+
+    SetHintPanel(harness, false);
+    const bool resumes = moment == Moment::WhileGrowing || moment == Moment::WhileOneIsHeld;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Column(i).moveTweener.IsPlaying(), resumes) << "the held column resumes too";
+    }
+    if (moment == Moment::WhileOneIsHeld) {
+        harness.Release(held);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Level62HintTest,
+                         ::testing::Values(Moment::WhileGrowing, Moment::WhileOneIsHeld, Moment::DuringTheFailDelay,
+                                           Moment::AfterTheWin));
+
+}  // namespace
