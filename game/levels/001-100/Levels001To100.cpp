@@ -34,6 +34,7 @@
 #include "game/levels/001-100/Level32/Level32Scene.h"
 #include "game/levels/001-100/Level33/Level33Scene.h"
 #include "game/levels/001-100/Level58/Level58Scene.h"
+#include "game/levels/001-100/Level59/Level59Scene.h"
 #include "game/levels/001-100/Level62/Level62Scene.h"
 #include "game/levels/001-100/Level63/Level63Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
@@ -77,6 +78,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {32, &BuildLevel32Scene},
     {33, &BuildLevel33Scene},
     {58, &BuildLevel58Scene},
+    {59, &BuildLevel59Scene},
     {62, &BuildLevel62Scene},
     {63, &BuildLevel63Scene},
     {100, &BuildLevel100Scene},
