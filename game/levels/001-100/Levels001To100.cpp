@@ -36,6 +36,7 @@
 #include "game/levels/001-100/Level58/Level58Scene.h"
 #include "game/levels/001-100/Level59/Level59Scene.h"
 #include "game/levels/001-100/Level60/Level60Scene.h"
+#include "game/levels/001-100/Level61/Level61Scene.h"
 #include "game/levels/001-100/Level62/Level62Scene.h"
 #include "game/levels/001-100/Level63/Level63Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
@@ -81,6 +82,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {58, &BuildLevel58Scene},
     {59, &BuildLevel59Scene},
     {60, &BuildLevel60Scene},
+    {61, &BuildLevel61Scene},
     {62, &BuildLevel62Scene},
     {63, &BuildLevel63Scene},
     {100, &BuildLevel100Scene},
