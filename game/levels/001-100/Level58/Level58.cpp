@@ -61,8 +61,8 @@ void Level58::Shake(size_t index) {
     }
     swiper->isActive = false;
     const Engine::Ref<Tools::Swiper> swiperRef(swiper);
-    Engine::TransformTweens::ShakePosition(*parent, SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS,
-                                           false, true)
+    Engine::TransformTweens::ShakePosition(*parent, SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO,
+                                           SHAKE_RANDOMNESS, false, true)
         .OnComplete([swiperRef] {
             if (Tools::Swiper* again = swiperRef.Get()) {
                 again->isActive = true;
@@ -84,11 +84,12 @@ void Level58::Fill(size_t index) {
         Engine::Material& material = fill->GetMaterial();
         material.SetFloat(Engine::Material::CLIP_UV_UP, 1.0f);
         const Engine::Ref<AnimationTrigger> outer = triangle.OuterAnimationTrigger;
-        Engine::MaterialTweens::Float(material, Engine::Material::CLIP_UV_UP, 0.0f, FILL_SECONDS).OnComplete([outer] {
-            if (AnimationTrigger* trigger = outer.Get()) {
-                trigger->TriggerAnimation();
-            }
-        });
+        Engine::MaterialTweens::Float(material, Engine::Material::CLIP_UV_UP, 0.0f, FILL_SECONDS)
+            .OnComplete([outer] {
+                if (AnimationTrigger* trigger = outer.Get()) {
+                    trigger->TriggerAnimation();
+                }
+            });
     }
     if (Tools::Swiper* swiper = triangle.TriangleSwiper.Get()) {
         swiper->isActive = false;

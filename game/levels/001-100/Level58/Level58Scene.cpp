@@ -52,7 +52,8 @@ Tools::Swiper::SwipeOption OptionFor(float direction) {
 }
 
 Level58::Triangle BuildTriangle(const TriangleDef& def) {
-    SceneBuilder parent = SceneBuilder::Object(def.name).At(def.x, def.y).BoxCollider({OUTLINE_SIZE, OUTLINE_SIZE}, true);
+    SceneBuilder parent =
+        SceneBuilder::Object(def.name).At(def.x, def.y).BoxCollider({OUTLINE_SIZE, OUTLINE_SIZE}, true);
     Tools::Swiper& swiper = parent.With<Tools::Swiper>().Get<Tools::Swiper>();
     swiper.SetUpCollider();
     swiper.dragSize = SWIPE_LENGTH;

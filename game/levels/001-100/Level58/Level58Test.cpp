@@ -125,7 +125,8 @@ TEST(Level58Test, AWrongSwipeShakesTheTriangleForASecondAndDoesNotFillIt) {
 
     harness.RunFor(1.0);
     EXPECT_TRUE(up.TriangleSwiper->isActive);
-    EXPECT_LT(glm::length(up.TriangleParentTransform->Position() - home), 1e-3f) << "the shake fades out home";
+    EXPECT_LT(glm::length(up.TriangleParentTransform->Position() - home), 1e-3f)
+        << "the shake fades out home";
 
     // Now the right way; later swipes of a filled triangle change nothing.
     Swipe(harness, "TriangleUp", {0.0f, 1.0f});

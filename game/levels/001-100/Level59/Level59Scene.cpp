@@ -38,8 +38,8 @@ TweenAnimationParams Punch(float amount) {
     return punch;
 }
 
-Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool reversed, const Engine::Color& color,
-                                Level59& level) {
+Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool reversed,
+                                const Engine::Color& color, Level59& level) {
     SceneBuilder root = SceneBuilder::Object(name).At(x, y).BoxCollider({TRIANGLE_WIDTH, TRIANGLE_HEIGHT});
     root.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.15f)}; });
     Tools::Dragger& dragger = root.With<Tools::Dragger>().Get<Tools::Dragger>();
@@ -58,7 +58,8 @@ Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool 
                               .At(0.0f, reversed ? CENTROID_DROP : -CENTROID_DROP)
                               .CircleCollider(CENTER_RADIUS, true)
                               .Body(Engine::RigidbodyType2D::Kinematic);
-    Level59::Triangle triangle{.TriangleDragger = &dragger, .OuterAnimationTrigger = &root.Get<AnimationTrigger>()};
+    Level59::Triangle triangle{.TriangleDragger = &dragger,
+                               .OuterAnimationTrigger = &root.Get<AnimationTrigger>()};
     if (reversed) {
         center.Tag(Level59::TRIANGLE_CENTER_TAG);
     } else {
@@ -91,7 +92,8 @@ void BuildLevel59Scene(Engine::Scene&) {
         level.circlePointTEs.emplace_back(
             &place.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
                  .Get<Tools::TriggerEmitter>());
-        place.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.3f)}; });
+        place.With<AnimationTrigger>(
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.3f)}; });
         level.outerAnimationTriggers.emplace_back(&place.Get<AnimationTrigger>());
 
         // The loose points start apart from the places, and glide back when dropped elsewhere.
@@ -107,7 +109,8 @@ void BuildLevel59Scene(Engine::Scene&) {
                                .Scale(POINT_RADIUS * 2.0f, POINT_RADIUS * 2.0f)
                                .Shape(Engine::SpriteShape::Circle, Palette::YELLOW)
                                .Order(3);
-        dot.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.4f)}; });
+        dot.With<AnimationTrigger>(
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.4f)}; });
     }
     for (const Level59::Triangle* triangle : {&level.normalTriangle, &level.reversedTriangle}) {
         level.outerAnimationTriggers.push_back(triangle->OuterAnimationTrigger);

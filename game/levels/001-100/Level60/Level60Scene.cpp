@@ -84,7 +84,8 @@ void BuildLevel60Scene(Engine::Scene&) {
     ::LevelText& question = SceneBuilder::Question(Palette::INK);
     question.initializeOnStart = true;
     Level60& level = SceneBuilder::Object("Level60").With<Level60>().Get<Level60>();
-    level.ballRigidbody2DBouncingMaterial = std::make_shared<Engine::PhysicsMaterial2D>("BallBounce", 0.0f, BOUNCINESS);
+    level.ballRigidbody2DBouncingMaterial =
+        std::make_shared<Engine::PhysicsMaterial2D>("BallBounce", 0.0f, BOUNCINESS);
 
     const float width = BOX_RIGHT - BOX_LEFT;
     Border("BoxTop", 0.0f, BOX_TOP + BORDER * 0.5f, width + 2.0f * BORDER, BORDER);
@@ -92,7 +93,8 @@ void BuildLevel60Scene(Engine::Scene&) {
     Border("BoxRight", BOX_RIGHT + BORDER * 0.5f, BOX_MID_Y, BORDER, BOX_HEIGHT);
     // The floor left of the wall, and the floor piece under it that reports the ball sliding along.
     const float underLeft = WALL_X - WALL_WIDTH;
-    Border("BoxBottom", (BOX_LEFT + underLeft) * 0.5f, BOX_BOTTOM - BORDER * 0.5f, underLeft - BOX_LEFT, BORDER);
+    Border("BoxBottom", (BOX_LEFT + underLeft) * 0.5f, BOX_BOTTOM - BORDER * 0.5f, underLeft - BOX_LEFT,
+           BORDER);
     SceneBuilder bottom = SceneBuilder::Object("WallBottom")
                               .At((underLeft + BOX_RIGHT) * 0.5f + BORDER * 0.5f, BOX_BOTTOM - BORDER * 0.5f)
                               .Scale(BOX_RIGHT - underLeft + BORDER, BORDER)

@@ -57,7 +57,8 @@ TEST_P(Level60Test, AGentleTiltThenAJerkSendsTheBallThroughTheWall) {
     EXPECT_TRUE(harness.Get("BrokenWall").ActiveSelf());
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(BREAK_SFX).size(), 1u);
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(BOUNCE_SFX).empty());
-    EXPECT_GT(harness.Get("Ball").GetTransform().Position().x, harness.Get("Wall").GetTransform().Position().x)
+    EXPECT_GT(harness.Get("Ball").GetTransform().Position().x,
+              harness.Get("Wall").GetTransform().Position().x)
         << "it went through";
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }

@@ -62,8 +62,10 @@ Level61::SideCircle BuildSide(const SideDef& def) {
     side.circleToucher = &circle.Get<Tools::ToucherMultiTouch>();
     side.circleTE = &circle.Get<Tools::TriggerEmitter>();
     side.circleRigidbody2D = &circle.Get<Engine::Rigidbody2D>();
-    side.escapePoint =
-        &SceneBuilder::Object(std::string(def.name) + "Escape").At(def.x, def.escapeY).Object().GetTransform();
+    side.escapePoint = &SceneBuilder::Object(std::string(def.name) + "Escape")
+                            .At(def.x, def.escapeY)
+                            .Object()
+                            .GetTransform();
     side.originalPoint =
         &SceneBuilder::Object(std::string(def.name) + "Home").At(def.x, ROW_Y).Object().GetTransform();
     side.CircleMiddlePoint = &circle.Object().GetTransform();

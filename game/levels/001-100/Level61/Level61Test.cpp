@@ -77,7 +77,8 @@ TEST(Level61Test, ASideCircleNobodyHoldsFleesToItsOtherPlaceEachTime) {
     Push(harness, {-1.0f, 0.0f});
     harness.RunFor(0.8);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
-    EXPECT_LT(glm::length(PositionOf(harness, "LeftCircle") - PositionOf(harness, "LeftCircleEscape")), 1e-3f);
+    EXPECT_LT(glm::length(PositionOf(harness, "LeftCircle") - PositionOf(harness, "LeftCircleEscape")),
+              1e-3f);
     size_t rigid = 0;
     for (const auto& call : haptics.calls.Calls()) {
         rigid += call.preset == Engine::HapticPreset::RigidImpact ? 1 : 0;

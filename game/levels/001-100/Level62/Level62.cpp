@@ -61,21 +61,21 @@ void Level62::Column::StartGrow(const std::function<Column*()>& self) {
     Column view = *this;
     view.moveTweener = {};
     const float top = endHeight;
-    moveTweener = Engine::Tweens::Float(startHeight, endHeight, growDuration, [view](float v) { view.ApplyHeight(v); })
-                      .SetEase(growEase)
-                      .SetAutoKill(false)
-                      .OnComplete([view, top, self] {
-                          Column* column = self();
-                          if (column == nullptr) {
-                              return;
-                          }
-                          column->moveTweener.Kill();
-                          column->moveTweener =
-                              Engine::Tweens::Float(top, top + OVERSHOOT_HEIGHT, OVERSHOOT_SECONDS,
-                                                    [view](float v) { view.ApplyHeight(v, false); })
-                                  .SetEase(Engine::Ease::OutBack)
-                                  .SetAutoKill(false);
-                      });
+    moveTweener =
+        Engine::Tweens::Float(startHeight, endHeight, growDuration, [view](float v) { view.ApplyHeight(v); })
+            .SetEase(growEase)
+            .SetAutoKill(false)
+            .OnComplete([view, top, self] {
+                Column* column = self();
+                if (column == nullptr) {
+                    return;
+                }
+                column->moveTweener.Kill();
+                column->moveTweener = Engine::Tweens::Float(top, top + OVERSHOOT_HEIGHT, OVERSHOOT_SECONDS,
+                                                            [view](float v) { view.ApplyHeight(v, false); })
+                                          .SetEase(Engine::Ease::OutBack)
+                                          .SetAutoKill(false);
+            });
 }
 
 void Level62::Column::ShapesWinColorTween() {

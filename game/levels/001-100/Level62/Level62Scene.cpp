@@ -51,13 +51,15 @@ void ColorsFrom(Tools::AutoColorTween& tween, const Engine::Color& color) {
 }
 
 Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& bodyColor) {
-    SceneBuilder root = SceneBuilder::Object(def.name).At(x, BASE_Y).BoxCollider({COLUMN_WIDTH, START_HEIGHT}, true);
+    SceneBuilder root =
+        SceneBuilder::Object(def.name).At(x, BASE_Y).BoxCollider({COLUMN_WIDTH, START_HEIGHT}, true);
     root.With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
 
-    SceneBuilder body = root.Child(std::string(def.name) + "Body")
-                            .Shape(Engine::SpriteShape::RoundedRect, bodyColor, Engine::ShapeOptions{.cornerRadius = 0.2f})
-                            .Order(1)
-                            .With<Tools::AutoColorTween>([&](Tools::AutoColorTween& t) { ColorsFrom(t, bodyColor); });
+    SceneBuilder body =
+        root.Child(std::string(def.name) + "Body")
+            .Shape(Engine::SpriteShape::RoundedRect, bodyColor, Engine::ShapeOptions{.cornerRadius = 0.2f})
+            .Order(1)
+            .With<Tools::AutoColorTween>([&](Tools::AutoColorTween& t) { ColorsFrom(t, bodyColor); });
     body.Get<Engine::SpriteRenderer>().SetDrawMode(Engine::SpriteDrawMode::Sliced);
     body.Get<Engine::SpriteRenderer>().SetSize({COLUMN_WIDTH, START_HEIGHT});
 
@@ -88,15 +90,17 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
         .Text(std::to_string(def.correctSequence), NUMBER_FONT_SIZE, Palette::INK)
         .Order(4);
     SceneBuilder shapes = root.Child(std::string(def.name) + "Shapes");
-    SceneBuilder disc = shapes.Child(std::string(def.name) + "Disc")
-                            .Scale(ICON_SIZE, ICON_SIZE)
-                            .Shape(Engine::SpriteShape::Circle, Palette::WHITE)
-                            .Order(3)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& t) { ColorsFrom(t, Palette::WHITE); });
-    SceneBuilder order = shapes.Child(std::string(def.name) + "Order")
-                             .Text("", NUMBER_FONT_SIZE, Palette::INK)
-                             .Order(4)
-                             .With<Tools::AutoColorTween>([](Tools::AutoColorTween& t) { ColorsFrom(t, Palette::INK); });
+    SceneBuilder disc =
+        shapes.Child(std::string(def.name) + "Disc")
+            .Scale(ICON_SIZE, ICON_SIZE)
+            .Shape(Engine::SpriteShape::Circle, Palette::WHITE)
+            .Order(3)
+            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& t) { ColorsFrom(t, Palette::WHITE); });
+    SceneBuilder order =
+        shapes.Child(std::string(def.name) + "Order")
+            .Text("", NUMBER_FONT_SIZE, Palette::INK)
+            .Order(4)
+            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& t) { ColorsFrom(t, Palette::INK); });
 
     // The finish mark: the column snaps when its top enters it.
     SceneBuilder mark = SceneBuilder::Object(std::string(def.name) + "Finish")
@@ -105,7 +109,8 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
                             .Shape(Engine::SpriteShape::Rect, Palette::INK_SOFT)
                             .BoxCollider({1.0f, 1.0f}, true);
     Tools::TriggerEmitter& emitter =
-        mark.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); }).Get<Tools::TriggerEmitter>();
+        mark.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
+            .Get<Tools::TriggerEmitter>();
     // The column stays where it stands: it snaps onto its own base.
     SceneBuilder base = SceneBuilder::Object(std::string(def.name) + "Base").At(x, BASE_Y);
     Tools::Snapper& snapper = root.With<Tools::Snapper>().Get<Tools::Snapper>();

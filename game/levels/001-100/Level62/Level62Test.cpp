@@ -170,7 +170,7 @@ TEST_P(Level62HintTest, TheHintPanelPausesEveryColumnAndClosingItResumesThemOnly
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, Level62HintTest,
-                         ::testing::Values(Moment::WhileGrowing, Moment::WhileOneIsHeld, Moment::DuringTheFailDelay,
-                                           Moment::AfterTheWin));
+                         ::testing::Values(Moment::WhileGrowing, Moment::WhileOneIsHeld,
+                                           Moment::DuringTheFailDelay, Moment::AfterTheWin));
 
 }  // namespace

@@ -112,7 +112,8 @@ void Level63::ShowVolumeWarning() {
         warning->TriggerAnimation();
     }
     // Tied to the level, so a warning pending when the level closes never touches its objects.
-    ExtensionMethods::WaitAndDoRealtime(*this, volumeWarningDuration, [this] { SetVolumeWarningShown(false); });
+    ExtensionMethods::WaitAndDoRealtime(*this, volumeWarningDuration,
+                                        [this] { SetVolumeWarningShown(false); });
 }
 
 void Level63::PlayNextSound() {

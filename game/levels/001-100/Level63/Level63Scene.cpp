@@ -83,7 +83,8 @@ void BuildLevel63Scene(Engine::Scene&) {
                               .At(0.0f, SOUND_BUTTON_Y)
                               .CircleCollider(SOUND_BUTTON_SIZE * 0.5f, true);
     button.With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
-    button.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.12f, 0.1f)}; });
+    button.With<AnimationTrigger>(
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.12f, 0.1f)}; });
     SceneBuilder face = button.Child("SoundButtonFace")
                             .Scale(SOUND_BUTTON_SIZE, SOUND_BUTTON_SIZE)
                             .Shape(Engine::SpriteShape::Circle, level.soundIdleColor)
@@ -91,15 +92,15 @@ void BuildLevel63Scene(Engine::Scene&) {
                             .With<Tools::AutoColorTween>();
     button.Child("SoundButtonSpeaker")
         .At(-0.22f, 0.0f)
-                                   .Scale(0.32f, 0.42f)
-                                   .Shape(Engine::SpriteShape::Rect, Palette::INK)
-                                   .Order(2);
+        .Scale(0.32f, 0.42f)
+        .Shape(Engine::SpriteShape::Rect, Palette::INK)
+        .Order(2);
     button.Child("SoundButtonCone")
-                                   .At(0.1f, 0.0f)
-                                   .Rotation(90.0f)
-                                   .Scale(0.9f, 0.5f)
-                                   .Shape(Engine::SpriteShape::Triangle, Palette::INK)
-                                   .Order(2);
+        .At(0.1f, 0.0f)
+        .Rotation(90.0f)
+        .Scale(0.9f, 0.5f)
+        .Shape(Engine::SpriteShape::Triangle, Palette::INK)
+        .Order(2);
     level.soundButtonToucher = &button.Get<Tools::Toucher>();
     level.soundButtonColorTweens = {&face.Get<Tools::AutoColorTween>()};
     level.soundButtonAnimTriggers = {&button.Get<AnimationTrigger>()};
@@ -110,16 +111,16 @@ void BuildLevel63Scene(Engine::Scene&) {
                                .Scale(0.6f, 0.6f)
                                .Shape(Engine::SpriteShape::Circle, Palette::RED)
                                .Order(3);
-    warning.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.3f, 0.15f)}; });
+    warning.With<AnimationTrigger>(
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.3f, 0.15f)}; });
     warning.Child("VolumeWarningMark").Text("!", WORD_FONT_SIZE * 1.2f, Palette::WHITE).Order(4);
     level.volumeWarningAnimTrigger = &warning.Get<AnimationTrigger>();
 
     float x = -WORD_SPACING * 1.5f;
     for (const WordDef& def : WORDS) {
         const std::string name = "Word" + std::to_string(def.number);
-        SceneBuilder word = SceneBuilder::Object(name)
-                                .At(x, WORDS_Y)
-                                .BoxCollider({WORD_SIZE, WORD_SIZE}, true);
+        SceneBuilder word =
+            SceneBuilder::Object(name).At(x, WORDS_Y).BoxCollider({WORD_SIZE, WORD_SIZE}, true);
         word.With<Tools::Toucher>([](Tools::Toucher& toucher) {
             toucher.SetUpCollider();
             toucher.bounceOnClick = true;
@@ -135,7 +136,8 @@ void BuildLevel63Scene(Engine::Scene&) {
         });
         word.Child(name + "Back")
             .Scale(WORD_SIZE, WORD_SIZE)
-            .Shape(Engine::SpriteShape::RoundedRect, Palette::INK, Engine::ShapeOptions{.cornerRadius = 0.25f})
+            .Shape(Engine::SpriteShape::RoundedRect, Palette::INK,
+                   Engine::ShapeOptions{.cornerRadius = 0.25f})
             .Order(1);
         SceneBuilder label = word.Child(name + "Text")
                                  .Text(std::to_string(def.number), WORD_FONT_SIZE, level.idleWordColor)

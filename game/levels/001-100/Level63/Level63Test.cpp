@@ -42,7 +42,8 @@ Level63& TheLevel() {
 std::vector<std::string> VoicesPlayed() {
     std::vector<std::string> voices;
     std::vector<std::pair<uint64_t, std::string>> plays;
-    for (const std::string& number : {std::string("1"), std::string("2"), std::string("3"), std::string("4")}) {
+    for (const std::string& number :
+         {std::string("1"), std::string("2"), std::string("3"), std::string("4")}) {
         for (const auto& played : Engine::Audio::Silent().PlaysOf("63_Voice_" + number)) {
             plays.emplace_back(played.voice, number);
         }
