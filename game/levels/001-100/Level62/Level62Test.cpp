@@ -17,7 +17,6 @@
 
 namespace {
 
-using Plumwick::Levels::HintPanelController;
 using Plumwick::Levels::Level62;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
