@@ -58,6 +58,8 @@ Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool 
                               .At(0.0f, reversed ? CENTROID_DROP : -CENTROID_DROP)
                               .CircleCollider(CENTER_RADIUS, true)
                               .Body(Engine::RigidbodyType2D::Kinematic);
+    // Presses go to the triangle's own collider, never to its centre's.
+    center.Object().SetLayer(Engine::LayerNameToLayer(Tools::DraggerBase::IGNORE_RAYCAST_LAYER));
     Level59::Triangle triangle{.TriangleDragger = &dragger,
                                .OuterAnimationTrigger = &root.Get<AnimationTrigger>()};
     if (reversed) {

@@ -12,6 +12,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/drag/DraggerBase.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -108,6 +109,8 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
                             .Scale(COLUMN_WIDTH + 0.3f, MARK_HEIGHT)
                             .Shape(Engine::SpriteShape::Rect, Palette::INK_SOFT)
                             .BoxCollider({1.0f, 1.0f}, true);
+    // A press near a column's top goes to the column, not to its mark.
+    mark.Object().SetLayer(Engine::LayerNameToLayer(Tools::DraggerBase::IGNORE_RAYCAST_LAYER));
     Tools::TriggerEmitter& emitter =
         mark.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
             .Get<Tools::TriggerEmitter>();
