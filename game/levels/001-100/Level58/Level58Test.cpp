@@ -76,14 +76,6 @@ void Swipe(LevelHarness& harness, const std::string& triangle, glm::vec2 way) {
     harness.Drag(from, from + way * PixelsPerUnit(harness), 8);
 }
 
-size_t PresetsOf(const HapticsOn& haptics, Engine::HapticPreset preset) {
-    size_t count = 0;
-    for (const auto& call : haptics.calls.Calls()) {
-        count += call.kind == Engine::RecordingHapticsBackend::Kind::Preset && call.preset == preset ? 1 : 0;
-    }
-    return count;
-}
-
 class Level58Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level58Test, EachTriangleSwipedTheWayItPointsFillsWithoutAShakeAndTheLastFillWins) {
@@ -120,7 +112,7 @@ TEST(Level58Test, AWrongSwipeShakesTheTriangleForASecondAndDoesNotFillIt) {
     EXPECT_FALSE(up.filled);
     EXPECT_FLOAT_EQ(ClipOf(up), 1.0f);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(SHAKE_SFX).size(), 1u);
-    EXPECT_EQ(PresetsOf(haptics, Engine::HapticPreset::Warning), 1u);
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Warning), 1u);
     EXPECT_FALSE(up.TriangleSwiper->isActive) << "swipes are off while it shakes";
 
     harness.RunFor(1.0);

@@ -6,6 +6,7 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level59/Level59.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/ScalePunch.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -28,20 +29,11 @@ constexpr float PLACE_Y = -3.7f;
 constexpr float POINTS_Y = 1.8f;
 constexpr std::array<float, 3> COLUMNS_X = {-1.4f, 0.0f, 1.4f};
 
-TweenAnimationParams Punch(float amount) {
-    TweenAnimationParams punch;
-    punch.AnimationTypo = AnimationType::Scale;
-    punch.endValueV3 = {amount, amount, 0.0f};
-    punch.Duration = 0.12f;
-    punch.loops = 2;
-    punch.loopType = Engine::LoopType::Yoyo;
-    return punch;
-}
-
 Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool reversed,
                                 const Engine::Color& color, Level59& level) {
     SceneBuilder root = SceneBuilder::Object(name).At(x, y).BoxCollider({TRIANGLE_WIDTH, TRIANGLE_HEIGHT});
-    root.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.15f)}; });
+    root.With<AnimationTrigger>(
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.15f, 0.12f)}; });
     Tools::Dragger& dragger = root.With<Tools::Dragger>().Get<Tools::Dragger>();
     dragger.SetUpComponents();
     SceneBuilder shape = root.Child(name + "Shape")
@@ -95,7 +87,7 @@ void BuildLevel59Scene(Engine::Scene&) {
             &place.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
                  .Get<Tools::TriggerEmitter>());
         place.With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.3f)}; });
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.3f, 0.12f)}; });
         level.outerAnimationTriggers.emplace_back(&place.Get<AnimationTrigger>());
 
         // The loose points start apart from the places, and glide back when dropped elsewhere.
@@ -112,7 +104,7 @@ void BuildLevel59Scene(Engine::Scene&) {
                                .Shape(Engine::SpriteShape::Circle, Palette::YELLOW)
                                .Order(3);
         dot.With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.4f)}; });
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.4f, 0.12f)}; });
     }
     for (const Level59::Triangle* triangle : {&level.normalTriangle, &level.reversedTriangle}) {
         level.outerAnimationTriggers.push_back(triangle->OuterAnimationTrigger);

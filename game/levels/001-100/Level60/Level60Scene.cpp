@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/levels/001-100/Level60/Level60.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/ScalePunch.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GForceGyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -65,16 +66,6 @@ Engine::Rigidbody2D& Piece(SceneBuilder& parent, const std::string& name, float 
                              .BoxCollider({1.0f, 1.0f})
                              .Body(Engine::RigidbodyType2D::Dynamic, 0.0f);
     return piece.Get<Engine::Rigidbody2D>();
-}
-
-TweenAnimationParams Punch(float amount) {
-    TweenAnimationParams punch;
-    punch.AnimationTypo = AnimationType::Scale;
-    punch.endValueV3 = {amount, amount, 0.0f};
-    punch.Duration = 0.1f;
-    punch.loops = 2;
-    punch.loopType = Engine::LoopType::Yoyo;
-    return punch;
 }
 
 }  // namespace
@@ -144,7 +135,8 @@ void BuildLevel60Scene(Engine::Scene&) {
         movement.forceMultiplier = TILT_FORCE;
         movement.maxSpeed = MAX_SPEED;
     });
-    ball.With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Punch(0.25f)}; });
+    ball.With<AnimationTrigger>(
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.25f, 0.1f)}; });
     level.ballRigidbody2D = &body;
     level.ballMovement = &ball.Get<GForceGyroBasedMovement>();
     level.ballTransform = &ball.Object().GetTransform();

@@ -79,11 +79,7 @@ TEST(Level61Test, ASideCircleNobodyHoldsFleesToItsOtherPlaceEachTime) {
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
     EXPECT_LT(glm::length(PositionOf(harness, "LeftCircle") - PositionOf(harness, "LeftCircleEscape")),
               1e-3f);
-    size_t rigid = 0;
-    for (const auto& call : haptics.calls.Calls()) {
-        rigid += call.preset == Engine::HapticPreset::RigidImpact ? 1 : 0;
-    }
-    EXPECT_EQ(rigid, 1u);
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 1u);
     EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt);
 }
 

@@ -97,11 +97,7 @@ TEST(Level63Test, TappingTheSecondWordFirstResetsAndTheNextPressSaysTheFirstAgai
     for (const Level63::WordItem& word : TheLevel().words) {
         EXPECT_FALSE(word.IsActivated);
     }
-    size_t rigid = 0;
-    for (const auto& call : haptics.calls.Calls()) {
-        rigid += call.preset == Engine::HapticPreset::RigidImpact ? 1 : 0;
-    }
-    EXPECT_EQ(rigid, 1u);
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 1u);
 
     PressSound(harness);
     EXPECT_EQ(VoicesPlayed().back(), SPOKEN[0]);
