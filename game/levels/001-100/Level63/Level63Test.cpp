@@ -101,10 +101,10 @@ TEST(Level63Test, TappingTheSecondWordFirstResetsAndTheNextPressSaysTheFirstAgai
 
     PressSound(harness);
     EXPECT_EQ(VoicesPlayed().back(), SPOKEN[0]);
-    // A word already found and tapped again is wrong too.
+    // A found word takes no more taps.
     TapWord(harness, SPOKEN[0]);
     TapWord(harness, SPOKEN[0]);
-    EXPECT_EQ(TheLevel().CurrentProgressIndex(), 0);
+    EXPECT_EQ(TheLevel().CurrentProgressIndex(), 1);
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 }
 
