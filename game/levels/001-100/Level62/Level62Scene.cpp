@@ -27,11 +27,11 @@ constexpr float BASE_Y = -4.6f;
 constexpr float FINISH_Y = 0.9f;
 constexpr float COLUMN_WIDTH = 1.1f;
 constexpr float COLUMN_SPACING = 1.7f;
-constexpr float START_HEIGHT = 1.5f;
+constexpr float START_HEIGHT = 2.4f;
 constexpr float END_HEIGHT = 5.5f;
 constexpr float MARK_HEIGHT = 0.1f;
-constexpr float ICON_SIZE = 0.8f;
-constexpr float NUMBER_FONT_SIZE = 5.0f;
+constexpr float ICON_SIZE = 0.6f;
+constexpr float NUMBER_FONT_SIZE = 4.0f;
 
 struct ColumnDef {
     const char* name;
