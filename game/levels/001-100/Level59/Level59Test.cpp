@@ -19,6 +19,7 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 59;
+constexpr int DRAG_STEPS = 30;
 
 Level59& TheLevel() {
     auto* level = Engine::FindObjectOfType<Level59>();
@@ -35,13 +36,22 @@ float Distance(const Engine::SceneObject& a, const Engine::SceneObject& b) {
 // The upside-down triangle dragged by its middle onto the upright one's centre, where the two centres
 // overlap.
 void LayTheTrianglesTogether(LevelHarness& harness) {
-    harness.Drag("ReversedTriangle", harness.ScreenPointOf(harness.Get("NormalTriangleCenter")));
+    const glm::vec2 from = harness.ScreenPointOf(harness.Get("ReversedTriangle"));
+    const glm::vec2 to = harness.ScreenPointOf(harness.Get("NormalTriangleCenter"));
+    harness.Press(from);
+    for (int step = 1; step <= DRAG_STEPS; ++step) {
+        harness.MoveTo(from + (to - from) * (static_cast<float>(step) / DRAG_STEPS));
+    }
+    // Held still a moment, as a player does, so the overlap is seen before the release.
+    harness.Frames(5);
+    harness.Release(to);
     harness.RunFor(0.6);
 }
 
 void PlaceThePoints(LevelHarness& harness) {
     for (const std::string number : {"1", "2", "3"}) {
-        harness.Drag("Point" + number, harness.ScreenPointOf(harness.Get("PointPlace" + number)));
+        // Slow enough for the point to keep up with the finger over the long way down.
+        harness.Drag("Point" + number, harness.ScreenPointOf(harness.Get("PointPlace" + number)), DRAG_STEPS);
         harness.RunFor(0.6);
     }
 }
@@ -99,11 +109,11 @@ TEST(Level59Test, ATriangleLetGoApartStaysAndATakenPlaceTakesNoSecondPoint) {
     EXPECT_FALSE(TheLevel().trianglesMatched);
     EXPECT_LT(glm::length(harness.ScreenPointOf(reversed) - aside), 2.0f) << "left where it was let go";
 
-    harness.Drag("Point1", harness.ScreenPointOf(harness.Get("PointPlace1")));
+    harness.Drag("Point1", harness.ScreenPointOf(harness.Get("PointPlace1")), DRAG_STEPS);
     harness.RunFor(0.6);
     Engine::SceneObject& second = harness.Get("Point2");
     const glm::vec3 secondHome = second.GetTransform().Position();
-    harness.Drag("Point2", harness.ScreenPointOf(harness.Get("PointPlace1")));
+    harness.Drag("Point2", harness.ScreenPointOf(harness.Get("PointPlace1")), DRAG_STEPS);
     harness.RunFor(0.8);
     EXPECT_EQ(second.GetTransform().Parent(), nullptr);
     EXPECT_LT(glm::length(second.GetTransform().Position() - secondHome), 1e-2f) << "it glides back home";
