@@ -52,8 +52,10 @@ void ColorsFrom(Tools::AutoColorTween& tween, const Engine::Color& color) {
 }
 
 Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& bodyColor) {
-    SceneBuilder root =
-        SceneBuilder::Object(def.name).At(x, BASE_Y).BoxCollider({COLUMN_WIDTH, START_HEIGHT}, true);
+    SceneBuilder root = SceneBuilder::Object(def.name)
+                            .At(x, BASE_Y)
+                            .BoxCollider({COLUMN_WIDTH, START_HEIGHT}, true)
+                            .Body(Engine::RigidbodyType2D::Kinematic);
     root.With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
 
     SceneBuilder body =
@@ -117,14 +119,14 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
     // The column stays where it stands: it snaps onto its own base.
     SceneBuilder base = SceneBuilder::Object(std::string(def.name) + "Base").At(x, BASE_Y);
     Tools::Snapper& snapper = root.With<Tools::Snapper>().Get<Tools::Snapper>();
-    Tools::Snapper::SnapConfigs config(&emitter);
+    snapper.SetSnapConfig(emitter);
+    Tools::Snapper::SnapConfigs& config = snapper.snapConfigs.back();
     config.targetPoint = &base.Object().GetTransform();
     config.checkIsDragging = false;
     config.deactivateTriggerEmitterOnSnap = false;
     config.deactivateDraggerOnSnap = false;
     config.keepRotationSame = true;
     config.snapWithLerp = false;
-    snapper.snapConfigs.push_back(config);
 
     Level62::Column column;
     column.EditorToucher = &root.Get<Tools::Toucher>();
