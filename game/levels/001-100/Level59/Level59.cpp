@@ -82,7 +82,8 @@ void Level59::OnTrianglesDropped(Triangle& dropped, const Triangle& other, float
         return;
     }
     const glm::vec3 target = otherDragger->GetTransform().Position() + glm::vec3(0.0f, up, 0.0f);
-    Engine::TransformTweens::Move(droppedDragger->GetTransform(), target, MOVE_SECONDS).SetEase(Engine::Ease::OutBack);
+    Engine::TransformTweens::Move(droppedDragger->GetTransform(), target, MOVE_SECONDS)
+        .SetEase(Engine::Ease::OutBack);
     if (&dropped == &reversedTriangle) {
         SetColliderEnabled(*droppedDragger, false);
         SetColliderEnabled(*otherDragger, false);

@@ -15,7 +15,9 @@
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level63/Level63.h"
+#include "game/levels/001-100/Level63/Level63Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
@@ -132,7 +134,13 @@ class Level63VolumeTest : public ::testing::TestWithParam<VolumeCase> {};
 TEST_P(Level63VolumeTest, ASilentDeviceShowsTheWarningForASecondInsteadOfAVoice) {
     LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "en");
     const std::optional<float> reading = GetParam().mediaVolume;
-    options.beforeBoot = [reading] { Engine::Device::Scripted().State().mediaVolume = reading; };
+    // The device reads so when the level's scene loads, before the level starts.
+    options.beforeBoot = [reading] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [reading](Engine::Scene& scene) {
+            Engine::Device::Scripted().State().mediaVolume = reading;
+            Plumwick::Levels::BuildLevel63Scene(scene);
+        });
+    };
     LevelHarness harness(options);
     ASSERT_TRUE(harness.LevelOpen());
     EXPECT_FLOAT_EQ(TheLevel().currentVolume, reading.value_or(0.5f)) << "read once at the level's start";
