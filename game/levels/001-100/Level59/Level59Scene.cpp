@@ -32,8 +32,6 @@ constexpr std::array<float, 3> COLUMNS_X = {-1.4f, 0.0f, 1.4f};
 Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool reversed,
                                 const Engine::Color& color, Level59& level) {
     SceneBuilder root = SceneBuilder::Object(name).At(x, y).BoxCollider({TRIANGLE_WIDTH, TRIANGLE_HEIGHT});
-    root.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.15f, 0.12f)}; });
     Tools::Dragger& dragger = root.With<Tools::Dragger>().Get<Tools::Dragger>();
     dragger.SetUpComponents();
     SceneBuilder shape = root.Child(name + "Shape")
@@ -45,6 +43,10 @@ Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool 
                                  tween.startColor = color;
                                  tween.targetColor = Palette::GREEN;
                              });
+    // The punch sits on the shape, not on the root that glides into the star: a trigger puts its
+    // object back where its last punch began, which would pull the root back to the drop point.
+    shape.With<AnimationTrigger>(
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.15f, 0.12f)}; });
     level.AddColorItemOnSuccess(&shape.Get<Tools::AutoColorTween>());
     SceneBuilder center = root.Child(name + "Center")
                               .At(0.0f, reversed ? CENTROID_DROP : -CENTROID_DROP)
@@ -53,7 +55,7 @@ Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool 
     // Presses go to the triangle's own collider, never to its centre's.
     center.Object().SetLayer(Engine::LayerNameToLayer(Tools::DraggerBase::IGNORE_RAYCAST_LAYER));
     Level59::Triangle triangle{.TriangleDragger = &dragger,
-                               .OuterAnimationTrigger = &root.Get<AnimationTrigger>()};
+                               .OuterAnimationTrigger = &shape.Get<AnimationTrigger>()};
     if (reversed) {
         center.Tag(Level59::TRIANGLE_CENTER_TAG);
     } else {
