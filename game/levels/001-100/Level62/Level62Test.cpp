@@ -57,11 +57,31 @@ void Hold(LevelHarness& harness, const std::string& column, double seconds, int6
     harness.Release(at, finger);
 }
 
+// The harness hands the level over a few seconds after its start, when the first round, left
+// alone, is all but decided: it fails (the middle column comes first) and the columns start again.
+// A case plays that fresh round from its start, with the record of sounds begun afresh.
+void StartFromAFreshRound(LevelHarness& harness) {
+    constexpr int MAX_FRAMES = 10 * 60;
+    int frame = 0;
+    for (; frame < MAX_FRAMES && !TheLevel().levelLocked; ++frame) {
+        harness.Frames(1);
+    }
+    ASSERT_TRUE(TheLevel().levelLocked) << "the first round ends by itself";
+    ASSERT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u) << "in the wrong order";
+    for (; frame < MAX_FRAMES && TheLevel().levelLocked; ++frame) {
+        harness.Frames(1);
+    }
+    ASSERT_FALSE(TheLevel().levelLocked) << "and starts again";
+    ASSERT_EQ(FinishOrders(), (std::vector<int>{0, 0, 0}));
+    Engine::Audio::Silent().ClearRecord();
+}
+
 class Level62Test : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level62Test, HoldingTheFastColumnsBackBringsThemHomeInTheirOrderAndWins) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
+    ASSERT_NO_FATAL_FAILURE(StartFromAFreshRound(harness));
     // Left alone the middle one (3 s) beats the right one (3.4 s), both beat the left one (3.8 s).
     Hold(harness, "ColumnMiddle", 1.3);
     Hold(harness, "ColumnRight", 1.2);
@@ -79,15 +99,17 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level62Test, ::testing::Values("en", 
 TEST(Level62Test, AWrongOrderFailsOnceAtTheLastFinishAndTheColumnsGrowAgainTwoSecondsLater) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
     ASSERT_TRUE(harness.LevelOpen());
-    // Left first, right second, middle last: places 1, 3, 2 for correct places 1, 2, 3.
+    ASSERT_NO_FATAL_FAILURE(StartFromAFreshRound(harness));
+    // Left first, right second, middle last: places 1, 3, 2 for correct places 1, 2, 3. Left home
+    // at 3.8 s, right at 4.2 s, middle at 5.0 s.
     Hold(harness, "ColumnRight", 0.8);
     Hold(harness, "ColumnMiddle", 2.0);
-    harness.RunFor(0.5);
+    harness.RunFor(1.6);
     ASSERT_EQ(TheLevel().currentFinishCount, 2) << "left and right are home, the middle one is not";
     EXPECT_EQ(FinishOrders(), (std::vector<int>{1, 0, 2}));
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(WRONG_SFX).empty()) << "nothing is judged before the last";
 
-    harness.RunFor(1.2);
+    harness.RunFor(0.7);
     EXPECT_EQ(FinishOrders(), (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
     EXPECT_TRUE(TheLevel().levelLocked);
@@ -133,10 +155,12 @@ TEST_P(Level62HintTest, TheHintPanelPausesEveryColumnAndClosingItResumesThemOnly
         held = harness.ScreenPointOf(harness.Get("ColumnLeft")) + glm::vec2(0.0f, 30.0f);
         harness.Press(held);
     } else if (moment == Moment::DuringTheFailDelay) {
+        ASSERT_NO_FATAL_FAILURE(StartFromAFreshRound(harness));
         // All home by 3.8 s in the wrong order; the reset comes 2 s after the last.
         harness.RunFor(3.85);
         ASSERT_TRUE(TheLevel().levelLocked);
     } else if (moment == Moment::AfterTheWin) {
+        ASSERT_NO_FATAL_FAILURE(StartFromAFreshRound(harness));
         Hold(harness, "ColumnMiddle", 1.3);
         Hold(harness, "ColumnRight", 1.2);
         harness.RunFor(3.0);
