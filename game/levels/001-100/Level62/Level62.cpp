@@ -14,6 +14,7 @@
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Managers/HapticPresetType.h"
@@ -30,6 +31,26 @@ void SetHeight(Engine::SpriteRenderer* sprite, float height) {
         // Shapes pivot on their centre: the body stands on the column's base.
         sprite->GetTransform().SetLocalPosition({0.0f, height * 0.5f, 0.0f});
     }
+}
+
+// Press and release of a column's toucher, of either kind, drive column i.
+template <typename T>
+void ListenToPresses(T* toucher, const Engine::Ref<Level62>& self, size_t i) {
+    if (toucher == nullptr) {
+        return;
+    }
+    toucher->onPress.RemoveAllListeners();
+    toucher->onRelease.RemoveAllListeners();
+    toucher->onPress.Subscribe([self, i] {
+        if (Level62* level = self.Get()) {
+            level->OnPress(i);
+        }
+    });
+    toucher->onRelease.Subscribe([self, i] {
+        if (Level62* level = self.Get()) {
+            level->OnRelease(i);
+        }
+    });
 }
 
 }  // namespace
@@ -109,20 +130,10 @@ void Level62::InitializeColumns() {
     for (size_t i = 0; i < columns.size(); ++i) {
         Column& column = columns[i];
         ResetColumn(column);
-        if (Tools::Toucher* toucher = column.EditorToucher.Get()) {
-            toucher->onPress.RemoveAllListeners();
-            toucher->onRelease.RemoveAllListeners();
-            toucher->onPress.Subscribe([self, i] {
-                if (Level62* level = self.Get()) {
-                    level->OnPress(i);
-                }
-            });
-            toucher->onRelease.Subscribe([self, i] {
-                if (Level62* level = self.Get()) {
-                    level->OnRelease(i);
-                }
-            });
-        }
+        // Pointer events of a collider follow the first finger only: the multi-touch toucher lets
+        // two fingers hold two columns.
+        ListenToPresses(column.EditorToucher.Get(), self, i);
+        ListenToPresses(column.MultiToucher.Get(), self, i);
         if (Tools::Snapper* snapper = column.Snapper.Get()) {
             snapper->onSnapped.RemoveAllListeners();
             snapper->onSnapped.Subscribe([self, i](Tools::TriggerEmitter&) {

@@ -93,6 +93,10 @@ public:
     bool levelLocked = false;
     bool wasHintOpen = false;
 
+    // A finger begins on or lifts from column `index`.
+    void OnPress(size_t index);
+    void OnRelease(size_t index);
+
 protected:
     void Start() override;
     void Update() override;
@@ -102,8 +106,6 @@ private:
     void InitializeColumns();
     void ResetColumn(Column& column) const;
     void StartGrowing();
-    void OnPress(size_t index);
-    void OnRelease(size_t index);
     void OnColumnSnapped(size_t index);
     void CheckWin();
     void HandleWin();

@@ -10,7 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/levels/001-100/Level62/Level62.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/framework/Toucher.h"
+#include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/DraggerBase.h"
 #include "game/levels/kit/trigger/Snapper.h"
@@ -56,7 +56,8 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
                             .At(x, BASE_Y)
                             .BoxCollider({COLUMN_WIDTH, START_HEIGHT}, true)
                             .Body(Engine::RigidbodyType2D::Kinematic);
-    root.With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
+    // Each column follows its own finger, so two can be held at once.
+    root.With<Tools::ToucherMultiTouch>([](Tools::ToucherMultiTouch& toucher) { toucher.SetUpCollider(); });
 
     SceneBuilder body =
         root.Child(std::string(def.name) + "Body")
@@ -129,7 +130,7 @@ Level62::Column BuildColumn(const ColumnDef& def, float x, const Engine::Color& 
     config.snapWithLerp = false;
 
     Level62::Column column;
-    column.EditorToucher = &root.Get<Tools::Toucher>();
+    column.MultiToucher = &root.Get<Tools::ToucherMultiTouch>();
     column.Snapper = &snapper;
     column.ColorTween = &body.Get<Tools::AutoColorTween>();
     column.TextColorTween = &order.Get<Tools::AutoColorTween>();

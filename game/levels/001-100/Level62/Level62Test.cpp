@@ -128,6 +128,31 @@ TEST(Level62Test, AWrongOrderFailsOnceAtTheLastFinishAndTheColumnsGrowAgainTwoSe
     EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt);
 }
 
+TEST(Level62Test, TwoFingersHoldTwoColumnsAndEachLetsGoOfItsOwn) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "en"));
+    ASSERT_TRUE(harness.LevelOpen());
+    ASSERT_NO_FATAL_FAILURE(StartFromAFreshRound(harness));
+    const glm::vec2 middle = harness.ScreenPointOf(harness.Get("ColumnMiddle")) + glm::vec2(0.0f, 30.0f);
+    const glm::vec2 right = harness.ScreenPointOf(harness.Get("ColumnRight")) + glm::vec2(0.0f, 30.0f);
+    harness.Press(middle, 1);
+    harness.Press(right, 2);
+    const float left = HeightOf(0);
+    const float middleHeld = HeightOf(1);
+    const float rightHeld = HeightOf(2);
+    harness.RunFor(0.5);
+    EXPECT_FLOAT_EQ(HeightOf(1), middleHeld) << "held by the first finger";
+    EXPECT_FLOAT_EQ(HeightOf(2), rightHeld) << "held by the second finger";
+    EXPECT_GT(HeightOf(0), left + 0.3f) << "the free column grows on";
+
+    harness.Release(right, 2);
+    harness.RunFor(0.5);
+    EXPECT_FLOAT_EQ(HeightOf(1), middleHeld) << "still held";
+    EXPECT_GT(HeightOf(2), rightHeld + 0.3f) << "let go";
+    harness.Release(middle, 1);
+    harness.RunFor(0.5);
+    EXPECT_GT(HeightOf(1), middleHeld + 0.3f);
+}
+
 void SetHintPanel(LevelHarness& harness, bool open) {
     HintPanelController* controller = HintPanelController::Instance();
     ASSERT_NE(controller, nullptr);
