@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/device/Haptics.h"
 #include "engine/device/RecordingHapticsBackend.h"
 #include "game/shell/Managers/HapticManager.h"
@@ -24,6 +26,16 @@ struct HapticsOn final {
     HapticsOn& operator=(const HapticsOn&) = delete;
 
     Engine::RecordingHapticsBackend& calls;
+
+    // How many times the preset was played.
+    size_t PresetCount(Engine::HapticPreset preset) const {
+        size_t count = 0;
+        for (const auto& call : calls.Calls()) {
+            count +=
+                call.kind == Engine::RecordingHapticsBackend::Kind::Preset && call.preset == preset ? 1 : 0;
+        }
+        return count;
+    }
 
 private:
     bool _wasOn;

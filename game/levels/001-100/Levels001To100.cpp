@@ -57,6 +57,12 @@
 #include "game/levels/001-100/Level55/Level55Scene.h"
 #include "game/levels/001-100/Level56/Level56Scene.h"
 #include "game/levels/001-100/Level57/Level57Scene.h"
+#include "game/levels/001-100/Level58/Level58Scene.h"
+#include "game/levels/001-100/Level59/Level59Scene.h"
+#include "game/levels/001-100/Level60/Level60Scene.h"
+#include "game/levels/001-100/Level61/Level61Scene.h"
+#include "game/levels/001-100/Level62/Level62Scene.h"
+#include "game/levels/001-100/Level63/Level63Scene.h"
 #include "game/levels/001-100/Level64/Level64Scene.h"
 #include "game/levels/001-100/Level65/Level65Scene.h"
 #include "game/levels/001-100/Level66/Level66Scene.h"
@@ -136,6 +142,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {55, &BuildLevel55Scene},
     {56, &BuildLevel56Scene},
     {57, &BuildLevel57Scene},
+    {58, &BuildLevel58Scene},
+    {59, &BuildLevel59Scene},
+    {60, &BuildLevel60Scene},
+    {61, &BuildLevel61Scene},
+    {62, &BuildLevel62Scene},
+    {63, &BuildLevel63Scene},
     {64, &BuildLevel64Scene},
     {65, &BuildLevel65Scene},
     {66, &BuildLevel66Scene},
