@@ -45,6 +45,7 @@
 #include "game/levels/001-100/Level81/Level81Scene.h"
 #include "game/levels/001-100/Level82/Level82Scene.h"
 #include "game/levels/001-100/Level83/Level83Scene.h"
+#include "game/levels/001-100/Level84/Level84Scene.h"
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
@@ -100,6 +101,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {81, &BuildLevel81Scene},
     {82, &BuildLevel82Scene},
     {83, &BuildLevel83Scene},
+    {84, &BuildLevel84Scene},
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
