@@ -14,6 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/NamedSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -22,12 +23,6 @@ constexpr float SWELL_SECONDS = 2.0f;
 constexpr float SWELL_STAGGER = 0.2f;
 constexpr float SWELL_ALPHA = 0.5f;
 constexpr float BACKGROUND_DELAY = 1.4f;
-
-void PlayIfNamed(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group);
-    }
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ void Level81::OnSquareClicked(size_t index) {
 void Level81::CheckWin() {
     const int count = static_cast<int>(squares.size());
     if (currentSquareIndex != count + 1) {
-        PlayIfNamed(piano_hit_SFX);
+        Kit::PlayNamedSound(piano_hit_SFX);
         PlayHaptic(HapticPresetType::SoftImpact);
         Engine::Log::Info("Şu anki kare indeksi: " + std::to_string(currentSquareIndex) +
                           ", toplam kare sayısı: " + std::to_string(count));
@@ -147,7 +142,7 @@ void Level81::CheckWin() {
             background->SetActive(true);
         }
     });
-    PlayIfNamed(drag_purple_SFX);
+    Kit::PlayNamedSound(drag_purple_SFX);
     PlayHaptic(HapticPresetType::LightImpact);
     Win(2.0f, 3.0f);
 }
@@ -176,7 +171,7 @@ void Level81::FallSquares() {
             clickable->GetSceneObject().SetActive(false);
         }
     }
-    PlayIfNamed(wrong_Shake_SFX);
+    Kit::PlayNamedSound(wrong_Shake_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     // Owned by the level: a restart pending when the level closes never runs.
     ExtensionMethods::WaitAndDo(*this, RESTART_SECONDS, [this, tapped] {

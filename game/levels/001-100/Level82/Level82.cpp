@@ -10,18 +10,13 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/NamedSound.h"
 
 namespace Plumwick::Levels {
 namespace {
 
 constexpr size_t WORD_LENGTH = 4;
 constexpr float WHITE_SECONDS = 0.2f;
-
-void PlayIfNamed(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group);
-    }
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void Level82::Choose(size_t index) {
     if (Tools::Toucher* toucher = button.toucher.Get()) {
         toucher->isActive = false;
     }
-    PlayIfNamed(counter_hit_SFX);
+    Kit::PlayNamedSound(counter_hit_SFX);
     PlayHaptic(HapticPresetType::LightImpact);
 }
 
@@ -147,7 +142,7 @@ void Level82::OnButtonClicked(size_t index) {
 }
 
 void Level82::WrongWord() {
-    PlayIfNamed(error_dug_hit_SFX);
+    Kit::PlayNamedSound(error_dug_hit_SFX);
     PlayHaptic(HapticPresetType::Warning);
     for (const size_t index : _picked) {
         if (Tools::AutoColorTween* circle = buttons[index].circleColorTween.Get()) {

@@ -15,18 +15,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/NamedSound.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
 
 constexpr size_t FULL_STACK = 4;
-
-void PlayIfNamed(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group);
-    }
-}
 
 bool IsAncestorOrSelf(const Engine::Transform& ancestor, const Engine::Transform* transform) {
     for (; transform != nullptr; transform = transform->Parent()) {
@@ -175,7 +170,7 @@ void Level84::Collect(size_t index) {
     if (_stackBottomToTop.size() >= FULL_STACK) {
         CheckStack();
     }
-    PlayIfNamed(slide_Set_SFX);
+    Kit::PlayNamedSound(slide_Set_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
@@ -256,7 +251,7 @@ void Level84::ReturnSquare() {
                     collider->SetEnabled(true);
                 }
             });
-        PlayIfNamed(error_dug_hit_SFX);
+        Kit::PlayNamedSound(error_dug_hit_SFX);
         PlayHaptic(HapticPresetType::Warning);
     });
 }
@@ -277,7 +272,7 @@ void Level84::RunWin() {
             }
         }
     }
-    PlayIfNamed(poof_Explosion_Pop_SFX);
+    Kit::PlayNamedSound(poof_Explosion_Pop_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     ExtensionMethods::WaitAndDo(*this, afterVanishDelay, [this] {
         ReturnSquare();

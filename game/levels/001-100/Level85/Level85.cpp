@@ -8,6 +8,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/NamedSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -105,9 +106,7 @@ void Level85::OnButtonClicked(int index) {
     if (std::all_of(buttons.begin(), buttons.end(), [](const RadialButton& b) { return b.isOn; })) {
         RunWin();
     }
-    if (!light_Switch_SFX.empty()) {
-        Engine::Audio::PlaySound(light_Switch_SFX);
-    }
+    Kit::PlayNamedSound(light_Switch_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/NamedSound.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -18,12 +19,6 @@ constexpr float WIN_COLOR_SECONDS = 0.5f;
 
 Engine::Color Transparent(const Engine::Color& color) {
     return {color.r, color.g, color.b, 0.0f};
-}
-
-void PlayIfNamed(const std::string& group) {
-    if (!group.empty()) {
-        Engine::Audio::PlaySound(group);
-    }
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ void Level86::Toggle(Cell& cell) {
     if (Tools::AutoColorTween* ring = cell.RingColorTween.Get()) {
         ring->PlayColorTween(Transparent(colour), colorTweenDur, false);
     }
-    PlayIfNamed(cell.isOn ? switch_On_SFX : switch_Off_SFX);
+    Kit::PlayNamedSound(cell.isOn ? switch_On_SFX : switch_Off_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
