@@ -44,11 +44,15 @@ TEST_P(Level86Solve, TiltingRightRollsTheBallAlongTheMiddleRowAndLightsItToWin) 
     }
 
     harness.Device().acceleration = TILTED_RIGHT;
-    EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
+    for (int frame = 0; frame < 600 && !LevelOf(harness).HasWon(); ++frame) {
+        harness.Frames(1);
+    }
+    ASSERT_TRUE(LevelOf(harness).HasWon());
     for (const Level86::Cell& cell : LevelOf(harness).cells) {
         EXPECT_EQ(cell.isOn, cell.targetOn);
     }
     EXPECT_EQ(ball.GetComponent<Engine::Rigidbody2D>()->BodyType(), Engine::RigidbodyType2D::Static);
+    EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level86Solve, ::testing::Values("en", "ar"));

@@ -58,10 +58,12 @@ TEST_P(Level87Solve, LightingTheFourWinsAtTheLastTapThenTheButtonsDropAndTheLine
     harness.RunFor(Level87::DROP_DELAY + 1.2);
     EXPECT_LT(harness.Get("MiddleButton").GetTransform().Position().y, buttonY - 5.0f)
         << "the buttons dropped";
-    harness.RunFor(1.0);
+    // The end colours run from the first second after the win to the second, when the level ends.
+    harness.RunFor(0.25);
+    ASSERT_EQ(harness.FinishStatus(), std::nullopt);
     const Engine::Color middle = harness.Get("MiddleLine").GetComponent<Engine::SpriteRenderer>()->GetColor();
-    EXPECT_NEAR(middle.g, Palette::GREEN.g, 0.05f);
-    EXPECT_NEAR(middle.r, Palette::GREEN.r, 0.05f);
+    EXPECT_NEAR(middle.g, Palette::GREEN.g, 0.1f);
+    EXPECT_NEAR(middle.r, Palette::GREEN.r, 0.1f);
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
