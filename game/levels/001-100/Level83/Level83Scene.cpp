@@ -54,7 +54,7 @@ Level83::RotatablePiece BuildPiece(const PieceSetup& setup) {
         SceneBuilder::Object(name + "SnapRing")
             .At(0.0f, setup.y)
             .Scale(DISC_SIZE + 0.2f, DISC_SIZE + 0.2f)
-            .Shape(Engine::SpriteShape::Ring, Palette::GREEN, Engine::ShapeOptions{.innerRatio = 0.85f})
+            .Shape(Engine::SpriteShape::Ring, WOOD_DARK, Engine::ShapeOptions{.innerRatio = 0.85f})
             .Order(1)
             .With<AnimationTrigger>(
                 [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.25f, 0.12f)}; });
