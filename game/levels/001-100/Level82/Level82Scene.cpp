@@ -33,7 +33,7 @@ const LetterPlace LETTERS[] = {
 constexpr float CIRCLE_SIZE = 1.05f;
 constexpr float SLOT_Y = -2.4f;
 constexpr float SLOT_SPACING = 1.2f;
-constexpr float LETTER_SIZE = 0.7f;
+constexpr float LETTER_SIZE = 7.0f;
 
 TweenAnimationParams FadeOut(float seconds) {
     TweenAnimationParams fade;

@@ -31,9 +31,9 @@ struct PieceSetup {
 
 // Three wooden discs in a column, their arrows all askew; every arrow belongs pointing up.
 const PieceSetup PIECES[] = {
-    {"PieceTop", 2.0f, 200.0f},
-    {"PieceMiddle", 0.0f, 330.0f},
-    {"PieceBottom", -2.0f, 20.0f},
+    {"PieceTop", 1.4f, 200.0f},
+    {"PieceMiddle", -0.6f, 330.0f},
+    {"PieceBottom", -2.6f, 20.0f},
 };
 
 constexpr float DISC_SIZE = 1.6f;

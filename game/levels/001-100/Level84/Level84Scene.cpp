@@ -30,8 +30,8 @@ struct BallPlace {
 
 // The four corners of the field; the square waits below them.
 const BallPlace BALLS[] = {
-    {"YellowBall", BallType::Yellow, Palette::YELLOW, -1.8f, 2.0f},
-    {"BlueBall", BallType::Blue, Palette::BLUE, 1.8f, 2.0f},
+    {"YellowBall", BallType::Yellow, Palette::YELLOW, -1.8f, 1.5f},
+    {"BlueBall", BallType::Blue, Palette::BLUE, 1.8f, 1.5f},
     {"GreenBall", BallType::Green, Palette::GREEN, -1.8f, -0.5f},
     {"RedBall", BallType::Red, Palette::RED, 1.8f, -0.5f},
 };

@@ -52,19 +52,19 @@ Level87::LineColorChanger BuildSegment(const Segment& segment) {
     const std::string name = segment.name;
     const float width = segment.vertical ? SEGMENT_THICKNESS : SEGMENT_LENGTH;
     const float height = segment.vertical ? SEGMENT_LENGTH : SEGMENT_THICKNESS;
-    SceneBuilder line =
-        SceneBuilder::Object(name + "Line")
-            .At(segment.x, DIGIT_Y + segment.y)
-            .Scale(width, height)
-            .Shape(Engine::SpriteShape::RoundedRect, LINE_OFF, Engine::ShapeOptions{.cornerRadius = 0.5f})
-            .Order(1)
-            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                tween.startColor = LINE_OFF;
-                tween.targetColor = Palette::YELLOW;
-                tween.duration = 0.2f;
-            })
-            .With<AnimationTrigger>(
-                [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.08f, 0.1f)}; });
+    SceneBuilder line = SceneBuilder::Object(name + "Line")
+                            .At(segment.x, DIGIT_Y + segment.y)
+                            .Scale(width, height)
+                            .Shape(Engine::SpriteShape::Rect, LINE_OFF)
+                            .Order(1)
+                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                tween.startColor = LINE_OFF;
+                                tween.targetColor = Palette::YELLOW;
+                                tween.duration = 0.2f;
+                            })
+                            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                                trigger.animationParams = {Kit::ScaleYoyo(0.08f, 0.1f)};
+                            });
 
     SceneBuilder button = SceneBuilder::Object(name + "Button")
                               .At(segment.x, DIGIT_Y + segment.y, -0.1f)
