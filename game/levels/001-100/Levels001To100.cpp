@@ -78,6 +78,13 @@
 #include "game/levels/001-100/Level76/Level76Scene.h"
 #include "game/levels/001-100/Level77/Level77Scene.h"
 #include "game/levels/001-100/Level78/Level78Scene.h"
+#include "game/levels/001-100/Level81/Level81Scene.h"
+#include "game/levels/001-100/Level82/Level82Scene.h"
+#include "game/levels/001-100/Level83/Level83Scene.h"
+#include "game/levels/001-100/Level84/Level84Scene.h"
+#include "game/levels/001-100/Level85/Level85Scene.h"
+#include "game/levels/001-100/Level86/Level86Scene.h"
+#include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -163,6 +170,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {76, &BuildLevel76Scene},
     {77, &BuildLevel77Scene},
     {78, &BuildLevel78Scene},
+    {81, &BuildLevel81Scene},
+    {82, &BuildLevel82Scene},
+    {83, &BuildLevel83Scene},
+    {84, &BuildLevel84Scene},
+    {85, &BuildLevel85Scene},
+    {86, &BuildLevel86Scene},
+    {87, &BuildLevel87Scene},
     {100, &BuildLevel100Scene},
 };
 
