@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/log/Log.h"
@@ -185,7 +186,8 @@ void Level75::RefreshLapsText() {
     const std::string shown =
         lapsLocalizedString.GetLocalizedString(static_cast<int64_t>(std::max(_remainingLaps, 0)));
     if (!shown.empty() && shown.find(MISSING_TRANSLATION) == std::string::npos) {
-        text->SetText(shown);
+        // With the language's font, and shaped when it reads right to left.
+        KerboStudio::LocalizationExtensions::FontLocalizer::Localize(text, shown, nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/render/TextRenderer.h"
@@ -110,6 +111,14 @@ TEST(Level75Test, TurningTheWrongWayLowersTheProgressAndAFullLapOfItClearsIt) {
     }
     EXPECT_TRUE(fellBack);
     EXPECT_EQ(level.RemainingLaps(), 3);
+}
+
+// The laps text is set with its language's font and, read right to left, shaped.
+TEST(Level75Test, ArabicLapsTextIsShaped) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID, "ar"));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_EQ(LapsText(harness),
+              KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText("الدورات المتبقية: 3"));
 }
 
 struct AccelerometerCase {
