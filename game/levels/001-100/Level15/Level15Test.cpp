@@ -3,6 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
@@ -31,6 +32,28 @@ void SetLocalTime(int hour, int minute) {
     Engine::Clock::SetVirtualNow(
         Engine::DateTime::FromFields(2026, 3, 14, hour, minute, 1, 0, Engine::DateTimeKind::Local)
             .UnixMilliseconds());
+}
+
+// The level opens with the phone's clock at that time: the clock is set as its scene is built, so
+// the start digits are drawn against it.
+LevelHarness::Options OpenedAt(int hour, int minute, std::string locale = "en") {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, std::move(locale));
+    options.beforeBoot = [hour, minute] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(
+            LEVEL_ID, [hour, minute](Engine::Scene& scene) {
+                SetLocalTime(hour, minute);
+                Plumwick::Levels::BuildLevel15Scene(scene);
+            });
+    };
+    return options;
+}
+
+std::vector<int> ShownDigits(const Level15& level) {
+    std::vector<int> digits;
+    for (const Level15::HourDigit& digit : level.hourDigits) {
+        digits.push_back(digit.digitValue);
+    }
+    return digits;
 }
 
 Level15& OpenLevel(LevelHarness& harness) {
@@ -70,9 +93,12 @@ class Level15Test : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(Level15Test, TilesSetToThePhonesTimeWin) {
     const ClockCase& clock = GetParam();
-    LevelHarness harness(LevelHarness::Level(LEVEL_ID, clock.locale));
+    // Opened at the case's time: a level opened at another time may start on the case's digits, and
+    // then no tap lands and nothing checks the time.
+    LevelHarness harness(OpenedAt(clock.hour, clock.minute, clock.locale));
     Level15& level = OpenLevel(harness);
     SetLocalTime(clock.hour, clock.minute);
+    ASSERT_NE(ShownDigits(level), clock.shown) << "the start never shows the time";
 
     TapTo(harness, level, clock.shown);
     ASSERT_NE(level.levelText.Get(), nullptr);
@@ -88,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(TwentyFourAndTwelveHourForms, Level15Test,
                                            ClockCase{"en", 12, 47, {1, 2, 4, 7}}));
 
 TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
-    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    LevelHarness harness(OpenedAt(21, 5));
     Level15& level = OpenLevel(harness);
     SetLocalTime(21, 5);
 
@@ -107,15 +133,8 @@ TEST(Level15Test, AnotherTimeDoesNotWinAndTheTilesStayLive) {
 }
 
 TEST(Level15Test, ATileWhoseStartDigitIsTheTimesDigitStartsOnAnotherOne) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    // The level's defaults read 12:00; the clock is set to 12:00 as its scene is built.
-    options.beforeBoot = [] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
-            SetLocalTime(12, 0);
-            Plumwick::Levels::BuildLevel15Scene(scene);
-        });
-    };
-    LevelHarness harness(options);
+    // The level's defaults read 12:00.
+    LevelHarness harness(OpenedAt(12, 0));
     Level15& level = OpenLevel(harness);
 
     ASSERT_EQ(level.defaultDigits, (std::vector<int>{1, 2, 0, 0}));

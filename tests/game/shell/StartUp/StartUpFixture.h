@@ -13,7 +13,6 @@
 #include "backend/api/KerboApi.h"
 #include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
-#include "engine/async/JobPool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -114,10 +113,13 @@ protected:
 
     // Frames until done (bounded by frames and real time; waits for file jobs between frames).
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; i < maxFrames && !done() && std::chrono::steady_clock::now() < deadline; ++i) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(1));
-            Engine::Runtime::Frame();
+        using std::chrono::steady_clock;
+        const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < maxFrames && !done() && steady_clock::now() < deadline; ++i) {
+            // The virtual clock stands still while a save job runs on its worker, however slow the
+            // machine is, so virtual waits measure the game and not the load.
+            Engine::Runtime::FrameAfterPendingJobs(
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now()));
         }
         return done();
     }
