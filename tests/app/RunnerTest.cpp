@@ -10,8 +10,10 @@
 
 #include "content/levels/LevelOrders.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/LoadHooks.h"
 #include "engine/async/JobPool.h"
 #include "engine/content/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/levels/framework/LevelOrderTables.h"
@@ -35,6 +37,10 @@ protected:
     void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
     void TearDown() override {
         Plumwick::GameInitializer::ResetForTests();
+        // A run whose boot failed (an unusable data folder) shuts nothing down; the next test in
+        // the process registers the game's scenes and load hooks afresh, as a new process would.
+        Engine::SceneManager::ResetForTests();
+        Engine::LoadHooks::ResetForTests();
         std::filesystem::remove_all(_dataDir);
     }
     Plumwick::App::CommandLine Headless() {

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "content/scenes/Scenes.h"
 #include "engine/settings/Settings.h"
+#include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Testing {
 
@@ -30,6 +31,13 @@ HeadlessGame::HeadlessGame(HeadlessEngine::Options options, const std::function<
         options.firstScene = Content::SPLASH_SCENE;
     }
     _engine = std::make_unique<HeadlessEngine>(options);
+}
+
+HeadlessGame::~HeadlessGame() {
+    _engine.reset();
+    // The shutdown forgot the level scenes; a level list left behind would name scenes the next
+    // test in the process never registered.
+    Levels::LevelScenes::ResetForTests();
 }
 
 }  // namespace Plumwick::Testing

@@ -17,6 +17,8 @@ public:
     // With `beforeBoot` run between the game's registrations and the boot: a test's own content
     // (a level order, a level scene) then takes the place of the game's.
     HeadlessGame(HeadlessEngine::Options options, const std::function<void()>& beforeBoot);
+    // Shuts the engine down and forgets the game's level registrations.
+    ~HeadlessGame();
 
     HeadlessEngine& Engine() { return *_engine; }
     void Frame() { _engine->Frame(); }
