@@ -124,6 +124,21 @@ TEST(Level65Test, LoweringThePhoneFirstLowersTheBaseline) {
     EXPECT_FALSE(LevelOf().LevelCompleted());
 }
 
+TEST(Level65Test, ADeviceWithoutArSupportLogsAndStaysStill) {
+    CapturingLogSink log;
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.deviceAtBoot = [](Engine::DeviceState& device) { device.arState = ArSessionState::Unsupported; };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_EQ(log.Count("❌ Bu cihaz ARKit desteklemiyor!"), 1u);
+    const glm::vec3 rest = BallPosition(harness);
+    SetHeight(harness, 3.0f);
+    harness.RunFor(2.0);
+    EXPECT_FALSE(LevelOf().IsTracking());
+    EXPECT_LT(glm::length(BallPosition(harness) - rest), 1e-4f);
+    EXPECT_EQ(harness.RunUntilFinished(0.5), std::nullopt);
+}
+
 TEST(Level65Test, WithoutTrackingWithinTenSecondsTheLevelLogsAndStaysStill) {
     CapturingLogSink log;
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));

@@ -121,6 +121,60 @@ TEST(Level75Test, ArabicLapsTextIsShaped) {
               KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText("الدورات المتبقية: 3"));
 }
 
+// Turns gravity in the screen plane, `radiansPerSecond` at a time, until the level has counted
+// `laps` more, or gives up; the phone stands upright.
+void TurnLapsByAccelerometer(LevelHarness& harness, int laps, float radiansPerSecond, float& angle) {
+    Level75& level = LevelOf(harness);
+    const int target = level.RemainingLaps() - laps;
+    for (int i = 0; i < 1200 && level.RemainingLaps() > target; ++i) {
+        angle += radiansPerSecond / 60.0f;
+        harness.Device().acceleration = glm::vec3(std::sin(angle), -std::cos(angle), 0.0f);
+        harness.Frames(1);
+    }
+}
+
+// A phone without a usable gyroscope plays the level on the accelerometer, from its start.
+struct AccelerometerRun {
+    const char* name;
+    bool hasGyroscope;
+    bool gyroscopeEnableFails;
+};
+
+class Level75AccelerometerRunTest : public ::testing::TestWithParam<AccelerometerRun> {};
+
+TEST_P(Level75AccelerometerRunTest, GravityTurnedInTheScreenPlaneCountsTheLapsAndThePlayButtonWins) {
+    const AccelerometerRun& run = GetParam();
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "en");
+    options.deviceAtBoot = [&run](Engine::DeviceState& device) {
+        device.hasGyroscope = run.hasGyroscope;
+        device.gyroscopeEnableFails = run.gyroscopeEnableFails;
+        device.acceleration = glm::vec3(0.0f, -1.0f, 0.0f);
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    Level75& level = LevelOf(harness);
+    ASSERT_EQ(level.ResolvedInputMode(), Mode::Accelerometer);
+
+    // Turning the gyroscope's way does nothing on this path.
+    harness.Device().rotationRate = glm::vec3(0.0f, 0.0f, TURN_RATE);
+    harness.RunFor(1.0);
+    EXPECT_EQ(level.LapProgress(), 0.0f);
+    harness.Device().rotationRate = glm::vec3(0.0f);
+
+    float angle = 0.0f;
+    TurnLapsByAccelerometer(harness, 3, TURN_RATE, angle);
+    ASSERT_TRUE(level.LevelCompleted()) << "laps left: " << level.RemainingLaps();
+    harness.RunFor(0.5);
+    ASSERT_TRUE(harness.Get("PlayButton").ActiveSelf());
+    harness.Tap("PlayButton");
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoUsableGyroscope, Level75AccelerometerRunTest,
+                         ::testing::Values(AccelerometerRun{"NoGyroscope", false, false},
+                                           AccelerometerRun{"GyroscopeCannotBeEnabled", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct AccelerometerCase {
     const char* name;
     bool hasGyroscope;
