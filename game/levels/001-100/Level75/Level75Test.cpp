@@ -117,8 +117,8 @@ TEST(Level75Test, TurningTheWrongWayLowersTheProgressAndAFullLapOfItClearsIt) {
 TEST(Level75Test, ArabicLapsTextIsShaped) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, "ar"));
     ASSERT_TRUE(harness.LevelOpen());
-    EXPECT_EQ(LapsText(harness),
-              KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText("الدورات المتبقية: 3"));
+    EXPECT_EQ(LapsText(harness), KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText(
+                                     "الدورات المتبقية: 3"));
 }
 
 // Turns gravity in the screen plane, `radiansPerSecond` at a time, until the level has counted
