@@ -23,8 +23,8 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float BASE_Y = -4.6f;
-constexpr float FINISH_Y = 0.9f;
+constexpr float BASE_Y = -5.8f;
+constexpr float FINISH_Y = -0.3f;
 constexpr float COLUMN_WIDTH = 1.1f;
 constexpr float COLUMN_SPACING = 1.7f;
 constexpr float START_HEIGHT = 2.4f;
