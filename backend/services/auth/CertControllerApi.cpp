@@ -7,17 +7,17 @@ namespace {
 
 using namespace Kerbo::Api::Services;
 
-constexpr OperationSpec CertificatesOperation{
+constexpr OperationDescriptor CertificatesOperation{
     "CertControllerApi", "Certificates", Engine::HttpMethod::Get, "/certs", {}, {}, JSON_TYPES, AUTH_NONE};
-constexpr OperationSpec Certificates1Operation{"CertControllerApi",
-                                               "Certificates1",
-                                               Engine::HttpMethod::Get,
-                                               "/realms/kerbo/protocol/openid-connect/certs",
-                                               {},
-                                               {},
-                                               JSON_TYPES,
-                                               AUTH_NONE};
-constexpr OperationSpec IssuerOperation{
+constexpr OperationDescriptor Certificates1Operation{"CertControllerApi",
+                                                     "Certificates1",
+                                                     Engine::HttpMethod::Get,
+                                                     "/realms/kerbo/protocol/openid-connect/certs",
+                                                     {},
+                                                     {},
+                                                     JSON_TYPES,
+                                                     AUTH_NONE};
+constexpr OperationDescriptor IssuerOperation{
     "CertControllerApi", "Issuer", Engine::HttpMethod::Get, "/realms/kerbo", {}, {}, JSON_TYPES, AUTH_NONE};
 
 }  // namespace

@@ -7,24 +7,25 @@ namespace {
 
 using namespace Kerbo::Api::Services;
 
-constexpr ParameterSpec LINK_USER_PARAMETERS[] = {{"socialLoginRequest", ParameterIn::Body, true}};
-constexpr OperationSpec LinkUserOperation{"SocialLoginRestControllerApi",
-                                          "LinkUser",
-                                          Engine::HttpMethod::Post,
-                                          "/v1/social/link-user",
-                                          LINK_USER_PARAMETERS,
-                                          JSON_TYPES,
-                                          JSON_TYPES,
-                                          AUTH_GAME_ID | AUTH_BEARER};
-constexpr ParameterSpec SOCIAL_USER_LINKED_PARAMETERS[] = {{"socialLoginRequest", ParameterIn::Body, true}};
-constexpr OperationSpec SocialUserLinkedOperation{"SocialLoginRestControllerApi",
-                                                  "SocialUserLinked",
-                                                  Engine::HttpMethod::Post,
-                                                  "/v1/social/is-linked",
-                                                  SOCIAL_USER_LINKED_PARAMETERS,
-                                                  JSON_TYPES,
-                                                  JSON_TYPES,
-                                                  AUTH_GAME_ID | AUTH_BEARER};
+constexpr ParameterDescriptor LINK_USER_PARAMETERS[] = {{"socialLoginRequest", ParameterIn::Body, true}};
+constexpr OperationDescriptor LinkUserOperation{"SocialLoginRestControllerApi",
+                                                "LinkUser",
+                                                Engine::HttpMethod::Post,
+                                                "/v1/social/link-user",
+                                                LINK_USER_PARAMETERS,
+                                                JSON_TYPES,
+                                                JSON_TYPES,
+                                                AUTH_GAME_ID | AUTH_BEARER};
+constexpr ParameterDescriptor SOCIAL_USER_LINKED_PARAMETERS[] = {
+    {"socialLoginRequest", ParameterIn::Body, true}};
+constexpr OperationDescriptor SocialUserLinkedOperation{"SocialLoginRestControllerApi",
+                                                        "SocialUserLinked",
+                                                        Engine::HttpMethod::Post,
+                                                        "/v1/social/is-linked",
+                                                        SOCIAL_USER_LINKED_PARAMETERS,
+                                                        JSON_TYPES,
+                                                        JSON_TYPES,
+                                                        AUTH_GAME_ID | AUTH_BEARER};
 
 }  // namespace
 

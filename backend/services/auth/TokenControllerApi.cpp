@@ -7,34 +7,35 @@ namespace {
 
 using namespace Kerbo::Api::Services;
 
-constexpr ParameterSpec GRANT_TOKEN_PARAMETERS[] = {{"clientId", ParameterIn::Query, true},
-                                                    {"deviceId", ParameterIn::Query, true}};
-constexpr OperationSpec GrantTokenOperation{
+constexpr ParameterDescriptor GRANT_TOKEN_PARAMETERS[] = {{"clientId", ParameterIn::Query, true},
+                                                          {"deviceId", ParameterIn::Query, true}};
+constexpr OperationDescriptor GrantTokenOperation{
     "TokenControllerApi", "GrantToken", Engine::HttpMethod::Post, "/token", GRANT_TOKEN_PARAMETERS, {},
     JSON_TYPES,           AUTH_NONE};
-constexpr ParameterSpec GRANT_TOKEN_1_PARAMETERS[] = {{"grant_type", ParameterIn::Query, true, "grantType"},
-                                                      {"client_id", ParameterIn::Query, true, "clientId"},
-                                                      {"username", ParameterIn::Query, false},
-                                                      {"password", ParameterIn::Query, false},
-                                                      {"refresh_token", ParameterIn::Query, false}};
-constexpr OperationSpec GrantToken1Operation{"TokenControllerApi",
-                                             "GrantToken1",
-                                             Engine::HttpMethod::Post,
-                                             "/realms/kerbo/protocol/openid-connect/token",
-                                             GRANT_TOKEN_1_PARAMETERS,
-                                             {},
-                                             JSON_TYPES,
-                                             AUTH_NONE};
-constexpr ParameterSpec GRANT_TOKEN_BY_REFRESH_TOKEN_PARAMETERS[] = {
+constexpr ParameterDescriptor GRANT_TOKEN_1_PARAMETERS[] = {
+    {"grant_type", ParameterIn::Query, true, "grantType"},
+    {"client_id", ParameterIn::Query, true, "clientId"},
+    {"username", ParameterIn::Query, false},
+    {"password", ParameterIn::Query, false},
+    {"refresh_token", ParameterIn::Query, false}};
+constexpr OperationDescriptor GrantToken1Operation{"TokenControllerApi",
+                                                   "GrantToken1",
+                                                   Engine::HttpMethod::Post,
+                                                   "/realms/kerbo/protocol/openid-connect/token",
+                                                   GRANT_TOKEN_1_PARAMETERS,
+                                                   {},
+                                                   JSON_TYPES,
+                                                   AUTH_NONE};
+constexpr ParameterDescriptor GRANT_TOKEN_BY_REFRESH_TOKEN_PARAMETERS[] = {
     {"refreshToken", ParameterIn::Query, false}, {"refresh_token", ParameterIn::Query, false}};
-constexpr OperationSpec GrantTokenByRefreshTokenOperation{"TokenControllerApi",
-                                                          "GrantTokenByRefreshToken",
-                                                          Engine::HttpMethod::Post,
-                                                          "/token/refresh",
-                                                          GRANT_TOKEN_BY_REFRESH_TOKEN_PARAMETERS,
-                                                          {},
-                                                          JSON_TYPES,
-                                                          AUTH_NONE};
+constexpr OperationDescriptor GrantTokenByRefreshTokenOperation{"TokenControllerApi",
+                                                                "GrantTokenByRefreshToken",
+                                                                Engine::HttpMethod::Post,
+                                                                "/token/refresh",
+                                                                GRANT_TOKEN_BY_REFRESH_TOKEN_PARAMETERS,
+                                                                {},
+                                                                JSON_TYPES,
+                                                                AUTH_NONE};
 
 }  // namespace
 

@@ -7,25 +7,25 @@ namespace {
 
 using namespace Kerbo::Api::Services;
 
-constexpr ParameterSpec CREATE_PARAMETERS[] = {{"userRegistrationRequest", ParameterIn::Body, true}};
-constexpr OperationSpec CreateOperation{"UserRestControllerApi",
-                                        "Create",
-                                        Engine::HttpMethod::Post,
-                                        "/v1/users/anonymous",
-                                        CREATE_PARAMETERS,
-                                        JSON_TYPES,
-                                        JSON_TYPES,
-                                        AUTH_GAME_ID};
-constexpr ParameterSpec CREATE_BY_DEVICE_ID_PARAMETERS[] = {
+constexpr ParameterDescriptor CREATE_PARAMETERS[] = {{"userRegistrationRequest", ParameterIn::Body, true}};
+constexpr OperationDescriptor CreateOperation{"UserRestControllerApi",
+                                              "Create",
+                                              Engine::HttpMethod::Post,
+                                              "/v1/users/anonymous",
+                                              CREATE_PARAMETERS,
+                                              JSON_TYPES,
+                                              JSON_TYPES,
+                                              AUTH_GAME_ID};
+constexpr ParameterDescriptor CREATE_BY_DEVICE_ID_PARAMETERS[] = {
     {"userRegistrationRequest", ParameterIn::Body, true}};
-constexpr OperationSpec CreateByDeviceIdOperation{"UserRestControllerApi",
-                                                  "CreateByDeviceId",
-                                                  Engine::HttpMethod::Post,
-                                                  "/v1/users",
-                                                  CREATE_BY_DEVICE_ID_PARAMETERS,
-                                                  JSON_TYPES,
-                                                  JSON_TYPES,
-                                                  AUTH_GAME_ID};
+constexpr OperationDescriptor CreateByDeviceIdOperation{"UserRestControllerApi",
+                                                        "CreateByDeviceId",
+                                                        Engine::HttpMethod::Post,
+                                                        "/v1/users",
+                                                        CREATE_BY_DEVICE_ID_PARAMETERS,
+                                                        JSON_TYPES,
+                                                        JSON_TYPES,
+                                                        AUTH_GAME_ID};
 
 }  // namespace
 

@@ -144,21 +144,21 @@ std::exception_ptr EndpointBase::FailureOf(const std::vector<Client::ExceptionFa
 
 namespace detail {
 
-void CheckArgumentCount(const OperationSpec& operation, size_t count) {
+void CheckArgumentCount(const OperationDescriptor& operation, size_t count) {
     if (operation.parameters.size() != count) {
         throw std::logic_error("The operation " + std::string(operation.name) +
                                " is declared with another number of parameters.");
     }
 }
 
-void ThrowMissing(const OperationSpec& operation, const ParameterSpec& parameter) {
+void ThrowMissing(const OperationDescriptor& operation, const ParameterDescriptor& parameter) {
     const std::string_view argument = parameter.argument.empty() ? parameter.name : parameter.argument;
     throw Client::ApiException(400, "Missing required parameter '" + std::string(argument) +
                                         "' when calling " + std::string(operation.className) + "->" +
                                         std::string(operation.name));
 }
 
-void AddContentHeaders(const OperationSpec& operation, Client::RequestOptions& options) {
+void AddContentHeaders(const OperationDescriptor& operation, Client::RequestOptions& options) {
     const std::vector<std::string> contentTypes(operation.contentTypes.begin(), operation.contentTypes.end());
     const std::vector<std::string> accepts(operation.accepts.begin(), operation.accepts.end());
     if (const auto contentType = Client::ClientUtils::SelectHeaderContentType(contentTypes)) {
@@ -169,7 +169,7 @@ void AddContentHeaders(const OperationSpec& operation, Client::RequestOptions& o
     }
 }
 
-void AddAuthentication(const OperationSpec& operation, Client::RequestOptions& options,
+void AddAuthentication(const OperationDescriptor& operation, Client::RequestOptions& options,
                        const Client::IReadableConfiguration& configuration) {
     const auto notEmpty = [](const std::optional<std::string>& text) { return text && !text->empty(); };
     if ((operation.auth & AUTH_GAME_ID) != 0) {
@@ -191,7 +191,7 @@ void AddAuthentication(const OperationSpec& operation, Client::RequestOptions& o
     }
 }
 
-void ThrowUnplaceable(const ParameterSpec& parameter) {
+void ThrowUnplaceable(const ParameterDescriptor& parameter) {
     throw std::logic_error("The parameter " + std::string(parameter.name) +
                            " has no form where it is declared.");
 }

@@ -43,7 +43,7 @@ enum AuthBlocks : unsigned {
 
 enum class ParameterIn { Path, Query, Header, Form, File, Body };
 
-struct ParameterSpec {
+struct ParameterDescriptor {
     std::string_view name;
     ParameterIn in;
     // A required argument that can be none (an empty optional) fails the call before it is sent.
@@ -53,14 +53,14 @@ struct ParameterSpec {
     std::string_view argument = {};
 };
 
-struct OperationSpec {
+struct OperationDescriptor {
     std::string_view className;
     // With its numeric suffix where the service has the name twice.
     std::string_view name;
     Engine::HttpMethod verb;
     std::string_view path;
     // In the order of the operation's arguments.
-    std::span<const ParameterSpec> parameters;
+    std::span<const ParameterDescriptor> parameters;
     std::span<const std::string_view> contentTypes;
     std::span<const std::string_view> accepts;
     unsigned auth;
@@ -152,9 +152,9 @@ protected:
 
     // The body of a WithHttpInfo shape, and of its Async twin (every failure through the task).
     template <typename Result, typename... Args>
-    Client::ApiResponse<Result> Invoke(const OperationSpec& operation, const Args&... arguments);
+    Client::ApiResponse<Result> Invoke(const OperationDescriptor& operation, const Args&... arguments);
     template <typename Result, typename... Args>
-    Engine::Task<Client::ApiResponse<Result>> InvokeAsync(const OperationSpec& operation,
+    Engine::Task<Client::ApiResponse<Result>> InvokeAsync(const OperationDescriptor& operation,
                                                           Engine::CancellationToken token, Args... arguments);
 
 private:

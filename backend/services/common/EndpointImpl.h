@@ -36,11 +36,11 @@ const typename Unwrapped<T>::type* ValueOf(const T& argument) {
     }
 }
 
-void CheckArgumentCount(const OperationSpec& operation, size_t count);
-[[noreturn]] void ThrowMissing(const OperationSpec& operation, const ParameterSpec& parameter);
-void AddContentHeaders(const OperationSpec& operation, Client::RequestOptions& options);
+void CheckArgumentCount(const OperationDescriptor& operation, size_t count);
+[[noreturn]] void ThrowMissing(const OperationDescriptor& operation, const ParameterDescriptor& parameter);
+void AddContentHeaders(const OperationDescriptor& operation, Client::RequestOptions& options);
 // The authentication blocks of the operation, in their order, after every argument is in.
-void AddAuthentication(const OperationSpec& operation, Client::RequestOptions& options,
+void AddAuthentication(const OperationDescriptor& operation, Client::RequestOptions& options,
                        const Client::IReadableConfiguration& configuration);
 
 // Types with a text form in a path, query, header or form field.
@@ -51,10 +51,10 @@ constexpr bool HasTextForm =
 template <typename V>
 constexpr bool HasTextForm<std::vector<V>> = HasTextForm<V>;
 
-[[noreturn]] void ThrowUnplaceable(const ParameterSpec& parameter);
+[[noreturn]] void ThrowUnplaceable(const ParameterDescriptor& parameter);
 
 template <typename T>
-void AddArgument(const ParameterSpec& parameter, Client::RequestOptions& options, const T& argument,
+void AddArgument(const ParameterDescriptor& parameter, Client::RequestOptions& options, const T& argument,
                  const Client::IReadableConfiguration* global) {
     const auto* value = ValueOf(argument);
     if (value == nullptr) {
@@ -109,14 +109,15 @@ void AddArgument(const ParameterSpec& parameter, Client::RequestOptions& options
 
 // Steps 1 to 8 of an operation: nothing is sent when a required argument is missing.
 template <typename... Args>
-Client::RequestOptions BuildOptions(const OperationSpec& operation, const Client::ServiceDefaults& service,
+Client::RequestOptions BuildOptions(const OperationDescriptor& operation,
+                                    const Client::ServiceDefaults& service,
                                     const Client::IReadableConfiguration* configuration,
                                     const Args&... arguments) {
     CheckArgumentCount(operation, sizeof...(Args));
     size_t index = 0;
     (
         [&] {
-            const ParameterSpec& parameter = operation.parameters[index++];
+            const ParameterDescriptor& parameter = operation.parameters[index++];
             if (parameter.required && ValueOf(arguments) == nullptr) {
                 ThrowMissing(operation, parameter);
             }
@@ -146,7 +147,8 @@ Result DataOf(Response& response) {
 }  // namespace detail
 
 template <typename Result, typename... Args>
-Client::ApiResponse<Result> EndpointBase::Invoke(const OperationSpec& operation, const Args&... arguments) {
+Client::ApiResponse<Result> EndpointBase::Invoke(const OperationDescriptor& operation,
+                                                 const Args&... arguments) {
     const ConfigurationPtr configuration = _configuration;
     const Client::RequestOptions options =
         detail::BuildOptions(operation, _service, configuration.get(), arguments...);
@@ -164,7 +166,7 @@ Client::ApiResponse<Result> EndpointBase::Invoke(const OperationSpec& operation,
 }
 
 template <typename Result, typename... Args>
-Engine::Task<Client::ApiResponse<Result>> EndpointBase::InvokeAsync(const OperationSpec& operation,
+Engine::Task<Client::ApiResponse<Result>> EndpointBase::InvokeAsync(const OperationDescriptor& operation,
                                                                     Engine::CancellationToken token,
                                                                     Args... arguments) {
     // Everything the call needs of this object is read before the send, so the object may go

@@ -7,15 +7,16 @@ namespace {
 
 using namespace Kerbo::Api::Services;
 
-constexpr ParameterSpec SUBMIT_PROGRESS_PARAMETERS[] = {{"progressLogRequest", ParameterIn::Body, true}};
-constexpr OperationSpec SubmitProgressOperation{"ProgressLogRestControllerV2Api",
-                                                "SubmitProgress",
-                                                Engine::HttpMethod::Post,
-                                                "/v2/progress",
-                                                SUBMIT_PROGRESS_PARAMETERS,
-                                                JSON_TYPES,
-                                                JSON_TYPES,
-                                                AUTH_GAME_ID | AUTH_BEARER};
+constexpr ParameterDescriptor SUBMIT_PROGRESS_PARAMETERS[] = {
+    {"progressLogRequest", ParameterIn::Body, true}};
+constexpr OperationDescriptor SubmitProgressOperation{"ProgressLogRestControllerV2Api",
+                                                      "SubmitProgress",
+                                                      Engine::HttpMethod::Post,
+                                                      "/v2/progress",
+                                                      SUBMIT_PROGRESS_PARAMETERS,
+                                                      JSON_TYPES,
+                                                      JSON_TYPES,
+                                                      AUTH_GAME_ID | AUTH_BEARER};
 
 }  // namespace
 

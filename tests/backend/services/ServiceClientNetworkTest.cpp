@@ -35,15 +35,15 @@ public:
 };
 
 using namespace Kerbo::Api::Services;
-constexpr ParameterSpec GET_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true},
-                                                 {"name", ParameterIn::Query, false},
-                                                 {"page", ParameterIn::Query, true},
-                                                 {"X-Trace", ParameterIn::Header, false}};
-constexpr OperationSpec GetItemOperation{
+constexpr ParameterDescriptor GET_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true},
+                                                       {"name", ParameterIn::Query, false},
+                                                       {"page", ParameterIn::Query, true},
+                                                       {"X-Trace", ParameterIn::Header, false}};
+constexpr OperationDescriptor GetItemOperation{
     "ItemsApi", "GetItem", Engine::HttpMethod::Get, "/v1/items/{itemId}/info", GET_ITEM_PARAMETERS, {},
     JSON_TYPES, AUTH_BASIC};
-constexpr ParameterSpec DELETE_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true}};
-constexpr OperationSpec DeleteItemOperation{
+constexpr ParameterDescriptor DELETE_ITEM_PARAMETERS[] = {{"itemId", ParameterIn::Path, true}};
+constexpr OperationDescriptor DeleteItemOperation{
     "ItemsApi", "DeleteItem1", Engine::HttpMethod::Delete, "/v1/items/{itemId}", DELETE_ITEM_PARAMETERS,
     {},         JSON_TYPES,    AUTH_GAME_ID | AUTH_BEARER};
 

@@ -35,13 +35,13 @@ constexpr float FALL_SECONDS = 0.45f;
 const Engine::Color UNLIT{0.860f, 0.870f, 0.900f, 1.0f};
 
 // Louder blocks stand taller: a hum, a voice, then anything at all.
-struct BlockSpec {
+struct BlockLayout {
     float x;
     float target;
     int bars;
     Engine::Color lit;
 };
-const BlockSpec BLOCKS[] = {
+const BlockLayout BLOCKS[] = {
     {-1.8f, -15.0f, 3, Palette::BLUE},
     {0.0f, -5.0f, 4, Palette::ORANGE},
     {1.8f, 0.0f, 5, Palette::RED},
@@ -73,12 +73,12 @@ Tools::AutoColorTween& ColorTween(SceneBuilder& object, const Engine::Color& fro
         .Get<Tools::AutoColorTween>();
 }
 
-Level34_SoundBlock& BuildBlock(int number, const BlockSpec& spec,
+Level34_SoundBlock& BuildBlock(int number, const BlockLayout& layout,
                                std::vector<Tools::AutoColorTween*>& endColors) {
     const std::string name = "SoundBlock" + std::to_string(number);
-    SceneBuilder block = SceneBuilder::Object(name).At(spec.x, 0.0f).With<Level34_SoundBlock>();
+    SceneBuilder block = SceneBuilder::Object(name).At(layout.x, 0.0f).With<Level34_SoundBlock>();
     Level34_SoundBlock& soundBlock = block.Get<Level34_SoundBlock>();
-    soundBlock.targetDesibelLevel = spec.target;
+    soundBlock.targetDesibelLevel = layout.target;
 
     SceneBuilder line = block.Child(name + "Line")
                             .At(0.0f, LINE_Y)
@@ -88,7 +88,7 @@ Level34_SoundBlock& BuildBlock(int number, const BlockSpec& spec,
     soundBlock.lineColorChanger = &ColorTween(line, Palette::INK_SOFT, Palette::GREEN);
     endColors.push_back(soundBlock.lineColorChanger.Get());
 
-    for (int i = 0; i < spec.bars; ++i) {
+    for (int i = 0; i < layout.bars; ++i) {
         SceneBuilder bar =
             block.Child(name + "Bar" + std::to_string(i + 1))
                 .At(0.0f, LOWEST_BAR_Y + BAR_PITCH * static_cast<float>(i))
@@ -97,13 +97,13 @@ Level34_SoundBlock& BuildBlock(int number, const BlockSpec& spec,
                 .Order(3);
         SceneBuilder fall =
             bar.Child(name + "Bar" + std::to_string(i + 1) + "Fall")
-                .Shape(Engine::SpriteShape::RoundedRect, spec.lit,
+                .Shape(Engine::SpriteShape::RoundedRect, layout.lit,
                        Engine::ShapeOptions{.cornerRadius = 0.12f})
                 .Order(4)
                 .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = FallOut(); })
                 .Active(false);
         Level34_UnitBlock& unit = bar.With<Level34_UnitBlock>().Get<Level34_UnitBlock>();
-        unit.colorTween = &ColorTween(bar, UNLIT, spec.lit);
+        unit.colorTween = &ColorTween(bar, UNLIT, layout.lit);
         unit.fallingTransform = &fall.Get<AnimationTrigger>();
         soundBlock.unitBlocks.emplace_back(&unit);
         endColors.push_back(unit.colorTween.Get());
@@ -125,8 +125,8 @@ void BuildLevel34Scene(Engine::Scene&) {
     std::vector<Tools::AutoColorTween*> endColors;
     std::vector<Level34_SoundBlock*> blocks;
     int number = 1;
-    for (const BlockSpec& spec : BLOCKS) {
-        blocks.push_back(&BuildBlock(number++, spec, endColors));
+    for (const BlockLayout& layout : BLOCKS) {
+        blocks.push_back(&BuildBlock(number++, layout, endColors));
     }
 
     Level34& level = SceneBuilder::Object("Level34").With<Level34>().Get<Level34>();

@@ -52,7 +52,7 @@ std::shared_ptr<const Engine::Sprite> PieceSprite(PieceKind kind) {
     return Engine::Sprite::Create(Engine::Texture::FromSurface(surface));
 }
 
-struct PieceSpec {
+struct PieceLayout {
     PieceKind kind;
     int column;
     int row;  // 0: bottom, 1: top
@@ -60,14 +60,14 @@ struct PieceSpec {
     int initial;
 };
 
-struct LetterSpec {
+struct LetterLayout {
     const char* name;
     int columns;
-    std::vector<PieceSpec> pieces;
+    std::vector<PieceLayout> pieces;
 };
 
 // L, U and C; at least one piece of each starts turned wrong.
-const LetterSpec LETTERS[] = {
+const LetterLayout LETTERS[] = {
     {"L", 1, {{PieceKind::Bar, 0, 1, 0, 0}, {PieceKind::Corner, 0, 0, 0, 2}}},
     {"U",
      2,
@@ -95,19 +95,19 @@ void BuildLevel72Scene(Engine::Scene&) {
     level.correctSFX = "72_Letter";
 
     int columns = 0;
-    for (const LetterSpec& spec : LETTERS) {
-        columns += spec.columns;
+    for (const LetterLayout& layout : LETTERS) {
+        columns += layout.columns;
     }
     const float width = static_cast<float>(columns) * CELL + GAP * static_cast<float>(std::size(LETTERS) - 1);
     float left = -width * 0.5f;
-    for (const LetterSpec& spec : LETTERS) {
+    for (const LetterLayout& layout : LETTERS) {
         Level72::Letter letter;
         int number = 1;
-        for (const PieceSpec& piece : spec.pieces) {
+        for (const PieceLayout& piece : layout.pieces) {
             const float x = left + (static_cast<float>(piece.column) + 0.5f) * CELL;
             const float y = BOTTOM_ROW_Y + static_cast<float>(piece.row) * CELL;
             SceneBuilder object =
-                SceneBuilder::Object(std::string("Letter") + spec.name + "Piece" + std::to_string(number++))
+                SceneBuilder::Object(std::string("Letter") + layout.name + "Piece" + std::to_string(number++))
                     .At(x, y)
                     .Scale(CELL, CELL)
                     .Sprite(sprites[piece.kind == PieceKind::Corner ? 0 : 1], Palette::ORANGE)
@@ -124,7 +124,7 @@ void BuildLevel72Scene(Engine::Scene&) {
             letter.pieces.push_back(entry);
         }
         level.letters.push_back(std::move(letter));
-        left += static_cast<float>(spec.columns) * CELL + GAP;
+        left += static_cast<float>(layout.columns) * CELL + GAP;
     }
     level.SetLevelTextColor(Palette::INK);
 }

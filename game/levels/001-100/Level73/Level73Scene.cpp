@@ -26,7 +26,7 @@ constexpr float SMALL_DIAMETER = 0.17f;
 constexpr float SMALL_RING_RADIUS = 0.31f;
 constexpr float TAU = 6.2831853f;
 
-struct GroupSpec {
+struct GroupLayout {
     const char* id;
     float x;
     float y;
@@ -34,7 +34,7 @@ struct GroupSpec {
 };
 
 // Each holds more than the seven it wants, so the last circle must be left out.
-const GroupSpec GROUPS[] = {{"Top", 0.0f, 1.4f, 8}, {"Left", -1.4f, -1.6f, 9}, {"Right", 1.4f, -1.6f, 8}};
+const GroupLayout GROUPS[] = {{"Top", 0.0f, 1.4f, 8}, {"Left", -1.4f, -1.6f, 9}, {"Right", 1.4f, -1.6f, 8}};
 
 TweenAnimationParams Fall() {
     TweenAnimationParams fall;
@@ -58,11 +58,11 @@ void BuildLevel73Scene(Engine::Scene&) {
     level.hitSFX = "73_Hit";
     level.wrongSFX = "73_Wrong";
 
-    for (const GroupSpec& spec : GROUPS) {
-        const std::string name = std::string("Group") + spec.id;
+    for (const GroupLayout& layout : GROUPS) {
+        const std::string name = std::string("Group") + layout.id;
         SceneBuilder group =
             SceneBuilder::Object(name)
-                .At(spec.x, spec.y)
+                .At(layout.x, layout.y)
                 .Scale(GROUP_DIAMETER, GROUP_DIAMETER)
                 .Shape(Engine::SpriteShape::Circle, Palette::BLUE)
                 .Order(1)
@@ -70,11 +70,12 @@ void BuildLevel73Scene(Engine::Scene&) {
                 .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
                 .With<Tools::AutoColorTween>();
         Level73::CircleGroup entry;
-        entry.id = spec.id;
+        entry.id = layout.id;
         entry.Toucher = &group.Get<Tools::Toucher>();
         entry.ColorTween = &group.Get<Tools::AutoColorTween>();
-        for (int i = 0; i < spec.capacity; ++i) {
-            const float angle = TAU * static_cast<float>(i) / static_cast<float>(spec.capacity) + TAU * 0.25f;
+        for (int i = 0; i < layout.capacity; ++i) {
+            const float angle =
+                TAU * static_cast<float>(i) / static_cast<float>(layout.capacity) + TAU * 0.25f;
             SceneBuilder small =
                 group.Child(name + "Small" + std::to_string(i + 1))
                     .At(SMALL_RING_RADIUS * std::cos(angle), SMALL_RING_RADIUS * std::sin(angle))

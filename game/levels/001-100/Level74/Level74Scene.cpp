@@ -23,7 +23,7 @@ using Action = Level74::ActionType;
 constexpr float BOX_WIDTH = 1.4f;
 constexpr float BOX_HEIGHT = 0.9f;
 
-struct BoxSpec {
+struct BoxLayout {
     const char* name;
     float y;
     Action action;
@@ -32,7 +32,7 @@ struct BoxSpec {
     Engine::Color color;
 };
 
-const BoxSpec BOXES[] = {
+const BoxLayout BOXES[] = {
     {"LeftBox", 1.7f, Action::MoveLeft, -0.5f, Palette::ORANGE},
     {"RightBox", 0.4f, Action::MoveRight, 0.5f, Palette::BLUE},
     {"GrowBox", -0.9f, Action::Enlarge, 0.5f, Palette::PURPLE},
@@ -54,11 +54,11 @@ void BuildLevel74Scene(Engine::Scene&) {
     level.correctSFX = "74_Slide";
     level.breakSFX = "74_Break";
     level.dragSFX = "74_Grow";
-    for (const BoxSpec& spec : BOXES) {
-        SceneBuilder box = SceneBuilder::Object(spec.name)
-                               .At(0.0f, spec.y)
+    for (const BoxLayout& layout : BOXES) {
+        SceneBuilder box = SceneBuilder::Object(layout.name)
+                               .At(0.0f, layout.y)
                                .Scale(BOX_WIDTH, BOX_HEIGHT)
-                               .Shape(Engine::SpriteShape::RoundedRect, spec.color,
+                               .Shape(Engine::SpriteShape::RoundedRect, layout.color,
                                       Engine::ShapeOptions{.cornerRadius = 0.2f})
                                .Order(2)
                                .BoxCollider({1.0f, 1.0f}, true)
@@ -67,9 +67,10 @@ void BuildLevel74Scene(Engine::Scene&) {
                                    dragger.isBoundDrag = false;
                                    dragger.SetUpComponents();
                                })
-                               .With<Tools::AutoColorTween>(
-                                   [&spec](Tools::AutoColorTween& tween) { tween.startColor = spec.color; });
-        SceneBuilder ring = box.Child(std::string(spec.name) + "Ring")
+                               .With<Tools::AutoColorTween>([&layout](Tools::AutoColorTween& tween) {
+                                   tween.startColor = layout.color;
+                               });
+        SceneBuilder ring = box.Child(std::string(layout.name) + "Ring")
                                 .Shape(Engine::SpriteShape::RoundedRect, {1.0f, 1.0f, 1.0f, 0.0f})
                                 .With<AnimationTrigger>([](AnimationTrigger& t) {
                                     t.animationParams = {Kit::ScaleYoyo(0.15f, 0.15f, 2)};
@@ -84,8 +85,8 @@ void BuildLevel74Scene(Engine::Scene&) {
                                  })
                                   .Get<AnimationTrigger>();
         item.BoxSolvedAnimation = &ring.Get<AnimationTrigger>();
-        item.Action = spec.action;
-        item.moveThreshold = spec.threshold;
+        item.Action = layout.action;
+        item.moveThreshold = layout.threshold;
         level.boxes.push_back(item);
     }
     level.SetLevelTextColor(Palette::INK);

@@ -33,7 +33,7 @@ Engine::Color Mix(const Engine::Color& a, const Engine::Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-struct BallSpec {
+struct BallLayout {
     const char* name;
     Engine::Color color;
     float startX;
@@ -43,7 +43,7 @@ struct BallSpec {
 };
 
 // Green sits right above its box: the first swipe down sends it home too early.
-const BallSpec BALLS[] = {
+const BallLayout BALLS[] = {
     {"Green", Palette::GREEN, -1.0f, -3.0f, -1.0f, -4.0f},
     {"Blue", Palette::BLUE, 3.0f, 0.0f, 1.0f, -4.0f},
     {"Red", Palette::RED, 0.0f, 1.0f, 0.0f, 2.0f},
@@ -66,23 +66,23 @@ std::vector<TweenAnimationParams> TraceOut() {
     return {shrink, fade};
 }
 
-Level78::ColorBall BuildBall(const BallSpec& spec, std::vector<Engine::Ref<AnimationTrigger>>& rings) {
-    const std::string name(spec.name);
+Level78::ColorBall BuildBall(const BallLayout& layout, std::vector<Engine::Ref<AnimationTrigger>>& rings) {
+    const std::string name(layout.name);
     SceneBuilder box = SceneBuilder::Object(name + "Box")
-                           .At(spec.boxX, spec.boxY)
+                           .At(layout.boxX, layout.boxY)
                            .Scale(BOX_SIZE, BOX_SIZE)
-                           .Shape(Engine::SpriteShape::RoundedRect, Mix(spec.color, Palette::PAPER, 0.55f))
+                           .Shape(Engine::SpriteShape::RoundedRect, Mix(layout.color, Palette::PAPER, 0.55f))
                            .Order(1)
                            .With<AnimationTrigger>([](AnimationTrigger& t) {
                                t.animationParams = {Kit::ScaleYoyo(0.2f, 0.15f, 2)};
                            });
     SceneBuilder ball = SceneBuilder::Object(name + "Ball")
-                            .At(spec.startX, spec.startY)
-                            .Shape(Engine::SpriteShape::Circle, spec.color)
+                            .At(layout.startX, layout.startY)
+                            .Shape(Engine::SpriteShape::Circle, layout.color)
                             .Order(4)
-                            .With<Tools::AutoColorTween>([&spec](Tools::AutoColorTween& tween) {
-                                tween.startColor = spec.color;
-                                tween.targetColor = Mix(spec.color, Palette::WHITE, 0.45f);
+                            .With<Tools::AutoColorTween>([&layout](Tools::AutoColorTween& tween) {
+                                tween.startColor = layout.color;
+                                tween.targetColor = Mix(layout.color, Palette::WHITE, 0.45f);
                                 tween.duration = 0.3f;
                             })
                             .With<AnimationTrigger>([](AnimationTrigger& t) {
@@ -94,10 +94,10 @@ Level78::ColorBall BuildBall(const BallSpec& spec, std::vector<Engine::Ref<Anima
     SceneBuilder outline =
         ball.Child(name + "Outline")
             .Scale(BALL_DIAMETER + 0.16f, BALL_DIAMETER + 0.16f)
-            .Shape(Engine::SpriteShape::Ring, spec.color, Engine::ShapeOptions{.innerRatio = 0.8f})
+            .Shape(Engine::SpriteShape::Ring, layout.color, Engine::ShapeOptions{.innerRatio = 0.8f})
             .Order(5)
-            .With<Tools::AutoColorTween>([&spec](Tools::AutoColorTween& tween) {
-                tween.startColor = spec.color;
+            .With<Tools::AutoColorTween>([&layout](Tools::AutoColorTween& tween) {
+                tween.startColor = layout.color;
                 tween.targetColor = Palette::INK;
                 tween.duration = 0.3f;
             });
@@ -108,8 +108,8 @@ Level78::ColorBall BuildBall(const BallSpec& spec, std::vector<Engine::Ref<Anima
     entry.BallOutlineColorTween = &outline.Get<Tools::AutoColorTween>();
     entry.BallTriggerAnimation = &ball.Get<AnimationTrigger>();
     entry.SolvedRingAnimation = &box.Get<AnimationTrigger>();
-    entry.defaultBallColor = spec.color;
-    entry.defaultBoxColor = Mix(spec.color, Palette::PAPER, 0.55f);
+    entry.defaultBallColor = layout.color;
+    entry.defaultBoxColor = Mix(layout.color, Palette::PAPER, 0.55f);
     rings.push_back(&box.Get<AnimationTrigger>());
     return entry;
 }
