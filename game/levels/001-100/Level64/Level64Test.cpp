@@ -6,7 +6,7 @@
 #include "game/levels/001-100/Level64/Level64.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int LEVEL_ID = 64;
 constexpr int ROWS = 6;
 
 Level64& LevelOf() {
-    return Plumwick::Testing::TheOne<Level64>();
+    return Plumwick::Testing::TheComponent<Level64>();
 }
 
 // The box names of the pair with this id: its left and its right box.

@@ -11,7 +11,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(Level65Rules, TheLiftIsMeasuredFromTheLowestPointAndNeverFallsBack) {
 }
 
 Level65& LevelOf() {
-    return Plumwick::Testing::TheOne<Level65>();
+    return Plumwick::Testing::TheComponent<Level65>();
 }
 
 glm::vec3 BallPosition(LevelHarness& harness) {

@@ -9,7 +9,7 @@
 #include "game/levels/001-100/Level66/Level66.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(Level66Rules, TheSecondPressMustComeFromAnotherFingerWithinTheWindow) {
 }
 
 Level66& LevelOf() {
-    return Plumwick::Testing::TheOne<Level66>();
+    return Plumwick::Testing::TheComponent<Level66>();
 }
 
 // Two fingers press the two shapes `frames` frames apart, then both lift.

@@ -10,7 +10,7 @@
 #include "game/levels/001-100/Level67/Level67.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Plumwick::Testing::LevelHarness;
 constexpr int LEVEL_ID = 67;
 
 Level67& LevelOf() {
-    return Plumwick::Testing::TheOne<Level67>();
+    return Plumwick::Testing::TheComponent<Level67>();
 }
 
 // Drags the finger through the world points.

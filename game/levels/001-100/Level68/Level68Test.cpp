@@ -13,7 +13,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(Level68Rules, TheGridWalkStopsAtItsEdgeFailsOnWallsAndFindsTheTarget) {
 }
 
 Level68& LevelOf() {
-    return Plumwick::Testing::TheOne<Level68>();
+    return Plumwick::Testing::TheComponent<Level68>();
 }
 
 void Press(LevelHarness& harness, const char* button, int times = 1) {

@@ -12,7 +12,7 @@
 #include "game/levels/001-100/Level69/Level69_Neddle.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int LEVEL_ID = 69;
 constexpr double INTRO_SECONDS = 1.5;
 
 Level69& LevelOf() {
-    return Plumwick::Testing::TheOne<Level69>();
+    return Plumwick::Testing::TheComponent<Level69>();
 }
 
 glm::vec3 PositionOf(LevelHarness& harness, const char* name) {

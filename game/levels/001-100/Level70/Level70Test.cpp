@@ -6,7 +6,7 @@
 #include "game/levels/001-100/Level70/Level70.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int LEVEL_ID = 70;
 constexpr size_t LINES = 4;
 
 Level70& LevelOf() {
-    return Plumwick::Testing::TheOne<Level70>();
+    return Plumwick::Testing::TheComponent<Level70>();
 }
 
 size_t Warnings() {

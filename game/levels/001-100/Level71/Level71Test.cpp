@@ -8,7 +8,7 @@
 #include "game/levels/001-100/Level71/Level71.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
-#include "tests/support/TheOne.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int LEVEL_ID = 71;
 constexpr int BOX_COUNT = 6;
 
 Level71& LevelOf() {
-    return Plumwick::Testing::TheOne<Level71>();
+    return Plumwick::Testing::TheComponent<Level71>();
 }
 
 bool LooksActive(LevelHarness& harness, int box) {
