@@ -18,4 +18,16 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
+// A side-to-side shake: `distance` along x and back, `loops` halves of `seconds` each, linear.
+inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
+    TweenAnimationParams shake;
+    shake.AnimationTypo = AnimationType::LocalMove;
+    shake.endValueV3 = {distance, 0.0f, 0.0f};
+    shake.Duration = seconds;
+    shake.loops = loops;
+    shake.loopType = Engine::LoopType::Yoyo;
+    shake.EaseType = Engine::Ease::Linear;
+    return shake;
+}
+
 }  // namespace Plumwick::Levels::Kit

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/SoundHandle.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels::Kit {
 
@@ -12,11 +12,9 @@ class CachedSound final {
 public:
     // An empty group name plays nothing and leaves the sound before it going.
     void Play(const std::string& group) {
-        if (group.empty()) {
-            return;
+        if (!group.empty()) {
+            PlaySoundInPlaceOf(_last, group);
         }
-        _last.Stop();
-        _last = Engine::Audio::PlaySound(group, 1.0f);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/levels/001-100/Level1/Level1.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/Snapper.h"
@@ -27,18 +28,6 @@ constexpr float PLAY_BUTTON_Y = -3.6f;
 Engine::Color WithAlpha(Engine::Color color, float alpha) {
     color.a = alpha;
     return color;
-}
-
-TweenAnimationParams Pulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.IsUniformScale = false;
-    pulse.endValueV3 = {0.25f, 0.25f, 0.0f};
-    pulse.Duration = 0.15f;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
 }
 
 // A ring that spreads out of the circle and fades.
@@ -70,27 +59,30 @@ void BuildLevel1Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
 
-    SceneBuilder circle = SceneBuilder::Object("Circle")
-                              .At(0.0f, CIRCLE_Y)
-                              .Scale(CIRCLE_DIAMETER, CIRCLE_DIAMETER)
-                              .Shape(Engine::SpriteShape::Circle, WithAlpha(Palette::BLUE, 0.18f))
-                              // The triangle has to reach the middle, not just touch the rim.
-                              .CircleCollider(0.2f, true)
-                              .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
-                              .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                  tween.startColor = WithAlpha(Palette::BLUE, 0.18f);
-                                  tween.targetColor = WithAlpha(Palette::GREEN, 0.3f);
-                                  tween.duration = 0.4f;
-                              })
-                              .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse()}; });
-    SceneBuilder rim = circle.Child("CircleRim")
-        .Shape(Engine::SpriteShape::Ring, Palette::BLUE, Engine::ShapeOptions{.innerRatio = 0.94f})
-        .Order(1)
-        .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-            tween.startColor = Palette::BLUE;
-            tween.targetColor = Palette::GREEN;
-            tween.duration = 0.4f;
-        });
+    SceneBuilder circle =
+        SceneBuilder::Object("Circle")
+            .At(0.0f, CIRCLE_Y)
+            .Scale(CIRCLE_DIAMETER, CIRCLE_DIAMETER)
+            .Shape(Engine::SpriteShape::Circle, WithAlpha(Palette::BLUE, 0.18f))
+            // The triangle has to reach the middle, not just touch the rim.
+            .CircleCollider(0.2f, true)
+            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
+            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                tween.startColor = WithAlpha(Palette::BLUE, 0.18f);
+                tween.targetColor = WithAlpha(Palette::GREEN, 0.3f);
+                tween.duration = 0.4f;
+            })
+            .With<AnimationTrigger>(
+                [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.25f, 0.15f)}; });
+    SceneBuilder rim =
+        circle.Child("CircleRim")
+            .Shape(Engine::SpriteShape::Ring, Palette::BLUE, Engine::ShapeOptions{.innerRatio = 0.94f})
+            .Order(1)
+            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                tween.startColor = Palette::BLUE;
+                tween.targetColor = Palette::GREEN;
+                tween.duration = 0.4f;
+            });
     AnimationTrigger& ripple = BuildRipple(circle.Object().GetTransform());
 
     Tools::TriggerEmitter& circleEmitter = circle.Get<Tools::TriggerEmitter>();

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level28/Level28.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/DeviceOrientationDetector.h"
 #include "game/shell/Localization/LevelText.h"
@@ -43,18 +44,6 @@ const CircleDesign CIRCLES[] = {
     {"PortraitUpsideDown", DeviceOrientation::PortraitUpsideDown, 0.0f, 1.0f, 90.0f, Palette::PURPLE},
     {"LandscapeRight", DeviceOrientation::LandscapeRight, 1.7f, -1.0f, 0.0f, Palette::PINK},
 };
-
-TweenAnimationParams Pulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.IsUniformScale = false;
-    pulse.endValueV3 = {0.25f, 0.25f, 0.0f};
-    pulse.Duration = 0.15f;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
-}
 
 // A shape drawn SPRITE_DIAMETER wide at scale 1.
 SceneBuilder& Wide(SceneBuilder& object) {
@@ -94,7 +83,8 @@ Level28::OrientationCircles BuildCircle(const CircleDesign& design) {
         .Scale(0.5f * SPRITE_DIAMETER, 0.5f * SPRITE_DIAMETER)
         .Shape(Engine::SpriteShape::Arrow, Palette::WHITE)
         .Order(3)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Pulse()}; });
+        .With<AnimationTrigger>(
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.25f, 0.15f)}; });
 
     Level28::OrientationCircles result;
     result.startRadius = START_RADIUS;

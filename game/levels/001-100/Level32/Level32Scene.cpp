@@ -7,6 +7,7 @@
 #include "game/levels/001-100/Level32/Level32.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -23,18 +24,6 @@ constexpr float CIRCLE_DIAMETER = 3.4f;
 constexpr float DIGIT_FONT_SIZE = 16.0f;
 constexpr float DIGIT_OFFSET = 0.5f;
 constexpr float BUTTON_Y = -3.3f;
-
-TweenAnimationParams Pulse(float amount, float seconds) {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.IsUniformScale = false;
-    pulse.endValueV3 = {amount, amount, 0.0f};
-    pulse.Duration = seconds;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
-}
 
 Engine::Transform& Point(const char* name, float x) {
     return SceneBuilder::Object(name).At(x, CIRCLE_Y).Object().GetTransform();
@@ -60,25 +49,28 @@ void BuildLevel32Scene(Engine::Scene&) {
                 tween.startColor = Palette::INK;
                 tween.targetColor = Palette::GREEN;
             })
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse(0.12f, 0.12f)}; });
+            .With<AnimationTrigger>(
+                [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.12f, 0.12f)}; });
     SceneBuilder rim =
         SceneBuilder::Object("CircleRim")
             .At(0.0f, CIRCLE_Y)
             .Scale(CIRCLE_DIAMETER + 0.5f, CIRCLE_DIAMETER + 0.5f)
             .Shape(Engine::SpriteShape::Ring, Palette::RED, Engine::ShapeOptions{.innerRatio = 0.9f})
             .Order(0)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse(0.3f, 0.2f)}; });
+            .With<AnimationTrigger>(
+                [](AnimationTrigger& t) { t.animationParams = {Kit::ScaleYoyo(0.3f, 0.2f)}; });
 
     Engine::Transform& tensPoint = Point("TensPoint", -DIGIT_OFFSET);
     Engine::Transform& unitsPoint = Point("UnitsPoint", DIGIT_OFFSET);
     Engine::Transform& onePoint = Point("OneDigitPoint", 0.0f);
 
-    SceneBuilder units =
-        SceneBuilder::Object("UnitsDigit")
-            .At(DIGIT_OFFSET, CIRCLE_Y)
-            .Text("0", DIGIT_FONT_SIZE, Palette::WHITE)
-            .Order(5)
-            .With<AnimationTrigger>([](AnimationTrigger& t) { t.animationParams = {Pulse(0.15f, 0.1f)}; });
+    SceneBuilder units = SceneBuilder::Object("UnitsDigit")
+                             .At(DIGIT_OFFSET, CIRCLE_Y)
+                             .Text("0", DIGIT_FONT_SIZE, Palette::WHITE)
+                             .Order(5)
+                             .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                 t.animationParams = {Kit::ScaleYoyo(0.15f, 0.1f)};
+                             });
     SceneBuilder tens = SceneBuilder::Object("TensDigit")
                             .At(-DIGIT_OFFSET, CIRCLE_Y)
                             .Tag(Level32::TENS_DIGIT_TAG)

@@ -15,6 +15,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherScalerOnClick.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/DeviceOrientationDetector.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
@@ -42,18 +43,6 @@ constexpr float PIECE_LIFT = 0.17f;
 // World sprites and texts placed over the level's canvases draw just under them; the button draws
 // under its word.
 constexpr int BUTTON_ORDER = -40;
-
-TweenAnimationParams Pulse(float amount) {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.IsUniformScale = false;
-    pulse.endValueV3 = {amount, amount, 0.0f};
-    pulse.Duration = 0.15f;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
-}
 
 TweenAnimationParams PopIn(float size) {
     TweenAnimationParams pop;
@@ -183,7 +172,8 @@ void BuildLevel33Scene(Engine::Scene&) {
         .Scale(1.0f, 1.7f)
         .Shape(Engine::SpriteShape::RoundedRect, Palette::INK, Engine::ShapeOptions{.cornerRadius = 0.15f})
         .Order(0)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Pulse(0.15f)}; })
+        .With<AnimationTrigger>(
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.15f, 0.15f)}; })
         .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
             tween.startColor = Palette::INK;
             tween.targetColor = Palette::GREEN;

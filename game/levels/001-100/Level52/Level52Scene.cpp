@@ -10,6 +10,7 @@
 #include "game/levels/001-100/Level52/Level52.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -35,17 +36,6 @@ const BoxLook BOXES[] = {
     {-1.3f, 4, 1.3f, &Palette::PURPLE},
     {-2.8f, 2, 0.95f, &Palette::RED},
 };
-
-TweenAnimationParams Pulse(float amount, float seconds) {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.endValueV3 = {amount, amount, 0.0f};
-    pulse.Duration = seconds;
-    pulse.loops = 2;
-    pulse.loopType = Engine::LoopType::Yoyo;
-    pulse.EaseType = Engine::Ease::OutQuad;
-    return pulse;
-}
 
 }  // namespace
 
@@ -88,8 +78,9 @@ void BuildLevel52Scene(Engine::Scene&) {
                                        Engine::Color{look.color->r, look.color->g, look.color->b, 0.0f},
                                        Engine::ShapeOptions{.cornerRadius = 0.18f})
                                 .Order(2)
-                                .With<AnimationTrigger>(
-                                    [](AnimationTrigger& t) { t.animationParams = {Pulse(0.25f, 0.12f)}; })
+                                .With<AnimationTrigger>([](AnimationTrigger& t) {
+                                    t.animationParams = {Kit::ScaleYoyo(0.25f, 0.12f)};
+                                })
                                 .With<Tools::AutoColorTween>([&look](Tools::AutoColorTween& tween) {
                                     tween.startColor = {look.color->r, look.color->g, look.color->b, 0.0f};
                                     tween.overrideGradientStartColor = false;

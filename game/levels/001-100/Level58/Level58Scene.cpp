@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level58/Level58.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Swiper.h"
 #include "game/shell/Localization/LevelText.h"
@@ -61,7 +61,7 @@ Level58::Triangle BuildTriangle(const TriangleDef& def) {
     // The other three directions are plain wrong ones; only the first option fills.
     swiper.swipeOptions = {OptionFor(def.direction)};
     parent.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.12f, 0.12f)}; });
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.12f, 0.12f)}; });
     // The shape's tip points up; turned to its direction.
     const float turn = def.direction - 90.0f;
     parent.Child(std::string(def.name) + "Outline")

@@ -6,7 +6,7 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level59/Level59.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -46,7 +46,7 @@ Level59::Triangle BuildTriangle(const std::string& name, float x, float y, bool 
     // The punch sits on the shape, not on the root that glides into the star: a trigger puts its
     // object back where its last punch began, which would pull the root back to the drop point.
     shape.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.15f, 0.12f)}; });
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.15f, 0.12f)}; });
     level.AddColorItemOnSuccess(&shape.Get<Tools::AutoColorTween>());
     SceneBuilder center = root.Child(name + "Center")
                               .At(0.0f, reversed ? CENTROID_DROP : -CENTROID_DROP)
@@ -89,7 +89,7 @@ void BuildLevel59Scene(Engine::Scene&) {
             &place.With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& e) { e.SetUpCollider(); })
                  .Get<Tools::TriggerEmitter>());
         place.With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.3f, 0.12f)}; });
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.3f, 0.12f)}; });
         level.outerAnimationTriggers.emplace_back(&place.Get<AnimationTrigger>());
 
         // The loose points start apart from the places, and glide back when dropped elsewhere.
@@ -106,7 +106,7 @@ void BuildLevel59Scene(Engine::Scene&) {
                                .Shape(Engine::SpriteShape::Circle, Palette::YELLOW)
                                .Order(3);
         dot.With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.4f, 0.12f)}; });
+            [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.4f, 0.12f)}; });
     }
     for (const Level59::Triangle* triangle : {&level.normalTriangle, &level.reversedTriangle}) {
         level.outerAnimationTriggers.push_back(triangle->OuterAnimationTrigger);

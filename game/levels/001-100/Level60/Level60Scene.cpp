@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/levels/001-100/Level60/Level60.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GForceGyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -136,7 +136,7 @@ void BuildLevel60Scene(Engine::Scene&) {
         movement.maxSpeed = MAX_SPEED;
     });
     ball.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.25f, 0.1f)}; });
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.25f, 0.1f)}; });
     level.ballRigidbody2D = &body;
     level.ballMovement = &ball.Get<GForceGyroBasedMovement>();
     level.ballTransform = &ball.Object().GetTransform();

@@ -9,7 +9,7 @@
 #include "game/levels/001-100/Level63/Level63.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -75,7 +75,7 @@ void BuildLevel63Scene(Engine::Scene&) {
                               .CircleCollider(SOUND_BUTTON_SIZE * 0.5f, true);
     button.With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
     button.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.12f, 0.1f)}; });
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.12f, 0.1f)}; });
     SceneBuilder face = button.Child("SoundButtonFace")
                             .Scale(SOUND_BUTTON_SIZE, SOUND_BUTTON_SIZE)
                             .Shape(Engine::SpriteShape::Circle, level.soundIdleColor)
@@ -103,7 +103,7 @@ void BuildLevel63Scene(Engine::Scene&) {
                                .Shape(Engine::SpriteShape::Circle, Palette::RED)
                                .Order(3);
     warning.With<AnimationTrigger>(
-        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.3f, 0.15f)}; });
+        [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.3f, 0.15f)}; });
     warning.Child("VolumeWarningMark").Text("!", WORD_FONT_SIZE * 1.2f, Palette::WHITE).Order(4);
     level.volumeWarningAnimTrigger = &warning.Get<AnimationTrigger>();
 

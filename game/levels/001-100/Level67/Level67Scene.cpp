@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/levels/001-100/Level67/Level67.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/kit/AnimationParams.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -67,7 +67,7 @@ Level67::DraggableShape BuildShape(const Spot& spot, bool circle) {
                                 tween.targetColor = Palette::GREEN;
                             })
                             .With<AnimationTrigger>([](AnimationTrigger& t) {
-                                t.animationParams = {Kit::Pulse(0.25f, 0.15f, 4)};
+                                t.animationParams = {Kit::ScaleYoyo(0.25f, 0.15f, 4)};
                             });
     Level67::DraggableShape shape;
     shape.Root = &root.Object().GetTransform();

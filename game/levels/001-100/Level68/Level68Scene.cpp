@@ -9,7 +9,7 @@
 #include "game/levels/001-100/Level68/Level68_GridCell.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/AnimationParams.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -118,7 +118,7 @@ void BuildLevel68Scene(Engine::Scene&) {
                                 .Shape(Engine::SpriteShape::Circle, level.ballIdleColor)
                                 .Order(5)
                                 .With<AnimationTrigger>([](AnimationTrigger& t) {
-                                    t.animationParams = {Kit::Pulse(0.2f, 0.12f)};
+                                    t.animationParams = {Kit::ScaleYoyo(0.2f, 0.12f)};
                                 });
     level.ballRoot = &ball.Object().GetTransform();
     level.ballSprite = &ballView.Get<Engine::SpriteRenderer>();

@@ -5,7 +5,7 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/001-100/Level70/Level70.h"
-#include "game/levels/kit/AnimationParams.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/shell/Localization/LevelText.h"
@@ -42,7 +42,7 @@ void BuildLevel70Scene(Engine::Scene&) {
         SceneBuilder outer = SceneBuilder::Object(name + "Outer")
                                  .At(x, LINE_BOTTOM_Y + fullHeight / 2.0f)
                                  .With<AnimationTrigger>([](AnimationTrigger& t) {
-                                     t.animationParams = {Kit::Pulse(0.15f, 0.12f)};
+                                     t.animationParams = {Kit::ScaleYoyo(0.15f, 0.12f)};
                                  });
         outer.Child(name + "Frame")
             .Scale(LINE_WIDTH + 0.16f, fullHeight + 0.16f)

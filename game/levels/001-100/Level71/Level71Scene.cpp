@@ -7,7 +7,7 @@
 #include "game/levels/001-100/Level71/Level71.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/AnimationParams.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -36,7 +36,7 @@ void BuildLevel71Scene(Engine::Scene&) {
     Level71& level = SceneBuilder::Object("Level71").With<Level71>().Get<Level71>();
     level.correctSFX = "71_Box_Correct";
     level.qestionTextAnimationTrigger = &question.GetSceneObject().AddComponent<AnimationTrigger>();
-    level.qestionTextAnimationTrigger->animationParams = {Kit::Pulse(0.1f, 0.15f)};
+    level.qestionTextAnimationTrigger->animationParams = {Kit::ScaleYoyo(0.1f, 0.15f)};
 
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? -COLUMN_X : COLUMN_X;
@@ -49,7 +49,7 @@ void BuildLevel71Scene(Engine::Scene&) {
                                        Engine::ShapeOptions{.cornerRadius = 0.3f})
                                 .Order(1)
                                 .With<AnimationTrigger>([](AnimationTrigger& t) {
-                                    t.animationParams = {Kit::Pulse(0.15f, 0.12f)};
+                                    t.animationParams = {Kit::ScaleYoyo(0.15f, 0.12f)};
                                 });
         SceneBuilder box = SceneBuilder::Object(name)
                                .At(x, y)

@@ -14,7 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -102,7 +102,7 @@ void Level81::OnSquareClicked(size_t index) {
 void Level81::CheckWin() {
     const int count = static_cast<int>(squares.size());
     if (currentSquareIndex != count + 1) {
-        Kit::PlayNamedSound(piano_hit_SFX);
+        Kit::PlaySoundOnce(piano_hit_SFX);
         PlayHaptic(HapticPresetType::SoftImpact);
         Engine::Log::Info("Şu anki kare indeksi: " + std::to_string(currentSquareIndex) +
                           ", toplam kare sayısı: " + std::to_string(count));
@@ -142,7 +142,7 @@ void Level81::CheckWin() {
             background->SetActive(true);
         }
     });
-    Kit::PlayNamedSound(drag_purple_SFX);
+    Kit::PlaySoundOnce(drag_purple_SFX);
     PlayHaptic(HapticPresetType::LightImpact);
     Win(2.0f, 3.0f);
 }
@@ -171,7 +171,7 @@ void Level81::FallSquares() {
             clickable->GetSceneObject().SetActive(false);
         }
     }
-    Kit::PlayNamedSound(wrong_Shake_SFX);
+    Kit::PlaySoundOnce(wrong_Shake_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     // Owned by the level: a restart pending when the level closes never runs.
     ExtensionMethods::WaitAndDo(*this, RESTART_SECONDS, [this, tapped] {

@@ -10,7 +10,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -93,7 +93,7 @@ void Level82::Choose(size_t index) {
     if (Tools::Toucher* toucher = button.toucher.Get()) {
         toucher->isActive = false;
     }
-    Kit::PlayNamedSound(counter_hit_SFX);
+    Kit::PlaySoundOnce(counter_hit_SFX);
     PlayHaptic(HapticPresetType::LightImpact);
 }
 
@@ -142,7 +142,7 @@ void Level82::OnButtonClicked(size_t index) {
 }
 
 void Level82::WrongWord() {
-    Kit::PlayNamedSound(error_dug_hit_SFX);
+    Kit::PlaySoundOnce(error_dug_hit_SFX);
     PlayHaptic(HapticPresetType::Warning);
     for (const size_t index : _picked) {
         if (Tools::AutoColorTween* circle = buttons[index].circleColorTween.Get()) {

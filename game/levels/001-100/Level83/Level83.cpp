@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 
@@ -97,7 +97,7 @@ void Level83::Lock(RotatablePiece& piece) {
     if (Tools::TraceMaker* trace = piece.trace.Get()) {
         trace->SetEnabled(false);
     }
-    Kit::PlayNamedSound(wooden_Block_Set_SFX);
+    Kit::PlaySoundOnce(wooden_Block_Set_SFX);
     PlayHaptic(HapticPresetType::LightImpact);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
@@ -170,7 +170,7 @@ void Level84::Collect(size_t index) {
     if (_stackBottomToTop.size() >= FULL_STACK) {
         CheckStack();
     }
-    Kit::PlayNamedSound(slide_Set_SFX);
+    Kit::PlaySoundOnce(slide_Set_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
@@ -251,7 +251,7 @@ void Level84::ReturnSquare() {
                     collider->SetEnabled(true);
                 }
             });
-        Kit::PlayNamedSound(error_dug_hit_SFX);
+        Kit::PlaySoundOnce(error_dug_hit_SFX);
         PlayHaptic(HapticPresetType::Warning);
     });
 }
@@ -272,7 +272,7 @@ void Level84::RunWin() {
             }
         }
     }
-    Kit::PlayNamedSound(poof_Explosion_Pop_SFX);
+    Kit::PlaySoundOnce(poof_Explosion_Pop_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     ExtensionMethods::WaitAndDo(*this, afterVanishDelay, [this] {
         ReturnSquare();

@@ -8,7 +8,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -106,7 +106,7 @@ void Level85::OnButtonClicked(int index) {
     if (std::all_of(buttons.begin(), buttons.end(), [](const RadialButton& b) { return b.isOn; })) {
         RunWin();
     }
-    Kit::PlayNamedSound(light_Switch_SFX);
+    Kit::PlaySoundOnce(light_Switch_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 

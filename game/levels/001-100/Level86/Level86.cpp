@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -119,7 +119,7 @@ void Level86::Toggle(Cell& cell) {
     if (Tools::AutoColorTween* ring = cell.RingColorTween.Get()) {
         ring->PlayColorTween(Transparent(colour), colorTweenDur, false);
     }
-    Kit::PlayNamedSound(cell.isOn ? switch_On_SFX : switch_Off_SFX);
+    Kit::PlaySoundOnce(cell.isOn ? switch_On_SFX : switch_Off_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
