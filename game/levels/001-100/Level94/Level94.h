@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/LocalizedString.h"
+#include "game/levels/001-100/TypedAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// The animal that gives wool, typed in the player's own language.
+class Level94 final : public TypedAnswerLevel {
+public:
+    Engine::LocalizedString sheepString;
+
+protected:
+    std::string ResolveAnswer() const override { return sheepString.GetLocalizedString(); }
+};
+
+}  // namespace Plumwick::Levels
