@@ -1,5 +1,6 @@
 #include "game/levels/101-200/Levels101To200.h"
 
+#include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {129, &BuildLevel129Scene},
     {141, &BuildLevel141Scene},
 };
 
