@@ -2,6 +2,7 @@
 
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
+#include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -11,6 +12,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {129, &BuildLevel129Scene},
     {141, &BuildLevel141Scene},
+    {157, &BuildLevel157Scene},
 };
 
 }  // namespace
