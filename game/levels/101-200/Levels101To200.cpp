@@ -1,5 +1,6 @@
 #include "game/levels/101-200/Levels101To200.h"
 
+#include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
@@ -10,6 +11,7 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {114, &BuildLevel114Scene},
     {129, &BuildLevel129Scene},
     {141, &BuildLevel141Scene},
     {157, &BuildLevel157Scene},
