@@ -1,5 +1,6 @@
 #include "game/levels/101-200/Levels101To200.h"
 
+#include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
     {114, &BuildLevel114Scene},
     {126, &BuildLevel126Scene},
