@@ -1,6 +1,7 @@
 #include "game/levels/101-200/Levels101To200.h"
 
 #include "game/levels/101-200/Level101/Level101Scene.h"
+#include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -9,6 +10,7 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
+    {121, &BuildLevel121Scene},
 };
 
 }  // namespace
