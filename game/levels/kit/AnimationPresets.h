@@ -18,4 +18,18 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
+// A tween of the own scale to `scale` on x and y (z to 1), not relative to the scale it starts
+// from: a piece growing from nothing or shrinking away.
+inline TweenAnimationParams ScaleTo(float scale, float seconds, float delay = 0.0f,
+                                    Engine::Ease ease = Engine::Ease::OutQuad) {
+    TweenAnimationParams grow;
+    grow.AnimationTypo = AnimationType::Scale;
+    grow.IsRelative = false;
+    grow.endValueV3 = {scale, scale, 1.0f};
+    grow.Duration = seconds;
+    grow.Delay = delay;
+    grow.EaseType = ease;
+    return grow;
+}
+
 }  // namespace Plumwick::Levels::Kit

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/101-200/Level121/Level121.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -45,22 +44,11 @@ std::string TermLabel(const TermSetup& term) {
                                  : std::to_string(term.coefficient) + term.variable;
 }
 
-TweenAnimationParams ScaleTo(float scale, float seconds, float delay, Engine::Ease ease) {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsRelative = false;
-    grow.endValueV3 = {scale, scale, 1.0f};
-    grow.Duration = seconds;
-    grow.Delay = delay;
-    grow.EaseType = ease;
-    return grow;
-}
-
 // The row's pieces shrink away as they slide into the middle.
 AnimationTrigger& Vanishing(SceneBuilder& piece) {
     return piece
         .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            trigger.animationParams = {ScaleTo(0.0f, 0.35f, 0.2f, Engine::Ease::InQuad)};
+            trigger.animationParams = {Kit::ScaleTo(0.0f, 0.35f, 0.2f, Engine::Ease::InQuad)};
         })
         .Get<AnimationTrigger>();
 }
@@ -128,16 +116,17 @@ void BuildLevel121Scene(Engine::Scene&) {
         left += termWidth;
     }
 
-    SceneBuilder zero = SceneBuilder::Object("Zero")
-                            .At(level.centerXPosition, ROW_Y)
-                            .Scale(0.0f, 0.0f)
-                            .Text("0", ZERO_FONT_SIZE, Palette::INK)
-                            .Order(4)
-                            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                trigger.animationParams = {ScaleTo(1.0f, 0.35f, 0.4f, Engine::Ease::OutBack)};
-                            })
-                            .With<Tools::AutoColorTween>(
-                                [](Tools::AutoColorTween& tween) { tween.startColor = Palette::INK; });
+    SceneBuilder zero =
+        SceneBuilder::Object("Zero")
+            .At(level.centerXPosition, ROW_Y)
+            .Scale(0.0f, 0.0f)
+            .Text("0", ZERO_FONT_SIZE, Palette::INK)
+            .Order(4)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                trigger.animationParams = {Kit::ScaleTo(1.0f, 0.35f, 0.4f, Engine::Ease::OutBack)};
+            })
+            .With<Tools::AutoColorTween>(
+                [](Tools::AutoColorTween& tween) { tween.startColor = Palette::INK; });
     SceneBuilder outline =
         SceneBuilder::Object("ZeroOutline")
             .At(level.centerXPosition, ROW_Y)
@@ -145,7 +134,7 @@ void BuildLevel121Scene(Engine::Scene&) {
             .Shape(Engine::SpriteShape::Ring, Palette::INK, Engine::ShapeOptions{.innerRatio = 0.9f})
             .Order(3)
             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                trigger.animationParams = {ScaleTo(ZERO_RING, 0.45f, 0.5f, Engine::Ease::OutBack)};
+                trigger.animationParams = {Kit::ScaleTo(ZERO_RING, 0.45f, 0.5f, Engine::Ease::OutBack)};
             })
             .With<Tools::AutoColorTween>(
                 [](Tools::AutoColorTween& tween) { tween.startColor = Palette::INK; });

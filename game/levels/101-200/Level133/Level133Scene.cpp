@@ -9,6 +9,7 @@
 #include "game/levels/101-200/Level133/Level133.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -37,12 +38,9 @@ constexpr float RING_SIZE = 0.8f;
 // Relative to the unit shape, so small: the keys are stretched tall.
 const Engine::ShapeOptions KEY_CORNERS{.cornerRadius = 0.05f};
 
+// Grows from nothing and shrinks back: the ring shows only while it plays.
 TweenAnimationParams RingPulse() {
-    TweenAnimationParams pulse;
-    pulse.AnimationTypo = AnimationType::Scale;
-    pulse.IsRelative = false;
-    pulse.endValueV3 = {RING_SIZE, RING_SIZE, 1.0f};
-    pulse.Duration = 0.12f;
+    TweenAnimationParams pulse = Kit::ScaleTo(RING_SIZE, 0.12f);
     pulse.loops = 2;
     pulse.loopType = Engine::LoopType::Yoyo;
     return pulse;
