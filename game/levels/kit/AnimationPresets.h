@@ -4,20 +4,6 @@
 
 namespace Plumwick::Levels::Kit {
 
-// A swell of the own scale by `amount` on x and y (added to the scale) and back, `loops` halves in
-// all (-1: for ever): the bump, pulse and press of the level scenes.
-inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2,
-                                      Engine::Ease ease = Engine::Ease::OutQuad) {
-    TweenAnimationParams swell;
-    swell.AnimationTypo = AnimationType::Scale;
-    swell.endValueV3 = {amount, amount, 0.0f};
-    swell.Duration = seconds;
-    swell.loops = loops;
-    swell.loopType = Engine::LoopType::Yoyo;
-    swell.EaseType = ease;
-    return swell;
-}
-
 // A tween of the own scale to `scale` on x and y (z to 1), not relative to the scale it starts
 // from: a piece growing from nothing or shrinking away.
 inline TweenAnimationParams ScaleTo(float scale, float seconds, float delay = 0.0f,
@@ -30,6 +16,20 @@ inline TweenAnimationParams ScaleTo(float scale, float seconds, float delay = 0.
     grow.Delay = delay;
     grow.EaseType = ease;
     return grow;
+}
+
+// A swell of the own scale by `amount` on x and y (added to the scale) and back, `loops` halves in
+// all (-1: for ever): the bump, pulse and press of the level scenes.
+inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2,
+                                      Engine::Ease ease = Engine::Ease::OutQuad) {
+    TweenAnimationParams swell;
+    swell.AnimationTypo = AnimationType::Scale;
+    swell.endValueV3 = {amount, amount, 0.0f};
+    swell.Duration = seconds;
+    swell.loops = loops;
+    swell.loopType = Engine::LoopType::Yoyo;
+    swell.EaseType = ease;
+    return swell;
 }
 
 }  // namespace Plumwick::Levels::Kit

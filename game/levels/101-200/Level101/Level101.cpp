@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -152,7 +152,7 @@ void Level101::OnCircleTriggerExited(size_t index, Engine::Collider2D& other) {
 void Level101::OnCircleDragStarted(size_t index) {
     CircleData& circle = _circles[index];
     circle.LastDetectedCollisionTag = circle.CollisonTag;
-    Kit::PlayNamedSound(dragStartSFX);
+    Kit::PlaySoundOnce(dragStartSFX);
 }
 
 void Level101::OnCircleDragEnded(size_t index) {
@@ -165,7 +165,7 @@ void Level101::OnCircleDragEnded(size_t index) {
         return;
     }
     circle.CollisonTag = target;
-    Kit::PlayNamedSound(placeSFX);
+    Kit::PlaySoundOnce(placeSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     if (!CheckResult()) {
         TriggerPlaceAnimation(circle);

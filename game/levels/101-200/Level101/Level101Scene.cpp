@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level101/Level101.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -82,7 +82,7 @@ Level101::CircleData BuildCircle(Level101& level, int number, int container, Eng
                             .Shape(Engine::SpriteShape::Circle, CIRCLE_COLOR)
                             .Order(3)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                trigger.animationParams = {Kit::ScalePunch(0.18f, 0.1f)};
+                                trigger.animationParams = {Kit::ScaleYoyo(0.18f, 0.1f)};
                             })
                             .With<Tools::AutoColorTween>(
                                 [&](Tools::AutoColorTween& tween) { tween.startColor = CIRCLE_COLOR; });

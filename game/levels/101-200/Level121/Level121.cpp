@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -88,7 +88,7 @@ void Level121::OnOperatorClicked(size_t index) {
     }
     Operator& sign = operators[index];
     sign.Toggle();
-    Kit::PlayNamedSound(sign.isPositive ? plusSfx : minusSfx);
+    Kit::PlaySoundOnce(sign.isPositive ? plusSfx : minusSfx);
     PlayHaptic(HapticPresetType::RigidImpact);
     CheckWinCondition();
 }
@@ -121,7 +121,7 @@ void Level121::MoveToCenterAnimation() {
     }
     slide.SetTarget(*this);
     ShowZero();
-    Kit::PlayNamedSound(winSfx);
+    Kit::PlaySoundOnce(winSfx);
     PlayHaptic(HapticPresetType::Success);
     Win(WIN_COLOR_DELAY, WIN_DELAY);
 }

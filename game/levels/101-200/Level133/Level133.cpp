@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -59,7 +59,7 @@ void Level133::OnBarClicked(size_t index) {
     // The sound and the haptic come after the check, so a breaking or winning tap has them too.
     const int pick = Engine::Random::Range(0, TAP_SOUND_CHOICES);
     if (static_cast<size_t>(pick) < _pianobold.size()) {
-        Kit::PlayNamedSound(_pianobold[static_cast<size_t>(pick)]);
+        Kit::PlaySoundOnce(_pianobold[static_cast<size_t>(pick)]);
     }
     PlayHaptic(HapticPresetType::SoftImpact);
 }
@@ -91,7 +91,7 @@ void Level133::BreakBars() {
         SetActive(_shadow[i], true);
         SetActive(_broken[i], true);
     }
-    Kit::PlayNamedSound(_breakCrack);
+    Kit::PlaySoundOnce(_breakCrack);
     PlayHaptic(HapticPresetType::Warning);
     const Engine::Ref<Level133> self(this);
     Engine::Tweens::DelayedCall(

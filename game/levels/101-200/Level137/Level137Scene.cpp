@@ -6,7 +6,7 @@
 #include "game/levels/101-200/Level137/Level137.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/ScalePunch.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -52,7 +52,7 @@ void BuildLevel137Scene(Engine::Scene&) {
             .Text(std::to_string(i + 1), NUMBER_FONT_SIZE, Palette::INK)
             .Order(2)
             .With<AnimationTrigger>(
-                [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.25f, 0.1f)}; });
+                [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.25f, 0.1f)}; });
         level.AddColorItemOnSuccess(&button.Get<Tools::AutoColorTween>());
     }
     level.touchersParent = &buttons.Object().GetTransform();
