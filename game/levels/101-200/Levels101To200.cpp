@@ -1,10 +1,14 @@
 #include "game/levels/101-200/Levels101To200.h"
 
+#include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
+#include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/101-200/Level133/Level133Scene.h"
+#include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -14,11 +18,15 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {101, &BuildLevel101Scene},
     {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
     {114, &BuildLevel114Scene},
+    {121, &BuildLevel121Scene},
     {126, &BuildLevel126Scene},
     {129, &BuildLevel129Scene},
+    {133, &BuildLevel133Scene},
+    {137, &BuildLevel137Scene},
     {141, &BuildLevel141Scene},
     {157, &BuildLevel157Scene},
 };

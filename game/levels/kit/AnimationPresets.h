@@ -4,6 +4,20 @@
 
 namespace Plumwick::Levels::Kit {
 
+// A tween of the own scale to `scale` on x and y (z to 1), not relative to the scale it starts
+// from: a piece growing from nothing or shrinking away.
+inline TweenAnimationParams ScaleTo(float scale, float seconds, float delay = 0.0f,
+                                    Engine::Ease ease = Engine::Ease::OutQuad) {
+    TweenAnimationParams grow;
+    grow.AnimationTypo = AnimationType::Scale;
+    grow.IsRelative = false;
+    grow.endValueV3 = {scale, scale, 1.0f};
+    grow.Duration = seconds;
+    grow.Delay = delay;
+    grow.EaseType = ease;
+    return grow;
+}
+
 // A swell of the own scale by `amount` on x and y (added to the scale) and back, `loops` halves in
 // all (-1: for ever): the bump, pulse and press of the level scenes.
 inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2,
