@@ -3,6 +3,7 @@
 #include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
+#include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
@@ -21,6 +22,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
     {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
+    {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
     {121, &BuildLevel121Scene},
     {126, &BuildLevel126Scene},
