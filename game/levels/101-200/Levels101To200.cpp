@@ -1,6 +1,7 @@
 #include "game/levels/101-200/Levels101To200.h"
 
 #include "game/levels/101-200/Level105/Level105Scene.h"
+#include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -8,6 +9,7 @@ namespace {
 
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {105, &BuildLevel105Scene},
+    {125, &BuildLevel125Scene},
 };
 
 }  // namespace
