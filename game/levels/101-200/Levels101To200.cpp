@@ -2,6 +2,7 @@
 
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
+#include "game/levels/101-200/Level145/Level145Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -10,6 +11,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {105, &BuildLevel105Scene},
     {125, &BuildLevel125Scene},
+    {145, &BuildLevel145Scene},
 };
 
 }  // namespace
