@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Transform.h"
@@ -51,17 +50,7 @@ AnimationTrigger& BuildRing(SceneBuilder& piece, Tools::AutoColorTween*& color, 
                 [&tint](Tools::AutoColorTween& tween) { tween.startColor = WithAlpha(tint, 0.0f); });
     color = &ring.Get<Tools::AutoColorTween>();
     AnimationTrigger& trigger = ring.With<AnimationTrigger>().Get<AnimationTrigger>();
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.endValueV3 = {0.5f, 0.5f, 0.0f};
-    grow.Duration = 0.45f;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.fadeValue = 0.9f;
-    fade.IsFrom = true;
-    fade.IsRelative = false;
-    fade.Duration = 0.45f;
-    trigger.animationParams = {grow, fade};
+    trigger.animationParams = Kit::Ripple(0.5f, 0.45f, 0.9f);
     return trigger;
 }
 

@@ -127,17 +127,7 @@ void BuildBall(Level105& level) {
                                    Engine::ShapeOptions{.innerRatio = 0.88f})
                             .Order(7)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                TweenAnimationParams grow;
-                                grow.AnimationTypo = AnimationType::Scale;
-                                grow.endValueV3 = {0.6f, 0.6f, 0.0f};
-                                grow.Duration = 0.5f;
-                                TweenAnimationParams fade;
-                                fade.AnimationTypo = AnimationType::Fade;
-                                fade.fadeValue = 0.9f;
-                                fade.IsFrom = true;
-                                fade.IsRelative = false;
-                                fade.Duration = 0.5f;
-                                trigger.animationParams = {grow, fade};
+                                trigger.animationParams = Kit::Ripple(0.6f, 0.5f, 0.9f);
                             });
     level._playerSprite = ball.Object().GetComponent<Engine::SpriteRenderer>();
     level._ballRigidbody = &ball.Get<Engine::Rigidbody2D>();

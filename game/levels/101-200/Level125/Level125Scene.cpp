@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level125/Level125.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
@@ -38,17 +38,7 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
 // Grows from the object and fades out of sight.
 AnimationTrigger& AddFlash(SceneBuilder& object, float grow) {
     AnimationTrigger& trigger = object.With<AnimationTrigger>().Get<AnimationTrigger>();
-    TweenAnimationParams scale;
-    scale.AnimationTypo = AnimationType::Scale;
-    scale.endValueV3 = {grow, grow, 0.0f};
-    scale.Duration = 0.4f;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.fadeValue = 0.8f;
-    fade.IsFrom = true;
-    fade.IsRelative = false;
-    fade.Duration = 0.4f;
-    trigger.animationParams = {scale, fade};
+    trigger.animationParams = Kit::Ripple(grow, 0.4f, 0.8f);
     return trigger;
 }
 

@@ -148,62 +148,44 @@ void Level145::Toggle(int index) {
 }
 
 void Level145::PlaySquareToCircle(MorphItem& item) {
-    item.IsCircle = true;
-    item.IsAnimating = true;
-    Engine::Transform& root = RootOf(item);
-    Engine::Tweens::Kill(root);
-    item.Circle->GetSceneObject().SetActive(true);
-    item.Square->GetSceneObject().SetActive(true);
-    Engine::Transform& square = FaceOf(item.Square);
-    square.SetLocalScale(item.SqStartScale);
-    square.SetLocalRotation(item.SqStartRot);
-    MorphItem* morphing = &item;
-    Engine::Tweens::CreateSequence()
-        .Join(Engine::TransformTweens::Scale(square, item.SqStartScale * _minScale, _duration)
-                  .SetEase(Engine::Ease::InSine))
-        .Join(Engine::TransformTweens::LocalRotate(square, {0.0f, 0.0f, item.SqStartZ + _rotateAmount},
-                                                   _duration, Engine::RotateMode::FastBeyond360)
-                  .SetEase(Engine::Ease::InSine))
-        .SetUpdate(true)
-        .SetTarget(root)
-        .OnComplete([morphing] {
-            morphing->Square->GetSceneObject().SetActive(false);
-            Engine::Transform& face = FaceOf(morphing->Square);
-            face.SetLocalScale(morphing->SqStartScale);
-            face.SetLocalRotation(morphing->SqStartRot);
-            morphing->IsAnimating = false;
-        });
-    PlayFaceAnimation(item.Circle);
-    PlayHaptic(HapticPresetType::SoftImpact);
+    PlayMorph(item, true);
 }
 
 void Level145::PlayCircleToSquare(MorphItem& item) {
-    item.IsCircle = false;
+    PlayMorph(item, false);
+}
+
+// To a circle the square shrinks to `_minScale` of itself turning forward, easing in; to a square
+// it grows back from there turning backward, easing out. The face that goes is hidden at the end.
+void Level145::PlayMorph(MorphItem& item, bool toCircle) {
+    item.IsCircle = toCircle;
     item.IsAnimating = true;
     Engine::Transform& root = RootOf(item);
     Engine::Tweens::Kill(root);
     item.Circle->GetSceneObject().SetActive(true);
     item.Square->GetSceneObject().SetActive(true);
     Engine::Transform& square = FaceOf(item.Square);
-    square.SetLocalScale(item.SqStartScale * _minScale);
+    square.SetLocalScale(toCircle ? item.SqStartScale : item.SqStartScale * _minScale);
     square.SetLocalRotation(item.SqStartRot);
+    const Engine::Ease ease = toCircle ? Engine::Ease::InSine : Engine::Ease::OutSine;
+    const glm::vec3 endScale = toCircle ? item.SqStartScale * _minScale : item.SqStartScale;
+    const float endZ = toCircle ? item.SqStartZ + _rotateAmount : item.SqStartZ - _rotateAmount;
     MorphItem* morphing = &item;
     Engine::Tweens::CreateSequence()
-        .Join(Engine::TransformTweens::Scale(square, item.SqStartScale, _duration)
-                  .SetEase(Engine::Ease::OutSine))
-        .Join(Engine::TransformTweens::LocalRotate(square, {0.0f, 0.0f, item.SqStartZ - _rotateAmount},
-                                                   _duration, Engine::RotateMode::FastBeyond360)
-                  .SetEase(Engine::Ease::OutSine))
+        .Join(Engine::TransformTweens::Scale(square, endScale, _duration).SetEase(ease))
+        .Join(Engine::TransformTweens::LocalRotate(square, {0.0f, 0.0f, endZ}, _duration,
+                                                   Engine::RotateMode::FastBeyond360)
+                  .SetEase(ease))
         .SetUpdate(true)
         .SetTarget(root)
-        .OnComplete([morphing] {
-            morphing->Circle->GetSceneObject().SetActive(false);
+        .OnComplete([morphing, toCircle] {
+            (toCircle ? morphing->Square : morphing->Circle)->GetSceneObject().SetActive(false);
             Engine::Transform& face = FaceOf(morphing->Square);
             face.SetLocalScale(morphing->SqStartScale);
             face.SetLocalRotation(morphing->SqStartRot);
             morphing->IsAnimating = false;
         });
-    PlayFaceAnimation(item.Square);
+    PlayFaceAnimation(toCircle ? item.Circle : item.Square);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 

@@ -81,6 +81,7 @@ private:
     void UpdateCounter();
     void PlaySquareToCircle(MorphItem& item);
     void PlayCircleToSquare(MorphItem& item);
+    void PlayMorph(MorphItem& item, bool toCircle);
     // Drops the items; `onAllLanded` runs once the last fall completes (never when none falls).
     void Fall(const std::vector<MorphItem*>& falling, std::function<void()> onAllLanded);
     void CheckWin();

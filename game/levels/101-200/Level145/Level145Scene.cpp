@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level145/Level145.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/shell/Localization/LevelText.h"
@@ -40,19 +40,8 @@ SceneBuilder BuildFace(SceneBuilder& root, const std::string& name, Engine::Spri
         .Shape(shape == Engine::SpriteShape::Circle ? Engine::SpriteShape::Ring : Engine::SpriteShape::Rect,
                WithAlpha(color, 0.0f), Engine::ShapeOptions{.innerRatio = 0.88f})
         .Order(2)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            TweenAnimationParams grow;
-            grow.AnimationTypo = AnimationType::Scale;
-            grow.endValueV3 = {0.5f, 0.5f, 0.0f};
-            grow.Duration = 0.4f;
-            TweenAnimationParams fade;
-            fade.AnimationTypo = AnimationType::Fade;
-            fade.fadeValue = 0.7f;
-            fade.IsFrom = true;
-            fade.IsRelative = false;
-            fade.Duration = 0.4f;
-            trigger.animationParams = {grow, fade};
-        });
+        .With<AnimationTrigger>(
+            [](AnimationTrigger& trigger) { trigger.animationParams = Kit::Ripple(0.5f, 0.4f, 0.7f); });
     return face;
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level150/Level150.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -48,17 +48,7 @@ AnimationTrigger& AddRipple(SceneBuilder& ball, const std::string& name, const E
                                    Engine::ShapeOptions{.innerRatio = 0.85f})
                             .Order(4);
     AnimationTrigger& trigger = ring.With<AnimationTrigger>().Get<AnimationTrigger>();
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.endValueV3 = {0.9f, 0.9f, 0.0f};
-    grow.Duration = 0.45f;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.fadeValue = 0.8f;
-    fade.IsFrom = true;
-    fade.IsRelative = false;
-    fade.Duration = 0.45f;
-    trigger.animationParams = {grow, fade};
+    trigger.animationParams = Kit::Ripple(0.9f, 0.45f, 0.8f);
     return trigger;
 }
 
