@@ -4,7 +4,6 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
-#include "engine/audio/Audio.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +12,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -230,7 +230,7 @@ void Level95::FirstSplit() {
     ShowSplitPiece(halfB, p0 + RIGHT * SPLIT_OFFSET, p0 + RIGHT * (SPLIT_OFFSET + SPLIT_SLIDE));
     _activePieces = {&halfA, &halfB};
     _splitStage = 1;
-    Engine::Audio::PlaySound(break_Crack_SFX);
+    Kit::PlaySoundOnce(break_Crack_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
 }
 
@@ -269,7 +269,7 @@ void Level95::SecondSplitOrFail() {
         }
     }
     _splitStage = 2;
-    Engine::Audio::PlaySound(break_Crack_SFX);
+    Kit::PlaySoundOnce(break_Crack_SFX);
     PlayHaptic(HapticPresetType::RigidImpact);
 }
 
@@ -306,7 +306,7 @@ void Level95::Snap(Piece& piece, Slot& slot) {
     if (std::all_of(slots.begin(), slots.end(), [](const Slot* s) { return s->filled; })) {
         WinLevel();
     }
-    Engine::Audio::PlaySound(chime_Button_SFX);
+    Kit::PlaySoundOnce(chime_Button_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
@@ -365,7 +365,7 @@ void Level95::FailMove() {
     _resetTween.Kill();
     _resetTween = Engine::Tweens::DelayedCall(
         failShowDuration, [this] { ResetAfterFail(); }, true);
-    Engine::Audio::PlaySound(error_Dud_Hit_SFX);
+    Kit::PlaySoundOnce(error_Dud_Hit_SFX);
     PlayHaptic(HapticPresetType::Failure);
 }
 

@@ -10,6 +10,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/RippleAnimation.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/ShakeDetector.h"

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -19,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -160,7 +160,7 @@ void Level105::CheckDropCondition(BoxData& box) {
     }
     Engine::Rigidbody2D* body = box.Rb.Get();
     if (box.IsOverDropZone) {
-        Engine::Audio::PlaySound(waterSplashSFX);
+        Kit::PlaySoundOnce(waterSplashSFX);
         PlayHaptic(HapticPresetType::LightImpact);
         box.IsFalling = true;
         SetToolActive(box.Dragger.Get(), false);
@@ -206,14 +206,14 @@ void Level105::ResetBoxWithClick(BoxData& box) {
     if (Tools::Toucher* toucher = box.Toucher.Get()) {
         toucher->onPress.Unsubscribe(box.pressToken);
     }
-    Engine::Audio::PlaySound(boxReturnSFX);
+    Kit::PlaySoundOnce(boxReturnSFX);
     PlayHaptic(HapticPresetType::Failure);
     box.Reset();
 }
 
 Engine::Routine Level105::DropTheBallRoutine() {
     _ballDropped = true;
-    Engine::Audio::PlaySound(ballDropStartSFX);
+    Kit::PlaySoundOnce(ballDropStartSFX);
     for (BoxData& box : _boxDatas) {
         SetToolActive(box.Dragger.Get(), false);
         SetToolActive(box.Toucher.Get(), false);
@@ -245,7 +245,7 @@ void Level105::OnBallTriggerEnter(Engine::Collider2D& other) {
             ball->SetLinearDamping(WATER_DAMPING);
         }
         _isLevelActive = false;
-        Engine::Audio::PlaySound(waterSplashSFX);
+        Kit::PlaySoundOnce(waterSplashSFX);
         PlayHaptic(HapticPresetType::Warning);
     } else if (other.GetSceneObject().CompareTag(TAG_BOX)) {
         StopBall();
@@ -258,7 +258,7 @@ void Level105::OnBallCollisionEnter(const Engine::Collision2D& collision) {
         if (!_isLevelActive) {
             return;
         }
-        Engine::Audio::PlaySound(ballHitBoxSFX);
+        Kit::PlaySoundOnce(ballHitBoxSFX);
         PlayHaptic(HapticPresetType::LightImpact);
     }
     if (other.CompareTag(TAG_BOX) || other.CompareTag(TAG_GROUND)) {

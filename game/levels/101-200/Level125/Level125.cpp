@@ -8,7 +8,6 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
-#include "engine/audio/Audio.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/physics/Collider2D.h"
@@ -21,6 +20,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -142,7 +142,7 @@ void Level125::AdvanceColor() {
         return;
     }
     _currentColorIndex = (_currentColorIndex + 1) % static_cast<int>(_colors.size());
-    Engine::Audio::PlaySound(colorChangeSFX);
+    Kit::PlaySoundOnce(colorChangeSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     UpdateWallColors();
 }
@@ -197,7 +197,7 @@ void Level125::CheckColorMatch(BallData& ball, WallData& wall) {
         return;
     }
     _isReseting = true;
-    Engine::Audio::PlaySound(wrongColorSFX);
+    Kit::PlaySoundOnce(wrongColorSFX);
     PlayHaptic(HapticPresetType::Warning);
     Engine::TransformTweens::ShakePosition(wallSprite->GetSceneObject().GetTransform(), SHAKE_SECONDS,
                                            SHAKE_STRENGTH, SHAKE_VIBRATO, SHAKE_RANDOMNESS, false, true);
@@ -211,7 +211,7 @@ void Level125::BreakWallAndBall(BallData& ball, WallData& wall) {
     if (wall.IsBroken) {
         return;
     }
-    Engine::Audio::PlaySound(wallBreakSFX);
+    Kit::PlaySoundOnce(wallBreakSFX);
     PlayHaptic(HapticPresetType::MediumImpact);
     wall.IsBroken = true;
     ++_brokenWallsCount;

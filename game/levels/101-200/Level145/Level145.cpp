@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Random.h"
@@ -19,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 
 namespace Plumwick::Levels {
@@ -226,7 +226,7 @@ void Level145::FallDownSquares() {
         }
     }
     // Every call sounds, even with nothing to drop; a hard shake calls on each of its frames.
-    Engine::Audio::PlaySound(whoosh);
+    Kit::PlaySoundOnce(whoosh);
     PlayHaptic(HapticPresetType::Warning);
     Fall(falling, [this] {
         _leftOnScreen = CountAlive();

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level145/Level145.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/RippleAnimation.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/shell/Localization/LevelText.h"

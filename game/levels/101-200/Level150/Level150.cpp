@@ -23,6 +23,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
@@ -128,7 +129,7 @@ void Level150::MoveToNextOrbit() {
     }
     _isChangingOrbit = true;
     Engine::Audio::StopAllOfSound(orbitMoveSFX);
-    Engine::Audio::PlaySound(orbitMoveSFX);
+    Kit::PlaySoundOnce(orbitMoveSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     const int last = static_cast<int>(_orbitRadii.size()) - 1;
     if (_currentOrbitIndex < 0) {
@@ -154,7 +155,7 @@ void Level150::FailLevel() {
         return;
     }
     _isGameEnded = true;
-    Engine::Audio::PlaySound(wallHitSFX);
+    Kit::PlaySoundOnce(wallHitSFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     if (Engine::SpriteRenderer* ball = _blueBall.Get()) {
         Engine::Tweens::Kill(*ball);
@@ -172,7 +173,7 @@ void Level150::LevelCompleted() {
         return;
     }
     _isGameEnded = true;
-    Engine::Audio::PlaySound(mergeSFX);
+    Kit::PlaySoundOnce(mergeSFX);
     PlayHaptic(HapticPresetType::Success);
     Play(_targetBallOutline.Get());
     Engine::SpriteRenderer* blue = _blueBall.Get();
