@@ -32,6 +32,18 @@ int32_t EnglishLevelCount() {
     return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
 }
 
+// The id at the English order's last number (the highest id built so far).
+std::string LastEnglishLevelId() {
+    Plumwick::Content::RegisterLevelOrders();
+    using Plumwick::Levels::LevelOrderTables;
+    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+    if (table == nullptr) {
+        return "";
+    }
+    const auto last = table->levelOrderDict.find(static_cast<int32_t>(table->levelOrderDict.size()));
+    return last != table->levelOrderDict.end() ? last->second : "";
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
@@ -108,11 +120,13 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
-    // The last number of the order is the level with id 100.
+    // The last number of the order is the level with the highest id.
     line.level = EnglishLevelCount();
+    const std::string lastId = LastEnglishLevelId();
+    ASSERT_FALSE(lastId.empty());
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
-    EXPECT_EQ(log.Count("Integer değeri: 100"), 1u);
+    EXPECT_EQ(log.Count("Integer değeri: " + lastId), 1u);
     EXPECT_EQ(log.Count("Integer değeri"), 1u);
 }
 
