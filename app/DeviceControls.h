@@ -48,8 +48,9 @@ public:
     // Tilt forward: the top edge away from the player, degrees; 90 is lying flat face up.
     static constexpr float FLAT_TILT_DEGREES = 90.0f;
     static constexpr float SHAKE_SECONDS = 0.6f;
-    // The shake's peak sideways jolt, in g: set on its own row, this by default.
-    static constexpr float DEFAULT_SHAKE_G = 2.5f;
+    // The shake's peak sideways jolt, in g: set on its own row, this by default. Above 2.5 g, the
+    // strongest user acceleration a level asks of a shake.
+    static constexpr float DEFAULT_SHAKE_G = 3.0f;
     static constexpr float MAX_SHAKE_G = 6.0f;
     static constexpr float SHAKE_HERTZ = 8.0f;
     // Where the AR camera stands until the drawer moves it: a phone held at chest height, metres.

@@ -111,13 +111,17 @@ TEST_F(DeviceControlsTest, TiltAndLayFlatTurnGravity) {
 TEST_F(DeviceControlsTest, ShakeJoltsTheAccelerometerForAWhileThenStops) {
     controls.Press(controls.IndexOf("Shake"));
     float strongest = 0.0f;
+    float strongestUser = 0.0f;
     const int shakeFrames = static_cast<int>(DeviceControls::SHAKE_SECONDS * 60.0f);
     for (int i = 0; i < shakeFrames; ++i) {
         controls.Update(1.0f / 60.0f);
         strongest = std::max(strongest, std::abs(state.acceleration->x));
+        strongestUser = std::max(strongestUser, glm::length(*state.userAcceleration));
         EXPECT_NEAR(state.gravity->y, -1.0f, 1e-5f);  // the phone stays upright meanwhile
     }
     EXPECT_GT(strongest, 2.0f);
+    // A level reading the gyroscope's user acceleration wants more than 2.5 g of a shake.
+    EXPECT_GT(strongestUser, 2.5f);
     controls.Update(1.0f / 60.0f);
     controls.Update(1.0f / 60.0f);
     EXPECT_NEAR(state.acceleration->x, 0.0f, 1e-5f);
