@@ -86,6 +86,7 @@
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level93/Level93Scene.h"
+#include "game/levels/001-100/Level96/Level96Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -179,6 +180,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
     {93, &BuildLevel93Scene},
+    {96, &BuildLevel96Scene},
     {100, &BuildLevel100Scene},
 };
 
