@@ -1,6 +1,7 @@
 #include "game/levels/101-200/Levels101To200.h"
 
 #include "game/levels/101-200/Level102/Level102Scene.h"
+#include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -8,6 +9,7 @@ namespace {
 
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {102, &BuildLevel102Scene},
+    {116, &BuildLevel116Scene},
 };
 
 }  // namespace
