@@ -3,6 +3,7 @@
 #include "game/levels/101-200/Level102/Level102Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level124/Level124Scene.h"
+#include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -12,6 +13,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {102, &BuildLevel102Scene},
     {116, &BuildLevel116Scene},
     {124, &BuildLevel124Scene},
+    {143, &BuildLevel143Scene},
 };
 
 }  // namespace
