@@ -4,6 +4,7 @@
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
+#include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -14,6 +15,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {116, &BuildLevel116Scene},
     {124, &BuildLevel124Scene},
     {143, &BuildLevel143Scene},
+    {147, &BuildLevel147Scene},
 };
 
 }  // namespace
