@@ -5,6 +5,7 @@
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
+#include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -16,6 +17,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {124, &BuildLevel124Scene},
     {143, &BuildLevel143Scene},
     {147, &BuildLevel147Scene},
+    {148, &BuildLevel148Scene},
 };
 
 }  // namespace
