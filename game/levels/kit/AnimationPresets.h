@@ -18,4 +18,17 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
+// A scale to `uniform` on every axis (not added to the scale): what grows from nothing, or shrinks
+// to it, plays once.
+inline TweenAnimationParams ScaleTo(float uniform, float seconds, Engine::Ease ease = Engine::Ease::OutBack) {
+    TweenAnimationParams scale;
+    scale.AnimationTypo = AnimationType::Scale;
+    scale.IsUniformScale = true;
+    scale.IsRelative = false;
+    scale.uniformValue = uniform;
+    scale.Duration = seconds;
+    scale.EaseType = ease;
+    return scale;
+}
+
 }  // namespace Plumwick::Levels::Kit

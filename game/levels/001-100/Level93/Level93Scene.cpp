@@ -47,11 +47,6 @@ constexpr float BUTTON_SIZE = 0.8f;
 constexpr float BALL_Y = -3.7f;
 constexpr float BALL_SIZE = 0.6f;
 
-Engine::Color Faded(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 void BuildPlatform(Level93& level, size_t index) {
     const int number = PLATFORM_COLORS[index];
     const Engine::Color& color = COLORS[number];
@@ -65,7 +60,8 @@ void BuildPlatform(Level93& level, size_t index) {
     SceneBuilder::Object("Ghost" + std::to_string(index + 1))
         .At(x, PLATFORM_Y + Level93::PLACED_LOCAL_Y)
         .Scale(BALL_SIZE, BALL_SIZE)
-        .Shape(Engine::SpriteShape::Ring, Faded(color, 0.55f), Engine::ShapeOptions{.innerRatio = 0.8f})
+        .Shape(Engine::SpriteShape::Ring, Palette::Faded(color, 0.55f),
+               Engine::ShapeOptions{.innerRatio = 0.8f})
         .Order(2);
     SceneBuilder platform = SceneBuilder::Object(std::to_string(number))
                                 .At(x, PLATFORM_Y)
@@ -100,7 +96,7 @@ void BuildBall(Level93& level, size_t index) {
     SceneBuilder ball = SceneBuilder::Object("Ball" + std::to_string(index + 1))
                             .At(ROW_X[index], BALL_Y)
                             .Scale(BALL_SIZE, BALL_SIZE)
-                            .Shape(Engine::SpriteShape::Ring, Faded(Palette::INK, 0.35f),
+                            .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::INK, 0.35f),
                                    Engine::ShapeOptions{.innerRatio = 0.92f})
                             .Order(12)
                             .CircleCollider(0.5f, true)

@@ -41,11 +41,6 @@ constexpr float PIECE_OFFSET = 0.22f;
 constexpr float SUBMIT_Y = -3.85f;
 constexpr float SUBMIT_SIZE = 1.1f;
 
-Engine::Color Faded(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // The face shivers sideways on a wrong answer.
 TweenAnimationParams Shiver() {
     TweenAnimationParams shiver;
@@ -63,13 +58,13 @@ void BuildSide(Level96& level, const char* name, const char* tag, float x, const
                             .At(x, AREA_Y, 0.5f)
                             .Tag(tag)
                             .Scale(AREA_WIDTH, AREA_HEIGHT)
-                            .Shape(Engine::SpriteShape::RoundedRect, Faded(tint, 0.16f),
+                            .Shape(Engine::SpriteShape::RoundedRect, Palette::Faded(tint, 0.16f),
                                    Engine::ShapeOptions{.cornerRadius = 0.1f})
                             .Order(0)
                             .BoxCollider({1.0f, 1.0f}, true)
                             .With<Tools::AutoColorTween>([tint](Tools::AutoColorTween& tween) {
-                                tween.startColor = Faded(tint, 0.16f);
-                                tween.targetColor = Faded(Palette::GREEN, 0.3f);
+                                tween.startColor = Palette::Faded(tint, 0.16f);
+                                tween.targetColor = Palette::Faded(Palette::GREEN, 0.3f);
                             });
     level.AddColorItemOnSuccess(&area.Get<Tools::AutoColorTween>());
     SceneBuilder side = SceneBuilder::Object(name).At(x, AREA_Y);
@@ -80,7 +75,7 @@ void BuildSide(Level96& level, const char* name, const char* tag, float x, const
             SceneBuilder marker = side.Child(std::string(name) + "Slot" + std::to_string(++slot))
                                       .At(slotX, y)
                                       .Scale(BALL_SIZE, BALL_SIZE)
-                                      .Shape(Engine::SpriteShape::Ring, Faded(tint, 0.5f),
+                                      .Shape(Engine::SpriteShape::Ring, Palette::Faded(tint, 0.5f),
                                              Engine::ShapeOptions{.innerRatio = 0.85f})
                                       .Order(1);
             (left ? level.leftPositions : level.rightPositions).emplace_back(&marker.Object().GetTransform());
@@ -120,7 +115,7 @@ Level96::BallData BuildBall(int index) {
     // where it was last played whenever it is picked up.
     SceneBuilder halo = ball.Child("Halo")
                             .Scale(1.2f, 1.2f)
-                            .Shape(Engine::SpriteShape::Ring, Faded(Palette::ORANGE, 0.7f),
+                            .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::ORANGE, 0.7f),
                                    Engine::ShapeOptions{.innerRatio = 0.88f})
                             .Order(9)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
@@ -174,7 +169,7 @@ void BuildLevel96Scene(Engine::Scene&) {
     SceneBuilder ring = SceneBuilder::Object("SubmitRing")
                             .At(0.0f, SUBMIT_Y, 0.1f)
                             .Scale(SUBMIT_SIZE + 0.25f, SUBMIT_SIZE + 0.25f)
-                            .Shape(Engine::SpriteShape::Ring, Faded(Palette::GREEN, 0.6f),
+                            .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::GREEN, 0.6f),
                                    Engine::ShapeOptions{.innerRatio = 0.86f})
                             .Order(4)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {

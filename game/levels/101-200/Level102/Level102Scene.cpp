@@ -50,11 +50,6 @@ constexpr float READY_Y = -4.05f;
 constexpr float READY_START_SIZE = 0.9f;
 constexpr float READY_TEXT_SIZE = 5.0f;
 
-Engine::Color Faded(Engine::Color color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 void BuildSquare(Level102& level) {
     SceneBuilder::Object("SquareFrame")
         .At(0.0f, SQUARE_Y, 0.6f)
@@ -71,7 +66,7 @@ void BuildSquare(Level102& level) {
                               .BoxCollider({1.0f, 1.0f}, true)
                               .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
                                   tween.startColor = Palette::PAPER;
-                                  tween.targetColor = Faded(Palette::GREEN, 0.35f);
+                                  tween.targetColor = Palette::Faded(Palette::GREEN, 0.35f);
                               });
     level.AddColorItemOnSuccess(&square.Get<Tools::AutoColorTween>());
     int index = 0;
@@ -81,7 +76,7 @@ void BuildSquare(Level102& level) {
             SceneBuilder slot = SceneBuilder::Object("Slot" + std::to_string(++index)).At(dx, SQUARE_Y + dy);
             slot.Child("Mark")
                 .Scale(CIRCLE_SIZE, CIRCLE_SIZE)
-                .Shape(Engine::SpriteShape::Ring, Faded(Palette::INK_SOFT, 0.45f),
+                .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::INK_SOFT, 0.45f),
                        Engine::ShapeOptions{.innerRatio = 0.9f})
                 .Order(2);
             level._slots.emplace_back(&slot.Object().GetTransform());
@@ -106,14 +101,14 @@ void BuildCircle(Level102& level, size_t index) {
     SceneBuilder shine = circle.Child("Shine")
                              .At(-0.18f, 0.18f)
                              .Scale(0.28f, 0.28f)
-                             .Shape(Engine::SpriteShape::Circle, Faded(Palette::WHITE, 0.55f))
+                             .Shape(Engine::SpriteShape::Circle, Palette::Faded(Palette::WHITE, 0.55f))
                              .Order(11)
                              .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                  trigger.animationParams = {Kit::ScaleYoyo(0.25f, 0.2f, 4)};
                              });
     SceneBuilder ring = circle.Child("Ring")
                             .Scale(1.15f, 1.15f)
-                            .Shape(Engine::SpriteShape::Ring, Faded(CIRCLE_COLORS[index], 0.6f),
+                            .Shape(Engine::SpriteShape::Ring, Palette::Faded(CIRCLE_COLORS[index], 0.6f),
                                    Engine::ShapeOptions{.innerRatio = 0.86f})
                             .Order(9)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "game/levels/101-200/Level116/Level116.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/switcher/Switcher.h"
@@ -21,6 +21,9 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
+// The outline grows from nothing around its card at the win.
+constexpr float OUTLINE_GROW_SECONDS = 0.35f;
+
 constexpr float ROW_Y = 0.3f;
 constexpr float PLACE_X[] = {-2.1f, -1.05f, 0.0f, 1.05f, 2.1f};
 // The cards as they start, left to right; they belong in ascending order.
@@ -28,18 +31,6 @@ constexpr int START_NUMBERS[] = {3, 5, 1, 4, 2};
 constexpr float CARD_WIDTH = 0.9f;
 constexpr float CARD_HEIGHT = 1.3f;
 constexpr float NUMBER_SIZE = 7.0f;
-
-// The outline grows from nothing around its card.
-TweenAnimationParams Grow() {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsUniformScale = true;
-    grow.IsRelative = false;
-    grow.uniformValue = 1.0f;
-    grow.Duration = 0.35f;
-    grow.EaseType = Engine::Ease::OutBack;
-    return grow;
-}
 
 Tools::SwitcherItem& BuildCard(Level116& level, size_t index) {
     const std::string number = std::to_string(START_NUMBERS[index]);
@@ -50,7 +41,7 @@ Tools::SwitcherItem& BuildCard(Level116& level, size_t index) {
                             .With<Tools::SwitcherItem>();
     SceneBuilder outline =
         card.Child("Outline").Scale(0.0f, 0.0f).With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            trigger.animationParams = {Grow()};
+            trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS)};
         });
     outline.Child("OutlineShape")
         .Scale(CARD_WIDTH + 0.2f, CARD_HEIGHT + 0.2f)

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/101-200/Level147/Level147.h"
 #include "game/levels/101-200/Level147/Level147_Item.h"
 #include "game/levels/101-200/Level147/Level147_Slot.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/Dragger.h"
@@ -21,6 +21,9 @@ namespace {
 
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
+
+// The frame grows from nothing behind the picture when it is done.
+constexpr float OUTLINE_GROW_SECONDS = 0.4f;
 using Part = Level147_PatternType;
 
 constexpr const char* WHOOSH_SFX = "147_Move_Whoosh_Short";
@@ -130,18 +133,6 @@ Level147_Item& BuildTile(int index) {
     return item;
 }
 
-// The frame grows out from behind the picture when it is done.
-TweenAnimationParams Grow() {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsUniformScale = true;
-    grow.IsRelative = false;
-    grow.uniformValue = 1.0f;
-    grow.Duration = 0.4f;
-    grow.EaseType = Engine::Ease::OutBack;
-    return grow;
-}
-
 }  // namespace
 
 // A 3 x 3 picture of a house in a garden, its tiles shuffled over their slots.
@@ -164,11 +155,12 @@ void BuildLevel147Scene(Engine::Scene&) {
                                  tween.targetColor = Palette::GREEN;
                              });
     level.AddColorItemOnSuccess(&board.Get<Tools::AutoColorTween>());
-    SceneBuilder outline =
-        SceneBuilder::Object("Outline")
-            .At(0.0f, GRID_Y, 0.6f)
-            .Scale(0.0f, 0.0f)
-            .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Grow()}; });
+    SceneBuilder outline = SceneBuilder::Object("Outline")
+                               .At(0.0f, GRID_Y, 0.6f)
+                               .Scale(0.0f, 0.0f)
+                               .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                                   trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS)};
+                               });
     outline.Child("OutlineShape")
         .Scale(grid + 0.4f, grid + 0.4f)
         .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN, Engine::ShapeOptions{.cornerRadius = 0.06f})
