@@ -139,6 +139,11 @@ TEST_P(Level96Count, OnlySixLeftAndFourRightInSlotsWinAnyOtherCountShakesAndBrin
         starts.push_back(Ball(i).Position());
     }
     Place(harness, c.left, c.right);
+    for (int i = Level96::SLOTS_PER_SIDE; i < c.left; ++i) {
+        EXPECT_EQ(Data(i).index, Level96::SIDE_FULL) << "ball " << i << " found the left side full";
+        EXPECT_LT(glm::length(glm::vec2(Ball(i).Position() - AreaMiddle(harness, Level96::LEFT))), 0.05f)
+            << "it stays where it was let go";
+    }
     harness.Tap("Submit");
     if (c.wins) {
         EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
