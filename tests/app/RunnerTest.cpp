@@ -24,14 +24,19 @@
 
 namespace {
 
-// How many levels the game's English order has; it grows as levels are built.
-int32_t EnglishLevelCount() {
+const Plumwick::Levels::LevelOrderTables::Table* EnglishOrder() {
     Plumwick::Content::RegisterLevelOrders();
     using Plumwick::Levels::LevelOrderTables;
-    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+    return LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+}
+
+// How many levels the game's English order has; it grows as levels are built.
+int32_t EnglishLevelCount() {
+    const auto* table = EnglishOrder();
     return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
 }
 
+<<<<<<< HEAD
 // The id at the English order's last number (the highest id built so far).
 std::string LastEnglishLevelId() {
     Plumwick::Content::RegisterLevelOrders();
@@ -42,6 +47,16 @@ std::string LastEnglishLevelId() {
     }
     const auto last = table->levelOrderDict.find(static_cast<int32_t>(table->levelOrderDict.size()));
     return last != table->levelOrderDict.end() ? last->second : "";
+=======
+// The id the English order gives the level number; empty when the order has no such number.
+std::string EnglishIdOf(int32_t levelNo) {
+    const auto* table = EnglishOrder();
+    if (table == nullptr) {
+        return "";
+    }
+    const auto entry = table->levelOrderDict.find(levelNo);
+    return entry != table->levelOrderDict.end() ? entry->second : "";
+>>>>>>> wt-lv36
 }
 
 class RunnerTest : public ::testing::Test {
@@ -120,6 +135,7 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
+<<<<<<< HEAD
     // The last number of the order is the level with the highest id.
     line.level = EnglishLevelCount();
     const std::string lastId = LastEnglishLevelId();
@@ -127,6 +143,15 @@ TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
     EXPECT_EQ(log.Count("Integer değeri: " + lastId), 1u);
+=======
+    // The last number of the order is the highest id built so far.
+    line.level = EnglishLevelCount();
+    const std::string id = EnglishIdOf(*line.level);
+    ASSERT_NE(id, "1");
+    EXPECT_EQ(Plumwick::App::Run(line), 0);
+    // The one level started is that one: the new player's level 1 is not opened besides it.
+    EXPECT_EQ(log.Count("Integer değeri: " + id), 1u);
+>>>>>>> wt-lv36
     EXPECT_EQ(log.Count("Integer değeri"), 1u);
 }
 

@@ -85,8 +85,10 @@
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/001-100/Level93/Level93Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level95/Level95Scene.h"
+#include "game/levels/001-100/Level96/Level96Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -179,8 +181,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
+    {93, &BuildLevel93Scene},
     {94, &BuildLevel94Scene},
     {95, &BuildLevel95Scene},
+    {96, &BuildLevel96Scene},
     {100, &BuildLevel100Scene},
 };
 

@@ -32,6 +32,7 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
+<<<<<<< HEAD
 // A side-to-side shake: `distance` along x and back, `loops` halves of `seconds` each, linear.
 inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
     TweenAnimationParams shake;
@@ -42,6 +43,19 @@ inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
     shake.loopType = Engine::LoopType::Yoyo;
     shake.EaseType = Engine::Ease::Linear;
     return shake;
+=======
+// A scale to `uniform` on every axis (not added to the scale): what grows from nothing, or shrinks
+// to it, plays once.
+inline TweenAnimationParams ScaleTo(float uniform, float seconds, Engine::Ease ease = Engine::Ease::OutBack) {
+    TweenAnimationParams scale;
+    scale.AnimationTypo = AnimationType::Scale;
+    scale.IsUniformScale = true;
+    scale.IsRelative = false;
+    scale.uniformValue = uniform;
+    scale.Duration = seconds;
+    scale.EaseType = ease;
+    return scale;
+>>>>>>> wt-lv36
 }
 
 }  // namespace Plumwick::Levels::Kit

@@ -38,6 +38,12 @@ inline const Engine::Color BLUE{0.204f, 0.596f, 0.859f, 1.0f};
 inline const Engine::Color PURPLE{0.608f, 0.349f, 0.714f, 1.0f};
 inline const Engine::Color PINK{0.925f, 0.486f, 0.671f, 1.0f};
 inline const Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The colour at another alpha: the faint marks, rings and tints of a scene.
+inline Engine::Color Faded(Engine::Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
 }  // namespace Palette
 
 // Says what a level scene holds, one object at a time, so a level's scene reads as the short list of
