@@ -36,18 +36,6 @@ int32_t EnglishLevelCount() {
     return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
 }
 
-<<<<<<< HEAD
-// The id at the English order's last number (the highest id built so far).
-std::string LastEnglishLevelId() {
-    Plumwick::Content::RegisterLevelOrders();
-    using Plumwick::Levels::LevelOrderTables;
-    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
-    if (table == nullptr) {
-        return "";
-    }
-    const auto last = table->levelOrderDict.find(static_cast<int32_t>(table->levelOrderDict.size()));
-    return last != table->levelOrderDict.end() ? last->second : "";
-=======
 // The id the English order gives the level number; empty when the order has no such number.
 std::string EnglishIdOf(int32_t levelNo) {
     const auto* table = EnglishOrder();
@@ -56,7 +44,6 @@ std::string EnglishIdOf(int32_t levelNo) {
     }
     const auto entry = table->levelOrderDict.find(levelNo);
     return entry != table->levelOrderDict.end() ? entry->second : "";
->>>>>>> wt-lv36
 }
 
 class RunnerTest : public ::testing::Test {
@@ -135,15 +122,6 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
-<<<<<<< HEAD
-    // The last number of the order is the level with the highest id.
-    line.level = EnglishLevelCount();
-    const std::string lastId = LastEnglishLevelId();
-    ASSERT_FALSE(lastId.empty());
-    EXPECT_EQ(Plumwick::App::Run(line), 0);
-    // The one level started is that one: the new player's level 1 is not opened besides it.
-    EXPECT_EQ(log.Count("Integer değeri: " + lastId), 1u);
-=======
     // The last number of the order is the highest id built so far.
     line.level = EnglishLevelCount();
     const std::string id = EnglishIdOf(*line.level);
@@ -151,7 +129,6 @@ TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
     EXPECT_EQ(log.Count("Integer değeri: " + id), 1u);
->>>>>>> wt-lv36
     EXPECT_EQ(log.Count("Integer değeri"), 1u);
 }
 

@@ -4,14 +4,15 @@
 
 namespace Plumwick::Levels::Kit {
 
-// A tween of the own scale to `scale` on x and y (z to 1), not relative to the scale it starts
-// from: a piece growing from nothing or shrinking away.
-inline TweenAnimationParams ScaleTo(float scale, float seconds, float delay = 0.0f,
-                                    Engine::Ease ease = Engine::Ease::OutQuad) {
+// A tween of the own scale to `scale` on every axis, not relative to the scale it starts from: a
+// piece growing from nothing or shrinking away, once, after `delay` seconds.
+inline TweenAnimationParams ScaleTo(float scale, float seconds, Engine::Ease ease = Engine::Ease::OutQuad,
+                                    float delay = 0.0f) {
     TweenAnimationParams grow;
     grow.AnimationTypo = AnimationType::Scale;
+    grow.IsUniformScale = true;
     grow.IsRelative = false;
-    grow.endValueV3 = {scale, scale, 1.0f};
+    grow.uniformValue = scale;
     grow.Duration = seconds;
     grow.Delay = delay;
     grow.EaseType = ease;
@@ -32,7 +33,6 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
-<<<<<<< HEAD
 // A side-to-side shake: `distance` along x and back, `loops` halves of `seconds` each, linear.
 inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
     TweenAnimationParams shake;
@@ -43,19 +43,6 @@ inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
     shake.loopType = Engine::LoopType::Yoyo;
     shake.EaseType = Engine::Ease::Linear;
     return shake;
-=======
-// A scale to `uniform` on every axis (not added to the scale): what grows from nothing, or shrinks
-// to it, plays once.
-inline TweenAnimationParams ScaleTo(float uniform, float seconds, Engine::Ease ease = Engine::Ease::OutBack) {
-    TweenAnimationParams scale;
-    scale.AnimationTypo = AnimationType::Scale;
-    scale.IsUniformScale = true;
-    scale.IsRelative = false;
-    scale.uniformValue = uniform;
-    scale.Duration = seconds;
-    scale.EaseType = ease;
-    return scale;
->>>>>>> wt-lv36
 }
 
 }  // namespace Plumwick::Levels::Kit

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -129,7 +129,7 @@ void Level93::OnBallReleased(size_t ball) {
 }
 
 void Level93::OnPaintClicked(size_t button) {
-    Kit::PlayNamedSound(paint_Brush_SFX);
+    Kit::PlaySoundOnce(paint_Brush_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     Tools::Toucher* toucher = _colorBtns[button].Get();
     if (toucher == nullptr) {
@@ -164,7 +164,7 @@ void Level93::OnPaintClicked(size_t button) {
 }
 
 void Level93::CheckWin() {
-    Kit::PlayNamedSound(thud_Place_Set_SFX);
+    Kit::PlaySoundOnce(thud_Place_Set_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     for (const Engine::Ref<Engine::Transform>& platform : _platforms) {
         if (platform.Get() == nullptr || platform->ChildCount() == 0) {

@@ -12,7 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -141,7 +141,7 @@ void Level96::PlaceBall(BallData& ball, const std::vector<Engine::Ref<Engine::Tr
         settle(ball.index);
         return;
     }
-    Kit::PlayNamedSound(button_Click_SFX);
+    Kit::PlaySoundOnce(button_Click_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     for (int i = 0; i < SLOTS_PER_SIDE; ++i) {
         if (!occupied[static_cast<size_t>(i)]) {
@@ -317,7 +317,7 @@ void Level96::ResetToStartStateWithShake() {
                 }
             });
     resetSeq.SetTarget(*this);
-    Kit::PlayNamedSound(wrong_Shake_SFX);
+    Kit::PlaySoundOnce(wrong_Shake_SFX);
     PlayHaptic(HapticPresetType::Failure);
     Engine::Tweens::DelayedCall(RETURN_POINT_DELAY, [self] {
         Level96* level = self.Get();

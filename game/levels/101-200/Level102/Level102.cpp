@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -215,7 +215,7 @@ void Level102::OnReadyClicked() {
 }
 
 void Level102::PlaySound(const std::string& group) {
-    Kit::PlayNamedSound(group);
+    Kit::PlaySoundOnce(group);
 }
 
 }  // namespace Plumwick::Levels

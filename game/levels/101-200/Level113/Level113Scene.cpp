@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/levels/101-200/Level113/Level113.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Pincher.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -100,20 +101,8 @@ void BuildLevel113Scene(Engine::Scene&) {
                                    trigger.animationParams = {Kit::ScaleYoyo(0.6f, 0.12f)};
                                });
 
-    SceneBuilder burst = SceneBuilder::Object("TargetBurst");
-    auto& particles = burst.Object().AddComponent<Engine::ParticleSystem>();
-    particles.Main().loop = false;
-    particles.Main().playOnAwake = false;
-    particles.Main().duration = 0.5f;
-    particles.Main().startLifetime = {0.3f, 0.6f};
-    particles.Main().startSpeed = {1.5f, 3.5f};
-    particles.Main().startSize = {0.08f, 0.16f};
-    particles.Main().startColor = Palette::ORANGE;
-    particles.Emission().rateOverTime = 0.0f;
-    particles.Emission().bursts = {{.time = 0.0f, .count = 20}};
-    particles.Shape().radius = 0.15f;
-    particles.SetSortingOrder(6);
-    burst.Active(false);
+    Engine::ParticleSystem& particles = Kit::BuildBurst("TargetBurst", nullptr, Palette::ORANGE, 0.15f, 20);
+    particles.GetSceneObject().SetActive(false);
 
     Level113& level = SceneBuilder::Object("Level113").With<Level113>().Get<Level113>();
     level._circle = &circle.Get<Tools::Pincher>();

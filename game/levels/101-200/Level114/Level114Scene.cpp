@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/101-200/Level114/Level114.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -41,23 +42,6 @@ const SmallBall SMALL_BALLS[] = {
     {1.3f, -2.0f, -120.0f, Palette::ORANGE},
     {0.0f, -0.5f, 90.0f, Palette::PURPLE},
 };
-
-Engine::ParticleSystem& Burst(SceneBuilder& owner, const std::string& name, const Engine::Color& color) {
-    auto& particles = owner.Child(name).Object().AddComponent<Engine::ParticleSystem>();
-    particles.Main().loop = false;
-    particles.Main().playOnAwake = false;
-    particles.Main().duration = 0.5f;
-    particles.Main().startLifetime = {0.3f, 0.6f};
-    particles.Main().startSpeed = {2.0f, 4.0f};
-    particles.Main().startSize = {0.1f, 0.2f};
-    particles.Main().startColor = color;
-    particles.Main().simulationSpace = Engine::ParticleSimulationSpace::World;
-    particles.Emission().rateOverTime = 0.0f;
-    particles.Emission().bursts = {{.time = 0.0f, .count = 24}};
-    particles.Shape().radius = 0.3f;
-    particles.SetSortingOrder(8);
-    return particles;
-}
 
 Level114::BallData BuildSmallBall(int number, const SmallBall& setup) {
     const std::string name = "SmallBall" + std::to_string(number);
@@ -104,7 +88,8 @@ void BuildLevel114Scene(Engine::Scene&) {
     box.Child("BoxBand").Scale(1.0f, 0.16f).Shape(Engine::SpriteShape::Rect, Palette::RED).Order(4);
     // The burst stays when the box goes: it lies beside it, not under it.
     SceneBuilder boxBurstHolder = SceneBuilder::Object("BoxBurst").At(0.0f, BOX_Y);
-    Engine::ParticleSystem& boxBurst = Burst(boxBurstHolder, "BoxBurstParticles", Palette::ORANGE);
+    Engine::ParticleSystem& boxBurst = Kit::BuildBurst(
+        "BoxBurstParticles", &boxBurstHolder.Object().GetTransform(), Palette::ORANGE, 0.3f, 24);
 
     Level114& level = SceneBuilder::Object("Level114").With<Level114>().Get<Level114>();
     int number = 1;
@@ -137,7 +122,8 @@ void BuildLevel114Scene(Engine::Scene&) {
                                .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                    trigger.animationParams = {Kit::ScaleYoyo(0.4f, 0.12f)};
                                });
-    Engine::ParticleSystem& playerBurst = Burst(player, "PlayerBurst", Palette::RED);
+    Engine::ParticleSystem& playerBurst =
+        Kit::BuildBurst("PlayerBurst", &player.Object().GetTransform(), Palette::RED, 0.3f, 24);
 
     level._dragger = &centre.Get<Tools::Dragger>();
     level._boxDeadParticle = &boxBurst;

@@ -41,7 +41,7 @@ Tools::SwitcherItem& BuildCard(Level116& level, size_t index) {
                             .With<Tools::SwitcherItem>();
     SceneBuilder outline =
         card.Child("Outline").Scale(0.0f, 0.0f).With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS)};
+            trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS, Engine::Ease::OutBack)};
         });
     outline.Child("OutlineShape")
         .Scale(CARD_WIDTH + 0.2f, CARD_HEIGHT + 0.2f)

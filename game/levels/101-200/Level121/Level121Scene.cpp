@@ -48,7 +48,7 @@ std::string TermLabel(const TermSetup& term) {
 AnimationTrigger& Vanishing(SceneBuilder& piece) {
     return piece
         .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            trigger.animationParams = {Kit::ScaleTo(0.0f, 0.35f, 0.2f, Engine::Ease::InQuad)};
+            trigger.animationParams = {Kit::ScaleTo(0.0f, 0.35f, Engine::Ease::InQuad, 0.2f)};
         })
         .Get<AnimationTrigger>();
 }
@@ -123,7 +123,7 @@ void BuildLevel121Scene(Engine::Scene&) {
             .Text("0", ZERO_FONT_SIZE, Palette::INK)
             .Order(4)
             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                trigger.animationParams = {Kit::ScaleTo(1.0f, 0.35f, 0.4f, Engine::Ease::OutBack)};
+                trigger.animationParams = {Kit::ScaleTo(1.0f, 0.35f, Engine::Ease::OutBack, 0.4f)};
             })
             .With<Tools::AutoColorTween>(
                 [](Tools::AutoColorTween& tween) { tween.startColor = Palette::INK; });
@@ -134,7 +134,7 @@ void BuildLevel121Scene(Engine::Scene&) {
             .Shape(Engine::SpriteShape::Ring, Palette::INK, Engine::ShapeOptions{.innerRatio = 0.9f})
             .Order(3)
             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                trigger.animationParams = {Kit::ScaleTo(ZERO_RING, 0.45f, 0.5f, Engine::Ease::OutBack)};
+                trigger.animationParams = {Kit::ScaleTo(ZERO_RING, 0.45f, Engine::Ease::OutBack, 0.5f)};
             })
             .With<Tools::AutoColorTween>(
                 [](Tools::AutoColorTween& tween) { tween.startColor = Palette::INK; });

@@ -12,6 +12,7 @@
 #include "game/levels/101-200/Level129/Level129.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
@@ -48,24 +49,6 @@ SceneBuilder Bar(int row, Engine::Transform& parent) {
         .Tag("CustomTag1")
         .BoxCollider({1.0f, 1.0f}, true)
         .Body(Engine::RigidbodyType2D::Kinematic, 0.0f);
-}
-
-// World-space sparks, so they stay where the circle burst while it goes back to its start.
-Engine::ParticleSystem& Explosion(SceneBuilder& circle) {
-    auto& particles = circle.Child("CircleExplosion").Object().AddComponent<Engine::ParticleSystem>();
-    particles.Main().loop = false;
-    particles.Main().playOnAwake = false;
-    particles.Main().duration = 0.5f;
-    particles.Main().startLifetime = {0.35f, 0.6f};
-    particles.Main().startSpeed = {2.0f, 4.0f};
-    particles.Main().startSize = {0.1f, 0.2f};
-    particles.Main().startColor = Palette::RED;
-    particles.Main().simulationSpace = Engine::ParticleSimulationSpace::World;
-    particles.Emission().rateOverTime = 0.0f;
-    particles.Emission().bursts = {{.time = 0.0f, .count = 24}};
-    particles.Shape().radius = 0.2f;
-    particles.SetSortingOrder(7);
-    return particles;
 }
 
 }  // namespace
@@ -127,7 +110,8 @@ void BuildLevel129Scene(Engine::Scene&) {
         trace.traceSpawningDistance = 0.12f;
         trace.stopTracesWhenNotMoving = true;
     });
-    Engine::ParticleSystem& explosion = Explosion(circle);
+    Engine::ParticleSystem& explosion =
+        Kit::BuildBurst("CircleExplosion", &circle.Object().GetTransform(), Palette::RED, 0.2f, 24);
 
     SceneBuilder socket =
         SceneBuilder::Object("ElectricBox")

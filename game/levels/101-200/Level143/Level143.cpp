@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -171,7 +171,7 @@ void Level143::Settle(size_t ball, int box) {
     if (Engine::Transform* slot = _boxes[static_cast<size_t>(box)].Slot.Get()) {
         data.SnapTo(*slot);
     }
-    Kit::PlayNamedSound(slideSet);
+    Kit::PlaySoundOnce(slideSet);
     PlayHaptic(HapticPresetType::SoftImpact);
     if (AnimationTrigger* place = data.placeAnimation.Get()) {
         place->TriggerAnimation();

@@ -155,12 +155,13 @@ void BuildLevel147Scene(Engine::Scene&) {
                                  tween.targetColor = Palette::GREEN;
                              });
     level.AddColorItemOnSuccess(&board.Get<Tools::AutoColorTween>());
-    SceneBuilder outline = SceneBuilder::Object("Outline")
-                               .At(0.0f, GRID_Y, 0.6f)
-                               .Scale(0.0f, 0.0f)
-                               .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                   trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS)};
-                               });
+    SceneBuilder outline =
+        SceneBuilder::Object("Outline")
+            .At(0.0f, GRID_Y, 0.6f)
+            .Scale(0.0f, 0.0f)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS, Engine::Ease::OutBack)};
+            });
     outline.Child("OutlineShape")
         .Scale(grid + 0.4f, grid + 0.4f)
         .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN, Engine::ShapeOptions{.cornerRadius = 0.06f})

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/101-200/Level147/Level147_Item.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -83,7 +83,7 @@ void Level147_Slot::SwapItems(Level147_Item& incoming) {
     MoveInto(incoming, *this);
     if (mine != nullptr && oldSlot != nullptr) {
         const std::string whoosh = Move_Whoosh_Short;
-        MoveInto(*mine, *oldSlot, [whoosh] { Kit::PlayNamedSound(whoosh); });
+        MoveInto(*mine, *oldSlot, [whoosh] { Kit::PlaySoundOnce(whoosh); });
     }
     _onRequestCheckWin.Invoke();
 }

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -44,7 +44,7 @@ void Level148::Start() {
     }
     // A row that starts in order is solved at once.
     CheckWin();
-    Kit::PlayNamedSound(_dice);
+    Kit::PlaySoundOnce(_dice);
 }
 
 void Level148::OnDragStarted(size_t item) {
@@ -118,7 +118,7 @@ void Level148::OnDragEnded(size_t item) {
     SlideTo(item, dragged.HasPending ? dragged.PendingPos : dragged.DragStartPos, true);
     Play(dragged.placeAnimation);
     ClearDragState(dragged);
-    Kit::PlayNamedSound(_whoosh);
+    Kit::PlaySoundOnce(_whoosh);
 }
 
 void Level148::SlideTo(size_t item, const glm::vec3& position, bool checkWinAfter) {

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/101-200/Level157/Level157.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -54,23 +55,12 @@ void Wall(const char* name, float x, float y, float width, float height) {
         .BoxCollider({1.0f, 1.0f});
 }
 
+// The triangle's own shards: small triangles flying out, idle until it shatters.
 void Shards(SceneBuilder& triangle, const Engine::Color& color) {
-    SceneBuilder shards = triangle.Child(std::string(triangle.Object().Name()) + "Shards");
-    auto& particles = shards.Object().AddComponent<Engine::ParticleSystem>();
-    particles.Main().loop = false;
-    particles.Main().playOnAwake = false;
-    particles.Main().duration = 0.5f;
-    particles.Main().startLifetime = {0.3f, 0.6f};
-    particles.Main().startSpeed = {2.0f, 4.5f};
-    particles.Main().startSize = {0.08f, 0.18f};
-    particles.Main().startColor = color;
-    particles.Main().simulationSpace = Engine::ParticleSimulationSpace::World;
-    particles.Emission().rateOverTime = 0.0f;
-    particles.Emission().bursts = {{.time = 0.0f, .count = 20}};
-    particles.Shape().radius = 0.3f;
-    particles.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Triangle));
-    particles.SetSortingOrder(6);
-    shards.Active(false);
+    Engine::ParticleSystem& shards = Kit::BuildBurst(std::string(triangle.Object().Name()) + "Shards",
+                                                     &triangle.Object().GetTransform(), color, 0.3f, 20);
+    shards.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Triangle));
+    shards.GetSceneObject().SetActive(false);
 }
 
 }  // namespace
