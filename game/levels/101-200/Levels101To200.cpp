@@ -1,14 +1,15 @@
 #include "game/levels/101-200/Levels101To200.h"
 
-#include <vector>
-
+#include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
 namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
-const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {};
+const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {166, &BuildLevel166Scene},
+};
 
 }  // namespace
 
