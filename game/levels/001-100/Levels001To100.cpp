@@ -86,6 +86,7 @@
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level88/Level88Scene.h"
+#include "game/levels/001-100/Level89/Level89Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -179,6 +180,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
     {88, &BuildLevel88Scene},
+    {89, &BuildLevel89Scene},
     {100, &BuildLevel100Scene},
 };
 
