@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Animations/TweenAnimationParams.h"
 
 namespace Plumwick::Levels::Kit {
@@ -16,6 +18,24 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     swell.loopType = Engine::LoopType::Yoyo;
     swell.EaseType = ease;
     return swell;
+}
+
+// A ring or flash that swells to the own scale `size` while it fades: from full to the alpha it rests
+// at (a sprite kept clear between plays), or, with `fromFull` off, from the alpha it has to clear.
+inline std::vector<TweenAnimationParams> SwellAndFade(float size, float seconds, bool fromFull = true) {
+    TweenAnimationParams grow;
+    grow.AnimationTypo = AnimationType::Scale;
+    grow.IsRelative = false;
+    grow.endValueV3 = {size, size, 1.0f};
+    grow.Duration = seconds;
+    TweenAnimationParams fade;
+    fade.AnimationTypo = AnimationType::Fade;
+    fade.IsRelative = false;
+    fade.IsFrom = fromFull;
+    fade.fadeValue = fromFull ? 1.0f : 0.0f;
+    fade.Duration = seconds;
+    fade.EaseType = Engine::Ease::InQuad;
+    return {grow, fade};
 }
 
 }  // namespace Plumwick::Levels::Kit

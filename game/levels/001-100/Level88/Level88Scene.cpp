@@ -10,6 +10,7 @@
 #include "game/levels/001-100/Level88/Level88.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -74,20 +75,6 @@ TweenAnimationParams Step(AnimationType type, glm::vec3 end, float seconds) {
     step.endValueV3 = end;
     step.Duration = seconds;
     return step;
-}
-
-// A swell that fades out: the colour swap around a ball, the win around a holder.
-std::vector<TweenAnimationParams> Pulse(float scale, bool fadeIn) {
-    TweenAnimationParams grow = Step(AnimationType::Scale, {scale, scale, 1.0f}, 0.4f);
-    grow.IsRelative = false;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.IsFrom = fadeIn;
-    fade.fadeValue = fadeIn ? 1.0f : 0.0f;
-    fade.Duration = 0.4f;
-    fade.EaseType = Engine::Ease::InQuad;
-    return {grow, fade};
 }
 
 struct Wall {
@@ -190,8 +177,9 @@ Engine::Ref<Engine::SceneObject> BuildBall(int index, bool red, const Level88& l
         .Shape(Engine::SpriteShape::Ring, Engine::Color{color.r, color.g, color.b, 0.0f},
                Engine::ShapeOptions{.innerRatio = 0.8f})
         .Order(5)
-        .With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = Pulse(2.0f, false); });
+        .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+            trigger.animationParams = Kit::SwellAndFade(2.0f, 0.4f, false);
+        });
     ball.Child(name + "Colour").CircleCollider(0.5f).Tag(red ? Level88::RED_TAG : Level88::BLUE_TAG);
     return ball.Object();
 }
@@ -219,7 +207,7 @@ Engine::Ref<Tools::TriggerEmitter> BuildHolder(int index, Level88& level) {
                Engine::ShapeOptions{.innerRatio = 0.8f})
         .Order(2)
         .With<AnimationTrigger>(
-            [](AnimationTrigger& trigger) { trigger.animationParams = Pulse(1.8f, true); });
+            [](AnimationTrigger& trigger) { trigger.animationParams = Kit::SwellAndFade(1.8f, 0.4f); });
     level.AddColorItemOnSuccess(&holder.Get<Tools::AutoColorTween>());
     return holder.Get<Tools::TriggerEmitter>();
 }

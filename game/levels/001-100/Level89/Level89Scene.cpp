@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/001-100/Level89/Level89.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/shell/Localization/LevelText.h"
@@ -56,23 +56,6 @@ const NumberSpot NUMBERS[] = {
     {4, -2.1f, -4.3f}, {5, 0.0f, -4.3f}, {6, 2.1f, -4.3f},
 };
 
-// The ring swells out of the dial and fades from full to clear.
-std::vector<TweenAnimationParams> SnapRing() {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsRelative = false;
-    grow.endValueV3 = {DIAL_SIZE * 1.45f, DIAL_SIZE * 1.45f, 1.0f};
-    grow.Duration = 0.45f;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.IsFrom = true;
-    fade.fadeValue = 1.0f;
-    fade.Duration = 0.45f;
-    fade.EaseType = Engine::Ease::InQuad;
-    return {grow, fade};
-}
-
 Level89::Dial BuildDial(int index, const DialSpot& spot, Level89& level) {
     const std::string name = "Dial" + std::to_string(index + 1);
     SceneBuilder root = SceneBuilder::Object(name)
@@ -84,13 +67,14 @@ Level89::Dial BuildDial(int index, const DialSpot& spot, Level89& level) {
                                 rotator.clampAngle = false;
                             })
                             .With<Tools::Toucher>();
-    SceneBuilder ring =
-        root.Child(name + "Ring")
-            .Scale(DIAL_SIZE, DIAL_SIZE)
-            .Shape(Engine::SpriteShape::Ring, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f},
-                   Engine::ShapeOptions{.innerRatio = 0.85f})
-            .Order(1)
-            .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = SnapRing(); });
+    SceneBuilder ring = root.Child(name + "Ring")
+                            .Scale(DIAL_SIZE, DIAL_SIZE)
+                            .Shape(Engine::SpriteShape::Ring, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f},
+                                   Engine::ShapeOptions{.innerRatio = 0.85f})
+                            .Order(1)
+                            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                                trigger.animationParams = Kit::SwellAndFade(DIAL_SIZE * 1.45f, 0.45f);
+                            });
     root.Child(name + "Rim")
         .Scale(DIAL_SIZE + 2.0f * RIM, DIAL_SIZE + 2.0f * RIM)
         .Shape(Engine::SpriteShape::Circle, Palette::INK_SOFT)

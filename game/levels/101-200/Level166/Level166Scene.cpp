@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/101-200/Level166/Level166.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -47,24 +47,6 @@ void AddSounds() {
     SceneBuilder::Sound(WIN_SFX, {Engine::SoundSynthesizer::Sweep(520.0f, 1040.0f, 0.35f)});
 }
 
-// The ring swells out of the ball and fades from full to clear.
-std::vector<TweenAnimationParams> RingPulse() {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsRelative = false;
-    grow.endValueV3 = {BALL_SIZE * RING_GROWTH, BALL_SIZE * RING_GROWTH, 1.0f};
-    grow.Duration = RING_SECONDS;
-    grow.EaseType = Engine::Ease::OutQuad;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.IsFrom = true;
-    fade.fadeValue = 1.0f;
-    fade.Duration = RING_SECONDS;
-    fade.EaseType = Engine::Ease::InQuad;
-    return {grow, fade};
-}
-
 Level166::Ball BuildBall(Level166& level, const Spot& spot) {
     const std::string name = "Day" + std::to_string(spot.day);
     SceneBuilder root = SceneBuilder::Object(name)
@@ -80,7 +62,9 @@ Level166::Ball BuildBall(Level166& level, const Spot& spot) {
             .Scale(BALL_SIZE, BALL_SIZE)
             .Shape(Engine::SpriteShape::Ring, level.normalColor, Engine::ShapeOptions{.innerRatio = 0.8f})
             .Order(1)
-            .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = RingPulse(); });
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                trigger.animationParams = Kit::SwellAndFade(BALL_SIZE * RING_GROWTH, RING_SECONDS);
+            });
     SceneBuilder face = root.Child(name + "Face")
                             .Scale(BALL_SIZE, BALL_SIZE)
                             .Shape(Engine::SpriteShape::Circle, level.normalColor)

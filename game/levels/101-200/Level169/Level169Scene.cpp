@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/101-200/Level169/Level169.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -34,24 +34,6 @@ constexpr float FLASH_SECONDS = 0.35f;
 // middle box (or the left and the right one) turns them all white.
 constexpr int START_INDEX[SIDE * SIDE] = {1, 1, 1, 1, 0, 1, 1, 1, 1};
 
-// The flash swells out behind the box and fades from full to clear.
-std::vector<TweenAnimationParams> Flash() {
-    TweenAnimationParams grow;
-    grow.AnimationTypo = AnimationType::Scale;
-    grow.IsRelative = false;
-    grow.endValueV3 = {BOX_SIZE * FLASH_GROWTH, BOX_SIZE * FLASH_GROWTH, 1.0f};
-    grow.Duration = FLASH_SECONDS;
-    grow.EaseType = Engine::Ease::OutQuad;
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.IsFrom = true;
-    fade.fadeValue = 1.0f;
-    fade.Duration = FLASH_SECONDS;
-    fade.EaseType = Engine::Ease::InQuad;
-    return {grow, fade};
-}
-
 std::string BoxName(int row, int column) {
     return "Box" + std::to_string(row * SIDE + column + 1);
 }
@@ -69,7 +51,9 @@ Level169::BoxItem BuildBox(Level169& level, int row, int column) {
         .Scale(BOX_SIZE, BOX_SIZE)
         .Shape(Engine::SpriteShape::RoundedRect, color)
         .Order(2)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = Flash(); });
+        .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+            trigger.animationParams = Kit::SwellAndFade(BOX_SIZE * FLASH_GROWTH, FLASH_SECONDS);
+        });
     SceneBuilder face = root.Child(name + "Face")
                             .Scale(BOX_SIZE, BOX_SIZE)
                             .Shape(Engine::SpriteShape::RoundedRect, color)
