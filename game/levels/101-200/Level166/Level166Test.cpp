@@ -161,4 +161,18 @@ TEST(Level166Test, AClearingKeepsTheMarkedStartColourOfTheColourTween) {
         LevelOf().normalColor, "a wrong ball never takes it");
 }
 
+// The win flag is set half a second after the last right day; a tap before that still counts as a
+// wrong day, yet the win goes on.
+TEST(Level166Test, AWrongDayJustAfterTheLastRightOneWarnsButTheWinGoesOn) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    Engine::Audio::Silent().ClearRecord();
+    TapDays(harness, {2, 5, 7, 1});
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u);
+    harness.RunFor(0.6);
+    TapDays(harness, {3});
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WRONG_SFX).size(), 1u) << "taps end once the win flag is set";
+    EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
+}
+
 }  // namespace
