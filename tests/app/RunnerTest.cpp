@@ -32,6 +32,21 @@ int32_t EnglishLevelCount() {
     return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
 }
 
+// The number at which the game's English order lists the level with this id; 0 when it is not listed.
+int32_t EnglishNumberOf(const std::string& id) {
+    Plumwick::Content::RegisterLevelOrders();
+    using Plumwick::Levels::LevelOrderTables;
+    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+    if (table != nullptr) {
+        for (const auto& [number, listed] : table->levelOrderDict) {
+            if (listed == id) {
+                return number;
+            }
+        }
+    }
+    return 0;
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
@@ -108,8 +123,9 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
-    // The last number of the order is the level with id 100.
-    line.level = EnglishLevelCount();
+    // Numbers follow the built levels: the number of the level with id 100 is its rank among them.
+    line.level = EnglishNumberOf("100");
+    ASSERT_GT(line.level, 0);
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
     EXPECT_EQ(log.Count("Integer değeri: 100"), 1u);
