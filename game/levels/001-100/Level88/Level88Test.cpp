@@ -187,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level88Solve, ::testing::Values("en",
 TEST(Level88Test, ABlueBallInAHolderShakesThenResetsTheWholeLevel) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
+    std::vector<Engine::Color> startColors;
+    for (int ball = 1; ball <= 4; ++ball) {
+        startColors.push_back(
+            harness.Get("Ball" + std::to_string(ball)).GetComponent<Engine::SpriteRenderer>()->GetColor());
+        EXPECT_EQ(harness.Get("Ball" + std::to_string(ball)).Tag(), Level88::BALL_TAG);
+    }
     BreakWall(harness, "Left");
     BreakWall(harness, "Right");
     DragBall(harness, 1, {{HOLDER_X, ROW_Y[0], 0.0f}});
@@ -214,6 +220,10 @@ TEST(Level88Test, ABlueBallInAHolderShakesThenResetsTheWholeLevel) {
         EXPECT_NEAR(at.y, ROW_Y[ball - 1], 0.15f) << "ball " << ball;
         EXPECT_EQ(harness.Get("Ball" + std::to_string(ball)).Tag(), Level88::BALL_TAG);
         EXPECT_EQ(ColourTag(harness, ball), ball < 4 ? Level88::RED_TAG : Level88::BLUE_TAG);
+        const Engine::Color shown =
+            harness.Get("Ball" + std::to_string(ball)).GetComponent<Engine::SpriteRenderer>()->GetColor();
+        EXPECT_EQ(shown, startColors[static_cast<size_t>(ball - 1)])
+            << "the reset state is the start state, ball " << ball;
     }
     for (const Engine::Ref<Plumwick::Tools::TriggerEmitter>& holder : LevelOf()._holders) {
         EXPECT_TRUE(holder->isActive);
