@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
@@ -161,6 +162,22 @@ TEST(Level89Test, ADialWhoseNumberIsNotOnTheBoardNeverSolvesAndTheLevelCannotBeW
     EXPECT_TRUE(LevelOf().dials[3].IsSolved);
     EXPECT_FALSE(LevelOf().Locked());
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
+}
+
+TEST(Level89Test, WithoutTheSnapADialStaysWhereItWasLetGoSilentlyButStillLocksAndLightsItsNumber) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    LevelOf().dials[2].snapWhenCorrect = false;
+    Engine::Audio::Silent().ClearRecord();
+    const float target = TargetDegrees(harness, 2);
+    TurnDial(harness, 2, target + 3.0f);
+    harness.RunFor(0.3);
+    EXPECT_TRUE(LevelOf().dials[2].IsSolved);
+    EXPECT_FALSE(LevelOf().dials[2].rotator->isActive);
+    EXPECT_NEAR(std::remainder(ArrowDegrees(2) - target, 360.0f), 3.0f, 0.5f);
+    EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(SLIDE_SET_SFX).empty());
+    const Engine::Color lit = harness.Get("Number3").GetComponent<Engine::TextRenderer>()->GetColor();
+    EXPECT_NEAR(lit.g, LevelOf().idleDialColor.g, 0.02f) << "the number takes the dial colour";
 }
 
 }  // namespace
