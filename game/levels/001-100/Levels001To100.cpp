@@ -85,6 +85,8 @@
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/001-100/Level88/Level88Scene.h"
+#include "game/levels/001-100/Level89/Level89Scene.h"
 #include "game/levels/001-100/Level93/Level93Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level95/Level95Scene.h"
@@ -181,6 +183,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
+    {88, &BuildLevel88Scene},
+    {89, &BuildLevel89Scene},
     {93, &BuildLevel93Scene},
     {94, &BuildLevel94Scene},
     {95, &BuildLevel95Scene},

@@ -22,6 +22,8 @@
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
+#include "game/levels/101-200/Level166/Level166Scene.h"
+#include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -51,6 +53,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
     {157, &BuildLevel157Scene},
+    {166, &BuildLevel166Scene},
+    {169, &BuildLevel169Scene},
 };
 
 }  // namespace

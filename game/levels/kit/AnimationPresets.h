@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Animations/TweenAnimationParams.h"
 
 namespace Plumwick::Levels::Kit {
@@ -43,6 +45,24 @@ inline TweenAnimationParams Shake(float distance, float seconds, int loops) {
     shake.loopType = Engine::LoopType::Yoyo;
     shake.EaseType = Engine::Ease::Linear;
     return shake;
+}
+
+// A ring or flash that swells to the own scale `size` while it fades: from full to the alpha it rests
+// at (a sprite kept clear between plays), or, with `fromFull` off, from the alpha it has to clear.
+inline std::vector<TweenAnimationParams> SwellAndFade(float size, float seconds, bool fromFull = true) {
+    TweenAnimationParams grow;
+    grow.AnimationTypo = AnimationType::Scale;
+    grow.IsRelative = false;
+    grow.endValueV3 = {size, size, 1.0f};
+    grow.Duration = seconds;
+    TweenAnimationParams fade;
+    fade.AnimationTypo = AnimationType::Fade;
+    fade.IsRelative = false;
+    fade.IsFrom = fromFull;
+    fade.fadeValue = fromFull ? 1.0f : 0.0f;
+    fade.Duration = seconds;
+    fade.EaseType = Engine::Ease::InQuad;
+    return {grow, fade};
 }
 
 }  // namespace Plumwick::Levels::Kit
