@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/app/Runtime.h"
+#include "engine/async/MainThreadQueue.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "game/ads/AdPlaceholder.h"
+#include "game/analytics/ServiceStandIn.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -50,6 +52,16 @@ void AdScriptBook::Reset() {
     const std::lock_guard lock(_mutex);
     _default = AdScript{};
     _units.clear();
+}
+
+void AnswerOnMainThread(Analytics::ServiceStandIn& standIn, std::function<void()> answer) {
+    standIn.Answer([answer = std::move(answer)]() mutable {
+        if (Engine::MainThreadQueue::IsMainThread()) {
+            answer();
+        } else {
+            Engine::MainThreadQueue::Post(std::move(answer));
+        }
+    });
 }
 
 void AfterUnscaledSeconds(double seconds, std::function<void()> action) {

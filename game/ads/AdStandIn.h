@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace Plumwick::Analytics {
+class ServiceStandIn;
+}
+
 namespace Plumwick::Ads {
 
 // When a shown rewarded advertisement of a stand-in pays out.
@@ -61,6 +65,10 @@ struct ShownAdCallbacks final {
 // Puts the placeholder up for one shown advertisement and plays its script: displayed at once,
 // the reward as scripted (rewarded units only), hidden when it closes. Main thread.
 void PresentAd(const std::string& title, const AdScript& script, bool rewarded, ShownAdCallbacks callbacks);
+
+// Answers through the stand-in (its delay, hold and thread), then moves on to the main thread when
+// the answer thread was another, for SDKs that promise main-thread callbacks.
+void AnswerOnMainThread(Analytics::ServiceStandIn& standIn, std::function<void()> answer);
 
 // Runs `action` on the main thread after `seconds` of the engine's unscaled clock (0: at the next
 // task step). Started from the main thread; dropped when the engine shuts down first.

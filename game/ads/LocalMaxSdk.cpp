@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/async/MainThreadQueue.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -32,16 +31,9 @@ LocalMaxSdk& LocalMaxSdk::Instance() {
 }
 
 void LocalMaxSdk::AnswerOnMain(std::function<void()> answer) {
-    _standIn.Answer([generation = _generation, answer = std::move(answer)]() mutable {
-        auto guarded = [generation, answer = std::move(answer)] {
-            if (generation == Instance()._generation) {
-                answer();
-            }
-        };
-        if (Engine::MainThreadQueue::IsMainThread()) {
-            guarded();
-        } else {
-            Engine::MainThreadQueue::Post(std::move(guarded));
+    AnswerOnMainThread(_standIn, [generation = _generation, answer = std::move(answer)] {
+        if (generation == Instance()._generation) {
+            answer();
         }
     });
 }

@@ -110,6 +110,7 @@ protected:
     // Answers the pending caller once and forgets it.
     void AnswerInterstitial(bool shown);
     void AnswerRewarded(RewardedAdResult result);
+    void OnRevenuePaid(const std::string& adUnitId, const MaxAdInfo& adInfo);
     // Subscribes to an SDK callback until this component is destroyed.
     template <typename SdkEvent, typename Handler>
     void SubscribeSdk(SdkEvent& event, Handler handler) {
@@ -145,7 +146,6 @@ private:
     void OnRewardedDisplayed(const std::string& adUnitId);
     void OnRewardedHidden(const std::string& adUnitId);
     void OnRewardReceived(const std::string& adUnitId);
-    void OnRevenuePaid(const std::string& adUnitId, const MaxAdInfo& adInfo);
     void UnsubscribeBanner();
 
     std::vector<std::function<void()>> _sdkUnsubscribers;
