@@ -14,7 +14,7 @@ namespace {
 
 namespace Ui = ShellUi;
 
-const Engine::Color PANEL{0.02f, 0.02f, 0.03f, 1.0f};
+const Engine::Color PANEL{0.10f, 0.11f, 0.14f, 1.0f};
 constexpr glm::vec2 TITLE_SIZE{900.0f, 200.0f};
 constexpr glm::vec2 NOTE_SIZE{900.0f, 120.0f};
 constexpr float NOTE_OFFSET = -160.0f;
