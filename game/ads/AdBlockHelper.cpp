@@ -63,7 +63,8 @@ void ReadList(const json& object, std::string_view name, std::vector<std::string
     }
 }
 
-void ReadMap(const json& object, std::string_view name, std::map<std::string, std::vector<std::string>>& into) {
+void ReadMap(const json& object, std::string_view name,
+             std::map<std::string, std::vector<std::string>>& into) {
     const json* member = Member(object, name);
     if (member != nullptr && !member->is_null()) {
         into = member->get<std::map<std::string, std::vector<std::string>>>();
@@ -122,15 +123,24 @@ PerNetwork<Entry> ReadPerNetwork(const json& document, Read read) {
 template <typename Entry>
 const std::optional<Entry>* ForNetwork(const PerNetwork<Entry>& networks, std::string_view adNetwork) {
     const std::string name = ToLowerInvariant(adNetwork);
-    if (name == AdConstants::Admob) return &networks.Admob;
-    if (name == AdConstants::Applovin) return &networks.Applovin;
-    if (name == AdConstants::AmazonAPS) return &networks.AmazonAps;
-    if (name == AdConstants::Odeeo) return &networks.Odeeo;
-    if (name == AdConstants::ImmersiveAds) return &networks.ImmersiveAds;
-    if (name == AdConstants::AppOpen) return &networks.AppOpen;
-    if (name == AdConstants::AudioMob) return &networks.AudioMob;
-    if (name == AdConstants::AdInMo) return &networks.AdInMo;
-    if (name == AdConstants::PlayGap) return &networks.PlayGap;
+    if (name == AdConstants::Admob)
+        return &networks.Admob;
+    if (name == AdConstants::Applovin)
+        return &networks.Applovin;
+    if (name == AdConstants::AmazonAPS)
+        return &networks.AmazonAps;
+    if (name == AdConstants::Odeeo)
+        return &networks.Odeeo;
+    if (name == AdConstants::ImmersiveAds)
+        return &networks.ImmersiveAds;
+    if (name == AdConstants::AppOpen)
+        return &networks.AppOpen;
+    if (name == AdConstants::AudioMob)
+        return &networks.AudioMob;
+    if (name == AdConstants::AdInMo)
+        return &networks.AdInMo;
+    if (name == AdConstants::PlayGap)
+        return &networks.PlayGap;
     return nullptr;
 }
 
@@ -197,7 +207,8 @@ bool RangesMatch(const std::vector<std::string>& ranges, int memory) {
     return false;
 }
 
-bool MapMatches(const std::map<std::string, std::vector<std::string>>& ranges, const std::string& key, int memory) {
+bool MapMatches(const std::map<std::string, std::vector<std::string>>& ranges, const std::string& key,
+                int memory) {
     const auto found = ranges.find(key);
     return found != ranges.end() && RangesMatch(found->second, memory);
 }
@@ -267,7 +278,7 @@ bool AdBlockHelper::IsAdTypeBlockedForDevice(std::string_view deviceModel, std::
         return true;
     }
     const std::string type = ToLowerInvariant(adType);
-    const std::string* list = type == AdConstants::Banner    ? &models->Banner
+    const std::string* list = type == AdConstants::Banner     ? &models->Banner
                               : type == AdConstants::Inter    ? &models->Inter
                               : type == AdConstants::Rewarded ? &models->Rewarded
                                                               : nullptr;
@@ -308,7 +319,8 @@ void AdBlockHelper::LogDeviceModelIfNotLoggedBefore() {
     }
     const std::string model = Engine::DeviceInfo::DeviceModel();
     const int memory = Engine::DeviceInfo::SystemMemorySize();
-    Engine::Log::Info("c_deviceModel : deviceModel: '" + model + "' deviceRam: '" + std::to_string(memory) + "'");
+    Engine::Log::Info("c_deviceModel : deviceModel: '" + model + "' deviceRam: '" + std::to_string(memory) +
+                      "'");
     if (IsLoggedDeviceModelBefore()) {
         return;
     }

@@ -75,8 +75,8 @@ public:
 class AdBlockHelper final {
 public:
     using JsonGetter = std::function<std::string()>;
-    using LogFirebaseEventAction =
-        std::function<void(const std::string& eventName, std::vector<Analytics::AnalyticsParameter> parameters)>;
+    using LogFirebaseEventAction = std::function<void(const std::string& eventName,
+                                                      std::vector<Analytics::AnalyticsParameter> parameters)>;
 
     static constexpr const char* LOGGED_DEVICE_MODEL_KEY = "isLoggedDeviceModelBefore";
     static constexpr const char* DEVICE_MODEL_EVENT = "c_deviceModel";

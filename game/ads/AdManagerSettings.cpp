@@ -53,8 +53,8 @@ std::shared_ptr<const AdManagerSettings>& CurrentSlot() {
 }  // namespace
 
 bool AdManagerSettings::IsNeftaActive() const {
-    return _isNeftaActive4Android && !_neftaAndroidAppId.empty() && !_maxAndroidInterstitialAdUnitIdB.empty() &&
-           !_maxAndroidRewardedAdUnitIdB.empty();
+    return _isNeftaActive4Android && !_neftaAndroidAppId.empty() &&
+           !_maxAndroidInterstitialAdUnitIdB.empty() && !_maxAndroidRewardedAdUnitIdB.empty();
 }
 
 std::string AdManagerSettings::NeftaAppId() const {

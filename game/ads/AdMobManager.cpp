@@ -55,10 +55,12 @@ const std::vector<std::string>* AdMobManager::RewardedAdUnitIds() {
     for (size_t i = 0; i < configured.size(); ++i) {
         const std::string& id = configured[i];
         if (id.empty()) {
-            Engine::Log::Error("adMobAndroidRewardedAdUnitIds " + std::to_string(i) + ". Element is EMPTY!!!");
+            Engine::Log::Error("adMobAndroidRewardedAdUnitIds " + std::to_string(i) +
+                               ". Element is EMPTY!!!");
         } else if (std::find(_tempAdMobRewardedAdUnitIds.begin(), _tempAdMobRewardedAdUnitIds.end(), id) !=
                    _tempAdMobRewardedAdUnitIds.end()) {
-            Engine::Log::Error("adMobAndroidRewardedAdUnitIds " + std::to_string(i) + ". Element is used BEFORE!!!");
+            Engine::Log::Error("adMobAndroidRewardedAdUnitIds " + std::to_string(i) +
+                               ". Element is used BEFORE!!!");
         } else {
             _tempAdMobRewardedAdUnitIds.push_back(id);
         }
@@ -87,13 +89,15 @@ AdMobManager::Poster AdMobManager::MainThreadPoster() {
 
 void AdMobManager::RunAfter(float seconds, std::function<void()> action) {
     CoroutineManagerExtensions::StartCoroutine(
-        CoroutineManager::RunDelayedCoroutine(seconds, std::move(action), {}, TimeHelper::UnscaledDeltaTimeFunc()),
+        CoroutineManager::RunDelayedCoroutine(seconds, std::move(action), {},
+                                              TimeHelper::UnscaledDeltaTimeFunc()),
         Engine::Ref<Engine::Component>(this));
 }
 
 // --- start-up
 
-void AdMobManager::Init(BannerPosition bannerViewPosition, bool initializeBannerView, bool initializeInterstitialAd) {
+void AdMobManager::Init(BannerPosition bannerViewPosition, bool initializeBannerView,
+                        bool initializeInterstitialAd) {
     if (_initializationState != InitState::NotInitialized || IsGateBlocked(AdConstants::All)) {
         return;
     }
@@ -105,9 +109,8 @@ void AdMobManager::Init(BannerPosition bannerViewPosition, bool initializeBanner
         IAdMobSdk& sdk = AdMobSdk();
         sdk.SetiOSAppPauseOnBackground(true);
         sdk.SetRequestConfiguration(AdMobRequestConfiguration{TagForChildDirectedTreatment::Unspecified});
-        sdk.Initialize([post = MainThreadPoster()] {
-            post([](AdMobManager& manager) { manager.OnSdkInitialized(); });
-        });
+        sdk.Initialize(
+            [post = MainThreadPoster()] { post([](AdMobManager& manager) { manager.OnSdkInitialized(); }); });
     } catch (const std::exception& error) {
         LogCaught("Init", error);
     }
@@ -153,11 +156,13 @@ void AdMobManager::RequestInterstitialAd() {
     }
     const std::string id = InterstitialAdUnitId();
     if (id.empty()) {
-        Engine::Log::Info("AdMobManager --> RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + id + "!");
+        Engine::Log::Info(
+            "AdMobManager --> RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + id + "!");
         return;
     }
     if (!_initializeInterstitialAd) {
-        Engine::Log::Info("AdMobManager --> RequestInterstitialAd() --> AdmobInitializeInterstitial is : False");
+        Engine::Log::Info(
+            "AdMobManager --> RequestInterstitialAd() --> AdmobInitializeInterstitial is : False");
         return;
     }
     if (_interstitialLoadState != LoadState::NotLoaded) {
@@ -173,9 +178,11 @@ void AdMobManager::RequestInterstitialAd() {
         }
         Engine::Log::Info("Loading interstitial ad.");
         AdMobSdk().LoadInterstitialAd(id, [post = MainThreadPoster()](std::shared_ptr<IAdMobFullScreenAd> ad,
-                                                                       std::optional<AdMobAdError> error) {
+                                                                      std::optional<AdMobAdError> error) {
             const bool failed = error.has_value() || !ad;
-            post([ad = std::move(ad), failed](AdMobManager& manager) { manager.OnInterstitialLoaded(ad, failed); });
+            post([ad = std::move(ad), failed](AdMobManager& manager) {
+                manager.OnInterstitialLoaded(ad, failed);
+            });
         });
     } catch (const std::exception& error) {
         Engine::Log::Error("RequestInterstitialAd() --> " + Engine::Log::FullText(error));
@@ -195,7 +202,9 @@ void AdMobManager::OnInterstitialLoaded(std::shared_ptr<IAdMobFullScreenAd> ad, 
             post([](AdMobManager& manager) { manager.OnInterstitialClosed(); });
         };
         handlers.OnAdFullScreenContentFailed = [post](const AdMobAdError& error) {
-            post([message = error.Message](AdMobManager& manager) { manager.OnInterstitialFailedToShow(message); });
+            post([message = error.Message](AdMobManager& manager) {
+                manager.OnInterstitialFailedToShow(message);
+            });
         };
         handlers.OnAdPaid = [post](const AdMobAdValue& value) {
             post([value](AdMobManager& manager) {
@@ -232,7 +241,8 @@ void AdMobManager::ShowInterstitial(InterstitialCallback onComplete) {
     }
     const std::string id = InterstitialAdUnitId();
     if (id.empty()) {
-        Engine::Log::Info("AdMobManager --> ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + id + "!");
+        Engine::Log::Info("AdMobManager --> ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + id +
+                          "!");
         answer(false);
         return;
     }
@@ -320,7 +330,8 @@ bool AdMobManager::RewardedAdElement::IsRewardedAdReady() const {
 bool AdMobManager::RewardedAdElement::ShowRewardedAd(RewardedCallback callback) {
     _isRewardedAdRewardEarned = false;
     if (_rewardedAdUnitId.empty()) {
-        Engine::Log::Info("AdMobManager --> ShowRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
+        Engine::Log::Info(
+            "AdMobManager --> ShowRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
         return false;
     }
     if (!IsRewardedAdReady()) {
@@ -347,7 +358,8 @@ void AdMobManager::RewardedAdElement::RequestRewardedAd() {
         return;
     }
     if (_rewardedAdUnitId.empty()) {
-        Engine::Log::Info("AdMobManager --> RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
+        Engine::Log::Info(
+            "AdMobManager --> RequestRewardedAd() --> _rewardedAdUnitId is : " + _rewardedAdUnitId + "!");
         return;
     }
     if (_rewardedLoadState != LoadState::NotLoaded) {
@@ -387,7 +399,8 @@ void AdMobManager::RewardedAdElement::OnLoaded(std::shared_ptr<IAdMobFullScreenA
         Engine::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo());
         _rewardedAd = std::move(ad);
         const int index = _rewardedIndex;
-        const auto onElement = [post = _parent.MainThreadPoster(), index](std::function<void(RewardedAdElement&)> action) {
+        const auto onElement = [post = _parent.MainThreadPoster(),
+                                index](std::function<void(RewardedAdElement&)> action) {
             post([index, action = std::move(action)](AdMobManager& manager) {
                 action(*manager._rewardedAdElements[static_cast<size_t>(index - 1)]);
             });
@@ -398,7 +411,8 @@ void AdMobManager::RewardedAdElement::OnLoaded(std::shared_ptr<IAdMobFullScreenA
             onElement([](RewardedAdElement& element) { element.OnClosed(); });
         };
         handlers.OnAdFullScreenContentFailed = [onElement](const AdMobAdError& error) {
-            onElement([message = error.Message](RewardedAdElement& element) { element.OnFailedToShow(message); });
+            onElement(
+                [message = error.Message](RewardedAdElement& element) { element.OnFailedToShow(message); });
         };
         handlers.OnAdPaid = [onElement](const AdMobAdValue& value) {
             onElement([value](RewardedAdElement& element) {

@@ -86,7 +86,9 @@ public:
 
     InitState InitializationState() const { return _initializationState; }
     LoadState InterstitialLoadState() const { return _interstitialLoadState; }
-    const std::vector<std::unique_ptr<RewardedAdElement>>& RewardedAdElements() const { return _rewardedAdElements; }
+    const std::vector<std::unique_ptr<RewardedAdElement>>& RewardedAdElements() const {
+        return _rewardedAdElements;
+    }
 
     // Read from the settings in force at each use.
     std::string BannerAdUnitId() const;

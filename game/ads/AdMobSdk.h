@@ -29,7 +29,7 @@ struct AdMobReward final {
 enum class TagForChildDirectedTreatment { Unspecified, False, True };
 
 struct AdMobRequestConfiguration final {
-    TagForChildDirectedTreatment TagForChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
+    TagForChildDirectedTreatment ChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
 };
 
 // The callbacks of a loaded interstitial or rewarded advertisement. Any thread.

@@ -45,9 +45,9 @@ void AdPlaceholder::Build(const std::string& title) {
     Engine::RectTransform& note =
         Ui::Anchored("Note", panel.GetTransform(), {0.5f, 0.5f}, {0.0f, NOTE_OFFSET}, NOTE_SIZE);
     Ui::AddLabel(note, "Test advertisement", Ui::Sizes::BODY, Ui::Colors::TEXT_DIM);
-    Engine::RectTransform& close =
-        Ui::Anchored("CloseButton", panel.GetTransform(), {1.0f, 1.0f}, {-Ui::Sizes::MARGIN, -Ui::Sizes::MARGIN},
-                     {Ui::Sizes::ICON_BUTTON, Ui::Sizes::ICON_BUTTON});
+    Engine::RectTransform& close = Ui::Anchored("CloseButton", panel.GetTransform(), {1.0f, 1.0f},
+                                                {-Ui::Sizes::MARGIN, -Ui::Sizes::MARGIN},
+                                                {Ui::Sizes::ICON_BUTTON, Ui::Sizes::ICON_BUTTON});
     ScalableButton& button = Ui::AddIconButton(close, Ui::Colors::NEUTRAL, "X");
     _closeButton = Engine::Ref<ScalableButton>(&button);
     const Engine::Ref<AdPlaceholder> self(this);

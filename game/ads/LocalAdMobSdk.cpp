@@ -47,7 +47,8 @@ public:
         if (!usable || script.displayFails) {
             Send([](const AdMobFullScreenHandlers& h) {
                 if (h.OnAdFullScreenContentFailed) {
-                    h.OnAdFullScreenContentFailed(AdMobAdError{DISPLAY_FAILED_CODE, "The ad could not be shown"});
+                    h.OnAdFullScreenContentFailed(
+                        AdMobAdError{DISPLAY_FAILED_CODE, "The ad could not be shown"});
                 }
             });
             return;
@@ -117,7 +118,8 @@ private:
 };
 
 // A banner view: it loads as its unit's script says and draws nothing.
-class LocalAdMobSdk::BannerView final : public IAdMobBannerView, public std::enable_shared_from_this<BannerView> {
+class LocalAdMobSdk::BannerView final : public IAdMobBannerView,
+                                        public std::enable_shared_from_this<BannerView> {
 public:
     explicit BannerView(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
 
@@ -133,7 +135,8 @@ public:
         const AdScript script = sdk._scripts.For(_adUnitId);
         AfterUnscaledSeconds(script.loadDelaySeconds, [self = shared_from_this()] {
             LocalAdMobSdk& sdk = Instance();
-            const bool filled = sdk._scripts.TakeLoadFill(self->_adUnitId) && sdk._standIn.Failure() == StandInFailure::None;
+            const bool filled =
+                sdk._scripts.TakeLoadFill(self->_adUnitId) && sdk._standIn.Failure() == StandInFailure::None;
             sdk._standIn.Answer([self, filled] {
                 AdMobBannerHandlers handlers;
                 {
@@ -182,10 +185,11 @@ void LocalAdMobSdk::SetiOSAppPauseOnBackground(bool pause) {
 }
 
 void LocalAdMobSdk::SetRequestConfiguration(const AdMobRequestConfiguration& configuration) {
-    const char* tag = configuration.TagForChildDirectedTreatment == TagForChildDirectedTreatment::Unspecified
+    const char* tag = configuration.ChildDirectedTreatment == TagForChildDirectedTreatment::Unspecified
                           ? "Unspecified"
-                      : configuration.TagForChildDirectedTreatment == TagForChildDirectedTreatment::True ? "True"
-                                                                                                        : "False";
+                      : configuration.ChildDirectedTreatment == TagForChildDirectedTreatment::True
+                          ? "True"
+                          : "False";
     _standIn.Record("setRequestConfiguration", {{"tagForChildDirectedTreatment", tag}});
 }
 
@@ -200,7 +204,8 @@ void LocalAdMobSdk::Initialize(std::function<void()> onInitialized) {
 
 std::shared_ptr<IAdMobBannerView> LocalAdMobSdk::CreateBannerView(const std::string& adUnitId,
                                                                   BannerPosition position) {
-    _standIn.Record("createBannerView", {{"position", BannerPositionName(position)}, {"size", "anchoredAdaptiveFullWidth"}});
+    _standIn.Record("createBannerView",
+                    {{"position", BannerPositionName(position)}, {"size", "anchoredAdaptiveFullWidth"}});
     return std::make_shared<BannerView>(adUnitId);
 }
 

@@ -22,7 +22,8 @@ public:
     void SetiOSAppPauseOnBackground(bool pause) override;
     void SetRequestConfiguration(const AdMobRequestConfiguration& configuration) override;
     void Initialize(std::function<void()> onInitialized) override;
-    std::shared_ptr<IAdMobBannerView> CreateBannerView(const std::string& adUnitId, BannerPosition position) override;
+    std::shared_ptr<IAdMobBannerView> CreateBannerView(const std::string& adUnitId,
+                                                       BannerPosition position) override;
     void LoadInterstitialAd(const std::string& adUnitId, AdLoaded loaded) override;
     void LoadRewardedAd(const std::string& adUnitId, AdLoaded loaded) override;
 

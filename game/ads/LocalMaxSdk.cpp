@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-
 namespace Plumwick::Ads {
 namespace {
 
@@ -199,7 +198,9 @@ void LocalMaxSdk::Show(Format format, const std::string& adUnitId) {
         const MaxErrorInfo error = unit.ready ? MaxErrorInfo{DISPLAY_FAILED_CODE, "Display failed"}
                                               : MaxErrorInfo{NOT_READY_CODE, "Ad not ready"};
         unit.ready = false;
-        AnswerOnMain([&events, adUnitId, error, info] { events.OnAdDisplayFailedEvent.Invoke(adUnitId, error, info); });
+        AnswerOnMain([&events, adUnitId, error, info] {
+            events.OnAdDisplayFailedEvent.Invoke(adUnitId, error, info);
+        });
         return;
     }
     unit.ready = false;

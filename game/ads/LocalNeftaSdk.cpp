@@ -28,8 +28,9 @@ void LocalNeftaSdk::Init(const std::string& appId, bool sendAdEvents, bool simul
 
 void LocalNeftaSdk::GetInsights(int insights, const std::optional<NeftaAdInsight>& previousInsight,
                                 std::function<void(const NeftaInsights&)> callback, int timeoutSeconds) {
-    _standIn.Record("getInsights",
-                    {{"insights", insights}, {"previous", previousInsight.has_value()}, {"timeout", timeoutSeconds}});
+    _standIn.Record(
+        "getInsights",
+        {{"insights", insights}, {"previous", previousInsight.has_value()}, {"timeout", timeoutSeconds}});
     NeftaInsights answer;
     if (_standIn.Failure() == Analytics::StandInFailure::None) {
         if ((insights & INSIGHT_INTERSTITIAL) != 0 && _interstitialFloor) {
@@ -47,13 +48,15 @@ void LocalNeftaSdk::GetInsights(int insights, const std::optional<NeftaAdInsight
 }
 
 void LocalNeftaSdk::OnExternalMediationRequest(int adType, const std::string&,
-                                               const std::optional<NeftaAdInsight>& usedInsight, double floor) {
+                                               const std::optional<NeftaAdInsight>& usedInsight,
+                                               double floor) {
     _standIn.Record("externalMediationRequest",
                     {{"adType", adType}, {"withInsight", usedInsight.has_value()}, {"floor", floor}});
 }
 
 void LocalNeftaSdk::OnExternalMediationRequestLoaded(const MaxAdInfo& adInfo) {
-    _standIn.Record("externalMediationRequestLoaded", {{"format", adInfo.AdFormat}, {"revenue", adInfo.Revenue}});
+    _standIn.Record("externalMediationRequestLoaded",
+                    {{"format", adInfo.AdFormat}, {"revenue", adInfo.Revenue}});
 }
 
 void LocalNeftaSdk::OnExternalMediationRequestFailed(const std::string&, const MaxErrorInfo& error) {

@@ -78,7 +78,8 @@ void MaxAdManager::SetMuted(bool muted) const {
 
 void MaxAdManager::RunAfter(float seconds, std::function<void()> action) {
     CoroutineManagerExtensions::StartCoroutine(
-        CoroutineManager::RunDelayedCoroutine(seconds, std::move(action), {}, TimeHelper::UnscaledDeltaTimeFunc()),
+        CoroutineManager::RunDelayedCoroutine(seconds, std::move(action), {},
+                                              TimeHelper::UnscaledDeltaTimeFunc()),
         Engine::Ref<Engine::Component>(this));
 }
 
@@ -101,8 +102,8 @@ void MaxAdManager::AnswerRewarded(RewardedAdResult result) {
 
 // --- start-up
 
-void MaxAdManager::Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
-                        std::optional<Engine::Color> bannerBackgroundColor,
+void MaxAdManager::Init(BannerPosition bannerPosition, bool initializeBannerView,
+                        bool initializeInterstitialAd, std::optional<Engine::Color> bannerBackgroundColor,
                         AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
                         bool cmpDoNotSell) {
     if (_initializationState != InitState::NotInitialized || IsGateBlocked(AdConstants::All)) {
@@ -112,8 +113,8 @@ void MaxAdManager::Init(BannerPosition bannerPosition, bool initializeBannerView
              std::move(audioMuteStateSetter), hasUserConsent, cmpDoNotSell);
 }
 
-void MaxAdManager::StartSdk(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
-                            std::optional<Engine::Color> bannerBackgroundColor,
+void MaxAdManager::StartSdk(BannerPosition bannerPosition, bool initializeBannerView,
+                            bool initializeInterstitialAd, std::optional<Engine::Color> bannerBackgroundColor,
                             AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
                             bool cmpDoNotSell, const std::vector<std::string>& adUnitIds) {
     _initializationState = InitState::Initializing;
@@ -186,9 +187,11 @@ void MaxAdManager::InitializeBannerAds() {
     };
     subscribe(sdk.Banner.OnAdLoadedEvent,
               [this](const std::string& unit, const MaxAdInfo& info) { OnBannerLoaded(unit, info); });
-    subscribe(sdk.Banner.OnAdLoadFailedEvent,
-              [this](const std::string& unit, const MaxErrorInfo& error) { OnBannerLoadFailed(unit, error); });
-    subscribe(sdk.Banner.OnAdClickedEvent, [this](const std::string&, const MaxAdInfo&) { BannerAdClicked.Invoke(); });
+    subscribe(sdk.Banner.OnAdLoadFailedEvent, [this](const std::string& unit, const MaxErrorInfo& error) {
+        OnBannerLoadFailed(unit, error);
+    });
+    subscribe(sdk.Banner.OnAdClickedEvent,
+              [this](const std::string&, const MaxAdInfo&) { BannerAdClicked.Invoke(); });
     subscribe(sdk.Banner.OnAdRevenuePaidEvent,
               [this](const std::string& unit, const MaxAdInfo& info) { OnRevenuePaid(unit, info); });
     Guarded("InitializeBannerAds", [&] {
@@ -209,12 +212,14 @@ void MaxAdManager::OnBannerLoaded(const std::string&, const MaxAdInfo&) {
 void MaxAdManager::OnBannerLoadFailed(const std::string&, const MaxErrorInfo&) {
     _isBannerAdLoaded = false;
     BannerAdLoadFailed.Invoke();
-    ScheduleRetry(_retryAttemptBanner, [this] { Guarded("LoadBanner", [this] { Sdk().LoadBanner(BannerAdUnitId()); }); });
+    ScheduleRetry(_retryAttemptBanner,
+                  [this] { Guarded("LoadBanner", [this] { Sdk().LoadBanner(BannerAdUnitId()); }); });
 }
 
 bool MaxAdManager::TryShowBanner() {
     if (_initializationState != InitState::Initialized) {
-        LogLine(std::string("MaxAdManager --> TryShowBanner() --> ") + InitStateName(_initializationState) + "!");
+        LogLine(std::string("MaxAdManager --> TryShowBanner() --> ") + InitStateName(_initializationState) +
+                "!");
         return false;
     }
     const std::string id = BannerAdUnitId();
@@ -281,11 +286,13 @@ void MaxAdManager::InitializeInterstitialAds() {
     }
     _interstitialInitializationState = InitState::Initializing;
     IMaxSdk& sdk = Sdk();
-    SubscribeSdk(sdk.Interstitial.OnAdLoadedEvent,
-                 [this](const std::string& unit, const MaxAdInfo& info) { OnInterstitialLoadedEvent(unit, info); });
-    SubscribeSdk(sdk.Interstitial.OnAdLoadFailedEvent, [this](const std::string& unit, const MaxErrorInfo& error) {
-        OnInterstitialLoadFailedEvent(unit, error);
+    SubscribeSdk(sdk.Interstitial.OnAdLoadedEvent, [this](const std::string& unit, const MaxAdInfo& info) {
+        OnInterstitialLoadedEvent(unit, info);
     });
+    SubscribeSdk(sdk.Interstitial.OnAdLoadFailedEvent,
+                 [this](const std::string& unit, const MaxErrorInfo& error) {
+                     OnInterstitialLoadFailedEvent(unit, error);
+                 });
     SubscribeSdk(sdk.Interstitial.OnAdDisplayFailedEvent,
                  [this](const std::string& unit, const MaxErrorInfo& error, const MaxAdInfo&) {
                      OnInterstitialDisplayFailed(unit, error);
@@ -307,7 +314,8 @@ void MaxAdManager::LoadInterstitial() {
         LogLine(EmptyIdLine("LoadInterstitial", "MaxInterstitialAdUnitId", id));
         return;
     }
-    if (_interstitialInitializationState != InitState::Initialized || _interstitialLoadState != LoadState::NotLoaded) {
+    if (_interstitialInitializationState != InitState::Initialized ||
+        _interstitialLoadState != LoadState::NotLoaded) {
         return;
     }
     _interstitialLoadState = LoadState::Loading;
@@ -399,11 +407,13 @@ void MaxAdManager::InitializeRewardedAds() {
     }
     _rewardedInitializationState = InitState::Initializing;
     IMaxSdk& sdk = Sdk();
-    SubscribeSdk(sdk.Rewarded.OnAdLoadedEvent,
-                 [this](const std::string& unit, const MaxAdInfo& info) { OnRewardedAdLoadedEvent(unit, info); });
-    SubscribeSdk(sdk.Rewarded.OnAdLoadFailedEvent, [this](const std::string& unit, const MaxErrorInfo& error) {
-        OnRewardedAdFailedToLoadEvent(unit, error);
+    SubscribeSdk(sdk.Rewarded.OnAdLoadedEvent, [this](const std::string& unit, const MaxAdInfo& info) {
+        OnRewardedAdLoadedEvent(unit, info);
     });
+    SubscribeSdk(sdk.Rewarded.OnAdLoadFailedEvent,
+                 [this](const std::string& unit, const MaxErrorInfo& error) {
+                     OnRewardedAdFailedToLoadEvent(unit, error);
+                 });
     SubscribeSdk(sdk.Rewarded.OnAdDisplayFailedEvent,
                  [this](const std::string& unit, const MaxErrorInfo& error, const MaxAdInfo&) {
                      OnRewardedDisplayFailed(unit, error);
@@ -412,8 +422,8 @@ void MaxAdManager::InitializeRewardedAds() {
                  [this](const std::string& unit, const MaxAdInfo&) { OnRewardedDisplayed(unit); });
     SubscribeSdk(sdk.Rewarded.OnAdHiddenEvent,
                  [this](const std::string& unit, const MaxAdInfo&) { OnRewardedHidden(unit); });
-    SubscribeSdk(sdk.Rewarded.OnAdReceivedRewardEvent,
-                 [this](const std::string& unit, const MaxReward&, const MaxAdInfo&) { OnRewardReceived(unit); });
+    SubscribeSdk(sdk.Rewarded.OnAdReceivedRewardEvent, [this](const std::string& unit, const MaxReward&,
+                                                              const MaxAdInfo&) { OnRewardReceived(unit); });
     SubscribeSdk(sdk.Rewarded.OnAdRevenuePaidEvent,
                  [this](const std::string& unit, const MaxAdInfo& info) { OnRevenuePaid(unit, info); });
     _rewardedInitializationState = InitState::Initialized;
@@ -429,7 +439,8 @@ void MaxAdManager::LoadRewardedAd() {
         LogLine(EmptyIdLine("LoadRewardedAd", "MaxRewardedAdUnitId", id));
         return;
     }
-    if (_rewardedInitializationState != InitState::Initialized || _rewardedLoadState != LoadState::NotLoaded) {
+    if (_rewardedInitializationState != InitState::Initialized ||
+        _rewardedLoadState != LoadState::NotLoaded) {
         return;
     }
     _rewardedLoadState = LoadState::Loading;
@@ -440,7 +451,8 @@ void MaxAdManager::LoadRewardedAd() {
 
 bool MaxAdManager::IsRewardedReady() {
     const std::string id = RewardedAdUnitId();
-    return _rewardedInitializationState == InitState::Initialized && !id.empty() && Sdk().IsRewardedAdReady(id);
+    return _rewardedInitializationState == InitState::Initialized && !id.empty() &&
+           Sdk().IsRewardedAdReady(id);
 }
 
 void MaxAdManager::ShowRewardedAd(RewardedCallback rewardedAdCallback) {

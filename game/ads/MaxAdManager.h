@@ -62,7 +62,8 @@ public:
     // player's do-not-sell choice; a missing colour is transparent white.
     virtual void Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
                       std::optional<Engine::Color> bannerBackgroundColor,
-                      AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent, bool cmpDoNotSell);
+                      AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
+                      bool cmpDoNotSell);
 
     bool TryShowBanner();
     void HideBanner();
@@ -94,8 +95,8 @@ protected:
     // Keeps the start-up values and asks the SDK to start; the variants add their calls around it.
     void StartSdk(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
                   std::optional<Engine::Color> bannerBackgroundColor,
-                  AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent, bool cmpDoNotSell,
-                  const std::vector<std::string>& adUnitIds = {});
+                  AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
+                  bool cmpDoNotSell, const std::vector<std::string>& adUnitIds = {});
     bool IsGateBlocked(const char* adType) const;
     void InitializeBannerAds();
     void InitializeInterstitialAds();

@@ -45,11 +45,13 @@ std::optional<MaxAdManagerNefta::AdRequest> NewRequest(const std::string& adUnit
 
 std::string MaxAdManagerNefta::FloorText(double floor) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), floor, std::chars_format::fixed, 4);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof(buffer), floor, std::chars_format::fixed, 4);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-void MaxAdManagerNefta::Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
+void MaxAdManagerNefta::Init(BannerPosition bannerPosition, bool initializeBannerView,
+                             bool initializeInterstitialAd,
                              std::optional<Engine::Color> bannerBackgroundColor,
                              AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
                              bool cmpDoNotSell) {
@@ -87,7 +89,8 @@ void MaxAdManagerNefta::Init(BannerPosition bannerPosition, bool initializeBanne
     _rewarded.b = NewRequest(settings.MaxRewardedAdUnitIdB(), "B");
 
     std::string ids;
-    for (const std::optional<AdRequest>* request : {&_interstitial.a, &_interstitial.b, &_rewarded.a, &_rewarded.b}) {
+    for (const std::optional<AdRequest>* request :
+         {&_interstitial.a, &_interstitial.b, &_rewarded.a, &_rewarded.b}) {
         if (request->has_value()) {
             ids += (ids.empty() ? "" : ",") + (*request)->AdUnitId;
         }
@@ -107,7 +110,8 @@ bool MaxAdManagerNefta::IsSetUp(const Format& format) const {
 }
 
 bool MaxAdManagerNefta::IsUnitReady(const Format& format, const AdRequest& request) const {
-    return format.rewarded ? Sdk().IsRewardedAdReady(request.AdUnitId) : Sdk().IsInterstitialReady(request.AdUnitId);
+    return format.rewarded ? Sdk().IsRewardedAdReady(request.AdUnitId)
+                           : Sdk().IsInterstitialReady(request.AdUnitId);
 }
 
 MaxAdManagerNefta::AdRequest* MaxAdManagerNefta::Matching(Format& format, const std::string& adUnitId) {
@@ -160,14 +164,14 @@ void MaxAdManagerNefta::LoadWithInsights(Format& format, AdRequest& request) {
     const bool unitA = &request == &*format.a;
     const Engine::Ref<MaxAdManagerNefta> self(this);
     const bool asked = Guarded("GetInsights", [&] {
-        NeftaSdk().GetInsights(rewarded ? INeftaSdk::INSIGHT_REWARDED : INeftaSdk::INSIGHT_INTERSTITIAL,
-                               request.Insight,
-                               [self, rewarded, unitA](const NeftaInsights& insights) {
-                                   if (MaxAdManagerNefta* adapter = self.Get()) {
-                                       adapter->OnInsights(rewarded, unitA, insights);
-                                   }
-                               },
-                               TIMEOUT_IN_SECONDS);
+        NeftaSdk().GetInsights(
+            rewarded ? INeftaSdk::INSIGHT_REWARDED : INeftaSdk::INSIGHT_INTERSTITIAL, request.Insight,
+            [self, rewarded, unitA](const NeftaInsights& insights) {
+                if (MaxAdManagerNefta* adapter = self.Get()) {
+                    adapter->OnInsights(rewarded, unitA, insights);
+                }
+            },
+            TIMEOUT_IN_SECONDS);
     });
     if (!asked) {
         OnInsights(rewarded, unitA, NeftaInsights{});
@@ -197,7 +201,8 @@ void MaxAdManagerNefta::OnInsights(bool rewarded, bool unitA, const NeftaInsight
     SetUnitParameter(format, request.AdUnitId, BID_FLOOR_KEY, floor);
     Guarded("OnExternalMediationRequest", [&] {
         NeftaSdk().OnExternalMediationRequest(
-            rewarded ? INeftaSdk::AD_TYPE_REWARDED : INeftaSdk::AD_TYPE_INTERSTITIAL, request.AdUnitId, insight, -1.0);
+            rewarded ? INeftaSdk::AD_TYPE_REWARDED : INeftaSdk::AD_TYPE_INTERSTITIAL, request.AdUnitId,
+            insight, -1.0);
     });
     Engine::Log::Info(std::string(PREFIX) + "Loading " + Word(rewarded) + " " + request.Name +
                       " as Optimized with floor: " + floor);
@@ -214,7 +219,8 @@ void MaxAdManagerNefta::LoadWithoutInsights(Format& format, AdRequest& request) 
             format.rewarded ? INeftaSdk::AD_TYPE_REWARDED : INeftaSdk::AD_TYPE_INTERSTITIAL, request.AdUnitId,
             std::nullopt, -1.0);
     });
-    Engine::Log::Info(std::string(PREFIX) + "Loading " + Word(format.rewarded) + " " + request.Name + " as Default");
+    Engine::Log::Info(std::string(PREFIX) + "Loading " + Word(format.rewarded) + " " + request.Name +
+                      " as Default");
     RequestLoad(format, request);
 }
 
@@ -232,8 +238,8 @@ void MaxAdManagerNefta::RequestLoad(Format& format, const AdRequest& request) {
     }
 }
 
-void MaxAdManagerNefta::SetUnitParameter(const Format& format, const std::string& adUnitId, const std::string& key,
-                                         const std::string& value) {
+void MaxAdManagerNefta::SetUnitParameter(const Format& format, const std::string& adUnitId,
+                                         const std::string& key, const std::string& value) {
     Guarded("SetExtraParameter", [&] {
         if (format.rewarded) {
             Sdk().SetRewardedAdExtraParameter(adUnitId, key, value);
@@ -253,11 +259,13 @@ void MaxAdManagerNefta::OnRewardedAdLoadedEvent(const std::string& adUnitId, con
     OnLoaded(_rewarded, adUnitId, adInfo);
 }
 
-void MaxAdManagerNefta::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MaxErrorInfo& errorInfo) {
+void MaxAdManagerNefta::OnInterstitialLoadFailedEvent(const std::string& adUnitId,
+                                                      const MaxErrorInfo& errorInfo) {
     OnFailed(_interstitial, adUnitId, errorInfo);
 }
 
-void MaxAdManagerNefta::OnRewardedAdFailedToLoadEvent(const std::string& adUnitId, const MaxErrorInfo& errorInfo) {
+void MaxAdManagerNefta::OnRewardedAdFailedToLoadEvent(const std::string& adUnitId,
+                                                      const MaxErrorInfo& errorInfo) {
     OnFailed(_rewarded, adUnitId, errorInfo);
 }
 
@@ -272,8 +280,8 @@ void MaxAdManagerNefta::OnLoaded(Format& format, const std::string& adUnitId, co
     }
     format.firstResponseReceived = true;
     Engine::Log::Info(std::string(PREFIX) + Word(format.rewarded) + " Loaded - " +
-                      (request != nullptr ? request->Name : std::string("?")) + ", Revenue: " +
-                      Number(adInfo.Revenue) + ", Network: " + adInfo.NetworkName);
+                      (request != nullptr ? request->Name : std::string("?")) +
+                      ", Revenue: " + Number(adInfo.Revenue) + ", Network: " + adInfo.NetworkName);
     RetryBoth(format);
 }
 
@@ -321,7 +329,8 @@ void MaxAdManagerNefta::ScheduleUnitRetry(Format& format, AdRequest& request) {
 
 void MaxAdManagerNefta::OnShowEnded(Format& format, const std::string& adUnitId, const char* how) {
     AdRequest* request = Matching(format, adUnitId);
-    Engine::Log::Info(std::string(PREFIX) + how + " - " + (request != nullptr ? request->Name : std::string("?")));
+    Engine::Log::Info(std::string(PREFIX) + how + " - " +
+                      (request != nullptr ? request->Name : std::string("?")));
     if (request != nullptr) {
         request->State = AdState::Idle;
     }
@@ -348,7 +357,8 @@ MaxAdManagerNefta::AdRequest* MaxAdManagerNefta::Select(Format& format) {
     return a ? &*format.a : b ? &*format.b : nullptr;
 }
 
-bool MaxAdManagerNefta::TryShow(Format& format, AdRequest& request, const std::function<void()>& keepPending) {
+bool MaxAdManagerNefta::TryShow(Format& format, AdRequest& request,
+                                const std::function<void()>& keepPending) {
     request.Revenue = 0.0;
     if (!IsUnitReady(format, request)) {
         request.State = AdState::Idle;

@@ -46,8 +46,9 @@ public:
     const std::optional<AdRequest>& RewardedRequestB() const { return _rewarded.b; }
 
     void Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
-              std::optional<Engine::Color> bannerBackgroundColor, AdManager::AudioMuteStateSetter audioMuteStateSetter,
-              bool hasUserConsent, bool cmpDoNotSell) override;
+              std::optional<Engine::Color> bannerBackgroundColor,
+              AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
+              bool cmpDoNotSell) override;
     void LoadInterstitial() override;
     bool IsInterstitialReady() override;
     void ShowInterstitial(InterstitialCallback onComplete) override;

@@ -42,7 +42,8 @@ std::string MaxAdManagerW3::InterstitialMainAdUnitId() const {
     return AdManagerSettings::Current().MaxInterstitialAdMainUnitId();
 }
 
-std::optional<MaxAdManagerW3::InterstitialAdElement> MaxAdManagerW3::Element(InterstitialAdLevel level) const {
+std::optional<MaxAdManagerW3::InterstitialAdElement> MaxAdManagerW3::Element(
+    InterstitialAdLevel level) const {
     const auto found = _interstitialAdElements.find(level);
     if (found == _interstitialAdElements.end()) {
         return std::nullopt;
@@ -50,8 +51,8 @@ std::optional<MaxAdManagerW3::InterstitialAdElement> MaxAdManagerW3::Element(Int
     return found->second;
 }
 
-void MaxAdManagerW3::Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
-                          std::optional<Engine::Color> bannerBackgroundColor,
+void MaxAdManagerW3::Init(BannerPosition bannerPosition, bool initializeBannerView,
+                          bool initializeInterstitialAd, std::optional<Engine::Color> bannerBackgroundColor,
                           AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
                           bool cmpDoNotSell) {
     Engine::Log::Info("MaxManager v3 init called");
@@ -62,14 +63,16 @@ void MaxAdManagerW3::Init(BannerPosition bannerPosition, bool initializeBannerVi
     const std::string high = InterstitialHighAdUnitId();
     const std::string medium = InterstitialMediumAdUnitId();
     const std::string main = InterstitialMainAdUnitId();
-    Guarded("Init", [&] { Sdk().SetExtraParameter("disable_b2b_ad_unit_ids", high + "," + medium + "," + main); });
+    Guarded("Init",
+            [&] { Sdk().SetExtraParameter("disable_b2b_ad_unit_ids", high + "," + medium + "," + main); });
     StartSdk(bannerPosition, initializeBannerView, initializeInterstitialAd, bannerBackgroundColor,
              std::move(audioMuteStateSetter), hasUserConsent, cmpDoNotSell,
              {BannerAdUnitId(), RewardedAdUnitId(), high, medium, main});
 }
 
 void MaxAdManagerW3::OnSdkInitialized() {
-    for (const std::string& id : {InterstitialHighAdUnitId(), InterstitialMediumAdUnitId(), InterstitialMainAdUnitId()}) {
+    for (const std::string& id :
+         {InterstitialHighAdUnitId(), InterstitialMediumAdUnitId(), InterstitialMainAdUnitId()}) {
         if (!id.empty()) {
             Guarded("Init", [&] { Sdk().SetInterstitialExtraParameter(id, "disable_auto_retries", "true"); });
         }
@@ -86,7 +89,8 @@ void MaxAdManagerW3::InitializeWaterfall() {
         return;
     }
     if (!_initializeWaterfallAd) {
-        Engine::Log::Info("MaxAdManager --> InitializeInterstitialAds() --> InitializeInterstitialAd is : False");
+        Engine::Log::Info(
+            "MaxAdManager --> InitializeInterstitialAds() --> InitializeInterstitialAd is : False");
         return;
     }
     if (_waterfallInitializationState != InitState::NotInitialized) {
@@ -97,18 +101,21 @@ void MaxAdManagerW3::InitializeWaterfall() {
                  [this](const std::string& unit, const MaxAdInfo&) { OnWaterfallLoaded(unit); });
     SubscribeSdk(sdk.Interstitial.OnAdLoadFailedEvent,
                  [this](const std::string& unit, const MaxErrorInfo&) { OnWaterfallLoadFailed(unit); });
-    SubscribeSdk(sdk.Interstitial.OnAdDisplayFailedEvent,
-                 [this](const std::string&, const MaxErrorInfo&, const MaxAdInfo&) { OnWaterfallShowEnded(false); });
+    SubscribeSdk(
+        sdk.Interstitial.OnAdDisplayFailedEvent,
+        [this](const std::string&, const MaxErrorInfo&, const MaxAdInfo&) { OnWaterfallShowEnded(false); });
     SubscribeSdk(sdk.Interstitial.OnAdHiddenEvent,
                  [this](const std::string&, const MaxAdInfo&) { OnWaterfallShowEnded(true); });
     SubscribeSdk(sdk.Interstitial.OnAdRevenuePaidEvent,
                  [this](const std::string& unit, const MaxAdInfo& info) { OnRevenuePaid(unit, info); });
     _waterfallInitializationState = InitState::Initialized;
     _interstitialAdElements = {
-        {InterstitialAdLevel::High, {InterstitialAdLevel::High, InterstitialHighAdUnitId(), LoadState::NotLoaded}},
+        {InterstitialAdLevel::High,
+         {InterstitialAdLevel::High, InterstitialHighAdUnitId(), LoadState::NotLoaded}},
         {InterstitialAdLevel::Medium,
          {InterstitialAdLevel::Medium, InterstitialMediumAdUnitId(), LoadState::NotLoaded}},
-        {InterstitialAdLevel::Main, {InterstitialAdLevel::Main, InterstitialMainAdUnitId(), LoadState::NotLoaded}},
+        {InterstitialAdLevel::Main,
+         {InterstitialAdLevel::Main, InterstitialMainAdUnitId(), LoadState::NotLoaded}},
     };
     LoadLevel(InterstitialAdLevel::High);
 }
@@ -220,7 +227,8 @@ void MaxAdManagerW3::ShowInterstitial(InterstitialCallback onComplete) {
         }
         const std::string id = found->second.InterstitialAdUnitId;
         if (id.empty()) {
-            Engine::Log::Info("MaxAdManager --> ShowInterstitial() --> MaxInterstitialAdUnitId is : " + id + "!");
+            Engine::Log::Info("MaxAdManager --> ShowInterstitial() --> MaxInterstitialAdUnitId is : " + id +
+                              "!");
             answer(false);
             return;
         }
@@ -233,8 +241,9 @@ void MaxAdManagerW3::ShowInterstitial(InterstitialCallback onComplete) {
             return;
         }
         // The unit id stays out of the log.
-        Engine::Log::Info(std::string("MaxAdManager --> ShowInterstitial() --> Interstitial Not Ready for : ") +
-                          LevelName(level) + "!");
+        Engine::Log::Info(
+            std::string("MaxAdManager --> ShowInterstitial() --> Interstitial Not Ready for : ") +
+            LevelName(level) + "!");
     }
     answer(false);
     LoadLevel(InterstitialAdLevel::High);

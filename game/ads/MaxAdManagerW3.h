@@ -35,8 +35,9 @@ public:
     bool IsInterstitialLoadCycleActive() const { return _isInterstitialLoadCycleActive; }
 
     void Init(BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
-              std::optional<Engine::Color> bannerBackgroundColor, AdManager::AudioMuteStateSetter audioMuteStateSetter,
-              bool hasUserConsent, bool cmpDoNotSell) override;
+              std::optional<Engine::Color> bannerBackgroundColor,
+              AdManager::AudioMuteStateSetter audioMuteStateSetter, bool hasUserConsent,
+              bool cmpDoNotSell) override;
     bool IsInterstitialReady() override;
     void ShowInterstitial(InterstitialCallback onComplete) override;
 

@@ -37,7 +37,8 @@ public:
     // A load of the mediation SDK: with the insight it uses (and a custom floor), or without one
     // (and a requested floor); -1 leaves the floor to the insight or the network.
     virtual void OnExternalMediationRequest(int adType, const std::string& adUnitId,
-                                            const std::optional<NeftaAdInsight>& usedInsight, double floor) = 0;
+                                            const std::optional<NeftaAdInsight>& usedInsight,
+                                            double floor) = 0;
     virtual void OnExternalMediationRequestLoaded(const MaxAdInfo& adInfo) = 0;
     virtual void OnExternalMediationRequestFailed(const std::string& adUnitId, const MaxErrorInfo& error) = 0;
 };

@@ -66,16 +66,11 @@ TEST_F(AdBlockHelperTest, DeviceModelRules) {
         const char* type;
         bool blocked;
     } cases[] = {
-        {"Pixel 7", "admob", "rewarded", true},
-        {"Galaxy S9", "admob", "banner", true},
-        {"pixel 7", "admob", "inter", false},
-        {"Pixel", "admob", "all", false},
-        {"Moto G", "admob", "inter", true},
-        {"Moto G", "admob", "INTER", true},
-        {"Moto G", "admob", "rewarded", false},
-        {"Moto G", "APPLOVIN", "rewarded", true},
-        {"Pixel 7", "applovin", "inter", false},
-        {"Pixel 7", "odeeo", "inter", false},
+        {"Pixel 7", "admob", "rewarded", true},  {"Galaxy S9", "admob", "banner", true},
+        {"pixel 7", "admob", "inter", false},    {"Pixel", "admob", "all", false},
+        {"Moto G", "admob", "inter", true},      {"Moto G", "admob", "INTER", true},
+        {"Moto G", "admob", "rewarded", false},  {"Moto G", "APPLOVIN", "rewarded", true},
+        {"Pixel 7", "applovin", "inter", false}, {"Pixel 7", "odeeo", "inter", false},
         {"Pixel 7", "somewhere", "all", false},
     };
     for (const auto& c : cases) {
@@ -97,20 +92,13 @@ TEST_F(AdBlockHelperTest, MemoryRangeRules) {
         int index;
         bool blocked;
     } cases[] = {
-        {3072, "admob", "rewarded", 2, true},
-        {3072, "admob", "rewarded", 1, false},
-        {3072, "admob", "rewarded", 3, false},
-        {4000, "admob", "rewarded", 3, true},
-        {0, "admob", "rewarded", 2, true},
-        {3072, "admob", "rewarded", 0, false},
-        {150, "admob", "Banner", 0, true},
-        {150, "admob", "inter", 0, false},
-        {7500, "admob", "inter", 0, true},
-        {9, "admob", "inter", 0, false},
-        {5, "admob", "inter", 0, false},
-        {1, "appopen", "all", 0, true},
-        {1, "appopen", "rewarded", 1, true},
-        {2, "appopen", "all", 0, false},
+        {3072, "admob", "rewarded", 2, true},    {3072, "admob", "rewarded", 1, false},
+        {3072, "admob", "rewarded", 3, false},   {4000, "admob", "rewarded", 3, true},
+        {0, "admob", "rewarded", 2, true},       {3072, "admob", "rewarded", 0, false},
+        {150, "admob", "Banner", 0, true},       {150, "admob", "inter", 0, false},
+        {7500, "admob", "inter", 0, true},       {9, "admob", "inter", 0, false},
+        {5, "admob", "inter", 0, false},         {1, "appopen", "all", 0, true},
+        {1, "appopen", "rewarded", 1, true},     {2, "appopen", "all", 0, false},
         {3072, "playgap", "rewarded", 2, false},
     };
     for (const auto& c : cases) {
@@ -122,9 +110,9 @@ TEST_F(AdBlockHelperTest, MemoryRangeRules) {
 TEST_F(AdBlockHelperTest, TheDeviceCheckUsesThisDevicesModelAndMemory) {
     const std::string model = Engine::DeviceInfo::DeviceModel();
     const int memory = Engine::DeviceInfo::SystemMemorySize();
-    InitWith(R"({"Applovin": {"inter": ")" + model + R"("}})",
-             R"({"Admob": {"rewarded": {"rewarded_2": [")" + std::to_string(memory) + "-" + std::to_string(memory) +
-                 R"("]}}})");
+    InitWith(R"({"Applovin": {"inter": ")" + model + R"("}})", R"({"Admob": {"rewarded": {"rewarded_2": [")" +
+                                                                   std::to_string(memory) + "-" +
+                                                                   std::to_string(memory) + R"("]}}})");
     EXPECT_TRUE(AdBlockHelper::IsAdTypeBlocked("applovin", "inter", 0));
     EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("applovin", "rewarded", 0));
     EXPECT_TRUE(AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", 2));
@@ -148,7 +136,8 @@ TEST_F(AdBlockHelperTest, TheDeviceModelIsReportedOncePerInstall) {
     EXPECT_EQ(_events, std::vector<std::string>{"c_deviceModel"});
     ASSERT_EQ(_lastParameters.size(), 2u);
     EXPECT_EQ(_lastParameters[0].Name(), "deviceModel");
-    EXPECT_EQ(_lastParameters[1], (Plumwick::Analytics::AnalyticsParameter{"deviceRam", Engine::DeviceInfo::SystemMemorySize()}));
+    EXPECT_EQ(_lastParameters[1],
+              (Plumwick::Analytics::AnalyticsParameter{"deviceRam", Engine::DeviceInfo::SystemMemorySize()}));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(AdBlockHelper::LOGGED_DEVICE_MODEL_KEY), 1);
     EXPECT_EQ(_log.Count("c_deviceModel : deviceModel: '"), 2u);
 }

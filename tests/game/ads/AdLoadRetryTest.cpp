@@ -82,7 +82,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              max()->Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<MaxAdManager>();
              StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
          },
          upTo32},
         {"mediation rewarded",
@@ -91,7 +92,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              max()->Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<MaxAdManager>();
              StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
          },
          upTo32},
         {"mediation banner",
@@ -100,7 +102,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              max()->Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<MaxAdManager>();
              StartMediation(adapter, true);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
          },
          upTo32},
         {"fallback interstitial",
@@ -109,7 +112,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              LocalAdMobSdk::Instance().Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<AdMobManager>();
              adapter.Init(BannerPosition::BottomCenter, false, true);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
          },
          upTo32},
         {"fallback rewarded",
@@ -118,7 +122,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              LocalAdMobSdk::Instance().Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<AdMobManager>();
              adapter.Init(BannerPosition::BottomCenter, false, true);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
          },
          upTo64},
         {"bidding-insight interstitial B",
@@ -127,7 +132,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              max()->Scripts().Set(unit, NeverFills());
              auto& adapter = NewAdapter<MaxAdManagerNefta>();
              StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(), [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
+             return Started{&adapter.GetSceneObject(),
+                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
          },
          upTo64},
         {"waterfall main",
@@ -142,7 +148,8 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
              }
              auto& adapter = NewAdapter<MaxAdManagerW3>();
              StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(), [] { return LocalMaxSdk::Instance().UnitState("main").loadRequests; }};
+             return Started{&adapter.GetSceneObject(),
+                            [] { return LocalMaxSdk::Instance().UnitState("main").loadRequests; }};
          },
          upTo64},
     };

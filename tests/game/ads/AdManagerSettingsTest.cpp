@@ -24,12 +24,14 @@ TEST_F(AdManagerSettingsTest, TheGameStartsWithBothNetworksAndTheSampleFallbackU
     const AdManagerSettings& settings = AdManagerSettings::Current();
     EXPECT_TRUE(settings.IsUseMax());
     EXPECT_TRUE(settings.IsUseAdMob());
-    EXPECT_FALSE(settings.IsNeftaActive()) << "the bidding-insight variant is off unless the designers turn it on";
+    EXPECT_FALSE(settings.IsNeftaActive())
+        << "the bidding-insight variant is off unless the designers turn it on";
     EXPECT_FALSE(settings.IsWaterfall3Active()) << "the waterfall has no units";
     EXPECT_FALSE(settings.MaxInterstitialAdUnitId().empty());
     EXPECT_FALSE(settings.MaxRewardedAdUnitId().empty());
     EXPECT_EQ(settings.AdMobInterstitialAdUnitId(), AdManagerSettings::AdMobInterstitialAdTestID);
-    EXPECT_EQ(settings.AdMobRewardedAdUnitIds(), std::vector<std::string>{AdManagerSettings::AdMobRewardedAdTestID});
+    EXPECT_EQ(settings.AdMobRewardedAdUnitIds(),
+              std::vector<std::string>{AdManagerSettings::AdMobRewardedAdTestID});
 }
 
 TEST_F(AdManagerSettingsTest, UnitIdsComeFromTheSettingsAndTheRewardedListKeepsItsEmptyPieces) {

@@ -76,7 +76,8 @@ TEST_F(AdMobManagerTest, TheRewardedUnitListIsCleanedOfEmptyAndRepeatedIds) {
         {"only empty entries",
          {"", ""},
          {},
-         {"adMobAndroidRewardedAdUnitIds 0. Element is EMPTY!!!", "adMobAndroidRewardedAdUnitIds 1. Element is EMPTY!!!",
+         {"adMobAndroidRewardedAdUnitIds 0. Element is EMPTY!!!",
+          "adMobAndroidRewardedAdUnitIds 1. Element is EMPTY!!!",
           "_tempAdMobRewardedAdUnitIds is EMPTY or NULL"}},
         {"one unit", {"x"}, {"x"}, {}},
     };
@@ -119,7 +120,9 @@ TEST_F(AdMobManagerTest, RewardedOutcomesAnswerOnceAndACloseWaitsOneSecondForALa
         script.closeAfterSeconds = 1.0;
         script.displayFails = c.displayFails;
         Sdk().Scripts().Set("r", script);
-        ASSERT_TRUE(StepUntil(_engine, [&] { return adapter.IsRewardedReady(); }, 70.0)) << c.name;
+        ASSERT_TRUE(StepUntil(
+            _engine, [&] { return adapter.IsRewardedReady(); }, 70.0))
+            << c.name;
         std::vector<RewardedAdResult> answers;
         std::vector<double> times;
         const double asked = Engine::Time::RealtimeSinceStartupAsDouble();
@@ -155,7 +158,8 @@ TEST_F(AdMobManagerTest, TheFirstReadyUnitShowsAndTheOnesBeforeItAreAskedToLoad)
     Sdk().Scripts().Set("a", slow);
     UseRewardedUnits({"a", "b"});
     AdMobManager& adapter = Start();
-    ASSERT_TRUE(StepUntil(_engine, [&] { return adapter.IsRewardedReady(); }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        _engine, [&] { return adapter.IsRewardedReady(); }, 5.0));
     std::vector<RewardedAdResult> answers;
     adapter.ShowRewardedAd([&](RewardedAdResult result) { answers.push_back(result); });
     _engine.RunFor(4.0);

@@ -22,7 +22,8 @@ inline bool StepUntil(HeadlessEngine& engine, const std::function<bool()>& done,
 }
 
 // The virtual times at which `count` went up, stepping frame by frame for `seconds`.
-inline std::vector<double> TimesOfIncrease(HeadlessEngine& engine, const std::function<int()>& count, double seconds) {
+inline std::vector<double> TimesOfIncrease(HeadlessEngine& engine, const std::function<int()>& count,
+                                           double seconds) {
     std::vector<double> times;
     int last = count();
     const double end = Engine::Time::RealtimeSinceStartupAsDouble() + seconds;

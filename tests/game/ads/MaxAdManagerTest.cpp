@@ -48,9 +48,9 @@ protected:
     std::string RewardedUnit() const { return AdManagerSettings::Current().MaxRewardedAdUnitId(); }
 
     void Start(bool initializeInterstitialAd = true, bool hasUserConsent = true, bool doNotSell = false) {
-        _adapter->Init(BannerPosition::BottomCenter, false, initializeInterstitialAd, std::nullopt,
-                       [this](bool muted) { _calls.push_back(muted ? "mute" : "unmute"); }, hasUserConsent,
-                       doNotSell);
+        _adapter->Init(
+            BannerPosition::BottomCenter, false, initializeInterstitialAd, std::nullopt,
+            [this](bool muted) { _calls.push_back(muted ? "mute" : "unmute"); }, hasUserConsent, doNotSell);
         _engine.Frames(3);
     }
 
@@ -116,12 +116,25 @@ TEST_F(MaxAdManagerTest, RewardedOutcomesAnswerOnce) {
         RewardedAdResult expected;
         std::vector<std::string> calls;
     } cases[] = {
-        {"reward, then close", RewardTiming::WhileShown, false, RewardedAdResult::Rewarded,
+        {"reward, then close",
+         RewardTiming::WhileShown,
+         false,
+         RewardedAdResult::Rewarded,
          {"mute", "Rewarded", "unmute"}},
-        {"close without reward", RewardTiming::Never, false, RewardedAdResult::Cancelled,
+        {"close without reward",
+         RewardTiming::Never,
+         false,
+         RewardedAdResult::Cancelled,
          {"mute", "unmute", "Cancelled"}},
-        {"display failed", RewardTiming::WhileShown, true, RewardedAdResult::FailedToDisplay, {"FailedToDisplay"}},
-        {"reward after close", RewardTiming::AfterClose, false, RewardedAdResult::Cancelled,
+        {"display failed",
+         RewardTiming::WhileShown,
+         true,
+         RewardedAdResult::FailedToDisplay,
+         {"FailedToDisplay"}},
+        {"reward after close",
+         RewardTiming::AfterClose,
+         false,
+         RewardedAdResult::Cancelled,
          {"mute", "unmute", "Cancelled"}},
     };
     Start();
@@ -132,7 +145,9 @@ TEST_F(MaxAdManagerTest, RewardedOutcomesAnswerOnce) {
         script.closeAfterSeconds = 1.0;
         script.displayFails = c.displayFails;
         Sdk().Scripts().Set(RewardedUnit(), script);
-        ASSERT_TRUE(StepUntil(_engine, [&] { return _adapter->IsRewardedReady(); }, 70.0)) << c.name;
+        ASSERT_TRUE(StepUntil(
+            _engine, [&] { return _adapter->IsRewardedReady(); }, 70.0))
+            << c.name;
         _calls.clear();
         std::vector<RewardedAdResult> answers;
         _adapter->ShowRewardedAd([&](RewardedAdResult result) {
@@ -161,7 +176,9 @@ TEST_F(MaxAdManagerTest, AnInterstitialMutesAtTheRequestAndAnswersShownAtTheClos
         script.displayFails = c.displayFails;
         script.closeAfterSeconds = 1.0;
         Sdk().Scripts().Set(InterstitialUnit(), script);
-        ASSERT_TRUE(StepUntil(_engine, [&] { return _adapter->IsInterstitialReady(); }, 70.0)) << c.name;
+        ASSERT_TRUE(StepUntil(
+            _engine, [&] { return _adapter->IsInterstitialReady(); }, 70.0))
+            << c.name;
         _calls.clear();
         const int showsBefore = Sdk().UnitState(InterstitialUnit()).shows;
         bool placeholderUp = false;
@@ -216,7 +233,9 @@ TEST_F(MaxAdManagerTest, WithoutTheInterstitialEveryShowIsRefusedAndNothingLoads
     }
     _engine.Frames(3);
     EXPECT_EQ(answers, std::vector<bool>(3, false));
-    EXPECT_EQ(_log.Count("MaxAdManager --> InitializeInterstitialAds() --> InitializeInterstitialAd is : False"), 4u)
+    EXPECT_EQ(
+        _log.Count("MaxAdManager --> InitializeInterstitialAds() --> InitializeInterstitialAd is : False"),
+        4u)
         << "once at start-up and once per show";
     EXPECT_EQ(Sdk().UnitState(InterstitialUnit()).loadRequests, 0);
 }
@@ -242,7 +261,8 @@ TEST_F(MaxAdManagerTest, BannerSetUpAgainAfterDestroyAndATransparentDefaultColou
 
 TEST_F(MaxAdManagerTest, AnswersThatArriveAfterTheAdapterIsGoneAreDropped) {
     Start();
-    ASSERT_TRUE(StepUntil(_engine, [&] { return _adapter->IsRewardedReady(); }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        _engine, [&] { return _adapter->IsRewardedReady(); }, 5.0));
     int answers = 0;
     _adapter->ShowRewardedAd([&](RewardedAdResult) { ++answers; });
     Sdk().StandIn().HoldAnswers(true);

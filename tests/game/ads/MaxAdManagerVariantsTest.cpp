@@ -40,8 +40,9 @@ protected:
     template <class Adapter>
     Adapter& Start() {
         auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<Adapter>();
-        adapter.Init(BannerPosition::BottomCenter, false, true, std::nullopt,
-                     [this](bool muted) { _mutes.push_back(muted); }, true, false);
+        adapter.Init(
+            BannerPosition::BottomCenter, false, true, std::nullopt,
+            [this](bool muted) { _mutes.push_back(muted); }, true, false);
         return adapter;
     }
 
@@ -72,7 +73,8 @@ TEST_F(MaxAdManagerVariantsTest, TheBidFloorIsSentWithFourDecimalsAndAPointWhate
     std::setlocale(LC_ALL, before.c_str());
 
     MaxAdManagerNefta& adapter = Start<MaxAdManagerNefta>();
-    ASSERT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        _engine, [&] { return BothReady(adapter); }, 5.0));
     const auto parameters = Sdk().UnitState(UnitA()).extraParameters;
     EXPECT_EQ(parameters.at(MaxAdManagerNefta::BID_FLOOR_KEY), "0.1500");
     EXPECT_EQ(parameters.at(MaxAdManagerNefta::DISABLE_AUTO_RETRIES_KEY), "true");
@@ -95,7 +97,8 @@ TEST_F(MaxAdManagerVariantsTest, TheUnitWithTheHigherRevenueIsShownAndATieShowsA
         Sdk().Scripts().Set(UnitA(), a);
         Sdk().Scripts().Set(UnitB(), b);
         MaxAdManagerNefta& adapter = Start<MaxAdManagerNefta>();
-        ASSERT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0));
+        ASSERT_TRUE(StepUntil(
+            _engine, [&] { return BothReady(adapter); }, 5.0));
         std::vector<bool> answers;
         adapter.ShowInterstitial([&](bool shown) { answers.push_back(shown); });
         const auto& shown = c.showsB ? adapter.InterstitialRequestB() : adapter.InterstitialRequestA();
@@ -105,7 +108,9 @@ TEST_F(MaxAdManagerVariantsTest, TheUnitWithTheHigherRevenueIsShownAndATieShowsA
         EXPECT_EQ(answers, std::vector<bool>{true});
         EXPECT_EQ(Sdk().UnitState(UnitA()).shows, c.showsB ? 0 : 1) << c.revenueA << " vs " << c.revenueB;
         EXPECT_EQ(Sdk().UnitState(UnitB()).shows, c.showsB ? 1 : 0) << c.revenueA << " vs " << c.revenueB;
-        EXPECT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0)) << "the shown unit loads again";
+        EXPECT_TRUE(StepUntil(
+            _engine, [&] { return BothReady(adapter); }, 5.0))
+            << "the shown unit loads again";
         Engine::Destroy(adapter.GetSceneObject());
         _engine.Frame();
     }
@@ -117,7 +122,8 @@ TEST_F(MaxAdManagerVariantsTest, AtStartUnitBWaitsForUnitAsFirstInsightAnswer) {
     _engine.Frames(3);
     EXPECT_EQ(adapter.InterstitialRequestA()->State, AdState::LoadingWithInsights);
     EXPECT_EQ(adapter.InterstitialRequestB()->State, AdState::Idle);
-    EXPECT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0));
+    EXPECT_TRUE(StepUntil(
+        _engine, [&] { return BothReady(adapter); }, 5.0));
 }
 
 TEST_F(MaxAdManagerVariantsTest, AUnitWhoseDisplayFailedLoadsAgain) {
@@ -126,13 +132,16 @@ TEST_F(MaxAdManagerVariantsTest, AUnitWhoseDisplayFailedLoadsAgain) {
     Sdk().Scripts().Set(UnitA(), failing);
     Sdk().Scripts().Set(UnitB(), failing);
     MaxAdManagerNefta& adapter = Start<MaxAdManagerNefta>();
-    ASSERT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0));
+    ASSERT_TRUE(StepUntil(
+        _engine, [&] { return BothReady(adapter); }, 5.0));
     std::vector<bool> answers;
     adapter.ShowInterstitial([&](bool shown) { answers.push_back(shown); });
     _engine.Frames(3);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(_mutes, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(StepUntil(_engine, [&] { return BothReady(adapter); }, 5.0)) << "no unit stays Shown";
+    EXPECT_TRUE(StepUntil(
+        _engine, [&] { return BothReady(adapter); }, 5.0))
+        << "no unit stays Shown";
 }
 
 TEST_F(MaxAdManagerVariantsTest, TheWaterfallFallsToMainAndAClosedInterstitialReloadsFromHigh) {
