@@ -229,21 +229,16 @@ bool AdMobManager::IsInterstitialReady() const {
 }
 
 void AdMobManager::ShowInterstitial(InterstitialCallback onComplete) {
-    const auto answer = [&onComplete](bool shown) {
-        if (onComplete) {
-            onComplete(shown);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         Engine::Log::Info("ShowInterstitial() --> Not initialized!");
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     const std::string id = InterstitialAdUnitId();
     if (id.empty()) {
         Engine::Log::Info("AdMobManager --> ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + id +
                           "!");
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (_interstitialAd && IsInterstitialReady()) {
@@ -257,7 +252,7 @@ void AdMobManager::ShowInterstitial(InterstitialCallback onComplete) {
         return;
     }
     RequestInterstitialAd();
-    answer(false);
+    AnswerIfSet(onComplete, false);
 }
 
 void AdMobManager::AnswerInterstitial(bool shown) {
@@ -285,16 +280,12 @@ void AdMobManager::OnInterstitialFailedToShow(const std::string& error) {
 void AdMobManager::ShowRewardedAd(RewardedCallback callback) {
     if (_initializationState != InitState::Initialized) {
         Engine::Log::Info(std::string("ShowRewardedAd() --> ") + InitStateName(_initializationState) + "!");
-        if (callback) {
-            callback(RewardedAdResult::NotLoaded);
-        }
+        AnswerIfSet(callback, RewardedAdResult::NotLoaded);
         return;
     }
     if (_rewardedAdElements.empty()) {
         Engine::Log::Info("ShowRewardedAd() _rewardedAdElements is NULL or EMPTY!");
-        if (callback) {
-            callback(RewardedAdResult::NotLoaded);
-        }
+        AnswerIfSet(callback, RewardedAdResult::NotLoaded);
         return;
     }
     for (const auto& element : _rewardedAdElements) {
@@ -303,9 +294,7 @@ void AdMobManager::ShowRewardedAd(RewardedCallback callback) {
             return;
         }
     }
-    if (callback) {
-        callback(RewardedAdResult::NotLoaded);
-    }
+    AnswerIfSet(callback, RewardedAdResult::NotLoaded);
 }
 
 bool AdMobManager::IsRewardedReady() const {

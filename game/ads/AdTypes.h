@@ -36,6 +36,14 @@ const char* LoadStateName(LoadState state);
 const char* RewardedAdResultName(RewardedAdResult result);
 const char* BannerPositionName(BannerPosition position);
 
+// Calls a caller's completion when it gave one.
+template <typename Callback, typename Value>
+void AnswerIfSet(const Callback& callback, Value value) {
+    if (callback) {
+        callback(value);
+    }
+}
+
 // Seconds before the retry after the n-th failed load in a row (n from 1): 2^min(n, maxExponent).
 float RetryDelaySeconds(int failures, int maxExponent);
 

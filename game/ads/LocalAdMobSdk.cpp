@@ -187,9 +187,8 @@ void LocalAdMobSdk::SetiOSAppPauseOnBackground(bool pause) {
 void LocalAdMobSdk::SetRequestConfiguration(const AdMobRequestConfiguration& configuration) {
     const char* tag = configuration.ChildDirectedTreatment == TagForChildDirectedTreatment::Unspecified
                           ? "Unspecified"
-                      : configuration.ChildDirectedTreatment == TagForChildDirectedTreatment::True
-                          ? "True"
-                          : "False";
+                      : configuration.ChildDirectedTreatment == TagForChildDirectedTreatment::True ? "True"
+                                                                                                   : "False";
     _standIn.Record("setRequestConfiguration", {{"tagForChildDirectedTreatment", tag}});
 }
 

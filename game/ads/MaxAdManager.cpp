@@ -332,25 +332,20 @@ bool MaxAdManager::IsInterstitialReady() {
 }
 
 void MaxAdManager::ShowInterstitial(InterstitialCallback onComplete) {
-    const auto answer = [&onComplete](bool shown) {
-        if (onComplete) {
-            onComplete(shown);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         LogLine("ShowInterstitial() --> Not initialized!");
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     const std::string id = InterstitialAdUnitId();
     if (id.empty()) {
         LogLine(EmptyIdLine("ShowInterstitial", "MaxInterstitialAdUnitId", id));
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (_interstitialInitializationState != InitState::Initialized) {
         InitializeInterstitialAds();
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (IsInterstitialReady()) {
@@ -362,7 +357,7 @@ void MaxAdManager::ShowInterstitial(InterstitialCallback onComplete) {
         return;
     }
     LoadInterstitial();
-    answer(false);
+    AnswerIfSet(onComplete, false);
 }
 
 void MaxAdManager::OnInterstitialLoadedEvent(const std::string&, const MaxAdInfo&) {
@@ -457,25 +452,20 @@ bool MaxAdManager::IsRewardedReady() {
 
 void MaxAdManager::ShowRewardedAd(RewardedCallback rewardedAdCallback) {
     _isRewarded = false;
-    const auto answer = [&rewardedAdCallback](RewardedAdResult result) {
-        if (rewardedAdCallback) {
-            rewardedAdCallback(result);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         LogLine(std::string("ShowRewardedAd() --> ") + InitStateName(_initializationState) + "!");
-        answer(RewardedAdResult::NotInitialized);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotInitialized);
         return;
     }
     const std::string id = RewardedAdUnitId();
     if (id.empty()) {
         LogLine(EmptyIdLine("ShowRewardedAd", "MaxRewardedAdUnitId", id));
-        answer(RewardedAdResult::NotInitialized);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotInitialized);
         return;
     }
     if (_rewardedInitializationState != InitState::Initialized) {
         InitializeRewardedAds();
-        answer(RewardedAdResult::NotInitialized);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotInitialized);
         return;
     }
     if (Sdk().IsRewardedAdReady(id)) {
@@ -485,7 +475,7 @@ void MaxAdManager::ShowRewardedAd(RewardedCallback rewardedAdCallback) {
         }
         return;
     }
-    answer(RewardedAdResult::NotLoaded);
+    AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotLoaded);
     LoadRewardedAd();
 }
 

@@ -385,19 +385,14 @@ bool MaxAdManagerNefta::TryShow(Format& format, AdRequest& request,
 }
 
 void MaxAdManagerNefta::ShowInterstitial(InterstitialCallback onComplete) {
-    const auto answer = [&onComplete](bool shown) {
-        if (onComplete) {
-            onComplete(shown);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         Engine::Log::Info(std::string(PREFIX) + "ShowInterstitial() --> Not initialized!");
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (!IsSetUp(_interstitial)) {
         InitializeInterstitialAds();
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (IsInterstitialReady()) {
@@ -406,29 +401,24 @@ void MaxAdManagerNefta::ShowInterstitial(InterstitialCallback onComplete) {
             TryShow(_interstitial, *selected, [&] { _interstitialShown = std::move(onComplete); })) {
             return;
         }
-        answer(false);
+        AnswerIfSet(onComplete, false);
         RetryBoth(_interstitial);
         return;
     }
     LoadInterstitial();
-    answer(false);
+    AnswerIfSet(onComplete, false);
 }
 
 void MaxAdManagerNefta::ShowRewardedAd(RewardedCallback rewardedAdCallback) {
     _isRewarded = false;
-    const auto answer = [&rewardedAdCallback](RewardedAdResult result) {
-        if (rewardedAdCallback) {
-            rewardedAdCallback(result);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         Engine::Log::Info(std::string(PREFIX) + "ShowRewardedAd() --> Not initialized!");
-        answer(RewardedAdResult::NotInitialized);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotInitialized);
         return;
     }
     if (!IsSetUp(_rewarded)) {
         InitializeRewardedAds();
-        answer(RewardedAdResult::NotInitialized);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotInitialized);
         return;
     }
     if (IsRewardedReady()) {
@@ -437,12 +427,12 @@ void MaxAdManagerNefta::ShowRewardedAd(RewardedCallback rewardedAdCallback) {
             TryShow(_rewarded, *selected, [&] { _rewardedAdCallback = std::move(rewardedAdCallback); })) {
             return;
         }
-        answer(RewardedAdResult::NotLoaded);
+        AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotLoaded);
         RetryBoth(_rewarded);
         return;
     }
     LoadRewardedAd();
-    answer(RewardedAdResult::NotLoaded);
+    AnswerIfSet(rewardedAdCallback, RewardedAdResult::NotLoaded);
 }
 
 }  // namespace Plumwick::Ads

@@ -200,24 +200,19 @@ bool MaxAdManagerW3::IsInterstitialReady() {
 }
 
 void MaxAdManagerW3::ShowInterstitial(InterstitialCallback onComplete) {
-    const auto answer = [&onComplete](bool shown) {
-        if (onComplete) {
-            onComplete(shown);
-        }
-    };
     if (_initializationState != InitState::Initialized) {
         Engine::Log::Info("ShowInterstitial() --> Not initialized!");
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (_waterfallInitializationState != InitState::Initialized || _interstitialAdElements.empty()) {
         InitializeWaterfall();
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     if (!IsInterstitialReady()) {
         LoadLevel(InterstitialAdLevel::High);
-        answer(false);
+        AnswerIfSet(onComplete, false);
         return;
     }
     for (const InterstitialAdLevel level : WALK) {
@@ -229,7 +224,7 @@ void MaxAdManagerW3::ShowInterstitial(InterstitialCallback onComplete) {
         if (id.empty()) {
             Engine::Log::Info("MaxAdManager --> ShowInterstitial() --> MaxInterstitialAdUnitId is : " + id +
                               "!");
-            answer(false);
+            AnswerIfSet(onComplete, false);
             return;
         }
         if (Sdk().IsInterstitialReady(id)) {
@@ -245,7 +240,7 @@ void MaxAdManagerW3::ShowInterstitial(InterstitialCallback onComplete) {
             std::string("MaxAdManager --> ShowInterstitial() --> Interstitial Not Ready for : ") +
             LevelName(level) + "!");
     }
-    answer(false);
+    AnswerIfSet(onComplete, false);
     LoadLevel(InterstitialAdLevel::High);
 }
 

@@ -31,10 +31,6 @@ AdScript NeverFills() {
     return script;
 }
 
-void StartMediation(MaxAdManager& adapter, bool banner = false) {
-    adapter.Init(BannerPosition::BottomCenter, banner, true, std::nullopt, {}, true, false);
-}
-
 // An adapter whose unit never fills, and how many loads that unit has asked for.
 struct Started {
     Engine::SceneObject* object = nullptr;
@@ -47,9 +43,23 @@ struct RetryCase {
     std::vector<double> gaps;
 };
 
+// A mediation adapter whose unit `unit` never fills.
 template <class Adapter>
-Adapter& NewAdapter() {
-    return Engine::SceneObject::Create("Ads").AddComponent<Adapter>();
+Started WithFailingMediationUnit(const std::string& unit, bool banner = false) {
+    LocalMaxSdk::Instance().Scripts().Set(unit, NeverFills());
+    auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<Adapter>();
+    adapter.Init(BannerPosition::BottomCenter, banner, true, std::nullopt, {}, true, false);
+    return Started{&adapter.GetSceneObject(),
+                   [unit] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
+}
+
+// A fallback adapter whose unit `unit` never fills.
+Started WithFailingFallbackUnit(const std::string& unit) {
+    LocalAdMobSdk::Instance().Scripts().Set(unit, NeverFills());
+    auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<AdMobManager>();
+    adapter.Init(BannerPosition::BottomCenter, false, true);
+    return Started{&adapter.GetSceneObject(),
+                   [unit] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
 }
 
 class AdLoadRetryTest : public ::testing::Test {
@@ -73,83 +83,34 @@ protected:
 TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaledTime) {
     const std::vector<double> upTo32 = {2, 4, 8, 16, 32, 32};
     const std::vector<double> upTo64 = {2, 4, 8, 16, 32, 64};
-    const auto max = [] { return &LocalMaxSdk::Instance(); };
+    const auto settings = []() -> const AdManagerSettings& { return AdManagerSettings::Current(); };
     // Only the unit under test fails.
     const RetryCase cases[] = {
         {"mediation interstitial",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().MaxInterstitialAdUnitId();
-             max()->Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<MaxAdManager>();
-             StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
-         },
+         [&] { return WithFailingMediationUnit<MaxAdManager>(settings().MaxInterstitialAdUnitId()); },
          upTo32},
         {"mediation rewarded",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().MaxRewardedAdUnitId();
-             max()->Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<MaxAdManager>();
-             StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
-         },
-         upTo32},
+         [&] { return WithFailingMediationUnit<MaxAdManager>(settings().MaxRewardedAdUnitId()); }, upTo32},
         {"mediation banner",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().MaxBannerAdUnitId();
-             max()->Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<MaxAdManager>();
-             StartMediation(adapter, true);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
-         },
+         [&] { return WithFailingMediationUnit<MaxAdManager>(settings().MaxBannerAdUnitId(), true); },
          upTo32},
         {"fallback interstitial",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().AdMobInterstitialAdUnitId();
-             LocalAdMobSdk::Instance().Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<AdMobManager>();
-             adapter.Init(BannerPosition::BottomCenter, false, true);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
-         },
-         upTo32},
+         [&] { return WithFailingFallbackUnit(settings().AdMobInterstitialAdUnitId()); }, upTo32},
         {"fallback rewarded",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().AdMobRewardedAdUnitIds().at(0);
-             LocalAdMobSdk::Instance().Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<AdMobManager>();
-             adapter.Init(BannerPosition::BottomCenter, false, true);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalAdMobSdk::Instance().LoadRequests(unit); }};
-         },
-         upTo64},
+         [&] { return WithFailingFallbackUnit(settings().AdMobRewardedAdUnitIds().at(0)); }, upTo64},
         {"bidding-insight interstitial B",
-         [&] {
-             const std::string unit = AdManagerSettings::Current().MaxInterstitialAdUnitIdB();
-             max()->Scripts().Set(unit, NeverFills());
-             auto& adapter = NewAdapter<MaxAdManagerNefta>();
-             StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(),
-                            [=] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; }};
-         },
+         [&] { return WithFailingMediationUnit<MaxAdManagerNefta>(settings().MaxInterstitialAdUnitIdB()); },
          upTo64},
         {"waterfall main",
          [&] {
-             auto settings = std::make_shared<AdManagerSettings>(AdManagerSettings::FromSettings());
-             settings->_maxIosInterstitialAdHighUnitId = "high";
-             settings->_maxIosInterstitialAdMediumUnitId = "medium";
-             settings->_maxIosInterstitialAdMainUnitId = "main";
-             AdManagerSettings::SetCurrent(settings);
-             for (const char* unit : {"high", "medium", "main"}) {
-                 max()->Scripts().Set(unit, NeverFills());
-             }
-             auto& adapter = NewAdapter<MaxAdManagerW3>();
-             StartMediation(adapter);
-             return Started{&adapter.GetSceneObject(),
-                            [] { return LocalMaxSdk::Instance().UnitState("main").loadRequests; }};
+             auto waterfall = std::make_shared<AdManagerSettings>(AdManagerSettings::FromSettings());
+             waterfall->_maxIosInterstitialAdHighUnitId = "high";
+             waterfall->_maxIosInterstitialAdMediumUnitId = "medium";
+             waterfall->_maxIosInterstitialAdMainUnitId = "main";
+             AdManagerSettings::SetCurrent(waterfall);
+             LocalMaxSdk::Instance().Scripts().Set("high", NeverFills());
+             LocalMaxSdk::Instance().Scripts().Set("medium", NeverFills());
+             return WithFailingMediationUnit<MaxAdManagerW3>("main");
          },
          upTo64},
     };
