@@ -31,7 +31,7 @@ TEST_F(AdPlaceholderTest, ItCoversTheWholeScreenUntilItsCloseButtonIsPressedAndT
     EXPECT_GT(shown.ShareNear(PANEL, 0.03f), 0.8f) << "a plain full-screen panel";
     EXPECT_GT(shown.ShareNear(PANEL, 0.03f, 0, HEIGHT - 20, WIDTH, 20), 0.95f) << "down to the bottom edge";
 
-    static_cast<Engine::Button*>(placeholder.CloseButton())->Press();
+    placeholder.CloseButton()->onClick.Invoke();
     placeholder.Close();
     _engine.Frames(2);
     EXPECT_EQ(closed, 1);

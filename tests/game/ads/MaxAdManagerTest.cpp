@@ -203,7 +203,7 @@ TEST_F(MaxAdManagerTest, TheCloseButtonEndsAShownInterstitial) {
     AdPlaceholder* placeholder = Engine::FindObjectOfType<AdPlaceholder>();
     ASSERT_NE(placeholder, nullptr);
     ASSERT_NE(placeholder->CloseButton(), nullptr);
-    static_cast<Engine::Button*>(placeholder->CloseButton())->Press();
+    placeholder->CloseButton()->onClick.Invoke();
     _engine.Frames(2);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(Engine::FindObjectOfType<AdPlaceholder>(), nullptr);
