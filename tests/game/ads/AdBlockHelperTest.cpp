@@ -120,11 +120,12 @@ TEST_F(AdBlockHelperTest, TheDeviceCheckUsesThisDevicesModelAndMemory) {
 }
 
 TEST_F(AdBlockHelperTest, AMalformedDocumentBlocksNothingAndAnEmptyOneIsAskedForAgain) {
-    InitWith("{not json", "");
+    InitWith("", R"({"admob": {"all": ["0-999999"]} )");
     EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("admob", "all", 0));
-    EXPECT_TRUE(_log.Contains("AdBlockHelper"));
+    EXPECT_TRUE(_log.Contains("AdBlockHelper --> IsAdTypeBlocked() --> "));
     EXPECT_FALSE(AdBlockHelper::IsAdTypeBlocked("admob", "all", 0));
-    EXPECT_EQ(_ramReads, 2) << "an empty memory document is asked for at each check";
+    EXPECT_EQ(_deviceReads, 2) << "an empty device document is asked for at each check";
+    EXPECT_EQ(_ramReads, 2) << "a document that did not parse is not kept";
     EXPECT_THROW(JsonParser::ParseDeviceBlocked(R"({"admob": {"all": 5}})"), std::exception);
     EXPECT_THROW(JsonParser::ParseRamBlocked(R"([1])"), std::exception);
 }

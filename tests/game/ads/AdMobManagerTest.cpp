@@ -193,8 +193,8 @@ TEST_F(AdMobManagerTest, CallbacksFromTheSdksThreadsAreHandledOnTheMainThread) {
 
 TEST_F(AdMobManagerTest, ALoadAnswerForADestroyedAdapterIsDropped) {
     auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<AdMobManager>();
-    adapter.Init(BannerPosition::BottomCenter, false, true);
     Sdk().StandIn().HoldAnswers(true);
+    adapter.Init(BannerPosition::BottomCenter, false, true);
     _engine.Frames(2);
     Engine::Destroy(adapter.GetSceneObject());
     _engine.Frame();
