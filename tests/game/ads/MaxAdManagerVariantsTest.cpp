@@ -116,6 +116,28 @@ TEST_F(MaxAdManagerVariantsTest, TheUnitWithTheHigherRevenueIsShownAndATieShowsA
     }
 }
 
+TEST_F(MaxAdManagerVariantsTest, ARewardedAdvertisementOfEitherUnitPaysOutOnceAndMutesWhileOnScreen) {
+    const std::string unitB = AdManagerSettings::Current().MaxRewardedAdUnitIdB();
+    AdScript richer;
+    richer.revenue = 0.5;
+    Sdk().Scripts().Set(unitB, richer);
+    MaxAdManagerNefta& adapter = Start<MaxAdManagerNefta>();
+    ASSERT_TRUE(StepUntil(
+        _engine,
+        [&] {
+            return adapter.RewardedRequestA()->State == AdState::Ready &&
+                   adapter.RewardedRequestB()->State == AdState::Ready;
+        },
+        5.0));
+    EXPECT_EQ(Sdk().UnitState(unitB).extraParameters.at(MaxAdManagerNefta::BID_FLOOR_KEY), "0.2500");
+    std::vector<RewardedAdResult> answers;
+    adapter.ShowRewardedAd([&](RewardedAdResult result) { answers.push_back(result); });
+    _engine.RunFor(3.0);
+    EXPECT_EQ(answers, std::vector<RewardedAdResult>{RewardedAdResult::Rewarded});
+    EXPECT_EQ(Sdk().UnitState(unitB).shows, 1) << "the richer unit";
+    EXPECT_EQ(_mutes, (std::vector<bool>{true, false}));
+}
+
 TEST_F(MaxAdManagerVariantsTest, AtStartUnitBWaitsForUnitAsFirstInsightAnswer) {
     LocalNeftaSdk::Instance().StandIn().SetAnswerDelay(0.5);
     MaxAdManagerNefta& adapter = Start<MaxAdManagerNefta>();
