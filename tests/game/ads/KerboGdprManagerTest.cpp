@@ -38,8 +38,7 @@ TEST_F(KerboGdprManagerTest, InstanceIsMadeOnceOnAPersistentObject) {
 
 TEST_F(KerboGdprManagerTest, NoFormIsNeededSoTheAdManagerStartsAndThenTheAttributionDelayEnds) {
     std::vector<bool> delayEndedAtCallback;
-    KerboGdprManager::Instance().Init(
-        [&] { delayEndedAtCallback.push_back(AdjustManager::IsFirstSessionDelayEnded()); });
+    KerboGdprManager::Instance().Init([&] { delayEndedAtCallback.push_back(AdjustManager::IsFirstSessionDelayEnded()); });
     EXPECT_EQ(delayEndedAtCallback, std::vector<bool>{false}) << "the ad manager starts first";
     EXPECT_TRUE(AdjustManager::IsFirstSessionDelayEnded());
 
