@@ -204,4 +204,23 @@ TEST_F(AdMobManagerTest, ALoadAnswerForADestroyedAdapterIsDropped) {
         << "the start answer found no adapter, so nothing was loaded";
 }
 
+TEST_F(AdMobManagerTest, ABannerIsCreatedHiddenShownOnAskAndCreatedAgainAfterDestroy) {
+    auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<AdMobManager>();
+    int loaded = 0;
+    adapter.BannerViewLoaded.Subscribe([&] { ++loaded; });
+    adapter.Init(BannerPosition::TopCenter, true, true);
+    _engine.Frames(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(adapter.IsBannerViewVisible) << "a loaded banner waits hidden";
+    EXPECT_TRUE(adapter.TryShowBannerView());
+    EXPECT_TRUE(adapter.IsBannerViewVisible);
+
+    adapter.DestroyBannerView();
+    EXPECT_FALSE(adapter.IsBannerViewVisible);
+    EXPECT_FALSE(adapter.TryShowBannerView()) << "asks for a new banner";
+    _engine.Frames(3);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(adapter.TryShowBannerView());
+}
+
 }  // namespace
