@@ -13,7 +13,10 @@ using Plumwick::Ads::AdManagerSettings;
 
 class AdManagerSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { AdManagerSettings::ResetForTests(); }
+    void SetUp() override {
+        AdManagerSettings::RegisterSettings();
+        AdManagerSettings::ResetForTests();
+    }
     void TearDown() override {
         Engine::Settings::ClearOverrides();
         AdManagerSettings::ResetForTests();
