@@ -136,4 +136,28 @@ TEST_F(AdLoadRetryTest, FailedLoadsRetryWithoutLimitAfterGrowingDelaysInUnscaled
     }
 }
 
+TEST_F(AdLoadRetryTest, ASuccessfulLoadStartsTheDelaysAgain) {
+    const std::string unit = AdManagerSettings::Current().MaxInterstitialAdUnitId();
+    AdScript twoFailures;
+    twoFailures.loadFailures = 2;
+    twoFailures.closeAfterSeconds = 1.0;
+    LocalMaxSdk::Instance().Scripts().Set(unit, twoFailures);
+    auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<MaxAdManager>();
+    adapter.Init(BannerPosition::BottomCenter, false, true, std::nullopt, {}, true, false);
+    ASSERT_TRUE(Plumwick::Testing::StepUntil(
+        _engine, [&] { return adapter.IsInterstitialReady(); }, 10.0));
+
+    AdScript failing = twoFailures;
+    failing.loadFailures = 0;
+    failing.fill = false;
+    LocalMaxSdk::Instance().Scripts().Set(unit, failing);
+    adapter.ShowInterstitial({});
+    const auto loads = [&] { return LocalMaxSdk::Instance().UnitState(unit).loadRequests; };
+    const std::vector<double> times = Plumwick::Testing::TimesOfIncrease(_engine, loads, 8.0);
+    const std::vector<double> gaps = Plumwick::Testing::Gaps(times);
+    ASSERT_GE(gaps.size(), 2u);
+    EXPECT_NEAR(gaps[0], 2.0, 0.1) << "counted from 1 again, not 3";
+    EXPECT_NEAR(gaps[1], 4.0, 0.1);
+}
+
 }  // namespace

@@ -191,6 +191,17 @@ TEST_F(AdMobManagerTest, CallbacksFromTheSdksThreadsAreHandledOnTheMainThread) {
     EXPECT_TRUE(onMain);
 }
 
+TEST_F(AdMobManagerTest, ALoadThatThrowsIsLoggedAndRetried) {
+    Sdk().StandIn().SetFailure(Plumwick::Analytics::StandInFailure::Throws);
+    AdMobManager& adapter = Start();
+    EXPECT_TRUE(_log.Contains(
+        "RequestInterstitialAd() --> std::runtime_error: the fallback ad network was told to fail"));
+    Sdk().StandIn().SetFailure(Plumwick::Analytics::StandInFailure::None);
+    EXPECT_TRUE(StepUntil(
+        _engine, [&] { return adapter.IsInterstitialReady() && adapter.IsRewardedReady(); }, 3.0))
+        << "both retried after 2 s";
+}
+
 TEST_F(AdMobManagerTest, ALoadAnswerForADestroyedAdapterIsDropped) {
     auto& adapter = Engine::SceneObject::Create("Ads").AddComponent<AdMobManager>();
     Sdk().StandIn().HoldAnswers(true);

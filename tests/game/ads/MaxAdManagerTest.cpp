@@ -259,6 +259,25 @@ TEST_F(MaxAdManagerTest, BannerSetUpAgainAfterDestroyAndATransparentDefaultColou
     EXPECT_EQ(colours[0], (json{1.0, 1.0, 1.0, 0.0}));
 }
 
+TEST_F(MaxAdManagerTest, AnSdkThatThrowsIsLoggedAndAnsweredNeverThrownToTheCaller) {
+    Start();
+    ASSERT_TRUE(StepUntil(
+        _engine, [&] { return _adapter->IsInterstitialReady(); }, 5.0));
+    Sdk().StandIn().SetFailure(Plumwick::Analytics::StandInFailure::Throws);
+    std::vector<bool> answers;
+    EXPECT_NO_THROW(_adapter->ShowInterstitial([&](bool shown) { answers.push_back(shown); }));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(_calls, (std::vector<std::string>{"mute", "unmute"}));
+    EXPECT_TRUE(
+        _log.Contains("MaxAdManager --> ShowInterstitial() --> the mediation SDK was told to fail its show"));
+
+    // The reload it asked for raised too, so it is retried like a failed load.
+    Sdk().StandIn().SetFailure(Plumwick::Analytics::StandInFailure::None);
+    EXPECT_EQ(_adapter->InterstitialLoadState(), LoadState::Loading);
+    EXPECT_TRUE(StepUntil(
+        _engine, [&] { return _adapter->IsInterstitialReady(); }, 3.0));
+}
+
 TEST_F(MaxAdManagerTest, AnswersThatArriveAfterTheAdapterIsGoneAreDropped) {
     Start();
     ASSERT_TRUE(StepUntil(
