@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utilities/CoroutineManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdManagerSettings.h"
@@ -64,7 +65,12 @@ Started WithFailingFallbackUnit(const std::string& unit) {
 
 class AdLoadRetryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        // The bidding-insight variant retries on the shared routine host, which an earlier engine's
+        // quit in this process switched off.
+        KerboStudio::KerboLibs::Utilities::CoroutineManager::OnSubsystemRegistration();
+        Reset();
+    }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
         Reset();

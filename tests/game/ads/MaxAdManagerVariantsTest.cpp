@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utilities/CoroutineManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/LocalMaxSdk.h"
@@ -25,7 +26,12 @@ using Plumwick::Testing::StepUntil;
 
 class MaxAdManagerVariantsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        // The bidding-insight variant retries on the shared routine host, which an earlier engine's
+        // quit in this process switched off.
+        KerboStudio::KerboLibs::Utilities::CoroutineManager::OnSubsystemRegistration();
+        Reset();
+    }
     void TearDown() override { Reset(); }
     static void Reset() {
         LocalMaxSdk::Instance().ResetForTests();
