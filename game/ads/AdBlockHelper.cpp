@@ -10,6 +10,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Log.h"
 #include "game/ads/AdText.h"
+#include "game/analytics/FirebaseSdk.h"
 
 namespace Plumwick::Ads {
 namespace {

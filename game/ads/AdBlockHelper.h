@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/analytics/FirebaseSdk.h"
+namespace Plumwick::Analytics {
+class AnalyticsParameter;
+}
 
 namespace Plumwick::Ads {
 

@@ -7,6 +7,7 @@
 
 #include "engine/content/PlayerPrefs.h"
 #include "engine/device/DeviceInfo.h"
+#include "game/analytics/FirebaseSdk.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
