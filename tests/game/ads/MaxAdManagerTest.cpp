@@ -12,6 +12,7 @@
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/AdPlaceholder.h"
 #include "game/ads/LocalMaxSdk.h"
+#include "game/ads/MaxSdk.h"
 #include "tests/game/ads/AdTestSupport.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
@@ -190,6 +191,25 @@ TEST_F(MaxAdManagerTest, AnInterstitialMutesAtTheRequestAndAnswersShownAtTheClos
         EXPECT_EQ(placeholderUp, !c.displayFails) << c.name;
         EXPECT_EQ(Sdk().UnitState(InterstitialUnit()).shows - showsBefore, c.displayFails ? 0 : 1) << c.name;
     }
+}
+
+TEST_F(MaxAdManagerTest, RevenueOfAShownAdvertisementIsPassedOnUnchanged) {
+    AdScript paying;
+    paying.revenue = 0.0123;
+    Sdk().Scripts().Set(RewardedUnit(), paying);
+    Start();
+    std::vector<Plumwick::Ads::MaxAdInfo> paid;
+    _adapter->AdRevenuePaid.Subscribe([&](const std::string& unit, const Plumwick::Ads::MaxAdInfo& info) {
+        EXPECT_EQ(unit, RewardedUnit());
+        paid.push_back(info);
+    });
+    _adapter->ShowRewardedAd({});
+    _engine.RunFor(3.0);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].Revenue, 0.0123);
+    EXPECT_EQ(paid[0].AdFormat, "REWARDED");
+    EXPECT_EQ(paid[0].AdUnitIdentifier, RewardedUnit());
+    EXPECT_EQ(paid[0].NetworkName, LocalMaxSdk::NETWORK_NAME);
 }
 
 TEST_F(MaxAdManagerTest, TheCloseButtonEndsAShownInterstitial) {
