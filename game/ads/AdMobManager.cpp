@@ -12,6 +12,7 @@
 #include "game/ads/AdBlockHelper.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/AdMobSdk.h"
+#include "game/ads/AdText.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -430,7 +431,7 @@ void AdMobManager::RewardedAdElement::Answer(RewardedAdResult result) {
 }
 
 void AdMobManager::RewardedAdElement::OnRewardGranted(double amount, const std::string& type) {
-    Engine::Log::Info("Rewarded ad granted a reward: " + std::to_string(amount) + " " + type);
+    Engine::Log::Info("Rewarded ad granted a reward: " + InvariantNumber(amount) + " " + type);
     _isRewardedAdRewardEarned = true;
     Answer(RewardedAdResult::Rewarded);
 }

@@ -1,5 +1,8 @@
 #include "game/ads/AdText.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace Plumwick::Ads {
 namespace {
 
@@ -27,6 +30,12 @@ std::string ToLowerInvariant(std::string_view text) {
         }
     }
     return lower;
+}
+
+std::string InvariantNumber(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 }  // namespace Plumwick::Ads

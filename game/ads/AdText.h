@@ -9,5 +9,7 @@ namespace Plumwick::Ads {
 // player's language.
 std::string_view TrimWhiteSpace(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
+// The shortest text that reads back as `value`, with a point ("0.02", "1").
+std::string InvariantNumber(double value);
 
 }  // namespace Plumwick::Ads

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "game/ads/AdManagerSettings.h"
+#include "game/ads/AdText.h"
 #include "game/ads/MaxSdk.h"
 
 namespace Plumwick::Ads {
@@ -23,12 +24,6 @@ constexpr const char* PREFIX = "MaxAdManagerNefta: ";
 
 const char* Word(bool rewarded) {
     return rewarded ? "Rewarded" : "Interstitial";
-}
-
-std::string Number(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 std::optional<MaxAdManagerNefta::AdRequest> NewRequest(const std::string& adUnitId, const char* name) {
@@ -281,7 +276,7 @@ void MaxAdManagerNefta::OnLoaded(Format& format, const std::string& adUnitId, co
     format.firstResponseReceived = true;
     Engine::Log::Info(std::string(PREFIX) + Word(format.rewarded) + " Loaded - " +
                       (request != nullptr ? request->Name : std::string("?")) +
-                      ", Revenue: " + Number(adInfo.Revenue) + ", Network: " + adInfo.NetworkName);
+                      ", Revenue: " + InvariantNumber(adInfo.Revenue) + ", Network: " + adInfo.NetworkName);
     RetryBoth(format);
 }
 
@@ -303,7 +298,7 @@ void MaxAdManagerNefta::ScheduleUnitRetry(Format& format, AdRequest& request) {
     constexpr int LAST = static_cast<int>(std::size(RETRY_DELAYS)) - 1;
     const float delay = RETRY_DELAYS[std::clamp(request.ConsecutiveAdFails, 0, LAST)];
     Engine::Log::Info(std::string(PREFIX) + "Scheduling " + Word(format.rewarded) + " " + request.Name +
-                      " retry in " + Number(delay) + "s");
+                      " retry in " + InvariantNumber(delay) + "s");
     const bool rewarded = format.rewarded;
     const bool unitA = &request == &*format.a;
     // On the shared host, which outlives this adapter: the retry checks that the adapter is still here.
