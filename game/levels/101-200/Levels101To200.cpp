@@ -14,6 +14,7 @@
 #include "game/levels/101-200/Level126/Level126Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
+#include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
@@ -45,6 +46,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {126, &BuildLevel126Scene},
     {129, &BuildLevel129Scene},
     {133, &BuildLevel133Scene},
+    {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
     {141, &BuildLevel141Scene},
     {143, &BuildLevel143Scene},
