@@ -79,6 +79,7 @@
 #include "game/levels/001-100/Level77/Level77Scene.h"
 #include "game/levels/001-100/Level78/Level78Scene.h"
 #include "game/levels/001-100/Level79/Level79Scene.h"
+#include "game/levels/001-100/Level80/Level80Scene.h"
 #include "game/levels/001-100/Level81/Level81Scene.h"
 #include "game/levels/001-100/Level82/Level82Scene.h"
 #include "game/levels/001-100/Level83/Level83Scene.h"
@@ -172,6 +173,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {77, &BuildLevel77Scene},
     {78, &BuildLevel78Scene},
     {79, &BuildLevel79Scene},
+    {80, &BuildLevel80Scene},
     {81, &BuildLevel81Scene},
     {82, &BuildLevel82Scene},
     {83, &BuildLevel83Scene},
