@@ -87,6 +87,7 @@
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/001-100/Level91/Level91Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -181,6 +182,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
+    {91, &BuildLevel91Scene},
     {100, &BuildLevel100Scene},
 };
 
