@@ -88,6 +88,7 @@
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level91/Level91Scene.h"
+#include "game/levels/001-100/Level97/Level97Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -183,6 +184,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
     {91, &BuildLevel91Scene},
+    {97, &BuildLevel97Scene},
     {100, &BuildLevel100Scene},
 };
 
