@@ -28,19 +28,9 @@ glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).GetTransform().Position();
 }
 
-// Holds the box by its middle, leads it to the point and waits there until it has caught up.
+// Leads the box by its middle to the point.
 void PlaceBox(LevelHarness& harness, const std::string& name, const glm::vec3& world) {
-    const glm::vec2 from = harness.ScreenPointOf(harness.Get(name));
-    const glm::vec2 to = harness.ScreenPointOfWorld(world);
-    constexpr int STEPS = 30;
-    harness.Press(from);
-    for (int i = 1; i <= STEPS; ++i) {
-        harness.MoveTo(from + (to - from) * (static_cast<float>(i) / STEPS));
-    }
-    for (int i = 0; i < 20; ++i) {
-        harness.MoveTo(to);
-    }
-    harness.Release(to);
+    harness.DragThrough({PositionOf(harness, name), world});
     harness.Frames(2);
     ASSERT_LT(glm::distance(glm::vec2(PositionOf(harness, name)), glm::vec2(world)), 0.05f) << name;
 }
@@ -135,6 +125,22 @@ TEST(Level79Test, AWallBlowsTheBallUpAndTheResetForgetsTheBoxesItVisited) {
     EXPECT_TRUE(DoorsAtRest(harness, level));
     EXPECT_FALSE(level.HasWon());
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
+}
+
+TEST(Level79Test, AResetStillPendingWhenTheLevelGoesAwayNeverRuns) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    const Level79& level = TheComponent<Level79>();
+    // Nothing under the ball: it drops straight onto the bottom wall.
+    harness.Tap("Ball");
+    ASSERT_TRUE(RunUntil(harness, 3.0, [&] { return level.IsFailResetInProgress(); }));
+    const glm::vec3 explodedAt = PositionOf(harness, "Ball");
+
+    harness.Get("Level79").SetActive(false);
+    harness.RunFor(1.5);
+    EXPECT_EQ(PositionOf(harness, "Ball"), explodedAt) << "the reset went with the level";
+    EXPECT_TRUE(level.IsFailResetInProgress());
 }
 
 }  // namespace

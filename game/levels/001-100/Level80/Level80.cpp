@@ -9,7 +9,7 @@
 #include "game/levels/001-100/Level80/Level80_Ball.h"
 #include "game/levels/001-100/Level80/Level80_Box.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
@@ -101,7 +101,7 @@ void Level80::OnBoxEntered(size_t index, Engine::Collider2D& other) {
     box->IncrementHoldingBallCount(*ball);
     SwitchPhysics(*ball, true);
     ball->OnEnterBox();
-    Kit::PlayNamedSound(subBassSFX);
+    Kit::PlaySoundOnce(subBassSFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     CheckWin();
 }

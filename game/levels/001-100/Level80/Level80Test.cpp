@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -50,24 +51,9 @@ Level80_Box& BoxAt(int index) {
     return *TheComponent<Level80>().boxes[static_cast<size_t>(index)].Get();
 }
 
-// Holds the ball by its middle, leads it to the point, waits for it there and lets go;
-// `whileHeld` runs after the first step.
-void DragBall(LevelHarness& harness, const std::string& name, const glm::vec3& world,
-              const std::function<void()>& whileHeld = nullptr) {
-    const glm::vec2 from = harness.ScreenPointOf(harness.Get(name));
-    const glm::vec2 to = harness.ScreenPointOfWorld(world);
-    constexpr int STEPS = 30;
-    harness.Press(from);
-    for (int i = 1; i <= STEPS; ++i) {
-        harness.MoveTo(from + (to - from) * (static_cast<float>(i) / STEPS));
-        if (i == 1 && whileHeld) {
-            whileHeld();
-        }
-    }
-    for (int i = 0; i < 10; ++i) {
-        harness.MoveTo(to);
-    }
-    harness.Release(to);
+// Leads the ball by its middle to the point and lets go.
+void DragBall(LevelHarness& harness, const std::string& name, const glm::vec3& world) {
+    harness.DragThrough({PositionOf(harness, name), world});
     harness.Frames(2);
 }
 
@@ -87,8 +73,11 @@ TEST_P(Level80Solve, BallsDroppedIntoTheBoxesToTheirNumbersWinAndLockTheBalls) {
     harness.RunFor(1.5);
     EXPECT_TRUE(cover.ActiveSelf()) << "the cover stays while its ball rests on it";
 
+    Engine::Audio::Silent().ClearRecord();
     DropIntoBox(harness, "Ball0", 0);
     harness.RunFor(0.5);
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf("80_Sub_Bass").size(), 1u)
+        << "the contact its own physics switch reopens is no second entry";
     EXPECT_FALSE(cover.ActiveSelf()) << "taking the ball off fades the cover away";
     const Level80_Ball& first = BallNamed(harness, "Ball0");
     EXPECT_TRUE(first.insideBox);
@@ -180,8 +169,17 @@ TEST(Level80Test, ABallTakenOutOfItsBoxFloatsWhereItIsLetGo) {
     ASSERT_EQ(BoxAt(1).HoldingBallCount(), 1);
     ASSERT_FLOAT_EQ(body.GravityScale(), 1.0f);
 
-    // Picked up it floats; let go between the boxes and the balls' area it stays there.
-    DragBall(harness, "Ball1", {0.0f, -1.2f, 0.0f}, [&] { EXPECT_FLOAT_EQ(body.GravityScale(), 0.0f); });
+    // Picked up it floats; let go inside the box it falls again.
+    const glm::vec2 grip = harness.ScreenPointOf(harness.Get("Ball1"));
+    harness.Press(grip);
+    harness.MoveTo(grip + glm::vec2(0.0f, 10.0f));
+    EXPECT_FLOAT_EQ(body.GravityScale(), 0.0f);
+    harness.Release(grip + glm::vec2(0.0f, 10.0f));
+    EXPECT_FLOAT_EQ(body.GravityScale(), 1.0f);
+    harness.RunFor(0.5);
+
+    // Let go between the boxes and the balls' area it stays there.
+    DragBall(harness, "Ball1", {0.0f, -1.2f, 0.0f});
     EXPECT_EQ(BoxAt(1).HoldingBallCount(), 0);
     EXPECT_FALSE(ball.insideBox);
     const glm::vec3 letGo = PositionOf(harness, "Ball1");

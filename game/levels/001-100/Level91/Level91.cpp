@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -34,13 +34,12 @@ std::string Level91::LabelOf(int value) {
 }
 
 void Level91::Start() {
-    Unsubscribe();
+    _clicks.Clear();
     for (size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
         if (Tools::Toucher* toucher = cell.toucher.Get()) {
             toucher->isActive = !cell.isLocked;
-            toucher->onClick.RemoveAllListeners();
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnCellTapped(i); }));
+            _clicks.Replace(*toucher, [this, i] { OnCellTapped(i); });
         }
         if (cell.isLocked) {
             cell.currentValue = cell.targetValue;
@@ -59,16 +58,7 @@ void Level91::OnDisable() {
 }
 
 void Level91::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level91::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
+    _clicks.Clear();
 }
 
 void Level91::OnCellTapped(size_t index) {
@@ -87,9 +77,7 @@ void Level91::OnCellTapped(size_t index) {
                     [](const Cell& each) { return each.currentValue == each.targetValue; })) {
         RunWin();
     }
-    if (!counter_hit_SFX.empty()) {
-        Engine::Audio::PlaySound(counter_hit_SFX, 1.0f);
-    }
+    Kit::PlaySoundOnce(counter_hit_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 

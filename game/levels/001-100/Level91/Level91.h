@@ -1,13 +1,12 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/framework/MainLevelBase.h"
+#include "game/levels/kit/ToucherClicks.h"
 
 class AnimationTrigger;
 
@@ -65,10 +64,9 @@ protected:
 private:
     void OnCellTapped(size_t index);
     void RunWin();
-    void Unsubscribe();
 
     bool _locked = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
+    Kit::ToucherClicks _clicks;
 };
 
 }  // namespace Plumwick::Levels

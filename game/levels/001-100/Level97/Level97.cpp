@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -22,12 +22,11 @@ int Level97::NextColorIndex(int value) {
 }
 
 void Level97::Start() {
-    Unsubscribe();
+    _clicks.Clear();
     for (size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
         if (Tools::Toucher* toucher = cell.toucher.Get()) {
-            toucher->onClick.RemoveAllListeners();
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnCellTapped(i); }));
+            _clicks.Replace(*toucher, [this, i] { OnCellTapped(i); });
         }
         cell.currentValue = 0;
         if (Tools::AutoColorTween* square = cell.squareColorTween.Get();
@@ -45,16 +44,7 @@ void Level97::OnDisable() {
 }
 
 void Level97::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level97::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
+    _clicks.Clear();
 }
 
 void Level97::OnCellTapped(size_t index) {
@@ -68,10 +58,7 @@ void Level97::OnCellTapped(size_t index) {
                     [](const Cell& each) { return each.currentValue == each.targetValue; })) {
         RunWin();
     }
-    const std::string& sound = SoundFor(cell.currentValue);
-    if (!sound.empty()) {
-        Engine::Audio::PlaySound(sound, 1.0f);
-    }
+    Kit::PlaySoundOnce(SoundFor(cell.currentValue));
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
