@@ -166,7 +166,7 @@ void Level79::ResetLevel() {
         box.onHitted = false;
     }
     for (const DoorPiece& door : doorPieces) {
-        door.ResetDoor();
+        MoveBack(door.root.Get(), door.initialPosition);
     }
 }
 
@@ -255,7 +255,9 @@ void Level79::OnBoxHit(RedirectBox& box) {
                      .SetEase(Engine::Ease::Linear)
                      .SetTarget(*this)
                      .OnComplete([this, hit] {
-                         hit->PlayHitFeedback();
+                         if (AnimationTrigger* ring = hit->hitRingAnimation.Get()) {
+                             ring->TriggerAnimation();
+                         }
                          ExtensionMethods::WaitAndDo(*this, pauseOnBoxDuration, [this, hit] {
                              if (_isFailResetInProgress || _hasWon) {
                                  return;
