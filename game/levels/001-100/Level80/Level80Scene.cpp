@@ -77,14 +77,22 @@ bool DarkModule(int column, int row) {
     return (column * 7 + row * 3 + column * row) % 5 < 2;
 }
 
-void CodePicture(Engine::Transform& parent) {
+// The white card, and its modules under a holder of their own at the origin, so the card's size
+// does not scale them.
+void CodePicture() {
+    SceneBuilder::Object("CodePicture")
+        .At(CODE_X, CODE_Y)
+        .Scale(CODE_SIZE + 0.16f, CODE_SIZE + 0.16f)
+        .Shape(Engine::SpriteShape::Rect, Palette::WHITE)
+        .Order(1);
+    const SceneBuilder modules = SceneBuilder::Object("CodeModules");
     const float module = CODE_SIZE / CODE_MODULES;
     for (int row = 0; row < CODE_MODULES; ++row) {
         for (int column = 0; column < CODE_MODULES; ++column) {
             if (!DarkModule(column, row)) {
                 continue;
             }
-            SceneBuilder::Object("CodeModule", &parent)
+            modules.Child("CodeModule")
                 .At(CODE_X + (static_cast<float>(column) - (CODE_MODULES - 1) * 0.5f) * module,
                     CODE_Y - (static_cast<float>(row) - (CODE_MODULES - 1) * 0.5f) * module)
                 .Scale(module, module)
@@ -199,12 +207,7 @@ void BuildLevel80Scene(Engine::Scene&) {
     area.Object().SetLayer(SceneLayerIgnoringRaycasts());
     level.ballsTriggerCollider = &area.Get<Tools::TriggerEmitter>();
 
-    SceneBuilder code = SceneBuilder::Object("CodePicture")
-                            .At(CODE_X, CODE_Y)
-                            .Scale(CODE_SIZE + 0.16f, CODE_SIZE + 0.16f)
-                            .Shape(Engine::SpriteShape::Rect, Palette::WHITE)
-                            .Order(1);
-    CodePicture(code.Object().GetTransform());
+    CodePicture();
     SceneBuilder cover =
         SceneBuilder::Object("CodeCover")
             .At(CODE_X, CODE_Y)
