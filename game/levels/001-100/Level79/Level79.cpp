@@ -122,6 +122,11 @@ void Level79::Start() {
     ResetLevel();
 }
 
+// The move into a box ends with the level, as its pause and reset do.
+void Level79::OnDisable() {
+    _moveTween.Kill();
+}
+
 void Level79::OnDestroy() {
     _moveTween.Kill();
     Unsubscribe();

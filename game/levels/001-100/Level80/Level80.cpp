@@ -135,9 +135,11 @@ void Level80::OnCoverExited(Engine::Collider2D& other) {
     if (cover == nullptr || !other.GetSceneObject().CompareTag(COVER_TAG)) {
         return;
     }
-    Engine::RendererTweens::Fade(*cover, 0.0f, COVER_FADE_SECONDS).OnComplete([this] {
-        if (Engine::SpriteRenderer* faded = qrCodeBlackFrontSpriteRenderer.Get()) {
-            faded->GetSceneObject().SetActive(false);
+    // Holds nothing of the level: the fade may outlive it.
+    const Engine::Ref<Engine::SpriteRenderer> faded = cover;
+    Engine::RendererTweens::Fade(*cover, 0.0f, COVER_FADE_SECONDS).OnComplete([faded] {
+        if (Engine::SpriteRenderer* renderer = faded.Get()) {
+            renderer->GetSceneObject().SetActive(false);
         }
     });
 }

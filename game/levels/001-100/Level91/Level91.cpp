@@ -97,9 +97,10 @@ void Level91::RunWin() {
         }
         if (Tools::AutoColorTween* square = cell.squareColorTween.Get()) {
             const Engine::Ref<Tools::AutoColorTween> settled = square;
-            square->PlayColorTween(lockedColor, colorTweenDur, false, [this, settled] {
+            // Holds nothing of the level: the tween may outlive it.
+            square->PlayColorTween(lockedColor, colorTweenDur, false, [settled, locked = lockedColor] {
                 if (Tools::AutoColorTween* done = settled.Get()) {
-                    done->ChangeInitialColor(lockedColor);
+                    done->ChangeInitialColor(locked);
                 }
             });
         }
