@@ -94,8 +94,10 @@ TEST_P(Level80Solve, BallsDroppedIntoTheBoxesToTheirNumbersWinAndLockTheBalls) {
     EXPECT_EQ(BoxAt(2).HoldingBallCount(), 1);
     EXPECT_FALSE(level.IsOver());
 
-    DropIntoBox(harness, "Ball5", 2);
+    DragBall(harness, "Ball5", {BOX_X[2], DROP_Y, 0.0f});
     ASSERT_TRUE(level.IsOver()) << "the last correct placement wins at once";
+    EXPECT_TRUE(level.balls[5].Get()->circleDragger.Get()->isActive) << "the balls lock a moment later";
+    harness.RunFor(1.0);
     for (const Engine::Ref<Level80_Ball>& ball : level.balls) {
         EXPECT_FALSE(ball.Get()->circleDragger.Get()->isActive) << "balls are locked by then";
         EXPECT_EQ(ball.Get()->circleColorChanger.Get()->targetColor, level.winColor);
