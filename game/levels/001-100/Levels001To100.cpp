@@ -78,6 +78,8 @@
 #include "game/levels/001-100/Level76/Level76Scene.h"
 #include "game/levels/001-100/Level77/Level77Scene.h"
 #include "game/levels/001-100/Level78/Level78Scene.h"
+#include "game/levels/001-100/Level79/Level79Scene.h"
+#include "game/levels/001-100/Level80/Level80Scene.h"
 #include "game/levels/001-100/Level81/Level81Scene.h"
 #include "game/levels/001-100/Level82/Level82Scene.h"
 #include "game/levels/001-100/Level83/Level83Scene.h"
@@ -87,10 +89,12 @@
 #include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level88/Level88Scene.h"
 #include "game/levels/001-100/Level89/Level89Scene.h"
+#include "game/levels/001-100/Level91/Level91Scene.h"
 #include "game/levels/001-100/Level93/Level93Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level95/Level95Scene.h"
 #include "game/levels/001-100/Level96/Level96Scene.h"
+#include "game/levels/001-100/Level97/Level97Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -176,6 +180,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {76, &BuildLevel76Scene},
     {77, &BuildLevel77Scene},
     {78, &BuildLevel78Scene},
+    {79, &BuildLevel79Scene},
+    {80, &BuildLevel80Scene},
     {81, &BuildLevel81Scene},
     {82, &BuildLevel82Scene},
     {83, &BuildLevel83Scene},
@@ -185,10 +191,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {87, &BuildLevel87Scene},
     {88, &BuildLevel88Scene},
     {89, &BuildLevel89Scene},
+    {91, &BuildLevel91Scene},
     {93, &BuildLevel93Scene},
     {94, &BuildLevel94Scene},
     {95, &BuildLevel95Scene},
     {96, &BuildLevel96Scene},
+    {97, &BuildLevel97Scene},
     {100, &BuildLevel100Scene},
 };
 

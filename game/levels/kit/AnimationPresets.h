@@ -65,4 +65,18 @@ inline std::vector<TweenAnimationParams> SwellAndFade(float size, float seconds,
     return {grow, fade};
 }
 
+// An absolute fade of the own alpha to `alpha` and back, `loops` halves in all: a flash of something
+// hidden, or (one half) a fade out.
+inline TweenAnimationParams FadeYoyo(float alpha, float seconds, int loops = 2) {
+    TweenAnimationParams fade;
+    fade.AnimationTypo = AnimationType::Fade;
+    fade.IsRelative = false;
+    fade.fadeValue = alpha;
+    fade.Duration = seconds;
+    fade.loops = loops;
+    fade.loopType = Engine::LoopType::Yoyo;
+    fade.EaseType = Engine::Ease::Linear;
+    return fade;
+}
+
 }  // namespace Plumwick::Levels::Kit
