@@ -24,6 +24,7 @@
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
+#include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -57,6 +58,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {150, &BuildLevel150Scene},
     {157, &BuildLevel157Scene},
     {162, &BuildLevel162Scene},
+    {164, &BuildLevel164Scene},
     {166, &BuildLevel166Scene},
     {169, &BuildLevel169Scene},
 };
