@@ -8,6 +8,7 @@
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
+#include "game/levels/101-200/Level118/Level118Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
@@ -43,6 +44,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
     {116, &BuildLevel116Scene},
+    {118, &BuildLevel118Scene},
     {121, &BuildLevel121Scene},
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
