@@ -103,6 +103,8 @@ void FlashPackOfferService::Initialize() {
         return;
     }
     s_initialized = true;
+    // The provider empties its cache before the re-evaluation reads it.
+    FlashPackConfigProvider::EnsureSubscribed();
     ReadinessSubscription() =
         Analytics::FirebaseRemoteConfigManager::OnInitialized().Subscribe([] { ReevaluateStateAndNotify(); });
     auto& confirmed = Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent();
