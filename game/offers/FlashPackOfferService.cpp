@@ -52,6 +52,20 @@ Engine::EventToken& ReadinessSubscription() {
     return s_token;
 }
 
+using FlashpackData = Economy::MonetizationSaveDataContainer::FlashpackData;
+
+template <class T>
+Engine::Task<T> Read(T FlashpackData::*field) {
+    Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
+    co_return (co_await read)->Flashpack.*field;
+}
+
+template <class T>
+Engine::Task<> Write(T FlashpackData::*field, T value) {
+    return ChangeOfferRecordAsync(
+        [field, value](Economy::MonetizationSaveDataContainer& data) { data.Flashpack.*field = value; });
+}
+
 Engine::Task<> ReevaluateAsync() {
     std::string failure;
     try {
@@ -217,33 +231,22 @@ Engine::Event<>& FlashPackOfferService::OnStateChanged() {
 }
 
 Engine::Task<bool> FlashPackOfferService::GetHasAnyPurchaseAsync() {
-    Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
-    co_return (co_await read)->Flashpack.HasAnyPurchase;
+    return Read(&FlashpackData::HasAnyPurchase);
 }
-
 Engine::Task<> FlashPackOfferService::SetHasAnyPurchaseAsync(bool value) {
-    return ChangeOfferRecordAsync(
-        [value](Economy::MonetizationSaveDataContainer& data) { data.Flashpack.HasAnyPurchase = value; });
+    return Write(&FlashpackData::HasAnyPurchase, value);
 }
-
 Engine::Task<int64_t> FlashPackOfferService::GetOfferStartUtcAsync() {
-    Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
-    co_return (co_await read)->Flashpack.OfferStartUtc;
+    return Read(&FlashpackData::OfferStartUtc);
 }
-
 Engine::Task<> FlashPackOfferService::SetOfferStartUtcAsync(int64_t value) {
-    return ChangeOfferRecordAsync(
-        [value](Economy::MonetizationSaveDataContainer& data) { data.Flashpack.OfferStartUtc = value; });
+    return Write(&FlashpackData::OfferStartUtc, value);
 }
-
 Engine::Task<int64_t> FlashPackOfferService::GetCooldownEndAsync() {
-    Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
-    co_return (co_await read)->Flashpack.CooldownEndUtc;
+    return Read(&FlashpackData::CooldownEndUtc);
 }
-
 Engine::Task<> FlashPackOfferService::SetCooldownEndAsync(int64_t value) {
-    return ChangeOfferRecordAsync(
-        [value](Economy::MonetizationSaveDataContainer& data) { data.Flashpack.CooldownEndUtc = value; });
+    return Write(&FlashpackData::CooldownEndUtc, value);
 }
 
 int64_t FlashPackOfferService::UtcNowSeconds() {

@@ -160,6 +160,20 @@ TEST_F(FailOfferTest, AHintLeftToUnlockOffersHintsAndOtherwiseASkip) {
         << "a level without hints";
 }
 
+TEST_F(FailOfferTest, TheThresholdTakesTheAverageDurationTheLevelRegistered) {
+    using Plumwick::Levels::LevelScenes;
+    // 60 s (the default average) falls in the middle bucket, 80 s too.
+    EXPECT_FLOAT_EQ(
+        Levels().GetCurrentLevelAverageDurationSeconds(LevelScenes::DEFAULT_AVERAGE_DURATION_SECONDS), 60.0f);
+    EXPECT_FLOAT_EQ(FailOfferService::GetThresholdTime(60.0f), 75.0f);
+    ASSERT_TRUE(Await(Levels().StartLevelAsync(2)));
+    _harness->Frames(120);
+    const float average =
+        Levels().GetCurrentLevelAverageDurationSeconds(LevelScenes::DEFAULT_AVERAGE_DURATION_SECONDS);
+    EXPECT_FLOAT_EQ(average, Plumwick::Testing::Offers::NO_HINT_LEVEL_AVERAGE_SECONDS);
+    EXPECT_FLOAT_EQ(FailOfferService::GetThresholdTime(average), 100.0f);
+}
+
 struct Unlocks {
     std::vector<int32_t> hints;
     void OnUnlocked(const HintUnlockedEvent& event) { hints.push_back(event.HintNo); }
@@ -189,8 +203,8 @@ TEST_F(FailOfferTest, ABoughtSkipIsGrantedReadAndConsumedAndSurvivesARestart) {
     EXPECT_TRUE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(levelNo)));
     Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(levelNo));
     EXPECT_FALSE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(levelNo)));
-    Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(77));
-    EXPECT_EQ(Services().SaveManagerService()->GetProgressionSaveData()->DataContainer().LevelInfos.count(77),
+    Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(5000));
+    EXPECT_EQ(Services().SaveManagerService()->GetProgressionSaveData()->DataContainer().LevelInfos.count(5000),
               0u)
         << "consuming creates no entry";
 }

@@ -198,7 +198,7 @@ TEST(OfferConfigValidity, LevelEndOfferNeedsOrderedLevelsAnIntervalAndASchedulab
         {R"({"endLevel":300,"interval":3})", false},
         {R"({"startLevel":10,"endLevel":9,"interval":3})", false},
         {R"({"startLevel":1,"endLevel":300,"coinThreshold":-1,"interval":3})", false},
-        {R"({"startLevel":1,"endLevel":300,"interval":2147483000})", false},
+        {R"({"startLevel":1,"endLevel":300,"interval":2147483500})", false},
         {R"({"startLevel":1,"endLevel":2147483646,"interval":1})", true},
         {R"({"startLevel":1,"endLevel":300,"interval":4294967299})", false},
     });

@@ -44,6 +44,8 @@ namespace Plumwick::Testing::Offers {
 // Level 1 of the order is a level with three hints, level 2 one without any.
 constexpr int32_t HINT_LEVEL_ID = 250;
 constexpr int32_t NO_HINT_LEVEL_ID = 251;
+// The level without hints registers its own average duration; the hint level keeps the default.
+constexpr float NO_HINT_LEVEL_AVERAGE_SECONDS = 80.0f;
 // Whole seconds, so rules that compare UTC seconds meet their edges exactly.
 constexpr int64_t START_UTC_SECONDS = 1'800'000'000;
 
@@ -166,11 +168,19 @@ private:
         options.remoteConfigJson = _remote.dump();
         options.beforeBoot = [] {
             Levels::LevelOrderTables::Table table;
-            const std::vector<int32_t> ids = {HINT_LEVEL_ID, NO_HINT_LEVEL_ID};
-            for (size_t i = 0; i < ids.size(); ++i) {
-                table.levelOrderDict[static_cast<int32_t>(i + 1)] = std::to_string(ids[i]);
-                RegisterPlaceholderLevel(ids[i]);
+            table.levelOrderDict[1] = std::to_string(HINT_LEVEL_ID);
+            table.levelOrderDict[2] = std::to_string(NO_HINT_LEVEL_ID);
+            // Every lower id stands registered too: the suppliers read an average duration only for
+            // ids up to the count of registered levels.
+            for (int32_t id = 1; id <= HINT_LEVEL_ID; ++id) {
+                RegisterPlaceholderLevel(id);
             }
+            Levels::LevelScenes::Register(
+                NO_HINT_LEVEL_ID,
+                [](Engine::Scene&) {
+                    Engine::SceneObject::Create("PlaceholderLevel").AddComponent<PlaceholderLevel>();
+                },
+                NO_HINT_LEVEL_AVERAGE_SECONDS);
             table.useDictCountAsTotal = true;
             Levels::LevelOrderTables::Register(Levels::LevelOrderTables::LanguageGroup::English, table);
             Levels::LevelOrderTables::Register(Levels::LevelOrderTables::LanguageGroup::Global, table);
