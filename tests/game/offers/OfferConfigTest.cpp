@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Provider {
     std::string unusable;
     bool keepsDefaults;
     bool logsMalformed;
+
+    friend void PrintTo(const Provider& provider, std::ostream* out) { *out << provider.configName; }
 };
 
 std::vector<Provider> Providers() {
