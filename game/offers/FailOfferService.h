@@ -8,6 +8,8 @@ namespace Plumwick::Offers {
 
 enum class FailOfferType { FreeHint = 0, FreeSkip = 1 };
 enum class FailOfferUIType { Popup = 0, Banner = 1 };
+// Why the offer's popup closed: the game closed it, the player dismissed it, or chose to buy.
+enum class FailOfferCloseReason { System = 0, UserDismiss = 1, Claim = 2 };
 
 struct FailOfferConfig;
 
