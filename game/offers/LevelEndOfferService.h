@@ -27,7 +27,6 @@ public:
     static void MarkShown(int32_t levelNo);
     // Schedules the offer for the next level end; runs on by itself.
     static void DeferToNextEligibleLevel(int32_t currentLevelNo);
-    static Engine::Task<> DeferToNextEligibleLevelAsync(int32_t currentLevelNo);
     static bool PassesInterval(int32_t levelNo, int32_t interval);
 
     // Tests only: the configuration of a new process.
@@ -35,6 +34,7 @@ public:
 
 private:
     static Engine::Task<> MarkShownAsync(int32_t levelNo);
+    static Engine::Task<> DeferToNextEligibleLevelAsync(int32_t currentLevelNo);
     static Engine::Task<bool> IsDueLevelAsync(int32_t levelNo, int32_t interval);
     static Engine::Task<int32_t> GetNextScheduledLevelNoAsync();
     static Engine::Task<> SetNextScheduledLevelNoAsync(int32_t value);
