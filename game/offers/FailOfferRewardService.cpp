@@ -4,12 +4,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
+#include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelSupplierBase.h"
+#include "game/offers/OfferRecord.h"
 #include "game/shell/SaveData/ProgressionSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
@@ -31,57 +32,24 @@ std::shared_ptr<ProgressionSaveData> RequireProgression() {
     return record;
 }
 
-std::function<int32_t(const std::string&)>& HintCountProvider() {
-    static std::function<int32_t(const std::string&)> s_provider;
-    return s_provider;
-}
-
-Levels::LevelManager& RequireLevelManager() {
-    GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
-    if (levels == nullptr) {
-        throw std::logic_error("no level manager");
-    }
-    return *levels;
+void LogFailure(const char* method, const std::string& failure) {
+    LogOfferFailure(SCRIPT_NAME, method, failure);
 }
 
 }  // namespace
 
-void FailOfferRewardService::SetHintCountProvider(std::function<int32_t(const std::string&)> provider) {
-    HintCountProvider() = std::move(provider);
-}
-
 Engine::Task<> FailOfferRewardService::ApplyRewardAsync(FailOfferType offerType) {
     std::string failure;
     try {
-        Levels::LevelManager& levels = RequireLevelManager();
-        const int32_t levelNo = levels.CurrentLevelId();
         switch (offerType) {
-            case FailOfferType::FreeSkip: {
-                const std::shared_ptr<ProgressionSaveData> record = RequireProgression();
-                Engine::Task<bool> save = record->SaveAsync(
-                    [levelNo](ProgressionSaveData::ProgressionSaveDataContainer& container) {
-                        container.LevelInfos[levelNo].HasFreeSkip = true;
-                    });
-                co_await save;
+            case FailOfferType::FreeHint: {
+                Engine::Task<> grant = ApplyFreeHintAsync();
+                co_await grant;
                 co_return;
             }
-            case FailOfferType::FreeHint: {
-                const std::string levelId = levels.GetLevelID(levelNo);
-                const int32_t hints = HintCountProvider() ? HintCountProvider()(levelId) : 0;
-                if (hints <= 0) {
-                    Engine::Log::Warning("[FailOfferRewardService] FreeHint: no hints known for level " +
-                                         levelId);
-                }
-                Levels::LevelSupplierBase* supplier = levels.CurrentLevelSupplier();
-                if (supplier == nullptr) {
-                    throw std::logic_error("no level supplier");
-                }
-                Engine::Task<int32_t> unlockedRead = supplier->GetUnlockedHintCountAsync(levelNo);
-                const int32_t unlocked = co_await unlockedRead;
-                for (int32_t hintNo = unlocked + 1; hintNo <= hints; ++hintNo) {
-                    co_await supplier->UnlockHintAsync(levelNo, hintNo, false);
-                }
+            case FailOfferType::FreeSkip: {
+                Engine::Task<> grant = GrantFreeSkipForCurrentLevelAsync();
+                co_await grant;
                 co_return;
             }
         }
@@ -91,8 +59,57 @@ Engine::Task<> FailOfferRewardService::ApplyRewardAsync(FailOfferType offerType)
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    Engine::Log::Error(
-        KerboStudio::Core::Utilities::LogInfo(SCRIPT_NAME, "ApplyRewardAsync", failure).ToString());
+    LogFailure("ApplyRewardAsync", failure);
+}
+
+Engine::Task<> FailOfferRewardService::ApplyFreeHintAsync() {
+    std::string failure;
+    try {
+        Levels::LevelManager& levels = RequireLevelManager();
+        const int32_t total = CurrentLevelHintCount();
+        if (total < 1) {
+            co_return;
+        }
+        Engine::Ref<Levels::LevelManager> levelsRef(&levels);
+        Engine::Task<int32_t> unlockedRead = levels.GetUnlockedHintCountAsync();
+        const int32_t unlocked = co_await unlockedRead;
+        Levels::LevelManager* alive = levelsRef.Get();
+        if (alive == nullptr) {
+            throw std::logic_error("the level manager is gone");
+        }
+        // Each unlock runs on by itself; the level manager saves and announces them in order.
+        for (int32_t hintNo = unlocked + 1; hintNo <= total; ++hintNo) {
+            alive->UnlockHint(hintNo, false);
+        }
+        if (HintPanelController* panel = HintPanelController::Instance()) {
+            Engine::Task<> refresh = panel->RefreshHintCellsAsync();
+            co_await refresh;
+        }
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("ApplyFreeHintAsync", failure);
+}
+
+Engine::Task<> FailOfferRewardService::GrantFreeSkipForCurrentLevelAsync() {
+    std::string failure;
+    try {
+        const int32_t levelNo = RequireLevelManager().CurrentLevelId();
+        if (levelNo <= 0) {
+            co_return;
+        }
+        const std::shared_ptr<ProgressionSaveData> record = RequireProgression();
+        Engine::Task<bool> save =
+            record->SaveAsync([levelNo](ProgressionSaveData::ProgressionSaveDataContainer& container) {
+                container.LevelInfos[levelNo].HasFreeSkip = true;
+            });
+        co_await save;
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("GrantFreeSkipForCurrentLevelAsync", failure);
 }
 
 Engine::Task<bool> FailOfferRewardService::HasFreeSkipForLevelAsync(int32_t levelNo) {
@@ -110,8 +127,7 @@ Engine::Task<bool> FailOfferRewardService::HasFreeSkipForLevelAsync(int32_t leve
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    Engine::Log::Error(
-        KerboStudio::Core::Utilities::LogInfo(SCRIPT_NAME, "HasFreeSkipForLevelAsync", failure).ToString());
+    LogFailure("HasFreeSkipForLevelAsync", failure);
     co_return false;
 }
 

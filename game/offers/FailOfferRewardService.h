@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "engine/async/Task.h"
 #include "game/offers/FailOfferService.h"
 
 namespace Plumwick::Offers {
 
-// The fail offer's free skips, kept per level in the progression record.
+// Hands over the bought fail offer's goods to the level in play at the time of the grant, and keeps
+// its free skips per level in the progression record. Every operation logs its failure under its
+// own name and never faults.
 class FailOfferRewardService final {
 public:
     FailOfferRewardService() = delete;
@@ -18,12 +18,14 @@ public:
     // Clears the level's free-skip flag and saves the record; a level without an entry is left alone.
     static Engine::Task<> ConsumeFreeSkipForLevelAsync(int32_t levelNo);
 
-    // The bought fail offer's reward for the level being played: FreeHint unlocks every hint not yet
-    // unlocked, FreeSkip grants a free skip. Never faults; errors are logged.
+    // FreeHint unlocks every hint not yet unlocked, FreeSkip grants a free skip; another value is
+    // warned about and grants nothing.
     static Engine::Task<> ApplyRewardAsync(FailOfferType offerType);
-    // How many hints a level id has; until the hint content is handed over, FreeHint has no hints
-    // to unlock and says so in a warning.
-    static void SetHintCountProvider(std::function<int32_t(const std::string& levelId)> provider);
+    // Unlocks the hints after the unlocked count, in order, and refreshes an open hint panel.
+    static Engine::Task<> ApplyFreeHintAsync();
+    // Sets the free-skip flag of the current level number (creating its entry); nothing while no
+    // level number is known.
+    static Engine::Task<> GrantFreeSkipForCurrentLevelAsync();
 };
 
 }  // namespace Plumwick::Offers

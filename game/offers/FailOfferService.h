@@ -2,22 +2,65 @@
 
 #include <cstdint>
 
+#include "engine/async/Task.h"
+
 namespace Plumwick::Offers {
 
 enum class FailOfferType { FreeHint = 0, FreeSkip = 1 };
+enum class FailOfferUIType { Popup = 0, Banner = 1 };
+// Why the offer's popup closed: the game closed it, the player dismissed it, or chose to buy.
+enum class FailOfferCloseReason { System = 0, UserDismiss = 1, Claim = 2 };
 
-// The fail offer's purchase hand-over to the purchase layer: the popup sets the pending flag and the
-// offer type when the player buys it; the purchase layer applies the reward and clears the flag.
+struct FailOfferConfig;
+
+// The fail offer's state for the level in play (memory only) and its rules: may it appear, after
+// how long, with which goods. Its timer runs on the real time since start-up, so a paused game
+// still counts. The purchase hand-over: the popup sets the pending flag and the offer type when the
+// player buys; the purchase layer applies the goods and clears the flag. Never throws to the game.
+// Main thread.
 class FailOfferService final {
 public:
     FailOfferService() = delete;
+
+    // Both flags cleared and the timer started now; the purchase hand-over is left alone.
+    static void ResetForLevel(int32_t levelNo);
+    static void ResetTimer();
+    // Seconds since the timer started; 0 while none runs (and for a clock set back).
+    static float GetElapsedSeconds();
+    static bool HasShownThisLevel() { return s_failOfferShownThisLevel; }
+    static void MarkShown(FailOfferUIType uiType);
+    static void MarkClaimed() { s_failOfferClaimedThisLevel = true; }
+    static int32_t CurrentLevelNo() { return s_currentLevelNo; }
+
+    // Enabled, not a milestone level, not claimed on this level, within the level range, and fewer
+    // coins than the threshold (the coins are read first). A failure is logged and gives false.
+    static Engine::Task<bool> IsEligibleAsync(int32_t levelNo, bool isMilestoneLevel);
+    static FailOfferUIType GetUIType();
+    // FreeHint while the current level has a hint left to unlock, else FreeSkip; FreeHint when the
+    // hints cannot be read.
+    static Engine::Task<FailOfferType> GetOfferTypeAsync();
+    // Seconds on a level before the offer is due: the average duration times its bucket's
+    // multiplier, or the configured default time for an average of 0 or less. Null: the
+    // configuration in force.
+    static float GetThresholdTime(float averageDurationSeconds, const FailOfferConfig* config = nullptr);
+    // The multiplier of the first bucket whose bound lies above the average (bounds are exclusive
+    // upward), the last one past every bound.
+    static float GetMultiplierForAverageDuration(float averageDurationSeconds,
+                                                 const FailOfferConfig* config = nullptr);
 
     static bool IsPurchasePending() { return s_isPurchasePending; }
     static void SetIsPurchasePending(bool pending) { s_isPurchasePending = pending; }
     static FailOfferType PendingOfferType() { return s_pendingOfferType; }
     static void SetPendingOfferType(FailOfferType type) { s_pendingOfferType = type; }
 
+    // Tests only: the state of a new process.
+    static void ResetForTests();
+
 private:
+    static inline bool s_failOfferShownThisLevel = false;
+    static inline bool s_failOfferClaimedThisLevel = false;
+    static inline int32_t s_currentLevelNo = -1;
+    static inline float s_levelStartRealtime = 0;
     static inline bool s_isPurchasePending = false;
     static inline FailOfferType s_pendingOfferType = FailOfferType::FreeHint;
 };

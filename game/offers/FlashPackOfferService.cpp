@@ -3,147 +3,265 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Utilities/LogInfo.h"
-#include "engine/async/Task.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/offers/OfferConfigCache.h"
+#include "game/offers/OfferConfigJson.h"
 #include "game/offers/OfferRecord.h"
+#include "game/purchase/IapController.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
+
 namespace {
 
-Engine::Task<> StorePurchaseMadeAsync(std::shared_ptr<Economy::MonetizationSaveData> record) {
-    try {
-        Engine::Task<bool> save = record->SaveAsync([](Economy::MonetizationSaveDataContainer& container) {
-            container.Flashpack.HasAnyPurchase = true;
-            container.Flashpack.OfferStartUtc = 0;
-            container.Flashpack.CooldownEndUtc = 0;
-        });
-        co_await save;
-    } catch (const std::exception& error) {
-        Engine::Log::Error(KerboStudio::Core::Utilities::LogInfo("FlashPackOfferService",
-                                                                 "OnAnyPurchaseSucceeded", error.what())
-                               .ToString());
-    }
+constexpr const char* SCRIPT_NAME = "FlashPackOfferService";
+constexpr int64_t SECONDS_PER_HOUR = 3600;
+
+OfferConfigCache<FlashPackConfig>& Cache() {
+    static OfferConfigCache<FlashPackConfig> s_cache(
+        {.providerName = "FlashPackConfigProvider",
+         .configName = "FlashPackConfig",
+         .keepsDefaults = true,
+         .infoPrefix = "[RemoteConfig] FlashPack JSON: ",
+         .logsParseErrors = false},
+        [] { return Shell::FRCController::FlashPackConfigJson().Value(); }, [] { return FlashPackConfig{}; });
+    return s_cache;
+}
+
+void LogFailure(const char* method, const std::string& failure) {
+    LogOfferFailure(SCRIPT_NAME, method, failure);
+}
+
+int64_t WindowSeconds(const FlashPackConfig& config) {
+    return config.durationHours * SECONDS_PER_HOUR;
+}
+
+Engine::EventToken& PurchaseSubscription() {
+    static Engine::EventToken s_token;
+    return s_token;
+}
+
+Engine::EventToken& ReadinessSubscription() {
+    static Engine::EventToken s_token;
+    return s_token;
+}
+
+using FlashpackData = Economy::MonetizationSaveDataContainer::FlashpackData;
+
+template <class T>
+Engine::Task<T> Read(T FlashpackData::*field) {
+    Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
+    co_return (co_await read)->Flashpack.*field;
 }
 
 template <class T>
-void Read(const nlohmann::json& object, const char* key, T& into) {
-    const auto member = object.find(key);
-    if (member == object.end()) {
-        return;
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        if (member->is_boolean()) {
-            into = member->get<bool>();
-        }
-    } else if (member->is_number()) {
-        into = member->get<T>();
-    }
+Engine::Task<> Write(T FlashpackData::*field, T value) {
+    return ChangeOfferRecordAsync(
+        [field, value](Economy::MonetizationSaveDataContainer& data) { data.Flashpack.*field = value; });
 }
 
-// The stored cycle in its present state: a cycle past its end turns into its cool-down, and a
-// cool-down past its end is cleared. True when something changed.
-bool Normalise(Economy::MonetizationSaveDataContainer::FlashpackData& flash, const FlashPackConfig& config,
-               int64_t now) {
-    bool changed = false;
-    if (flash.OfferStartUtc > 0) {
-        const int64_t end = flash.OfferStartUtc + static_cast<int64_t>(config.durationHours * 3600.0);
-        if (now >= end) {
-            flash.OfferStartUtc = 0;
-            flash.CooldownEndUtc = end + static_cast<int64_t>(config.cooldownHours * 3600.0);
-            changed = true;
-        }
+Engine::Task<> ReevaluateAsync() {
+    std::string failure;
+    try {
+        Engine::Task<int32_t> reachedRead = RequireLevelManager().GetReachedLevelNoAsync();
+        const int32_t reached = co_await reachedRead;
+        FlashPackOfferService::IsOfferActiveAsync(reached).Forget();
+        FlashPackOfferService::OnStateChanged().Invoke();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
-    if (flash.CooldownEndUtc > 0 && now >= flash.CooldownEndUtc) {
-        flash.CooldownEndUtc = 0;
-        changed = true;
-    }
-    return changed;
-}
-
-Engine::Task<bool> CheckAsync(int32_t reachedLevelNo) {
-    const FlashPackConfig config = FlashPackConfig::Current();
-    std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord();
-    if (!config.enabled || record == nullptr) {
-        co_return false;
-    }
-    Engine::Task<Economy::MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
-    Economy::MonetizationSaveDataContainer* data = co_await read;
-    Economy::MonetizationSaveDataContainer::FlashpackData& flash = data->Flashpack;
-    if (flash.HasAnyPurchase) {
-        co_return false;
-    }
-    const int64_t now = Engine::Clock::UtcNowSeconds();
-    bool changed = Normalise(flash, config, now);
-    bool started = false;
-    if (flash.CooldownEndUtc == 0 && reachedLevelNo >= config.startLevel && flash.OfferStartUtc == 0) {
-        flash.OfferStartUtc = now;
-        flash.CooldownEndUtc = 0;
-        changed = started = true;
-    }
-    const bool active = flash.CooldownEndUtc == 0 && flash.OfferStartUtc > 0 &&
-                        now < flash.OfferStartUtc + static_cast<int64_t>(config.durationHours * 3600.0);
-    const int64_t start = flash.OfferStartUtc;
-    if (changed) {
-        record->SaveAsync().Forget();
-    }
-    if (started) {
-        FlashPackOfferService::OnOfferCycleStarted().Invoke(start);
-    }
-    co_return active&& reachedLevelNo >= config.startLevel;
+    LogFailure("ReevaluateStateAndNotify", failure);
 }
 
 }  // namespace
 
-FlashPackConfig FlashPackConfig::Current() {
-    FlashPackConfig config;
-    const nlohmann::json object =
-        nlohmann::json::parse(Shell::FRCController::FlashPackConfigJson().Value(), nullptr, false);
-    if (!object.is_object()) {
-        return config;
+std::optional<FlashPackConfig> FlashPackConfig::FromJson(const std::string& text) {
+    OfferConfigJson json(text);
+    if (!json.IsObject()) {
+        return std::nullopt;
     }
-    Read(object, "enabled", config.enabled);
-    Read(object, "variationIndex", config.variationIndex);
-    Read(object, "startLevel", config.startLevel);
-    Read(object, "durationHours", config.durationHours);
-    Read(object, "cooldownHours", config.cooldownHours);
+    FlashPackConfig config;
+    json.Read("enabled", config.enabled);
+    json.Read("variationIndex", config.variationIndex);
+    json.Read("startLevel", config.startLevel);
+    json.Read("durationHours", config.durationHours);
+    json.Read("cooldownHours", config.cooldownHours);
+    if (!json.Fits()) {
+        return std::nullopt;
+    }
     return config;
 }
 
-Engine::Task<bool> FlashPackOfferService::IsOfferActiveAsync(int32_t reachedLevelNo) {
-    try {
-        Engine::Task<bool> check = CheckAsync(reachedLevelNo);
-        co_return co_await check;
-    } catch (const std::exception& error) {
-        Engine::Log::Error(
-            KerboStudio::Core::Utilities::LogInfo("FlashPackOfferService", "IsOfferActiveAsync", error.what())
-                .ToString());
+FlashPackConfig FlashPackConfigProvider::GetConfig() {
+    return Cache().Get(&ClearCache);
+}
+void FlashPackConfigProvider::EnsureSubscribed() {
+    Cache().EnsureSubscribed(&ClearCache);
+}
+void FlashPackConfigProvider::ClearCache() {
+    Cache().Clear();
+}
+void FlashPackConfigProvider::ResetForTests() {
+    Cache().ResetForTests();
+}
+
+void FlashPackOfferService::Initialize() {
+    if (s_initialized) {
+        return;
     }
+    s_initialized = true;
+    // The provider empties its cache before the re-evaluation reads it.
+    FlashPackConfigProvider::EnsureSubscribed();
+    ReadinessSubscription() =
+        Analytics::FirebaseRemoteConfigManager::OnInitialized().Subscribe([] { ReevaluateStateAndNotify(); });
+    auto& confirmed = Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent();
+    confirmed.Unsubscribe(PurchaseSubscription());
+    PurchaseSubscription() = confirmed.Subscribe(&HandlePurchaseConfirmed);
+}
+
+void FlashPackOfferService::Evaluate(int32_t currentLevelNo) {
+    IsOfferActiveAsync(currentLevelNo).Forget();
+}
+
+Engine::Task<bool> FlashPackOfferService::IsOfferActiveAsync(int32_t currentLevelNo) {
+    std::string failure;
+    try {
+        const FlashPackConfig config = Shell::FRCController::GetFlashPackConfig();
+        if (!config.enabled) {
+            co_return false;
+        }
+        Engine::Task<bool> purchaseRead = GetHasAnyPurchaseAsync();
+        if (co_await purchaseRead) {
+            co_return false;
+        }
+        const int64_t now = UtcNowSeconds();
+        Engine::Log::Info("IsOfferActiveAsync: now=" + std::to_string(now));
+        Engine::Task<> normalize = NormalizeStateAsync(now);
+        co_await normalize;
+        Engine::Task<int64_t> cooldownRead = GetCooldownEndAsync();
+        const int64_t cooldownEnd = co_await cooldownRead;
+        if (cooldownEnd >= 1 && now < cooldownEnd) {
+            co_return false;
+        }
+        if (currentLevelNo < config.startLevel) {
+            co_return false;
+        }
+        Engine::Task<int64_t> startRead = GetOfferStartUtcAsync();
+        const int64_t start = co_await startRead;
+        if (start > 0) {
+            co_return now < start + WindowSeconds(config);
+        }
+        Engine::Task<> open = SetOfferStartUtcAsync(now);
+        co_await open;
+        Engine::Task<> noCooldown = SetCooldownEndAsync(0);
+        co_await noCooldown;
+        OnOfferCycleStarted().Invoke(now);
+        co_return now < now + WindowSeconds(config);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("IsOfferActiveAsync", failure);
     co_return false;
 }
 
-Engine::Event<int64_t>& FlashPackOfferService::OnOfferCycleStarted() {
-    static Engine::Event<int64_t> s_onOfferCycleStarted;
-    return s_onOfferCycleStarted;
+Engine::Task<> FlashPackOfferService::NormalizeStateAsync(int64_t now) {
+    const FlashPackConfig config = Shell::FRCController::GetFlashPackConfig();
+    Engine::Task<int64_t> startRead = GetOfferStartUtcAsync();
+    const int64_t start = co_await startRead;
+    if (start > 0 && now >= start + WindowSeconds(config)) {
+        const int64_t cooldownEnd = start + WindowSeconds(config) + config.cooldownHours * SECONDS_PER_HOUR;
+        Engine::Task<> close = SetOfferStartUtcAsync(0);
+        co_await close;
+        const bool coolingDown = now < cooldownEnd;
+        Engine::Task<> cooldown = SetCooldownEndAsync(coolingDown ? cooldownEnd : 0);
+        co_await cooldown;
+        if (!coolingDown) {
+            co_return;
+        }
+    }
+    Engine::Task<int64_t> cooldownRead = GetCooldownEndAsync();
+    const int64_t cooldownEnd = co_await cooldownRead;
+    if (cooldownEnd > 0 && now >= cooldownEnd) {
+        Engine::Task<> clear = SetCooldownEndAsync(0);
+        co_await clear;
+    }
+}
+
+Engine::Task<std::chrono::seconds> FlashPackOfferService::GetRemainingOfferTimeAsync() {
+    const int64_t now = UtcNowSeconds();
+    Engine::Task<int64_t> startRead = GetOfferStartUtcAsync();
+    const int64_t start = co_await startRead;
+    if (start < 1) {
+        co_return std::chrono::seconds(0);
+    }
+    const int64_t left = start + WindowSeconds(Shell::FRCController::GetFlashPackConfig()) - now;
+    co_return std::chrono::seconds(left < 1 ? 0 : left);
+}
+
+void FlashPackOfferService::ReevaluateStateAndNotify() {
+    ReevaluateAsync().Forget();
+}
+
+void FlashPackOfferService::HandlePurchaseConfirmed(const Kerbo::Purchase::Core::Order&) {
+    OnAnyPurchaseSucceeded();
 }
 
 void FlashPackOfferService::OnAnyPurchaseSucceeded() {
-    if (std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord()) {
-        StorePurchaseMadeAsync(std::move(record)).Forget();
-    }
+    SetHasAnyPurchaseAsync(true).Forget();
+    SetOfferStartUtcAsync(0).Forget();
+    SetCooldownEndAsync(0).Forget();
     OnStateChanged().Invoke();
 }
 
+Engine::Event<int64_t>& FlashPackOfferService::OnOfferCycleStarted() {
+    static Engine::Event<int64_t> s_event;
+    return s_event;
+}
+
 Engine::Event<>& FlashPackOfferService::OnStateChanged() {
-    static Engine::Event<> s_onStateChanged;
-    return s_onStateChanged;
+    static Engine::Event<> s_event;
+    return s_event;
+}
+
+Engine::Task<bool> FlashPackOfferService::GetHasAnyPurchaseAsync() {
+    return Read(&FlashpackData::HasAnyPurchase);
+}
+Engine::Task<> FlashPackOfferService::SetHasAnyPurchaseAsync(bool value) {
+    return Write(&FlashpackData::HasAnyPurchase, value);
+}
+Engine::Task<int64_t> FlashPackOfferService::GetOfferStartUtcAsync() {
+    return Read(&FlashpackData::OfferStartUtc);
+}
+Engine::Task<> FlashPackOfferService::SetOfferStartUtcAsync(int64_t value) {
+    return Write(&FlashpackData::OfferStartUtc, value);
+}
+Engine::Task<int64_t> FlashPackOfferService::GetCooldownEndAsync() {
+    return Read(&FlashpackData::CooldownEndUtc);
+}
+Engine::Task<> FlashPackOfferService::SetCooldownEndAsync(int64_t value) {
+    return Write(&FlashpackData::CooldownEndUtc, value);
+}
+
+int64_t FlashPackOfferService::UtcNowSeconds() {
+    return Engine::Clock::UtcNowSeconds();
+}
+
+void FlashPackOfferService::ResetForTests() {
+    Analytics::FirebaseRemoteConfigManager::OnInitialized().Unsubscribe(ReadinessSubscription());
+    ReadinessSubscription() = {};
+    Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent().Unsubscribe(
+        PurchaseSubscription());
+    PurchaseSubscription() = {};
+    s_initialized = false;
+    s_isPopupOpen = false;
+    FlashPackConfigProvider::ResetForTests();
 }
 
 }  // namespace Plumwick::Offers

@@ -84,7 +84,7 @@ LevelHarness::LevelHarness(Options options)
         throw std::invalid_argument("LevelHarness: remoteConfigJson must be a JSON object");
     }
     config.merge_patch(extra);
-    std::ofstream(_folder.Path() / "remote-config.json") << config.dump();
+    std::ofstream(DataDir() / "remote-config.json") << config.dump();
 
     // The device language the start-up reads when nothing is saved yet.
     if (const char* previous = std::getenv("LC_ALL")) {
@@ -104,7 +104,7 @@ LevelHarness::LevelHarness(Options options)
 
 void LevelHarness::Boot() {
     HeadlessEngine::Options engine;
-    engine.dataDir = _folder.Path();
+    engine.dataDir = DataDir();
     if (_options.startUtcMilliseconds) {
         engine.startUtcMilliseconds = _options.startUtcMilliseconds;
     }

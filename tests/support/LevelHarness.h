@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ public:
         // Sets the scripted device's readings once the engine is up, before the level opens (a
         // camera that already sees something when the level starts).
         std::function<void(Engine::DeviceState&)> deviceAtBoot;
+        // The player's data folder, kept by the caller so a second harness starts over its saves
+        // (the harness's own temporary folder when empty).
+        std::optional<std::filesystem::path> dataDir;
     };
 
     // The level with id `levelId` in the device language `locale`, the rest as the fixture has it.
@@ -103,6 +107,8 @@ private:
     void Frame();
     // The authored order of the locale's language group lists the level's id.
     bool InTheOrder() const;
+
+    std::filesystem::path DataDir() const { return _options.dataDir.value_or(_folder.Path()); }
 
     Options _options;
     TemporaryFolder _folder;

@@ -8,6 +8,7 @@
 #include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/economy/IapRemoteConfigResolver.h"
+#include "game/offers/FlashPackOfferService.h"
 #include "game/shell/RemoteConfig/FRCExtensions.h"
 
 namespace Plumwick::Shell {
@@ -200,6 +201,8 @@ RewardConfig FRCController::GetRewardConfig() {
     }
     return RewardConfig{};
 }
+
+Offers::FlashPackConfig FRCController::GetFlashPackConfig() { return Offers::FlashPackConfigProvider::GetConfig(); }
 
 DailyGiftRemoteConfig FRCController::GetDailyGiftConfig() {
     try {

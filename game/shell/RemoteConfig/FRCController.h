@@ -7,6 +7,10 @@
 #include "game/shell/RemoteConfig/InterstitialRemoteConfig.h"
 #include "game/shell/RemoteConfig/RewardConfig.h"
 
+namespace Plumwick::Offers {
+struct FlashPackConfig;
+}
+
 namespace Plumwick::Shell {
 
 // Every remote-configuration value the game reads, with its keys and built-in default. The table is
@@ -43,6 +47,8 @@ public:
     static void EnsureBuilt();
 
     static int GetInitialCoinAmount();
+    // The flash pack's configuration in force, from its provider (kept until the next readiness).
+    static Offers::FlashPackConfig GetFlashPackConfig();
     // The cost of the hint by its 1-based number; an index past either end takes the nearest part.
     static int GetHintCost(int hintIndex1Based);
     // Parsed again on every call; a text that does not parse gives a record with both parts empty.

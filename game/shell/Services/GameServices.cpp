@@ -11,6 +11,7 @@
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSceneSet.h"
+#include "game/offers/FlashPackOfferService.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/DataManager.h"
@@ -136,14 +137,6 @@ void GameServices::HandOverRecords(Plumwick::SaveManagerService& saves) {
     }
 }
 
-Engine::Task<> GameServices::RunStep(const StartStep& step, const char* standInName) {
-    if (!step) {
-        Engine::Log::Info(std::string("[GameServices] ") + standInName + " is a stand-in; nothing to start");
-        co_return;
-    }
-    co_await step();
-}
-
 Engine::Task<> GameServices::InitializeAsync() {
     // Hold the object across the awaits: the locator lives for the run, but a test may end it.
     Engine::Ref<GameServices> self(this);
@@ -167,7 +160,11 @@ Engine::Task<> GameServices::InitializeAsync() {
     co_await Required(DataManager(), "DataManager").InitializeAsync();
     co_await Required(HapticManager(), "HapticManager").InitAsync();
     co_await Required(AudioManager(), "AudioManager").InitAsync();
-    co_await RunStep(flashPackOfferInitialize, "FlashPackOfferService");
+    if (flashPackOfferInitialize) {
+        co_await flashPackOfferInitialize();
+    } else {
+        Offers::FlashPackOfferService::Initialize();
+    }
     if (notificationManagerInitAsync) {
         co_await notificationManagerInitAsync();
     } else {

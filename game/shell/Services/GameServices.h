@@ -57,9 +57,9 @@ public:
     Engine::Ref<Economy::IapRunner> _IAPRunner;
     Engine::Ref<Plumwick::DailyGiftService> _dailyGiftService;
     std::shared_ptr<const Levels::LevelSceneSet> _levelSceneSet;
-    // Steps 8 to 10 of the start order (flash pack offers, notifications, purchases). An empty flash
-    // pack step logs that the service is a stand-in; empty notification and purchase steps start
-    // MyNotificationManager and the IapRunner (when one is set).
+    // Steps 8 to 10 of the start order (flash pack offers, notifications, purchases). Empty steps
+    // initialise FlashPackOfferService and start MyNotificationManager and the IapRunner (when one
+    // is set).
     StartStep flashPackOfferInitialize;
     StartStep notificationManagerInitAsync;
     StartStep iapRunnerInitAsync;
@@ -89,7 +89,6 @@ public:
 private:
     // The managers that keep their state in a record get it once the records are loaded.
     void HandOverRecords(Plumwick::SaveManagerService& saves);
-    static Engine::Task<> RunStep(const StartStep& step, const char* standInName);
 
     Engine::Ref<Plumwick::AchievementService> _achievementService;
     Engine::Ref<Plumwick::AchievementProgressController> _achievementProgressController;

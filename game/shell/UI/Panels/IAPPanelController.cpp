@@ -22,6 +22,7 @@
 #include "game/shell/Events/IAPEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Managers/LocalizationHelper.h"
+#include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Popups/RewardedAdPopupController.h"
 #include "game/shell/UI/UIManager.h"
@@ -294,7 +295,7 @@ Engine::Task<> IAPPanelController::RefreshFlashPackVisibility() {
         if (_isFlashPackLoading) {
             co_return;
         }
-        int index = Offers::FlashPackConfig::Current().variationIndex;
+        int index = Shell::FRCController::GetFlashPackConfig().variationIndex;
         if (index < 0 || index >= static_cast<int>(_flashPackVariationProviders.size())) {
             index = 0;
         }

@@ -4,10 +4,11 @@
 
 #include "core/UIManager/PopupControllerBase.h"
 #include "engine/async/Task.h"
+#include "game/offers/FailOfferService.h"
 
 namespace Plumwick {
 
-enum class FailOfferCloseReason { System = 0, UserDismiss = 1, Claim = 2 };
+using Offers::FailOfferCloseReason;
 
 // The offer after a failed level.
 class FailOfferPopupController final : public KerboStudio::Core::UI::PopupControllerBase {

@@ -25,6 +25,10 @@
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/offers/FailOfferService.h"
+#include "game/offers/FlashPackOfferService.h"
+#include "game/offers/LevelEndOfferService.h"
+#include "game/offers/MilestoneOfferService.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/purchase/IapController.h"
 #include "game/purchase/LocalStore.h"
@@ -105,6 +109,10 @@ protected:
         AudioManager::ResetForTests();
         ::HapticManager::ResetForTests();
         Kerbo::Purchase::Controller::IapController::ResetForTests();
+        Offers::FailOfferService::ResetForTests();
+        Offers::FlashPackOfferService::ResetForTests();
+        Offers::LevelEndOfferService::ResetForTests();
+        Offers::MilestoneOfferService::ResetForTests();
         Kerbo::Purchase::Core::LocalStore::ResetForTests();
         Engine::Settings::ClearOverrides();
         // A new process starts with an empty request bus.
