@@ -85,6 +85,7 @@
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/001-100/Level92/Level92Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -178,6 +179,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
+    {92, &BuildLevel92Scene},
     {94, &BuildLevel94Scene},
     {100, &BuildLevel100Scene},
 };
