@@ -88,6 +88,7 @@
 #include "game/levels/001-100/Level92/Level92Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level98/Level98Scene.h"
+#include "game/levels/001-100/Level99/Level99Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -183,6 +184,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {92, &BuildLevel92Scene},
     {94, &BuildLevel94Scene},
     {98, &BuildLevel98Scene},
+    {99, &BuildLevel99Scene},
     {100, &BuildLevel100Scene},
 };
 
