@@ -10,6 +10,7 @@
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
+#include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -28,6 +29,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {133, &BuildLevel133Scene},
     {137, &BuildLevel137Scene},
     {141, &BuildLevel141Scene},
+    {151, &BuildLevel151Scene},
     {157, &BuildLevel157Scene},
 };
 
