@@ -12,11 +12,11 @@
 #include "game/levels/001-100/Level92/Level92.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -83,10 +83,6 @@ void BuildBoard() {
 // A dotted board larger than the screen, the red ball on it, the green one hidden far up it.
 void BuildLevel92Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    ::LevelText& question = SceneBuilder::Question(Palette::INK);
-    question.initializeOnStart = true;
-    auto& questionTween = question.GetSceneObject().AddComponent<Tools::AutoColorTween>();
-    questionTween.startColor = Palette::INK;
     SceneBuilder::Sound("92_Slide_Set", {Engine::SoundSynthesizer::Chord({392.0f, 523.3f, 659.3f}, 0.45f)});
 
     BuildBoard();
@@ -142,9 +138,9 @@ void BuildLevel92Scene(Engine::Scene&) {
     red.Object().GetTransform().SetLocalScale({BALL_DIAMETER, BALL_DIAMETER, 1.0f});
 
     Level92& level = SceneBuilder::Object("Level92").With<Level92>().Get<Level92>();
-    level.levelTextParent = &question.GetSceneObject().GetTransform();
+    Tools::AutoColorTween& questionTween = Kit::QuestionTurningGreen(level);
+    level.levelTextParent = &questionTween.GetTransform();
     level.levelTextColorTween = &questionTween;
-    level.AddColorItemOnSuccess(&questionTween);
     level.redRoot = &red.Object().GetTransform();
     level.redDragger = &red.Get<Tools::Dragger>();
     level.redTrace = &red.Get<Tools::TraceMaker>();
@@ -161,7 +157,6 @@ void BuildLevel92Scene(Engine::Scene&) {
     level.clampMin = {-BOARD_HALF_WIDTH + 2.8f, -BOARD_HALF_HEIGHT + 4.0f};
     level.clampMax = {BOARD_HALF_WIDTH - 2.8f, BOARD_HALF_HEIGHT - 3.0f};
     level.slide_set_SFX = "92_Slide_Set";
-    level.SetLevelTextColor(Palette::INK);
 }
 
 }  // namespace Plumwick::Levels

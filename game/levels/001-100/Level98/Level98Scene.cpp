@@ -11,10 +11,10 @@
 #include "game/levels/001-100/Level98/Level98.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -116,22 +116,17 @@ Level98::ShapeItem BuildShape(const ShapeSetup& setup) {
 // Six shapes in two columns; each knocks out the next of its cycle, in one order only.
 void BuildLevel98Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    ::LevelText& question = SceneBuilder::Question(Palette::INK);
-    question.initializeOnStart = true;
-    auto& questionTween = question.GetSceneObject().AddComponent<Tools::AutoColorTween>();
-    questionTween.startColor = Palette::INK;
     SceneBuilder::Sound("45_Poof_Explosion_Pop",
                         {Engine::SoundSynthesizer::Chord({196.0f, 261.6f, 329.6f}, 0.5f)});
     SceneBuilder::Sound("98_Switch_Turn", {Engine::SoundSynthesizer::Sweep(700.0f, 350.0f, 0.3f)});
 
     Level98& level = SceneBuilder::Object("Level98").With<Level98>().Get<Level98>();
+    Kit::QuestionTurningGreen(level);
     for (const ShapeSetup& setup : SHAPES) {
         level.items.push_back(BuildShape(setup));
     }
-    level.AddColorItemOnSuccess(&questionTween);
     level.poof_Explosion_Pop_SFX = "45_Poof_Explosion_Pop";
     level.switch_Turn_SFX = "98_Switch_Turn";
-    level.SetLevelTextColor(Palette::INK);
 }
 
 }  // namespace Plumwick::Levels

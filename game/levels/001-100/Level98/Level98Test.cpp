@@ -116,6 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstMove{"SquareA", "SquareB", 0, false,
                                 false}));  // the squares, shapes still left: both back
 
+TEST(Level98Test, OfTwoShapesInReachTheNearerIsTheTarget) {
+    const struct {
+        float dropX;  // from the pentagon, toward the square laid beside it
+        bool pentagonOut;
+    } cases[] = {{0.3f, true}, {0.5f, false}};
+    for (const auto& c : cases) {
+        LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+        ASSERT_TRUE(harness.LevelOpen());
+        const glm::vec3 pentagon = harness.Get("Pentagon").GetTransform().Position();
+        harness.Get("SquareA").GetTransform().SetPosition(pentagon + glm::vec3(0.8f, 0.0f, 0.0f));
+        harness.Frames(1);
+        harness.Drag(harness.ScreenPointOf(harness.Get("Hexagon")),
+                     harness.ScreenPointOfWorld(pentagon + glm::vec3(c.dropX, 0.0f, 0.0f)), 15);
+        harness.RunFor(0.3);
+        EXPECT_EQ(KnockedOut(harness, "Pentagon"), c.pentagonOut) << c.dropX;
+        EXPECT_FALSE(KnockedOut(harness, "SquareA")) << c.dropX;
+        EXPECT_EQ(TheComponent<Level98>().StepIndex(), c.pentagonOut ? 1 : 0) << c.dropX;
+    }
+}
+
 TEST(Level98Test, AWrongOrderBringsBackEveryKnockedOutShapeAndTheOrderStartsAgain) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());

@@ -10,11 +10,11 @@
 #include "game/levels/001-100/Level99/Level99.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -121,13 +121,10 @@ Level99::BarItem BuildBar(int number, const Placement& place) {
 // Three balls in a row with four slots around the middle one, and four bars below to fill them.
 void BuildLevel99Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    ::LevelText& question = SceneBuilder::Question(Palette::INK);
-    question.initializeOnStart = true;
-    auto& questionTween = question.GetSceneObject().AddComponent<Tools::AutoColorTween>();
-    questionTween.startColor = Palette::INK;
     SceneBuilder::Sound("99_Slide_Set", {Engine::SoundSynthesizer::Sweep(300.0f, 600.0f, 0.12f)});
 
     Level99& level = SceneBuilder::Object("Level99").With<Level99>().Get<Level99>();
+    Kit::QuestionTurningGreen(level);
     int number = 1;
     for (const float x : BALL_XS) {
         SceneBuilder ball = SceneBuilder::Object("Ball" + std::to_string(number++))
@@ -149,8 +146,6 @@ void BuildLevel99Scene(Engine::Scene&) {
     }
     level.barPickMask = 1u << BAR_LAYER;
     level.slide_Set_SFX = "99_Slide_Set";
-    level.AddColorItemOnSuccess(&questionTween);
-    level.SetLevelTextColor(Palette::INK);
 }
 
 }  // namespace Plumwick::Levels

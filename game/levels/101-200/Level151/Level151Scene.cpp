@@ -7,11 +7,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level151/Level151.h"
-#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
+#include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -62,15 +61,12 @@ SceneBuilder BuildBall(const std::string& name, const BallSetup& setup, const En
 // Three purple balls over three blue ones, three orange ones along the bottom.
 void BuildLevel151Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
-    ::LevelText& question = SceneBuilder::Question(Palette::INK);
-    question.initializeOnStart = true;
-    auto& questionTween = question.GetSceneObject().AddComponent<Tools::AutoColorTween>();
-    questionTween.startColor = Palette::INK;
     SceneBuilder::Sound("151_Pop", {Engine::SoundSynthesizer::Sweep(900.0f, 300.0f, 0.12f)});
     SceneBuilder::Sound("151_Wrong",
                         {Engine::SoundSynthesizer::Tone(110.0f, 0.35f, Engine::Waveform::Square)});
 
     Level151& level = SceneBuilder::Object("Level151").With<Level151>().Get<Level151>();
+    Kit::QuestionTurningGreen(level);
     int number = 1;
     for (const BallSetup& setup : PURPLE) {
         SceneBuilder ball = BuildBall("Purple" + std::to_string(number++), setup, Palette::PURPLE);
@@ -88,8 +84,6 @@ void BuildLevel151Scene(Engine::Scene&) {
     }
     level._explosion = "151_Pop";
     level._wrong = "151_Wrong";
-    level.AddColorItemOnSuccess(&questionTween);
-    level.SetLevelTextColor(Palette::INK);
 }
 
 }  // namespace Plumwick::Levels

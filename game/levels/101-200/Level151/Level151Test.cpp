@@ -37,6 +37,13 @@ void Lift(LevelHarness& harness, const std::string& ball, int64_t finger) {
     harness.Release(harness.ScreenPointOf(harness.Get(ball)), finger);
 }
 
+// A finger on each orange ball, one after the other, all held.
+void HoldAllOrange(LevelHarness& harness) {
+    Hold(harness, "Orange1", 1);
+    Hold(harness, "Orange2", 2);
+    Hold(harness, "Orange3", 3);
+}
+
 TEST(Level151Test, OrangeHeldAtOnceFirstThenBothOrdersInterleavedWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
@@ -95,9 +102,7 @@ TEST_P(Level151WrongTapTest, ShakesAndAfterASecondEveryBallIsBack) {
     Level151& level = TheComponent<Level151>();
     const glm::vec3 blueHome = harness.Get("Blue1").GetTransform().Position();
     // The orange group held first: it comes back too.
-    Hold(harness, "Orange1", 1);
-    Hold(harness, "Orange2", 2);
-    Hold(harness, "Orange3", 3);
+    HoldAllOrange(harness);
     Lift(harness, "Orange1", 1);
     Lift(harness, "Orange2", 2);
     Lift(harness, "Orange3", 3);
@@ -125,9 +130,7 @@ TEST_P(Level151WrongTapTest, ShakesAndAfterASecondEveryBallIsBack) {
     EXPECT_LT(glm::distance(harness.Get("Blue1").GetTransform().Position(), blueHome), 1e-4f);
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
     // The orange group is whole again and pops again.
-    Hold(harness, "Orange1", 1);
-    Hold(harness, "Orange2", 2);
-    Hold(harness, "Orange3", 3);
+    HoldAllOrange(harness);
     EXPECT_TRUE(level.OrangeDone());
 }
 
