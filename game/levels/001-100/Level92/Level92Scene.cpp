@@ -139,7 +139,7 @@ void BuildLevel92Scene(Engine::Scene&) {
 
     Level92& level = SceneBuilder::Object("Level92").With<Level92>().Get<Level92>();
     Tools::AutoColorTween& questionTween = Kit::QuestionTurningGreen(level);
-    level.levelTextParent = &questionTween.GetTransform();
+    // The question lies on the screen overlay, not in the world: it keeps its band under the top bar.
     level.levelTextColorTween = &questionTween;
     level.redRoot = &red.Object().GetTransform();
     level.redDragger = &red.Get<Tools::Dragger>();

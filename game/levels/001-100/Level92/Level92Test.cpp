@@ -67,6 +67,7 @@ TEST(Level92Test, TheCameraFollowsTheRedBallToTheHiddenGreenOneWhichWins) {
     ASSERT_TRUE(harness.LevelOpen());
     Level92& level = TheComponent<Level92>();
     const glm::vec3 home = Engine::Camera::Main()->GetTransform().Position();
+    const glm::vec3 question = harness.Get("QuestionText").GetTransform().Position();
     EXPECT_EQ(level.ActivePreset(), &level.veryLow) << "the green ball starts far away";
     EXPECT_TRUE(level.veryLow.root.Get()->ActiveSelf());
     EXPECT_FALSE(level.veryHigh.root.Get()->ActiveSelf());
@@ -96,6 +97,7 @@ TEST(Level92Test, TheCameraFollowsTheRedBallToTheHiddenGreenOneWhichWins) {
         harness.MoveTo(harness.ScreenPointOfWorld(near + (green - near) * (static_cast<float>(step) / 20)));
     }
     EXPECT_TRUE(level.GreenRevealed());
+    EXPECT_EQ(harness.Get("QuestionText").GetTransform().Position(), question) << "kept on the screen";
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf("92_Slide_Set").size(), 1u);
     EXPECT_FALSE(level.veryHigh.root.Get()->ActiveSelf());
     EXPECT_LT(glm::distance(WorldOf(harness, "TargetBall"), WorldOf(harness, "RedBall")), 0.01f);
