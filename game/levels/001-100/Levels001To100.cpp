@@ -90,11 +90,14 @@
 #include "game/levels/001-100/Level88/Level88Scene.h"
 #include "game/levels/001-100/Level89/Level89Scene.h"
 #include "game/levels/001-100/Level91/Level91Scene.h"
+#include "game/levels/001-100/Level92/Level92Scene.h"
 #include "game/levels/001-100/Level93/Level93Scene.h"
 #include "game/levels/001-100/Level94/Level94Scene.h"
 #include "game/levels/001-100/Level95/Level95Scene.h"
 #include "game/levels/001-100/Level96/Level96Scene.h"
 #include "game/levels/001-100/Level97/Level97Scene.h"
+#include "game/levels/001-100/Level98/Level98Scene.h"
+#include "game/levels/001-100/Level99/Level99Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -192,11 +195,14 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {88, &BuildLevel88Scene},
     {89, &BuildLevel89Scene},
     {91, &BuildLevel91Scene},
+    {92, &BuildLevel92Scene},
     {93, &BuildLevel93Scene},
     {94, &BuildLevel94Scene},
     {95, &BuildLevel95Scene},
     {96, &BuildLevel96Scene},
     {97, &BuildLevel97Scene},
+    {98, &BuildLevel98Scene},
+    {99, &BuildLevel99Scene},
     {100, &BuildLevel100Scene},
 };
 

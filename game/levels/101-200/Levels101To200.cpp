@@ -24,6 +24,7 @@
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
+#include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
@@ -60,6 +61,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
+    {151, &BuildLevel151Scene},
     {157, &BuildLevel157Scene},
     {162, &BuildLevel162Scene},
     {164, &BuildLevel164Scene},
