@@ -85,6 +85,7 @@
 #include "game/levels/001-100/Level85/Level85Scene.h"
 #include "game/levels/001-100/Level86/Level86Scene.h"
 #include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/001-100/Level90/Level90Scene.h"
 #include "game/levels/001-100/Level100/Level100Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -177,6 +178,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {85, &BuildLevel85Scene},
     {86, &BuildLevel86Scene},
     {87, &BuildLevel87Scene},
+    {90, &BuildLevel90Scene},
     {100, &BuildLevel100Scene},
 };
 
