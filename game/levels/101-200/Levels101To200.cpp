@@ -1,14 +1,14 @@
 #include "game/levels/101-200/Levels101To200.h"
 
-#include <vector>
-
+#include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
 namespace {
 
-// Each level of this range adds its scene's entry here, in id order.
-const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {};
+const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {120, &BuildLevel120Scene},
+};
 
 }  // namespace
 
