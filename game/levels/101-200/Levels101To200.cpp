@@ -1,6 +1,7 @@
 #include "game/levels/101-200/Levels101To200.h"
 
 #include "game/levels/101-200/Level120/Level120Scene.h"
+#include "game/levels/101-200/Level140/Level140Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -8,6 +9,7 @@ namespace {
 
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {120, &BuildLevel120Scene},
+    {140, &BuildLevel140Scene},
 };
 
 }  // namespace
