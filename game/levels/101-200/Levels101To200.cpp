@@ -2,6 +2,7 @@
 
 #include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level140/Level140Scene.h"
+#include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -10,6 +11,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {120, &BuildLevel120Scene},
     {140, &BuildLevel140Scene},
+    {160, &BuildLevel160Scene},
 };
 
 }  // namespace
