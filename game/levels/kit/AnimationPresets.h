@@ -18,4 +18,15 @@ inline TweenAnimationParams ScaleYoyo(float amount, float seconds, int loops = 2
     return swell;
 }
 
+// A linear fade of the own alpha to nothing over `seconds`: the out animation of trails and traces.
+inline TweenAnimationParams FadeOut(float seconds) {
+    TweenAnimationParams fade;
+    fade.AnimationTypo = AnimationType::Fade;
+    fade.IsRelative = false;
+    fade.fadeValue = 0.0f;
+    fade.Duration = seconds;
+    fade.EaseType = Engine::Ease::Linear;
+    return fade;
+}
+
 }  // namespace Plumwick::Levels::Kit

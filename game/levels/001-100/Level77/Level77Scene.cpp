@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/levels/001-100/Level77/Level77.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
@@ -58,16 +59,6 @@ Tools::AutoColorTween& EndColor(SceneBuilder& object, const Engine::Color& color
             tween.targetColor = Palette::GREEN;
         })
         .Get<Tools::AutoColorTween>();
-}
-
-std::vector<TweenAnimationParams> TraceOut() {
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.fadeValue = 0.0f;
-    fade.Duration = 0.35f;
-    fade.EaseType = Engine::Ease::Linear;
-    return {fade};
 }
 
 // Pieces that follow the finger and do nothing for the ball: they only invite dragging.
@@ -132,7 +123,7 @@ void BuildLevel77Scene(Engine::Scene&) {
                                 trace.traceInitialFade = 0.35f;
                                 trace.traceSpawningDistance = 0.25f;
                                 trace.stopTracesWhenNotMoving = true;
-                                trace.traceOutParams = TraceOut();
+                                trace.traceOutParams = {Kit::FadeOut(0.35f)};
                             });
 
     Level77& level = SceneBuilder::Object("Level77").With<Level77>().Get<Level77>();

@@ -1,13 +1,12 @@
 #include "game/levels/001-100/Level90/Level90Scene.h"
 
 #include <array>
-#include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level90/Level90.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/FillableTriangle.h"
 #include "game/levels/kit/ScalePunch.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
@@ -46,30 +45,8 @@ Level90::Triangle BuildTriangle(const TriangleDef& def) {
     SceneBuilder parent = SceneBuilder::Object(def.name).At(def.x, CENTRE_Y + def.y);
     parent.With<AnimationTrigger>(
         [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScalePunch(0.15f, 0.15f)}; });
-    // The shape's tip points up; turned to its direction.
-    const float turn = def.pointing - 90.0f;
-    parent.Child(std::string(def.name) + "Outline")
-        .Rotation(turn)
-        .Scale(OUTLINE_SIZE, OUTLINE_SIZE)
-        .Shape(Engine::SpriteShape::Triangle, Palette::INK)
-        .Order(1);
-    parent.Child(std::string(def.name) + "Empty")
-        .Rotation(turn)
-        .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
-        .Shape(Engine::SpriteShape::Triangle, Palette::PAPER)
-        .Order(2);
-    SceneBuilder fill = parent.Child(std::string(def.name) + "Fill")
-                            .Rotation(turn)
-                            .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
-                            .Shape(Engine::SpriteShape::Triangle, def.color)
-                            .Order(3)
-                            .With<Tools::AutoColorTween>([&](Tools::AutoColorTween& tween) {
-                                tween.startColor = def.color;
-                                tween.targetColor = Palette::GREEN;
-                            });
-    Engine::SpriteRenderer& fillRenderer = fill.Get<Engine::SpriteRenderer>();
-    // Empty at start: the fill rises from the base to the tip.
-    fillRenderer.GetMaterial().SetFloat(Engine::Material::CLIP_UV_UP, 1.0f);
+    Engine::SpriteRenderer& fillRenderer =
+        Kit::FillableTriangle(parent, def.name, def.pointing, TRIANGLE_SIZE, OUTLINE_SIZE, def.color);
     Level90::Triangle triangle;
     triangle.direction = def.direction;
     triangle.TriangleFillingSpriteRenderer = &fillRenderer;

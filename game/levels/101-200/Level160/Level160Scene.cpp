@@ -4,14 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "core/Animations/TweenAnimationParams.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level160/Level160.h"
-#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -55,16 +54,6 @@ void Burst(SceneBuilder& owner, const Engine::Color& color) {
     particles.Emission().bursts = {{0.0f, 14}};
     particles.Shape().radius = 0.1f;
     particles.SetSortingOrder(6);
-}
-
-std::vector<TweenAnimationParams> TraceOut() {
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.fadeValue = 0.0f;
-    fade.Duration = 0.5f;
-    fade.EaseType = Engine::Ease::Linear;
-    return {fade};
 }
 
 }  // namespace
@@ -127,7 +116,7 @@ void BuildLevel160Scene(Engine::Scene&) {
                                   trace.traceInitialFade = 0.35f;
                                   trace.traceSpawningDistance = 0.12f;
                                   trace.stopTracesWhenNotMoving = true;
-                                  trace.traceOutParams = TraceOut();
+                                  trace.traceOutParams = {Kit::FadeOut(0.5f)};
                               });
     Burst(player, Palette::BLUE);
 
