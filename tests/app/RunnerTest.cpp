@@ -32,6 +32,14 @@ int32_t EnglishLevelCount() {
     return table != nullptr ? static_cast<int32_t>(table->levelOrderDict.size()) : 0;
 }
 
+// The id of the English order's last level (the highest id built so far).
+std::string LastEnglishLevelId() {
+    Plumwick::Content::RegisterLevelOrders();
+    using Plumwick::Levels::LevelOrderTables;
+    const LevelOrderTables::Table* table = LevelOrderTables::Find(LevelOrderTables::LanguageGroup::English);
+    return table != nullptr ? table->levelOrderDict.at(EnglishLevelCount()) : std::string();
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override { _dataDir = Plumwick::Testing::MakeTempFolder(); }
@@ -108,11 +116,12 @@ TEST_F(RunnerTest, LevelNumberBeyondTheOrderWritesNoScreenshot) {
 TEST_F(RunnerTest, LevelNumberIsMappedToItsIdAndStartedInsteadOfTheFirstLevel) {
     auto line = Headless();
     line.seconds = 10.0;
-    // The last number of the order is the level with id 100.
+    // The last number of the order is the level with the highest id built.
     line.level = EnglishLevelCount();
+    const std::string lastId = LastEnglishLevelId();
     EXPECT_EQ(Plumwick::App::Run(line), 0);
     // The one level started is that one: the new player's level 1 is not opened besides it.
-    EXPECT_EQ(log.Count("Integer değeri: 100"), 1u);
+    EXPECT_EQ(log.Count("Integer değeri: " + lastId), 1u);
     EXPECT_EQ(log.Count("Integer değeri"), 1u);
 }
 
