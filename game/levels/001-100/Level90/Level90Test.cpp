@@ -187,6 +187,31 @@ TEST(Level90Test, WhenEnablingTheGyroscopeFailsGravityComesFromTheAccelerometer)
     EXPECT_TRUE(TriangleOf(Direction::South).IsFilled);
 }
 
+// Opened afresh while the phone already faces north, the level waits a second before it measures.
+TEST(Level90Test, NothingIsMeasuredInTheFirstSecond) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    Face(harness, 0.0f);
+    Engine::Task<bool> start =
+        Plumwick::GameServices::Instance()->LevelManager()->StartLevelAsync(std::to_string(LEVEL_ID));
+    bool gone = false;
+    Level90* fresh = nullptr;
+    for (int i = 0; i < 600 && fresh == nullptr; ++i) {
+        harness.Frames(1);
+        Level90* found = Engine::FindObjectOfType<Level90>();
+        gone = gone || found == nullptr;
+        fresh = gone ? found : nullptr;
+    }
+    ASSERT_NE(fresh, nullptr);
+    harness.RunFor(0.9);
+    EXPECT_FALSE(LevelOf().initiated);
+    EXPECT_FLOAT_EQ(ClipOf(Direction::North), 1.0f);
+    EXPECT_FALSE(Engine::Audio::IsSoundGroupPlaying(LOOP_SFX));
+    harness.RunFor(0.5);
+    EXPECT_TRUE(LevelOf().initiated);
+    EXPECT_LT(ClipOf(Direction::North), 1.0f);
+}
+
 // Each way of breaking off a fill, from a triangle half full.
 TEST(Level90Test, TurningAwayTiltingOrLayingFlatResetsTheUnfinishedFill) {
     struct Case {
