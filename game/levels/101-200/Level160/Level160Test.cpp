@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/audio/Audio.h"
@@ -220,6 +222,22 @@ TEST(Level160Test, AStepOffTheGridAnywhereButTheLastCellIsRefused) {
     EXPECT_LT(glm::distance(LevelOf()._player->Position(), before), 1e-4f);
     EXPECT_EQ(PlaysOf(STEP_SFX), 2u) << "the step sound plays for a refused step too";
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), PlaysOf(STEP_SFX) - stepsBefore);
+}
+
+// A turn does not block the volume: a step during it goes the way of the nearest quarter turn.
+TEST(Level160Test, AStepDuringATurnGoesTheWayOfTheNearestQuarter) {
+    LevelHarness harness(WithVolume(0.5f));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    ASSERT_EQ(Cell(), glm::ivec2(1, 0));
+    harness.Tap("Player");
+    harness.Frames(3);
+    harness.Device().mediaVolume = 0.4f;
+    harness.Frames(1);
+    const float degrees = glm::degrees(glm::eulerAngles(LevelOf()._player->Rotation()).z);
+    EXPECT_GT(degrees, 45.0f);
+    EXPECT_LT(degrees, 89.0f) << "still turning";
+    EXPECT_EQ(Cell(), glm::ivec2(1, 1)) << "a step back while facing left goes right";
 }
 
 TEST(Level160Test, WithoutAVolumeReadingThePlayerStepsOnceAndNoMore) {
