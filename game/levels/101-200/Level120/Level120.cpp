@@ -249,6 +249,8 @@ void Level120::HideMask() {
 void Level120::OnDestroy() {
     if (Engine::ArSession::IsEnabled()) {
         Engine::ArSession::Reset();
+        // The session belongs to the level's scene and goes with it.
+        Engine::ArSession::SetEnabled(false);
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/async/Task.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/device/ArSession.h"
 #include "engine/device/DeviceState.h"
 #include "engine/device/HapticPreset.h"
 #include "engine/math/Color.h"
@@ -14,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level120/Level120.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/shell/Services/GameServices.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -218,6 +222,23 @@ TEST(Level120Test, TrackingThatBeginsLateButWithinTenSecondsStillCounts) {
     harness.Device().arState = ArSessionState::SessionTracking;
     harness.RunFor(0.8);
     EXPECT_TRUE(LevelOf().IsTracking());
+}
+
+// The session belongs to the level: leaving it resets the session and switches it off.
+TEST(Level120Test, LeavingTheLevelSwitchesTheArSessionOff) {
+    LevelHarness harness(Tracking());
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.7);
+    ASSERT_TRUE(Engine::ArSession::IsEnabled());
+    SetHeight(harness, 1.1f);
+    Engine::Task<bool> start = Plumwick::GameServices::Instance()->LevelManager()->StartLevelAsync(1);
+    for (int i = 0; i < 600 && !start.IsCompleted(); ++i) {
+        harness.Frames(1);
+    }
+    ASSERT_TRUE(start.IsCompleted() && start.Result());
+    harness.Frames(2);
+    EXPECT_EQ(Engine::FindObjectOfType<Level120>(), nullptr);
+    EXPECT_FALSE(Engine::ArSession::IsEnabled());
 }
 
 }  // namespace

@@ -106,10 +106,7 @@ void BuildLevel160Scene(Engine::Scene&) {
                               .Order(4)
                               .CircleCollider(0.3f, true)
                               .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
-                              .With<Tools::Toucher>([](Tools::Toucher& toucher) {
-                                  toucher.SetUpCollider();
-                                  toucher.bounceOnClick = true;
-                              })
+                              .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
                               .With<Tools::TriggerEmitter>()
                               .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
                                   trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
