@@ -89,6 +89,7 @@
 #include "game/levels/001-100/Level87/Level87Scene.h"
 #include "game/levels/001-100/Level88/Level88Scene.h"
 #include "game/levels/001-100/Level89/Level89Scene.h"
+#include "game/levels/001-100/Level90/Level90Scene.h"
 #include "game/levels/001-100/Level91/Level91Scene.h"
 #include "game/levels/001-100/Level92/Level92Scene.h"
 #include "game/levels/001-100/Level93/Level93Scene.h"
@@ -194,6 +195,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {87, &BuildLevel87Scene},
     {88, &BuildLevel88Scene},
     {89, &BuildLevel89Scene},
+    {90, &BuildLevel90Scene},
     {91, &BuildLevel91Scene},
     {92, &BuildLevel92Scene},
     {93, &BuildLevel93Scene},

@@ -9,6 +9,7 @@
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
+#include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
@@ -18,6 +19,7 @@
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level138/Level138Scene.h"
+#include "game/levels/101-200/Level140/Level140Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
@@ -26,6 +28,7 @@
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
+#include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
@@ -46,6 +49,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {114, &BuildLevel114Scene},
     {116, &BuildLevel116Scene},
     {118, &BuildLevel118Scene},
+    {120, &BuildLevel120Scene},
     {121, &BuildLevel121Scene},
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
@@ -55,6 +59,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
     {138, &BuildLevel138Scene},
+    {140, &BuildLevel140Scene},
     {141, &BuildLevel141Scene},
     {143, &BuildLevel143Scene},
     {145, &BuildLevel145Scene},
@@ -63,6 +68,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
     {157, &BuildLevel157Scene},
+    {160, &BuildLevel160Scene},
     {162, &BuildLevel162Scene},
     {164, &BuildLevel164Scene},
     {166, &BuildLevel166Scene},

@@ -75,6 +75,16 @@ inline TweenAnimationParams FadeYoyo(float alpha, float seconds, int loops = 2) 
     fade.Duration = seconds;
     fade.loops = loops;
     fade.loopType = Engine::LoopType::Yoyo;
+    return fade;
+}
+
+// A linear fade of the own alpha to nothing over `seconds`: the out animation of trails and traces.
+inline TweenAnimationParams FadeOut(float seconds) {
+    TweenAnimationParams fade;
+    fade.AnimationTypo = AnimationType::Fade;
+    fade.IsRelative = false;
+    fade.fadeValue = 0.0f;
+    fade.Duration = seconds;
     fade.EaseType = Engine::Ease::Linear;
     return fade;
 }

@@ -84,6 +84,17 @@ TEST_P(LevelTextsTest, EveryOrderedLevelHasItsQuestionEndAndHintsInThisLanguage)
                 EXPECT_NE(*text, *source) << "an English copy, not a translation";
             }
         }
+        // A level that asks more than one question (charging, then unplugging) has each of them here.
+        for (int n = 2;; ++n) {
+            const std::string key = "text_" + id + "_" + std::to_string(n);
+            if (english->GetEntry(key) == nullptr) {
+                break;
+            }
+            SCOPED_TRACE(locale + " " + key);
+            const std::string* text = table->GetEntry(key);
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->empty());
+        }
     }
 }
 

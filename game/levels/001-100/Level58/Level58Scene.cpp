@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level58/Level58.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
+#include "game/levels/kit/FillableTriangle.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Swiper.h"
 #include "game/shell/Localization/LevelText.h"
@@ -62,30 +62,8 @@ Level58::Triangle BuildTriangle(const TriangleDef& def) {
     swiper.swipeOptions = {OptionFor(def.direction)};
     parent.With<AnimationTrigger>(
         [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(0.12f, 0.12f)}; });
-    // The shape's tip points up; turned to its direction.
-    const float turn = def.direction - 90.0f;
-    parent.Child(std::string(def.name) + "Outline")
-        .Rotation(turn)
-        .Scale(OUTLINE_SIZE, OUTLINE_SIZE)
-        .Shape(Engine::SpriteShape::Triangle, Palette::INK)
-        .Order(1);
-    parent.Child(std::string(def.name) + "Empty")
-        .Rotation(turn)
-        .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
-        .Shape(Engine::SpriteShape::Triangle, Palette::PAPER)
-        .Order(2);
-    SceneBuilder fill = parent.Child(std::string(def.name) + "Fill")
-                            .Rotation(turn)
-                            .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
-                            .Shape(Engine::SpriteShape::Triangle, def.color)
-                            .Order(3)
-                            .With<Tools::AutoColorTween>([&](Tools::AutoColorTween& tween) {
-                                tween.startColor = def.color;
-                                tween.targetColor = Palette::GREEN;
-                            });
-    Engine::SpriteRenderer& fillRenderer = fill.Get<Engine::SpriteRenderer>();
-    // Empty at start: the fill rises from the base to the tip.
-    fillRenderer.GetMaterial().SetFloat(Engine::Material::CLIP_UV_UP, 1.0f);
+    Engine::SpriteRenderer& fillRenderer =
+        Kit::FillableTriangle(parent, def.name, def.direction, TRIANGLE_SIZE, OUTLINE_SIZE, def.color);
     return Level58::Triangle{.TriangleParentTransform = &parent.Object().GetTransform(),
                              .TriangleSwiper = &swiper,
                              .TriangleFillingSpriteRenderer = &fillRenderer,

@@ -35,16 +35,6 @@ constexpr float BAR_WIDTH = 700.0f;
 constexpr float BAR_HEIGHT = 36.0f;
 constexpr float BAR_Y = 260.0f;
 
-std::vector<TweenAnimationParams> TraceOut() {
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.fadeValue = 0.0f;
-    fade.Duration = 0.5f;
-    fade.EaseType = Engine::Ease::Linear;
-    return {fade};
-}
-
 Engine::Image& BarImage(const std::string& name, Engine::Transform& canvas, const Engine::Color& color) {
     Engine::SceneObject& object = Engine::SceneObject::Create(name);
     Engine::RectTransform& rect = object.AddComponent<Engine::RectTransform>();
@@ -110,7 +100,7 @@ void BuildLevel75Scene(Engine::Scene&) {
                                 trace.traceInitialFade = 0.4f;
                                 trace.traceSpawningDistance = 0.15f;
                                 trace.stopTracesWhenNotMoving = true;
-                                trace.traceOutParams = TraceOut();
+                                trace.traceOutParams = {Kit::FadeOut(0.5f)};
                             });
     SceneBuilder laps =
         SceneBuilder::Object("LapsText").At(0.0f, CENTRE_Y).Text("", 3.6f, Palette::INK).Order(3);

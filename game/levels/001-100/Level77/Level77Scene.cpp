@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "game/levels/001-100/Level77/Level77.h"
 #include "game/levels/001-100/TiltBallIntoBoxScene.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/shell/Localization/LevelText.h"
@@ -17,16 +18,6 @@ namespace {
 
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
-
-std::vector<TweenAnimationParams> TraceOut() {
-    TweenAnimationParams fade;
-    fade.AnimationTypo = AnimationType::Fade;
-    fade.IsRelative = false;
-    fade.fadeValue = 0.0f;
-    fade.Duration = 0.35f;
-    fade.EaseType = Engine::Ease::Linear;
-    return {fade};
-}
 
 // Pieces that follow the finger and do nothing for the ball: they only invite dragging.
 Tools::Dragger& Decoy(const std::string& name, float x, float y, const Engine::Color& color) {
@@ -52,7 +43,8 @@ void BuildLevel77Scene(Engine::Scene&) {
                         {Engine::SoundSynthesizer::Tone(180.0f, 0.06f, Engine::Waveform::Triangle)});
 
     const Engine::Color box = Palette::BLUE;
-    TiltBallStage stage = TiltBallStage::Build(TiltBallStage::BoxSide::Right, box, TraceOut());
+    TiltBallStage stage = TiltBallStage::Build(TiltBallStage::BoxSide::Right, box,
+                                               std::vector<TweenAnimationParams>{Kit::FadeOut(0.35f)});
 
     Level77& level = SceneBuilder::Object("Level77").With<Level77>().Get<Level77>();
     stage.Wire(level, question, "77_Bounce", box);

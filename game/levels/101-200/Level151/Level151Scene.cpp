@@ -9,6 +9,7 @@
 #include "game/levels/101-200/Level151/Level151.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
+#include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
 
@@ -39,20 +40,9 @@ SceneBuilder BuildBall(const std::string& name, const BallSetup& setup, const En
                             .Order(4)
                             .CircleCollider(0.5f, true);
     ball.Child(name + "Pivot");
-    SceneBuilder burst = ball.Child(name + "Burst").Active(false);
-    auto& particles = burst.Object().AddComponent<Engine::ParticleSystem>();
-    particles.Main().loop = false;
-    particles.Main().playOnAwake = false;
-    particles.Main().duration = 0.4f;
-    particles.Main().startLifetime = {0.25f, 0.5f};
-    particles.Main().startSpeed = {1.5f, 3.5f};
-    particles.Main().startSize = {0.08f, 0.18f};
-    particles.Main().startColor = color;
-    particles.Main().simulationSpace = Engine::ParticleSimulationSpace::World;
-    particles.Emission().rateOverTime = 0.0f;
-    particles.Emission().bursts = {{.time = 0.0f, .count = 18}};
-    particles.Shape().radius = 0.2f;
-    particles.SetSortingOrder(8);
+    Kit::BuildBurst(name + "Burst", &ball.Object().GetTransform(), color, 0.2f, 18)
+        .GetSceneObject()
+        .SetActive(false);
     return ball;
 }
 
