@@ -96,28 +96,29 @@ void BuildLevel92Scene(Engine::Scene&) {
             .At(GREEN_AT.x, GREEN_AT.y)
             .CircleCollider(0.5f * BALL_DIAMETER, true)
             .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
-    SceneBuilder targetBall = SceneBuilder::Object("TargetBall")
-                                  .At(GREEN_AT.x, GREEN_AT.y)
-                                  .Scale(0.0f, 0.0f)
-                                  .Shape(Engine::SpriteShape::Circle, Palette::GREEN)
-                                  .Order(7)
-                                  .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                      trigger.animationParams = {Kit::ScaleTo(BALL_DIAMETER * 1.2f, 0.35f,
-                                                                              0.0f, Engine::Ease::OutBack)};
-                                  });
-    SceneBuilder targetRing = targetBall.Child("TargetBallRing")
-                                  .Scale(0.0f, 0.0f)
-                                  .Shape(Engine::SpriteShape::Ring, Palette::GREEN, {.innerRatio = 0.85f})
-                                  .Order(7)
-                                  .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                                      TweenAnimationParams fade;
-                                      fade.AnimationTypo = AnimationType::Fade;
-                                      fade.IsRelative = false;
-                                      fade.fadeValue = 0.0f;
-                                      fade.Duration = 0.6f;
-                                      fade.Delay = 0.1f;
-                                      trigger.animationParams = {Kit::ScaleTo(3.0f, 0.7f, 0.1f), fade};
-                                  });
+    SceneBuilder targetBall =
+        SceneBuilder::Object("TargetBall")
+            .At(GREEN_AT.x, GREEN_AT.y)
+            .Scale(0.0f, 0.0f)
+            .Shape(Engine::SpriteShape::Circle, Palette::GREEN)
+            .Order(7)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                trigger.animationParams = {Kit::ScaleTo(BALL_DIAMETER * 1.2f, 0.35f, Engine::Ease::OutBack)};
+            });
+    SceneBuilder targetRing =
+        targetBall.Child("TargetBallRing")
+            .Scale(0.0f, 0.0f)
+            .Shape(Engine::SpriteShape::Ring, Palette::GREEN, {.innerRatio = 0.85f})
+            .Order(7)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                TweenAnimationParams fade;
+                fade.AnimationTypo = AnimationType::Fade;
+                fade.IsRelative = false;
+                fade.fadeValue = 0.0f;
+                fade.Duration = 0.6f;
+                fade.Delay = 0.1f;
+                trigger.animationParams = {Kit::ScaleTo(3.0f, 0.7f, Engine::Ease::OutQuad, 0.1f), fade};
+            });
 
     SceneBuilder red = SceneBuilder::Object("RedBall")
                            .At(RED_START.x, RED_START.y)
