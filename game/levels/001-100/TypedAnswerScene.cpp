@@ -35,12 +35,7 @@ const Engine::Color FIELD{0.925f, 0.929f, 0.945f, 1.0f};
 
 }  // namespace
 
-void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSound) {
-    SceneBuilder::Camera(Palette::PAPER);
-    SceneBuilder::Question(Palette::INK).initializeOnStart = true;
-    SceneBuilder::Sound(wrongSound,
-                        {Engine::SoundSynthesizer::Tone(180.0f, 0.25f, Engine::Waveform::Square)});
-
+AnswerField BuildAnswerField() {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("AnswerCanvas");
     Engine::OverlayCanvas::AddTo(canvas, -5);
     Engine::RectTransform& canvasRect = canvas.AddComponent<Engine::RectTransform>();
@@ -77,6 +72,19 @@ void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSoun
     drop.input = &input;
     drop.spawnParent = &canvasRect;
     drop.correctEffect = &correct.Get<AnimationTrigger>();
+    return AnswerField{.canvas = canvasRect, .field = field, .input = input, .drop = drop, .colorTween = fieldTween};
+}
+
+void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSound) {
+    SceneBuilder::Camera(Palette::PAPER);
+    SceneBuilder::Question(Palette::INK).initializeOnStart = true;
+    SceneBuilder::Sound(wrongSound,
+                        {Engine::SoundSynthesizer::Tone(180.0f, 0.25f, Engine::Waveform::Square)});
+
+    AnswerField answer = BuildAnswerField();
+    Engine::InputField& input = answer.input;
+    InputFieldDropAnimation& drop = answer.drop;
+    Tools::AutoColorTween& fieldTween = answer.colorTween;
 
     SceneBuilder submit = SceneBuilder::Object("SubmitButton")
                               .At(0.0f, SUBMIT_Y)

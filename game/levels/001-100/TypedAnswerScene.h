@@ -2,9 +2,31 @@
 
 #include <string>
 
+class InputFieldDropAnimation;
+
+namespace Engine {
+class InputField;
+class RectTransform;
+}  // namespace Engine
+
+namespace Plumwick::Tools {
+class AutoColorTween;
+}
+
 namespace Plumwick::Levels {
 
 class TypedAnswerLevel;
+
+// The answer field of the typed-answer levels, on a screen canvas of its own: the field
+// ("AnswerField") with its text, colour tween and letter drop, and the correct effect over it.
+struct AnswerField {
+    Engine::RectTransform& canvas;
+    Engine::RectTransform& field;
+    Engine::InputField& input;
+    InputFieldDropAnimation& drop;
+    Tools::AutoColorTween& colorTween;
+};
+AnswerField BuildAnswerField();
 
 // The scene of a typed-answer level around its level component: camera, question, the answer field
 // with its letter drop, the submit button, and the wrong-answer sound `wrongSound`.
