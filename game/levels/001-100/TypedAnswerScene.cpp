@@ -24,9 +24,7 @@ using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
 // Reference pixels of the 1080 x 1920 canvas.
-constexpr float FIELD_WIDTH = 760.0f;
 constexpr float FIELD_HEIGHT = 150.0f;
-constexpr float FIELD_Y = 120.0f;
 constexpr float FIELD_FONT_SIZE = 64.0f;
 // World units.
 constexpr float SUBMIT_Y = -2.2f;
@@ -35,20 +33,20 @@ const Engine::Color FIELD{0.925f, 0.929f, 0.945f, 1.0f};
 
 }  // namespace
 
-AnswerField BuildAnswerField() {
+AnswerField BuildAnswerField(const std::string& name, glm::vec2 at, float width) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("AnswerCanvas");
     Engine::OverlayCanvas::AddTo(canvas, -5);
     Engine::RectTransform& canvasRect = canvas.AddComponent<Engine::RectTransform>();
-    Engine::RectTransform& field = Engine::RectTransform::Create("AnswerField", &canvasRect.GetTransform());
-    field.SetSizeDelta({FIELD_WIDTH, FIELD_HEIGHT});
-    field.SetAnchoredPosition({0.0f, FIELD_Y});
+    Engine::RectTransform& field = Engine::RectTransform::Create(name, &canvasRect.GetTransform());
+    field.SetSizeDelta({width, FIELD_HEIGHT});
+    field.SetAnchoredPosition(at);
     Engine::Image& fieldImage = field.GetSceneObject().AddComponent<Engine::Image>();
     fieldImage.SetColor(FIELD);
     auto& fieldTween = field.GetSceneObject().AddComponent<Tools::AutoColorTween>();
     fieldTween.startColor = FIELD;
     fieldTween.targetColor = Palette::GREEN;
     auto& input = field.GetSceneObject().AddComponent<Engine::InputField>();
-    Engine::RectTransform& label = Engine::RectTransform::Create("AnswerText", &field.GetTransform());
+    Engine::RectTransform& label = Engine::RectTransform::Create(name + "Text", &field.GetTransform());
     label.SetAnchorMin({0.0f, 0.0f});
     label.SetAnchorMax({1.0f, 1.0f});
     label.SetSizeDelta({-40.0f, 0.0f});
@@ -58,7 +56,7 @@ AnswerField BuildAnswerField() {
     input.SetTextComponent(&labelText);
 
     // Lights up over the field when the answer is right.
-    SceneBuilder correct = SceneBuilder::Object("CorrectEffect")
+    SceneBuilder correct = SceneBuilder::Object(name + "CorrectEffect")
                                .At(0.0f, 0.6f)
                                .Scale(5.0f, 1.4f)
                                .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN,
@@ -72,7 +70,8 @@ AnswerField BuildAnswerField() {
     drop.input = &input;
     drop.spawnParent = &canvasRect;
     drop.correctEffect = &correct.Get<AnimationTrigger>();
-    return AnswerField{.canvas = canvasRect, .field = field, .input = input, .drop = drop, .colorTween = fieldTween};
+    return AnswerField{
+        .canvas = canvasRect, .field = field, .input = input, .drop = drop, .colorTween = fieldTween};
 }
 
 void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSound) {

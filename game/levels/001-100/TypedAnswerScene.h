@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 class InputFieldDropAnimation;
 
 namespace Engine {
@@ -26,7 +28,10 @@ struct AnswerField {
     InputFieldDropAnimation& drop;
     Tools::AutoColorTween& colorTween;
 };
-AnswerField BuildAnswerField();
+// `at` and `width` in reference pixels of the 1080 x 1920 canvas; by default the one field of the
+// typed-answer levels.
+AnswerField BuildAnswerField(const std::string& name = "AnswerField", glm::vec2 at = {0.0f, 120.0f},
+                             float width = 760.0f);
 
 // The scene of a typed-answer level around its level component: camera, question, the answer field
 // with its letter drop, the submit button, and the wrong-answer sound `wrongSound`.

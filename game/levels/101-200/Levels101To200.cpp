@@ -12,6 +12,7 @@
 #include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level122/Level122Scene.h"
+#include "game/levels/101-200/Level123/Level123Scene.h"
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
@@ -53,6 +54,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {120, &BuildLevel120Scene},
     {121, &BuildLevel121Scene},
     {122, &BuildLevel122Scene},
+    {123, &BuildLevel123Scene},
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
