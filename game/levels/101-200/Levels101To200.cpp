@@ -32,6 +32,7 @@
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
+#include "game/levels/101-200/Level163/Level163Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
@@ -74,6 +75,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {157, &BuildLevel157Scene},
     {160, &BuildLevel160Scene},
     {162, &BuildLevel162Scene},
+    {163, &BuildLevel163Scene},
     {164, &BuildLevel164Scene},
     {166, &BuildLevel166Scene},
     {169, &BuildLevel169Scene},
