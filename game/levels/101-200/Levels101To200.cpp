@@ -2,6 +2,7 @@
 
 #include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
+#include "game/levels/101-200/Level107/Level107Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
@@ -20,6 +21,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
     {106, &BuildLevel106Scene},
+    {107, &BuildLevel107Scene},
     {109, &BuildLevel109Scene},
     {114, &BuildLevel114Scene},
     {121, &BuildLevel121Scene},
