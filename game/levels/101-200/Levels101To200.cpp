@@ -12,6 +12,7 @@
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
+#include "game/levels/101-200/Level158/Level158Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -31,6 +32,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {137, &BuildLevel137Scene},
     {141, &BuildLevel141Scene},
     {157, &BuildLevel157Scene},
+    {158, &BuildLevel158Scene},
 };
 
 }  // namespace
