@@ -274,7 +274,10 @@ void Level158::ParseAndPositionTrickyWords() {
         info, [&transform](const glm::vec3& local) { return transform.TransformPoint(local); },
         transform.Position().z, text->RightToLeft());
     const std::vector<std::string> tricky = ExtractTrickyWordTexts(text->Text());
-    for (const auto& [k, m] : BindTrickyWords(tricky, parsed, static_cast<int>(words.size()))) {
+    const std::vector<std::pair<int, int>> bound =
+        BindTrickyWords(tricky, parsed, static_cast<int>(words.size()));
+    _boundWordCount = static_cast<int>(bound.size());
+    for (const auto& [k, m] : bound) {
         Word& word = words[static_cast<size_t>(k)];
         const ParsedWord& match = parsed[static_cast<size_t>(m)];
         if (Engine::Transform* root = word.wordRoot.Get()) {

@@ -158,6 +158,8 @@ public:
     bool IsProcessing() const { return _isProcessing; }
     // The question is laid out and the words listen.
     bool WordsReady() const { return _wordsReady; }
+    // How many word objects the question's tricky runs bound.
+    int BoundWordCount() const { return _boundWordCount; }
 
 protected:
     void Start() override;
@@ -198,6 +200,7 @@ private:
     float _initialLevelTextFontMin = 0.0f;
     float _initialLevelTextFontMax = 0.0f;
     bool _wordsReady = false;
+    int _boundWordCount = 0;
     // Removes one handler the words' tools hold.
     std::vector<std::function<void()>> _unsubscribers;
 };

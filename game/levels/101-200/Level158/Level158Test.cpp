@@ -280,6 +280,16 @@ TEST(Level158Test, PiecesMeetingInAnyOtherFormBurst) {
     EXPECT_EQ(play.piece(0).gridPosition, glm::ivec2(1, 1)) << "playable after the reset";
 }
 
+// Every language writes each word of the list as one word of its laid-out question, in the list's
+// order, so every word object finds its place.
+TEST(Level158Test, EveryLanguageBindsAllEightWordObjects) {
+    for (const char* locale : {"en", "ar", "cs", "de", "es", "fr", "hu", "id", "it", "ja",
+                               "ko", "pl", "pt", "ro", "ru", "th", "tr", "vi", "zh", "zh-TW"}) {
+        Level158Play play(locale);
+        EXPECT_EQ(play.level().BoundWordCount(), 8) << locale;
+    }
+}
+
 TEST(Level158Test, RightToLeftTheWordObjectsTakeTheirShapedWordsInTheListsOrder) {
     Level158Play play("ar");
     const std::pair<const char*, const char*> words[] = {
