@@ -118,21 +118,7 @@ Tools::DroppingText& BuildLetterTemplate() {
         tween.targetColor = Palette::WHITE;
     });
     letter.With<AnimationTrigger>([&point](AnimationTrigger& trigger) {
-        TweenAnimationParams fall;
-        fall.AnimationTypo = AnimationType::Move;
-        fall.EndValueIsTransform = true;
-        fall.endValueTransform = &point.Object().GetTransform();
-        fall.IsRelative = false;
-        fall.Duration = LETTER_FALL_SECONDS;
-        fall.EaseType = Engine::Ease::OutBounce;
-        TweenAnimationParams turn;
-        turn.AnimationTypo = AnimationType::Rotate;
-        turn.EndValueIsTransform = true;
-        turn.endValueTransform = &point.Object().GetTransform();
-        turn.IsRelative = false;
-        turn.Duration = LETTER_FALL_SECONDS;
-        turn.EaseType = Engine::Ease::OutQuad;
-        trigger.animationParams = {fall, turn};
+        trigger.animationParams = Kit::DropOnto(point.Object().GetTransform(), LETTER_FALL_SECONDS);
     });
     letter.With<Tools::DroppingText>([&letter, &glyph, &point](Tools::DroppingText& dropping) {
         dropping.WorldText = glyph.Get<Engine::TextRenderer>();
