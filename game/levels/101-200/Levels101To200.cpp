@@ -4,6 +4,7 @@
 #include "game/levels/101-200/Level102/Level102Scene.h"
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
+#include "game/levels/101-200/Level107/Level107Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
@@ -30,6 +31,7 @@
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
+#include "game/levels/101-200/Level158/Level158Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level163/Level163Scene.h"
@@ -47,6 +49,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {102, &BuildLevel102Scene},
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
+    {107, &BuildLevel107Scene},
     {109, &BuildLevel109Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
@@ -73,6 +76,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
     {157, &BuildLevel157Scene},
+    {158, &BuildLevel158Scene},
     {160, &BuildLevel160Scene},
     {162, &BuildLevel162Scene},
     {163, &BuildLevel163Scene},

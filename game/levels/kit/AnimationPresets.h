@@ -89,4 +89,20 @@ inline TweenAnimationParams FadeOut(float seconds) {
     return fade;
 }
 
+// A letter's drop onto `point`: a bounce to its position and, over the same time, a turn to its
+// rotation (both world values, read when the drop starts).
+inline std::vector<TweenAnimationParams> DropOnto(Engine::Transform& point, float seconds) {
+    TweenAnimationParams fall;
+    fall.AnimationTypo = AnimationType::Move;
+    fall.EndValueIsTransform = true;
+    fall.endValueTransform = &point;
+    fall.IsRelative = false;
+    fall.Duration = seconds;
+    fall.EaseType = Engine::Ease::OutBounce;
+    TweenAnimationParams turn = fall;
+    turn.AnimationTypo = AnimationType::Rotate;
+    turn.EaseType = Engine::Ease::OutQuad;
+    return {fall, turn};
+}
+
 }  // namespace Plumwick::Levels::Kit

@@ -9,6 +9,7 @@
 #include "game/levels/001-100/Level10/Level10.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/text/DroppingText.h"
@@ -51,21 +52,7 @@ Tools::DroppingText& BuildLetterTemplate() {
         tween.targetColor = GREEN;
     });
     letter.With<AnimationTrigger>([&point](AnimationTrigger& trigger) {
-        TweenAnimationParams fall;
-        fall.AnimationTypo = AnimationType::Move;
-        fall.EndValueIsTransform = true;
-        fall.endValueTransform = &point.Object().GetTransform();
-        fall.IsRelative = false;
-        fall.Duration = FALL_SECONDS;
-        fall.EaseType = Engine::Ease::OutBounce;
-        TweenAnimationParams turn;
-        turn.AnimationTypo = AnimationType::Rotate;
-        turn.EndValueIsTransform = true;
-        turn.endValueTransform = &point.Object().GetTransform();
-        turn.IsRelative = false;
-        turn.Duration = FALL_SECONDS;
-        turn.EaseType = Engine::Ease::OutQuad;
-        trigger.animationParams = {fall, turn};
+        trigger.animationParams = Kit::DropOnto(point.Object().GetTransform(), FALL_SECONDS);
     });
     letter.With<Tools::DroppingText>([&letter, &point](Tools::DroppingText& dropping) {
         dropping.WorldText = letter.Get<Engine::TextRenderer>();

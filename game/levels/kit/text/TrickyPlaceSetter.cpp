@@ -39,7 +39,9 @@ std::size_t FindIgnoringCase(const std::string& text, std::string_view needle, s
     return it == text.end() ? std::string::npos : static_cast<std::size_t>(it - text.begin());
 }
 
-int CharacterCountOf(std::string_view bytes) { return static_cast<int>(Engine::Utf8::Decode(bytes).size()); }
+int CharacterCountOf(std::string_view bytes) {
+    return static_cast<int>(Engine::Utf8::Decode(bytes).size());
+}
 
 // One tricky word: its characters (in the text without the marks) and its box's corners in the
 // text's local space.
@@ -88,12 +90,9 @@ std::optional<TrickyWord> TakeNextWord(std::string& raw, const Engine::TextInfo&
     }
     word.text = Engine::Utf8::Encode(characters);
 
-    const Engine::CharacterInfo& firstCharacter = info.characters[word.first];
-    const Engine::CharacterInfo& lastCharacter = info.characters[word.last];
-    const float right = rightToLeft ? lastCharacter.topLeft.x : lastCharacter.topRight.x;
-    const float left = rightToLeft ? firstCharacter.bottomRight.x : firstCharacter.bottomLeft.x;
-    word.rightTop = {right, top, 0.0f};
-    word.leftBottom = {left, bottom, 0.0f};
+    const glm::vec2 span = TrickyPlaceSetter::HorizontalSpan(info, word.first, word.last, rightToLeft);
+    word.rightTop = {span.y, top, 0.0f};
+    word.leftBottom = {span.x, bottom, 0.0f};
     return word;
 }
 
@@ -104,6 +103,15 @@ void SetColliderSize(Engine::SceneObject& object, const glm::vec2& size) {
 }
 
 }  // namespace
+
+glm::vec2 TrickyPlaceSetter::HorizontalSpan(const Engine::TextInfo& info, int first, int last,
+                                            bool rightToLeft) {
+    const Engine::CharacterInfo& firstCharacter = info.characters[static_cast<std::size_t>(first)];
+    const Engine::CharacterInfo& lastCharacter = info.characters[static_cast<std::size_t>(last)];
+    const float left = rightToLeft ? firstCharacter.bottomRight.x : firstCharacter.bottomLeft.x;
+    const float right = rightToLeft ? lastCharacter.topLeft.x : lastCharacter.topRight.x;
+    return {left, right};
+}
 
 TrickyPlaceSetter::~TrickyPlaceSetter() {
     if (s_current == this) {
@@ -146,10 +154,9 @@ void TrickyPlaceSetter::PlaceWords(std::string raw, const Engine::TextInfo& info
             if (config.index != _indexCounter) {
                 continue;
             }
-            WordPlacement placement{
-                {centre.x + config.offset.x, centre.y + config.offset.y, config.offset.z},
-                {box.x * config.sizeMultiplier.x, box.y * config.sizeMultiplier.y},
-                word->text};
+            WordPlacement placement{{centre.x + config.offset.x, centre.y + config.offset.y, config.offset.z},
+                                    {box.x * config.sizeMultiplier.x, box.y * config.sizeMultiplier.y},
+                                    word->text};
             if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
                 sprite->SetDrawMode(Engine::SpriteDrawMode::Sliced);
                 sprite->GetTransform().SetPosition(placement.position);
@@ -210,8 +217,8 @@ void TrickyPlaceSetter::Initialize(Engine::UIText& questionText) {
             Engine::Log::Error("MainCamera is null!");
             return glm::vec3(0.0f);
         }
-        const glm::vec2 screen =
-            Engine::RectTransformUtility::WorldToScreenPoint(canvasCamera, textTransform.TransformPoint(local));
+        const glm::vec2 screen = Engine::RectTransformUtility::WorldToScreenPoint(
+            canvasCamera, textTransform.TransformPoint(local));
         glm::vec3 world = mainCamera->ScreenToWorldPoint(screen);
         world.z = 0.0f;
         return world;
@@ -222,8 +229,8 @@ void TrickyPlaceSetter::Initialize(Engine::UIText& questionText) {
         mainCamera != nullptr ? glm::length(glm::vec2(toWorld({1.0f, 0.0f, 0.0f}) - toWorld(glm::vec3(0.0f))))
                               : 0.0f;
 
-    PlaceWords(questionText.Text(), questionText.GetTextInfo(), LocalizationHelper::IsCurrentLanguageRTL(), toWorld,
-               [&](TrickyConfigs& config, const WordPlacement&) {
+    PlaceWords(questionText.Text(), questionText.GetTextInfo(), LocalizationHelper::IsCurrentLanguageRTL(),
+               toWorld, [&](TrickyConfigs& config, const WordPlacement&) {
                    if (Engine::SpriteRenderer* sprite = config.worldSprite.Get()) {
                        if (canvas != nullptr) {
                            sprite->SetSortingLayerID(canvas->SortingLayerID());
@@ -251,7 +258,8 @@ void TrickyPlaceSetter::Initialize(Engine::UIText& questionText) {
                });
 }
 
-void TrickyPlaceSetter::AddDefaultConfigWithText(Engine::Ref<Engine::TextRenderer> text, float scaleMultiplier) {
+void TrickyPlaceSetter::AddDefaultConfigWithText(Engine::Ref<Engine::TextRenderer> text,
+                                                 float scaleMultiplier) {
     const int index = static_cast<int>(trickyConfigs.size());
     trickyConfigs.emplace_back(std::move(text), index, scaleMultiplier);
 }

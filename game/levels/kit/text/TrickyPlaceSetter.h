@@ -72,6 +72,10 @@ public:
     // The setter created last; null once that one is destroyed.
     static TrickyPlaceSetter* Current() { return s_current; }
 
+    // The left and right x of the characters first..last of a laid-out text, in its local space; a
+    // right-to-left layout boxes its characters mirrored.
+    static glm::vec2 HorizontalSpan(const Engine::TextInfo& info, int first, int last, bool rightToLeft);
+
     // Places the configured objects over the tricky words of a world-space question.
     void Initialize(Engine::TextRenderer& questionText);
     // The same for a question shown as UI text on a canvas.
