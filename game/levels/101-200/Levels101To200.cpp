@@ -1,6 +1,7 @@
 #include "game/levels/101-200/Levels101To200.h"
 
 #include "game/levels/101-200/Level101/Level101Scene.h"
+#include "game/levels/101-200/Level103/Level103Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
@@ -20,6 +21,7 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
+    {103, &BuildLevel103Scene},
     {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
     {113, &BuildLevel113Scene},
