@@ -4,6 +4,7 @@
 #include "game/levels/101-200/Level103/Level103Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
+#include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
@@ -24,6 +25,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {103, &BuildLevel103Scene},
     {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
+    {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
     {121, &BuildLevel121Scene},
