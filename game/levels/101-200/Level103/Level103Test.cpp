@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -15,6 +14,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelSteps.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -25,6 +25,7 @@ using Plumwick::Levels::Level103_Wall;
 using Plumwick::Levels::Level103_WaypointMover;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::RunUntil;
 using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 103;
@@ -47,17 +48,6 @@ glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
 
 size_t Plays(const char* group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
-}
-
-// Steps frames until `done` holds; false when it never did within the time.
-bool RunUntil(LevelHarness& harness, const std::function<bool()>& done, double maxSeconds = 6.0) {
-    for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.0); ++frame) {
-        if (done()) {
-            return true;
-        }
-        harness.Frames(1);
-    }
-    return done();
 }
 
 void TapWall(LevelHarness& harness, const std::string& wall, int times) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -13,6 +12,7 @@
 #include "game/levels/101-200/Level112/Level112.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelSteps.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -20,6 +20,7 @@ namespace {
 using Plumwick::Levels::Level112;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::RunUntil;
 using Plumwick::Testing::TheComponent;
 using Orbit = Level112::OrbitShape;
 
@@ -35,16 +36,6 @@ glm::vec3 BallPosition(LevelHarness& harness) {
 float DistanceToCrossing(LevelHarness& harness, size_t crossing) {
     const glm::vec3 at = TheComponent<Level112>().intersections[crossing].worldPosition;
     return glm::distance(BallPosition(harness), at);
-}
-
-bool RunUntil(LevelHarness& harness, const std::function<bool()>& done, double maxSeconds = 20.0) {
-    for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.0); ++frame) {
-        if (done()) {
-            return true;
-        }
-        harness.Frames(1);
-    }
-    return done();
 }
 
 // Runs until the ball is as close to the crossing as it comes on this pass.
