@@ -2,10 +2,12 @@
 
 #include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level102/Level102Scene.h"
+#include "game/levels/101-200/Level103/Level103Scene.h"
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level107/Level107Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
+#include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
@@ -47,10 +49,12 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
     {102, &BuildLevel102Scene},
+    {103, &BuildLevel103Scene},
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
     {107, &BuildLevel107Scene},
     {109, &BuildLevel109Scene},
+    {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
     {116, &BuildLevel116Scene},
