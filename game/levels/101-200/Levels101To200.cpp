@@ -7,6 +7,7 @@
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level107/Level107Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
+#include "game/levels/101-200/Level110/Level110Scene.h"
 #include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
@@ -54,6 +55,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {106, &BuildLevel106Scene},
     {107, &BuildLevel107Scene},
     {109, &BuildLevel109Scene},
+    {110, &BuildLevel110Scene},
     {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},

@@ -1,0 +1,154 @@
+#include "game/levels/101-200/Level110/Level110.h"
+
+#include "core/Animations/AnimationTrigger.h"
+#include "core/Utilities/ExtensionMethods.h"
+#include "engine/device/Accelerometer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/trigger/TriggerEmitter.h"
+
+namespace Plumwick::Levels {
+
+bool Level110::ReleasesTheBall(const glm::vec3& now, const glm::vec3& calibration, float threshold) {
+    return glm::length(now - calibration) >= threshold;
+}
+
+void Level110::Start() {
+    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
+        _ballRb = movement->GetComponent<Engine::Rigidbody2D>();
+    }
+    SetMovementEnabled(false);
+    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
+        ball->SetVelocity({0.0f, 0.0f});
+    }
+    _isWaitingForUserAction = true;
+    ExtensionMethods::WaitAndDo(*this, CALIBRATION_DELAY_SECONDS, [this] { InitiateStableWait(); });
+    Unsubscribe();
+    if (Tools::TriggerEmitter* finish = _finishLineTE.Get()) {
+        finish->onTriggerEnter2D.Subscribe(*this, &Level110::OnFinishEntered);
+    }
+    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
+        movement->onCollisionEnter2D.Subscribe(*this, &Level110::OnBallHit);
+    }
+}
+
+void Level110::OnDestroy() {
+    Unsubscribe();
+}
+
+void Level110::Unsubscribe() {
+    if (Tools::TriggerEmitter* finish = _finishLineTE.Get()) {
+        finish->onTriggerEnter2D.Unsubscribe(*this, &Level110::OnFinishEntered);
+    }
+    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
+        movement->onCollisionEnter2D.Unsubscribe(*this, &Level110::OnBallHit);
+    }
+}
+
+void Level110::SetMovementEnabled(bool enabled) {
+    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
+        movement->SetEnabled(enabled);
+    }
+}
+
+void Level110::InitiateStableWait() {
+    _isWaitingForUserAction = true;
+    SetMovementEnabled(false);
+    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
+        ball->SetVelocity({0.0f, 0.0f});
+    }
+    _calibrationTilt = Engine::Accelerometer::Acceleration();
+}
+
+void Level110::FixedUpdate() {
+    if (!_isWaitingForUserAction) {
+        return;
+    }
+    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
+        ball->SetVelocity({0.0f, 0.0f});
+    }
+    if (ReleasesTheBall(Engine::Accelerometer::Acceleration(), _calibrationTilt, _startMovementThreshold)) {
+        _isWaitingForUserAction = false;
+        SetMovementEnabled(true);
+    }
+}
+
+void Level110::OnBallHit(Engine::Collider2D& other) {
+    if (_isLevelFinished || _isDead || !other.GetSceneObject().CompareTag(_wallTag)) {
+        return;
+    }
+    HandleDeath();
+}
+
+void Level110::HandleDeath() {
+    _isDead = true;
+    Kit::PlaySoundOnce(explosionSFX);
+    PlayHaptic(HapticPresetType::RigidImpact);
+    SetMovementEnabled(false);
+    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
+        ball->SetVelocity({0.0f, 0.0f});
+        ball->SetAngularVelocity(0.0f);
+        ball->SetSimulated(false);
+    }
+    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
+        sprite->SetEnabled(false);
+    }
+    if (Engine::ParticleSystem* shatter = _shatterEffect.Get()) {
+        shatter->Play();
+    }
+    if (AnimationTrigger* outline = _outlineEffect.Get()) {
+        outline->TriggerAnimation();
+    }
+    ExtensionMethods::WaitAndDo(*this, RESPAWN_SECONDS, [this] { RespawnBall(); });
+}
+
+void Level110::RespawnBall() {
+    if (_isLevelFinished) {
+        return;
+    }
+    Engine::Rigidbody2D* ball = _ballRb.Get();
+    if (ball != nullptr) {
+        if (Engine::SceneObject* spawn = _spawnPoint.Get()) {
+            const glm::vec3 at = spawn->GetTransform().Position();
+            ball->GetTransform().SetPosition(at);
+            ball->SetPosition({at.x, at.y});
+        }
+        ball->SetVelocity({0.0f, 0.0f});
+    }
+    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
+        sprite->SetEnabled(true);
+    }
+    if (AnimationTrigger* outline = _outlineEffect.Get()) {
+        outline->TriggerAnimation();
+    }
+    if (ball != nullptr) {
+        ball->SetSimulated(true);
+    }
+    _isDead = false;
+    InitiateStableWait();
+}
+
+void Level110::OnFinishEntered(Engine::Collider2D& other) {
+    const ::GyroBasedMovement* movement = _ballMovement.Get();
+    if (_isLevelFinished || _isDead || movement == nullptr ||
+        &other.GetSceneObject() != &movement->GetSceneObject()) {
+        return;
+    }
+    _isLevelFinished = true;
+    SetMovementEnabled(false);
+    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
+        ball->SetVelocity({0.0f, 5.0f});
+    }
+    if (AnimationTrigger* outline = _outlineEffect.Get()) {
+        outline->TriggerAnimation();
+    }
+    Win(1.0f, 3.5f);
+}
+
+}  // namespace Plumwick::Levels
