@@ -15,7 +15,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -150,7 +150,7 @@ void Level88::OnWallTapped(bool left) {
         }
         sound = &break_crack_SFX;
     }
-    Kit::PlayNamedSound(*sound);
+    Kit::PlaySoundOnce(*sound);
     PlayHaptic(HapticPresetType::RigidImpact);
 }
 
@@ -219,7 +219,7 @@ void Level88::SwapColor(Engine::Collider2D& colour, const char* newTag, const En
             }
         }
     }
-    Kit::PlayNamedSound(correct_Ding_Soft_SFX);
+    Kit::PlaySoundOnce(correct_Ding_Soft_SFX);
     PlayHaptic(HapticPresetType::Warning);
 }
 
@@ -256,12 +256,12 @@ void Level88::OnHolderEntered(size_t index, Engine::Collider2D& other) {
                 level->ResetLevel();
             }
         });
-    Kit::PlayNamedSound(shake_SFX);
+    Kit::PlaySoundOnce(shake_SFX);
     PlayHaptic(HapticPresetType::Failure);
 }
 
 void Level88::CheckWin() {
-    Kit::PlayNamedSound(correct_Ding_Soft_SFX);
+    Kit::PlaySoundOnce(correct_Ding_Soft_SFX);
     PlayHaptic(HapticPresetType::SoftImpact);
     if (_count != static_cast<int>(_holders.size()) || _count == 0) {
         return;

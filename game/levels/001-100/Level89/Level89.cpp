@@ -14,7 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/gesture/Rotator.h"
 
 namespace Plumwick::Levels {
@@ -116,7 +116,7 @@ void Level89::SolveDial(Dial& dial, const NumberRef& number, const glm::vec3& ta
         Engine::Tweens::Kill(root);
         Engine::TransformTweens::Rotate(root, {0.0f, 0.0f, z}, dial.snapDuration)
             .SetEase(Engine::Ease::OutQuad);
-        Kit::PlayNamedSound(slide_Set_SFX);
+        Kit::PlaySoundOnce(slide_Set_SFX);
         PlayHaptic(HapticPresetType::LightImpact);
     }
     if (AnimationTrigger* ring = dial.snapRing.Get()) {

@@ -12,7 +12,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -114,7 +114,7 @@ void Level166::SelectBall(Ball& ball) const {
 }
 
 void Level166::PlaySound(const std::string& soundName) const {
-    Kit::PlayNamedSound(soundName);
+    Kit::PlaySoundOnce(soundName);
 }
 
 Engine::Task<> Level166::HandleWin() {

@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/levels/kit/NamedSound.h"
+#include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -110,7 +110,7 @@ void Level169::ToggleNeighbours(const BoxItem& box) {
         neighbour.ColorIndex = 1 - neighbour.ColorIndex;
         ApplyColor(neighbour);
         PlayNeighbourAnim(neighbour);
-        Kit::PlayNamedSound(lightSwitch);
+        Kit::PlaySoundOnce(lightSwitch);
         PlayHaptic(HapticPresetType::LightImpact);
     }
 }
@@ -162,7 +162,7 @@ void Level169::StartShakeThenReset() {
     _shakeSeq.SetTarget(*this);
     _shakeSeq.Play();
 
-    Kit::PlayNamedSound(shake);
+    Kit::PlaySoundOnce(shake);
     PlayHaptic(HapticPresetType::SoftImpact);
 }
 
