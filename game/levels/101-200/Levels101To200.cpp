@@ -13,6 +13,7 @@
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/101-200/Level131/Level131Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
@@ -44,6 +45,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
     {129, &BuildLevel129Scene},
+    {131, &BuildLevel131Scene},
     {133, &BuildLevel133Scene},
     {137, &BuildLevel137Scene},
     {141, &BuildLevel141Scene},
