@@ -79,6 +79,13 @@ void DestroyLater(const Engine::Ref<Engine::SceneObject>& object) {
 
 }  // namespace
 
+Engine::SceneObject& Level131::CreateRoot(const std::string& name) {
+    // Made under the level's object, so it belongs to the level's scene and goes with it.
+    Engine::SceneObject& root = Engine::SceneObject::Create(name, GetTransform());
+    root.GetTransform().SetParent(nullptr, false);
+    return root;
+}
+
 float Level131::GetObjectSize(const Engine::SceneObject& object) {
     glm::vec3 size{0.0f};
     if (const auto* collider = object.GetComponent<Engine::Collider2D>()) {
@@ -113,8 +120,8 @@ void Level131::Start() {
     }
     _ballInitialPosition = ball.GetTransform().Position();
     _ballInitialScale = ball.GetTransform().LocalScale();
-    _traceContainer = &Engine::SceneObject::Create("TraceContainer");
-    _explosionContainer = &Engine::SceneObject::Create("ExplosionContainer");
+    _traceContainer = &CreateRoot("TraceContainer");
+    _explosionContainer = &CreateRoot("ExplosionContainer");
 
     Subscribe(circleTrigger, &Tools::TriggerEmitter::onTriggerEnter2D,
               [this](Engine::Collider2D& other) { OnBallTriggerEnter(other); });

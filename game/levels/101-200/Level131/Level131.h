@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
 
     bool TrianglesActive() const { return _trianglesActive; }
     bool IsBallBeingAbsorbed() const { return _isBallBeingAbsorbed; }
+    // Where the triangles stood when the level started; a reset puts them back there.
+    const std::vector<glm::vec3>& TriangleInitialPositions() const { return _triangleInitialPositions; }
 
     // The larger side of the object's 2D collider bounds, or of its sprite's without a collider.
     static float GetObjectSize(const Engine::SceneObject& object);
@@ -78,6 +81,7 @@ private:
         Engine::EventToken token;
     };
 
+    Engine::SceneObject& CreateRoot(const std::string& name);
     void MoveTriangles();
     void UpdateSquareTraces();
     void UpdateBallTrace();

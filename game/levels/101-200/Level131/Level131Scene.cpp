@@ -33,9 +33,10 @@ constexpr float BLACK_HOLE_SIZE = 1.2f;
 // Small, so the ball has to sink into the hole before it counts.
 constexpr float BLACK_HOLE_CATCH_RADIUS = 0.2f;
 constexpr float SQUARE_SIZE = 0.8f;
-constexpr Place SQUARES[] = {{-1.8f, 2.6f}, {1.8f, -3.3f}};
+constexpr Place SQUARES[] = {{-2.0f, 1.4f}, {1.8f, -3.3f}};
 constexpr float TRIANGLE_SIZE = 0.45f;
-constexpr Place TRIANGLES[] = {{-2.2f, 4.6f}, {1.4f, 7.8f}};
+constexpr float TRIANGLE_SPEED = 0.5f;
+constexpr Place TRIANGLES[] = {{-2.2f, 4.6f}, {1.4f, 8.5f}};
 
 }  // namespace
 
@@ -45,6 +46,8 @@ void BuildLevel131Scene(Engine::Scene&) {
     SceneBuilder::Question().initializeOnStart = true;
 
     Level131& level = SceneBuilder::Object("Level131").With<Level131>().Get<Level131>();
+    // Slow enough to throw a square at one triangle and still herd the ball home.
+    level.triangleSpeedMultiplier = TRIANGLE_SPEED;
 
     SceneBuilder hole = SceneBuilder::Object("BlackHole")
                             .At(BLACK_HOLE.x, BLACK_HOLE.y, 0.1f)
