@@ -24,6 +24,7 @@
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
+#include "game/levels/101-200/Level167/Level167Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -56,6 +57,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {150, &BuildLevel150Scene},
     {157, &BuildLevel157Scene},
     {166, &BuildLevel166Scene},
+    {167, &BuildLevel167Scene},
     {169, &BuildLevel169Scene},
 };
 
