@@ -21,6 +21,7 @@
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/101-200/Level131/Level131Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
@@ -40,6 +41,7 @@
 #include "game/levels/101-200/Level163/Level163Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
+#include "game/levels/101-200/Level167/Level167Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -69,6 +71,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
     {129, &BuildLevel129Scene},
+    {131, &BuildLevel131Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
@@ -88,6 +91,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {163, &BuildLevel163Scene},
     {164, &BuildLevel164Scene},
     {166, &BuildLevel166Scene},
+    {167, &BuildLevel167Scene},
     {169, &BuildLevel169Scene},
 };
 
