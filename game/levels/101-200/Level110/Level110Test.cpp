@@ -83,7 +83,8 @@ TEST(Level110Test, TiltingRoundTheBarWithoutTouchingItReachesTheFinish) {
     EXPECT_TRUE(TheComponent<Level110>().IsWaiting()) << "a phone held still keeps the ball waiting";
     ASSERT_TRUE(RollThrough(harness, {{1.8f, -3.4f}, {1.8f, 0.1f}, {-1.2f, 0.1f}}));
     harness.Device().acceleration = glm::vec3(-0.3f, 0.0f, -1.0f);
-    EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
+    // A second to roll in, then the win's 1 s colour change and 3.5 s wait.
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf("45_Poof_Explosion_Pop").empty());
 }
 
