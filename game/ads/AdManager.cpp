@@ -43,6 +43,36 @@ bool RefusesIfSet(const AdManager::BoolGetter& getter) {
     return getter && !getter();
 }
 
+// An adapter's show calls; one gone by the time of the call shows nothing.
+template <typename Adapter>
+AdNetworkRoute RouteTo(const Engine::Ref<Adapter>& adapter) {
+    return {
+        [adapter](std::function<void(bool)> answer) {
+            if (Adapter* network = adapter.Get()) {
+                network->ShowInterstitial(std::move(answer));
+            } else {
+                answer(false);
+            }
+        },
+        [adapter](std::function<void(RewardedAdResult)> answer) {
+            if (Adapter* network = adapter.Get()) {
+                network->ShowRewardedAd(std::move(answer));
+            } else {
+                answer(RewardedAdResult::FailedToDisplay);
+            }
+        },
+    };
+}
+
+// Raises one of the router's events while the router still exists.
+std::function<void()> Relay(const Engine::Ref<AdManager>& self, Engine::Event<> AdManager::*event) {
+    return [self, event] {
+        if (AdManager* router = self.Get()) {
+            (router->*event).Invoke();
+        }
+    };
+}
+
 }  // namespace
 
 void RouteInterstitial(const AdNetworkRoute& mediation, const AdNetworkRoute& fallback,
@@ -175,13 +205,6 @@ void AdManager::Init(std::shared_ptr<const AdManagerSettings> adManagerSettings,
 
 void AdManager::SubscribeFallback(AdMobManager& adapter) {
     const Engine::Ref<AdManager> self(this);
-    auto relay = [self](Engine::Event<> AdManager::*event) {
-        return [self, event] {
-            if (AdManager* router = self.Get()) {
-                (router->*event).Invoke();
-            }
-        };
-    };
     adapter.Initialized.Subscribe([self] {
         AdManager* router = self.Get();
         if (router != nullptr && AdManagerSettings::Current().IsUseAdMob()) {
@@ -201,9 +224,9 @@ void AdManager::SubscribeFallback(AdMobManager& adapter) {
             }
         }
     });
-    adapter.BannerViewShown.Subscribe(relay(&AdManager::BannerAdShown));
-    adapter.BannerViewClicked.Subscribe(relay(&AdManager::BannerAdClicked));
-    adapter.RewardedAdLoaded.Subscribe(relay(&AdManager::RewardedAdLoaded));
+    adapter.BannerViewShown.Subscribe(Relay(self, &AdManager::BannerAdShown));
+    adapter.BannerViewClicked.Subscribe(Relay(self, &AdManager::BannerAdClicked));
+    adapter.RewardedAdLoaded.Subscribe(Relay(self, &AdManager::RewardedAdLoaded));
     auto paid = [self](int64_t value, const std::string& currency) {
         if (AdManager* router = self.Get()) {
             router->AdMobAdPaid.Invoke(value, currency);
@@ -216,13 +239,6 @@ void AdManager::SubscribeFallback(AdMobManager& adapter) {
 
 void AdManager::SubscribeMediation(MaxAdManager& adapter) {
     const Engine::Ref<AdManager> self(this);
-    auto relay = [self](Engine::Event<> AdManager::*event) {
-        return [self, event] {
-            if (AdManager* router = self.Get()) {
-                (router->*event).Invoke();
-            }
-        };
-    };
     adapter.Initialized.Subscribe([self] {
         AdManager* router = self.Get();
         if (router != nullptr && AdManagerSettings::Current().IsUseMax()) {
@@ -253,54 +269,16 @@ void AdManager::SubscribeMediation(MaxAdManager& adapter) {
             router->BannerAdShown.Invoke();
         }
     });
-    adapter.BannerAdClicked.Subscribe(relay(&AdManager::BannerAdClicked));
-    adapter.RewardedAdLoaded.Subscribe(relay(&AdManager::RewardedAdLoaded));
+    adapter.BannerAdClicked.Subscribe(Relay(self, &AdManager::BannerAdClicked));
+    adapter.RewardedAdLoaded.Subscribe(Relay(self, &AdManager::RewardedAdLoaded));
 }
 
 AdNetworkRoute AdManager::MediationRoute() {
-    if (!CanUseMax()) {
-        return {};
-    }
-    Engine::Ref<MaxAdManager> adapter = _maxAdManager;
-    return {
-        [adapter](std::function<void(bool)> answer) {
-            if (MaxAdManager* max = adapter.Get()) {
-                max->ShowInterstitial(std::move(answer));
-            } else {
-                answer(false);
-            }
-        },
-        [adapter](std::function<void(RewardedAdResult)> answer) {
-            if (MaxAdManager* max = adapter.Get()) {
-                max->ShowRewardedAd(std::move(answer));
-            } else {
-                answer(RewardedAdResult::FailedToDisplay);
-            }
-        },
-    };
+    return CanUseMax() ? RouteTo(_maxAdManager) : AdNetworkRoute{};
 }
 
 AdNetworkRoute AdManager::FallbackRoute() {
-    if (!CanUseAdMob()) {
-        return {};
-    }
-    Engine::Ref<AdMobManager> adapter = _adMobManager;
-    return {
-        [adapter](std::function<void(bool)> answer) {
-            if (AdMobManager* adMob = adapter.Get()) {
-                adMob->ShowInterstitial(std::move(answer));
-            } else {
-                answer(false);
-            }
-        },
-        [adapter](std::function<void(RewardedAdResult)> answer) {
-            if (AdMobManager* adMob = adapter.Get()) {
-                adMob->ShowRewardedAd(std::move(answer));
-            } else {
-                answer(RewardedAdResult::FailedToDisplay);
-            }
-        },
-    };
+    return CanUseAdMob() ? RouteTo(_adMobManager) : AdNetworkRoute{};
 }
 
 void AdManager::ShowInterstitial(InterstitialCallback interstitialCallback) {
