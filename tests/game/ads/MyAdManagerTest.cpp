@@ -6,12 +6,17 @@
 
 #include "engine/content/PlayerPrefs.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdManagerSettings.h"
 #include "game/ads/AppOpenAdManager.h"
+#include "game/ads/LocalAdMobSdk.h"
+#include "game/ads/LocalMaxSdk.h"
+#include "tests/game/ads/AdTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
 using Plumwick::Ads::AdManager;
+using Plumwick::Ads::AdManagerSettings;
 using Plumwick::Ads::AppOpenAdManager;
 using Plumwick::Ads::InterstitialGateInputs;
 using Plumwick::Ads::InterstitialGatePasses;
@@ -80,6 +85,8 @@ protected:
         MyAdManager::ResetForTests();
         AdManager::ResetForTests();
         AppOpenAdManager::ResetForTests();
+        AdManagerSettings::ResetForTests();
+        Plumwick::Ads::LocalMaxSdk::Instance().ResetForTests();
     }
 
     Plumwick::Testing::HeadlessEngine _engine;
@@ -132,6 +139,29 @@ TEST_F(MyAdManagerTest, ARefusedInterstitialAnswersFalseAndCountsNothing) {
     }();
     EXPECT_FALSE(shown);
     EXPECT_EQ(MyAdManager::WatchedInterstitialCount(), 0);
+    EXPECT_FALSE(AppOpenAdManager::IsWatchingAds());
+}
+
+TEST_F(MyAdManagerTest, ARewardedAdvertisementThroughTheNetworksPaysOutOnceAndCountsIt) {
+    AdManager::Instance().Init(
+        std::make_shared<const AdManagerSettings>(AdManagerSettings::Current()),
+        Plumwick::Ads::BannerPosition::BottomCenter, std::nullopt, [] { return false; }, [] { return false; },
+        {}, {}, {}, [](bool) {}, false);
+    ASSERT_TRUE(Plumwick::Testing::StepUntil(
+        _engine, [] { return AdManager::Instance().IsRewardedAdReady(); }, 30.0));
+    std::vector<RewardedAdResult> results;
+    std::vector<std::string> watched;
+    MyAdManager::OnRewardedWatched().Subscribe(
+        [&watched](const std::string& name) { watched.push_back(name); });
+    MyAdManager::ShowRewardedAd([&results](RewardedAdResult result) { results.push_back(result); },
+                                "daily_gift_rewarded");
+    EXPECT_TRUE(AppOpenAdManager::IsWatchingAds()) << "while it is on screen";
+    ASSERT_TRUE(Plumwick::Testing::StepUntil(
+        _engine, [&results] { return !results.empty(); }, 10.0));
+    _engine.Frames(240);
+    EXPECT_EQ(results, std::vector<RewardedAdResult>{RewardedAdResult::Rewarded});
+    EXPECT_EQ(watched, std::vector<std::string>{"daily_gift_rewarded"});
+    EXPECT_EQ(MyAdManager::WatchedRewardedCount(), 1);
     EXPECT_FALSE(AppOpenAdManager::IsWatchingAds());
 }
 
