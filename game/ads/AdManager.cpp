@@ -64,6 +64,15 @@ AdNetworkRoute RouteTo(const Engine::Ref<Adapter>& adapter) {
     };
 }
 
+// Runs `action` on the router while it still exists.
+std::function<void()> OnRouter(const Engine::Ref<AdManager>& self, void (*action)(AdManager&)) {
+    return [self, action] {
+        if (AdManager* router = self.Get()) {
+            action(*router);
+        }
+    };
+}
+
 // Raises one of the router's events while the router still exists.
 std::function<void()> Relay(const Engine::Ref<AdManager>& self, Engine::Event<> AdManager::*event) {
     return [self, event] {
@@ -205,25 +214,19 @@ void AdManager::Init(std::shared_ptr<const AdManagerSettings> adManagerSettings,
 
 void AdManager::SubscribeFallback(AdMobManager& adapter) {
     const Engine::Ref<AdManager> self(this);
-    adapter.Initialized.Subscribe([self] {
-        AdManager* router = self.Get();
-        if (router != nullptr && AdManagerSettings::Current().IsUseAdMob()) {
-            router->AdMobInitialized.Invoke();
+    adapter.Initialized.Subscribe(OnRouter(self, [](AdManager& router) {
+        if (AdManagerSettings::Current().IsUseAdMob()) {
+            router.AdMobInitialized.Invoke();
         }
-    });
-    adapter.BannerViewLoaded.Subscribe([self] {
-        if (AdManager* router = self.Get()) {
-            router->OnAdMobBannerLoaded();
+    }));
+    adapter.BannerViewLoaded.Subscribe(
+        OnRouter(self, [](AdManager& router) { router.OnAdMobBannerLoaded(); }));
+    adapter.BannerViewLoadFailed.Subscribe(OnRouter(self, [](AdManager& router) {
+        router.AnyBannerAdLoadFailed.Invoke();
+        if (AdManagerSettings::Current().IsUseAdMob()) {
+            router.AdMobBannerAdLoadFailed.Invoke();
         }
-    });
-    adapter.BannerViewLoadFailed.Subscribe([self] {
-        if (AdManager* router = self.Get()) {
-            router->AnyBannerAdLoadFailed.Invoke();
-            if (AdManagerSettings::Current().IsUseAdMob()) {
-                router->AdMobBannerAdLoadFailed.Invoke();
-            }
-        }
-    });
+    }));
     adapter.BannerViewShown.Subscribe(Relay(self, &AdManager::BannerAdShown));
     adapter.BannerViewClicked.Subscribe(Relay(self, &AdManager::BannerAdClicked));
     adapter.RewardedAdLoaded.Subscribe(Relay(self, &AdManager::RewardedAdLoaded));
@@ -239,36 +242,27 @@ void AdManager::SubscribeFallback(AdMobManager& adapter) {
 
 void AdManager::SubscribeMediation(MaxAdManager& adapter) {
     const Engine::Ref<AdManager> self(this);
-    adapter.Initialized.Subscribe([self] {
-        AdManager* router = self.Get();
-        if (router != nullptr && AdManagerSettings::Current().IsUseMax()) {
-            router->MaxAdInitialized.Invoke();
+    adapter.Initialized.Subscribe(OnRouter(self, [](AdManager& router) {
+        if (AdManagerSettings::Current().IsUseMax()) {
+            router.MaxAdInitialized.Invoke();
         }
-    });
+    }));
     adapter.AdRevenuePaid.Subscribe([self](const std::string& adUnitId, const MaxAdInfo& adInfo) {
         if (AdManager* router = self.Get()) {
             router->OnMaxAdRevenuePaid(adUnitId, adInfo);
         }
     });
-    adapter.BannerAdLoaded.Subscribe([self] {
-        if (AdManager* router = self.Get()) {
-            router->OnMaxBannerLoaded();
+    adapter.BannerAdLoaded.Subscribe(OnRouter(self, [](AdManager& router) { router.OnMaxBannerLoaded(); }));
+    adapter.BannerAdLoadFailed.Subscribe(OnRouter(self, [](AdManager& router) {
+        router.AnyBannerAdLoadFailed.Invoke();
+        if (AdManagerSettings::Current().IsUseMax()) {
+            router.MaxBannerAdLoadFailed.Invoke();
         }
-    });
-    adapter.BannerAdLoadFailed.Subscribe([self] {
-        if (AdManager* router = self.Get()) {
-            router->AnyBannerAdLoadFailed.Invoke();
-            if (AdManagerSettings::Current().IsUseMax()) {
-                router->MaxBannerAdLoadFailed.Invoke();
-            }
-        }
-    });
-    adapter.BannerAdShown.Subscribe([self] {
-        if (AdManager* router = self.Get()) {
-            router->OnMaxBannerShown();
-            router->BannerAdShown.Invoke();
-        }
-    });
+    }));
+    adapter.BannerAdShown.Subscribe(OnRouter(self, [](AdManager& router) {
+        router.OnMaxBannerShown();
+        router.BannerAdShown.Invoke();
+    }));
     adapter.BannerAdClicked.Subscribe(Relay(self, &AdManager::BannerAdClicked));
     adapter.RewardedAdLoaded.Subscribe(Relay(self, &AdManager::RewardedAdLoaded));
 }
