@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/SafeValues/PreferenceExtensions.h"
 #include "engine/content/PlayerPrefs.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdManagerSettings.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using KerboStudio::KerboLibs::AntiCheat::Core::PreferenceExtensions;
 using Plumwick::Ads::AdManager;
 using Plumwick::Ads::AdManagerSettings;
 using Plumwick::Ads::AppOpenAdManager;
@@ -105,8 +107,8 @@ TEST_F(MyAdManagerTest, InitStartsTheRouterWithTheMusicMuteHook) {
 TEST_F(MyAdManagerTest, TheWatchedCountsSurviveARestartAndAreStoredBeforeTheyAreAnnounced) {
     std::vector<int> storedWhenAnnounced;
     MyAdManager::OnWatchedRewardedCountChanged().Subscribe([&storedWhenAnnounced](int) {
-        MyAdManager::ResetForTests();  // forget the cache: the store must hold it already
-        storedWhenAnnounced.push_back(MyAdManager::WatchedRewardedCount());
+        storedWhenAnnounced.push_back(
+            PreferenceExtensions::GetFromPreferences<int>(MyAdManager::WATCHED_REWARDED_COUNT_KEY, -1));
     });
     EXPECT_EQ(MyAdManager::WatchedRewardedCount(), 0);
     MyAdManager::SetWatchedRewardedCount(4);
