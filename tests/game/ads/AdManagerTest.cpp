@@ -237,6 +237,7 @@ TEST_F(AdManagerTest, TheGettersCloseTheGateBeforeTheInterval) {
     EXPECT_FALSE(router.ShouldShowInterstitial());
     allow = true;
     EXPECT_TRUE(router.ShouldShowInterstitial()) << "no interstitial closed yet";
+    _engine.Frames(2);
     router.ResetInterstitialShownTime();
     EXPECT_FALSE(router.ShouldShowInterstitial()) << "one just closed";
 }

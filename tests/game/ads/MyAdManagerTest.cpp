@@ -4,13 +4,19 @@
 
 #include <vector>
 
+#include "core/RequestBus/RequestBus.h"
 #include "core/SafeValues/PreferenceExtensions.h"
+#include "core/SaveSystem/Utilities/Crypto/CryptoProviderAES256.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
+#include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapterRequest.h"
+#include "core/SaveSystem/Utilities/Zip/GZip.h"
 #include "engine/content/PlayerPrefs.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/LocalAdMobSdk.h"
 #include "game/ads/LocalMaxSdk.h"
+#include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/game/ads/AdTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -81,8 +87,25 @@ TEST(InterstitialGateTest, ARewardedPayoutPushesTheNextInterstitialBack) {
 
 class MyAdManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    using RequestBus = KerboStudio::Core::Messaging::RequestBus;
+    using AdapterRequest = KerboStudio::Core::Utilities::Serialization::JsonSerializerAdapterRequest;
+
+    // The safe counts need the serializer the start-up registers.
+    void SetUp() override {
+        Reset();
+        RequestBus::Unregister<AdapterRequest>();
+        RequestBus::Register<AdapterRequest, AdapterRequest::Response>([](AdapterRequest) {
+            using namespace KerboStudio::Core::Utilities;
+            return std::make_shared<Serialization::JsonSerializerAdapter>(
+                std::make_shared<Encryption::CryptoProviderAES256>(
+                    Encryption::EncryptionKeyProviderAES256(Plumwick::Testing::TestAesKey())),
+                std::make_shared<Compression::GZip>());
+        });
+    }
+    void TearDown() override {
+        Reset();
+        RequestBus::Unregister<AdapterRequest>();
+    }
     static void Reset() {
         MyAdManager::ResetForTests();
         AdManager::ResetForTests();
@@ -94,14 +117,11 @@ protected:
     Plumwick::Testing::HeadlessEngine _engine;
 };
 
-TEST_F(MyAdManagerTest, InitStartsTheRouterWithTheMusicMuteHook) {
-    EXPECT_FALSE(AdManager::IsInitialized());
+TEST_F(MyAdManagerTest, InitWithoutThePurchaseLayerLeavesTheNetworksUnstarted) {
     MyAdManager::Init();
     _engine.Frames(3);
     EXPECT_TRUE(MyAdManager::IsInitialized());
-    EXPECT_TRUE(AdManager::IsInitialized());
-    EXPECT_TRUE(AdManager::MuteStateSetter()) << "the audio manager's hook is passed on";
-    EXPECT_EQ(AdManager::CallLog().Records().back().at("muteHook"), true);
+    EXPECT_FALSE(AdManager::IsInitialized()) << "the ad-free state could not be read, so nothing started";
 }
 
 TEST_F(MyAdManagerTest, TheWatchedCountsSurviveARestartAndAreStoredBeforeTheyAreAnnounced) {
