@@ -308,6 +308,7 @@ bool MyAdManager::IsRewardedAdReady() {
 }
 
 void MyAdManager::ResetForTests() {
+    KerboStudio::Core::Messaging::EventBus::Unsubscribe(&OnAdsRemoved);
     State& state = GetState();
     state.initialized = false;
     state.levelsCompletedSinceOpen = 0;
