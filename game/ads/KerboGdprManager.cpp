@@ -1,6 +1,7 @@
 #include "game/ads/KerboGdprManager.h"
 
 #include "engine/async/MainThreadQueue.h"
+#include "engine/content/PlayerPrefs.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "game/analytics/AdjustManager.h"
@@ -50,6 +51,10 @@ void KerboGdprManager::RunCallbackPath() {
         _initAdManager();
     }
     Analytics::AdjustManager::EndFirstSessionDelay();
+}
+
+bool KerboGdprManager::IsDoNotSell() {
+    return Engine::PlayerPrefs::GetInt(DO_NOT_SELL_KEY, 0) == 1;
 }
 
 const Engine::ServiceCallLog& KerboGdprManager::CallLog() {

@@ -14,6 +14,7 @@ public:
     using InitAdManager = std::function<void()>;
 
     static constexpr const char* OBJECT_NAME = "KerboGdprManager";
+    static constexpr const char* DO_NOT_SELL_KEY = "com.kerbogdpr.doNotSell";
 
     // The one in the loaded scenes, else one made on a new object that survives scene loads.
     static KerboGdprManager& Instance();
@@ -22,6 +23,9 @@ public:
     // path: initAdManager, then the end of the attribution first-session delay. That path runs at
     // most once per process.
     void Init(InitAdManager initAdManager);
+
+    // The player's do-not-sell choice: 1 under the key; absent reads as may sell.
+    static bool IsDoNotSell();
 
     static const Engine::ServiceCallLog& CallLog();
     // Tests only: lets the callback path run again.

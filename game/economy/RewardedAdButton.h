@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 
-// The shop's rewarded-coin button. Stand-in until rewarded ads land in the shop: a press only logs,
-// so RewardedAdWatched is never raised by it yet.
+// The shop's rewarded-coin button: a press plays a rewarded advertisement, and only a reward pays
+// the coins of the remote reward amount.
 class RewardedAdButton final : public Engine::Component {
 public:
     Engine::Ref<Engine::Button> rewardedButton;
@@ -22,4 +23,6 @@ protected:
 
 private:
     void RewardedButtonClicked();
+    // Runs detached from the click; the button may be gone by then.
+    static Engine::Task<> PayOutAsync();
 };

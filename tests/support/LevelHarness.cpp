@@ -45,6 +45,8 @@ nlohmann::json FixtureRemoteConfig(bool shellPrompts) {
     nlohmann::json config = nlohmann::json::object();
     if (!shellPrompts) {
         config["rate_level_index_android"] = "";
+        // No level reaches this, so no interstitial covers the success screen.
+        config["interstitial_config_android"] = R"({"startLevel":100000})";
     }
     return config;
 }

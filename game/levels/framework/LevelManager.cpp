@@ -589,6 +589,10 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
         co_await UnloadLevelSceneAsync();
         Ads::MyAdManager::NotifyLevelCompletedSuccess();
         const bool interstitialShown = co_await Ads::MyAdManager::ShowInterstitialAsync();
+        // The advertisement may outlast the flow that asked for it.
+        if (self.Get() == nullptr) {
+            co_return;
+        }
         const int32_t reward = co_await GetLevelEndRewardCoinAmountAsync(interstitialShown);
         const bool milestoneShown = co_await Offers::MilestoneOfferManager::TryShowAsync(levelNo);
         if (milestoneShown) {

@@ -8,7 +8,6 @@
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
-#include "tests/support/CapturingLogSink.h"
 
 namespace {
 
@@ -61,10 +60,14 @@ TEST_F(RewardedAdPopupControllerTest, TheBackKeyLeavesItOpen) {
     EXPECT_TRUE(popup->IsVisible());
 }
 
-TEST_F(RewardedAdPopupControllerTest, ItsRewardedAdButtonOnlyLogsForNow) {
-    Plumwick::Testing::CapturingLogSink log;
+TEST_F(RewardedAdPopupControllerTest, ItsRewardedAdButtonPaysNothingWithoutAnAdvertisement) {
+    int watched = 0;
+    const Engine::EventToken token = RewardedAdButton::RewardedAdWatched.Subscribe([&watched] { ++watched; });
+    // No network was started here, so the advertisement is refused.
     scene.TapOn(*popup, "Canvas/Card/RewardedAdButton");
-    EXPECT_TRUE(log.Contains("[RewardedAdButton] pressed"));
+    scene.Run(0.5);
+    RewardedAdButton::RewardedAdWatched.Unsubscribe(token);
+    EXPECT_EQ(watched, 0);
     EXPECT_TRUE(popup->IsVisible());
 }
 
