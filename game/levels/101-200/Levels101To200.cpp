@@ -2,6 +2,7 @@
 
 #include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level102/Level102Scene.h"
+#include "game/levels/101-200/Level104/Level104Scene.h"
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
@@ -34,6 +35,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
     {102, &BuildLevel102Scene},
+    {104, &BuildLevel104Scene},
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
     {109, &BuildLevel109Scene},
