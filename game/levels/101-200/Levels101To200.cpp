@@ -17,6 +17,7 @@
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
+#include "game/levels/101-200/Level139/Level139Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
@@ -50,6 +51,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
+    {139, &BuildLevel139Scene},
     {141, &BuildLevel141Scene},
     {143, &BuildLevel143Scene},
     {145, &BuildLevel145Scene},
