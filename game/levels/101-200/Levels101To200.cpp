@@ -20,6 +20,7 @@
 #include "game/levels/101-200/Level139/Level139Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
+#include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
@@ -54,6 +55,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {139, &BuildLevel139Scene},
     {141, &BuildLevel141Scene},
     {143, &BuildLevel143Scene},
+    {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
