@@ -25,6 +25,7 @@
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
+#include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
@@ -60,6 +61,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
+    {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {166, &BuildLevel166Scene},
     {169, &BuildLevel169Scene},
