@@ -112,8 +112,9 @@ TEST(Level104Test, EachTapStepsTheBarAndItsColliderAndTheSeventhWrapsAround) {
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 }
 
-// A bar takes no tap while it resizes; another bar does, and the later resize to end decides.
-TEST(Level104Test, ABarIgnoresTapsDuringItsResizeAndTheLaterResizeJudgesTheWin) {
+// A bar takes no tap while it resizes; another bar does. The steps count from the tap, so the first
+// resize to end with every step right wins, the other bar still growing.
+TEST(Level104Test, ABarIgnoresTapsDuringItsResizeAndAnyResizeEndingWithAllStepsRightWins) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     StepBar(harness, 0, 2);
@@ -129,10 +130,13 @@ TEST(Level104Test, ABarIgnoresTapsDuringItsResizeAndTheLaterResizeJudgesTheWin) 
     const float between = DrawnHeight(harness, 2);
     EXPECT_GT(between, 40.0f);
     EXPECT_LT(between, 48.0f);
-    harness.RunFor(0.28);
+    harness.RunFor(0.2);
     EXPECT_FLOAT_EQ(DrawnHeight(harness, 2), 48.0f);
     EXPECT_LT(DrawnHeight(harness, 3), 16.0f) << "bar 3 started later and is still growing";
-    EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+    for (int bar = 0; bar < Level104::BARS; ++bar) {
+        EXPECT_FALSE(harness.Get(BarName(bar)).GetComponent<Plumwick::Tools::Toucher>()->isActive)
+            << "judged and won at bar 2's end";
+    }
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
