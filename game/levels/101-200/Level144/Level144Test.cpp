@@ -26,8 +26,8 @@ using GridCell = Level144::GridCell;
 
 constexpr int LEVEL_ID = 144;
 constexpr const char* WHOOSH = "144_Move_Whoosh";
-// Past the ring delay and most of the drop.
-constexpr double PAIR_SECONDS = 0.3;
+// Past the ring delay and the drop.
+constexpr double PAIR_SECONDS = 0.6;
 
 std::string PieceName(GridCell cell) {
     return "Piece" + std::to_string(cell.first) + std::to_string(cell.second);
