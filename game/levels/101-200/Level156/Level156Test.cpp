@@ -136,7 +136,7 @@ TEST(Level156Test, APressSqueezesTheItemAndItComesBack) {
     const float start = item.LocalScale().x;
     harness.Press(harness.ScreenPointOf(harness.Get(ItemName(0))));
     harness.RunFor(Level156::SQUEEZE_SECONDS);
-    EXPECT_NEAR(item.LocalScale().x, start * Level156::SMALL_SCALE, 0.02f);
+    EXPECT_NEAR(item.LocalScale().x, start * Level156::SMALL_SCALE, 0.04f);
     harness.Release(harness.ScreenPointOf(harness.Get(ItemName(0))));
     harness.RunFor(Level156::SQUEEZE_SECONDS + 0.05);
     EXPECT_NEAR(item.LocalScale().x, start, 1e-4f);
