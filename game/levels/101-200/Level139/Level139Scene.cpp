@@ -60,10 +60,10 @@ void BuildLevel139Scene(Engine::Scene&) {
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
     Level139& level = SceneBuilder::Object("Level139").With<Level139>().Get<Level139>();
 
-    Engine::SceneObject& canvasObject = Engine::SceneObject::Create("GaugeCanvas");
+    Engine::RectTransform& root = Engine::RectTransform::Create("GaugeCanvas");
+    Engine::SceneObject& canvasObject = root.GetSceneObject();
     Engine::Canvas& canvas = Engine::OverlayCanvas::AddTo(canvasObject);
     canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
-    Engine::RectTransform& root = *canvasObject.GetComponent<Engine::RectTransform>();
     root.GetTransform().SetLocalScale(glm::vec3(CANVAS_SCALE, CANVAS_SCALE, 1.0f));
     root.SetAnchoredPosition(GAUGE_AT);
     root.SetSizeDelta({BAND_SIZE, BAND_SIZE});

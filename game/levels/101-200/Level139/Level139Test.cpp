@@ -74,29 +74,37 @@ TEST(Level139Test, TheAngleIsClockwiseFromTheTopAndThePressMustBeNearTheArcsEnd)
         float fill;
         bool grabs;
     };
-    // The arc's end at 54 degrees (15 %), and one across the top at 5 % and 97.5 %.
-    const Grab grabs[] = {{79.0f, 0.15f, true},  {80.0f, 0.15f, false}, {29.0f, 0.15f, true},
-                          {28.0f, 0.15f, false}, {355.0f, 0.05f, true}, {352.0f, 0.05f, false},
+    // The arc's end at 90 degrees (25 %, exact in binary), and across the top at 5 % and 97.5 %.
+    const Grab grabs[] = {{115.0f, 0.25f, true}, {116.0f, 0.25f, false}, {65.0f, 0.25f, true},
+                          {64.0f, 0.25f, false}, {355.0f, 0.05f, true},  {352.0f, 0.05f, false},
                           {15.0f, 0.975f, true}, {16.5f, 0.975f, false}};
     for (const Grab& g : grabs) {
         EXPECT_EQ(Level139::Grabs(g.pointer, g.fill, 25.0f), g.grabs) << g.pointer << " on " << g.fill;
     }
 
+    // The same through presses around the arc's end where it rests at the time.
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const struct {
-        float at;
+        float offset;
         bool grabs;
-    } presses[] = {{78.5f, true}, {80.5f, false}, {29.5f, true}, {27.5f, false}, {234.0f, false}};
+    } presses[] = {{26.5f, false}, {-26.5f, false}, {180.0f, false}, {24.5f, true}, {-24.5f, true}};
     for (const auto& press : presses) {
-        harness.Press(OnRing(harness, press.at));
-        EXPECT_EQ(TheComponent<Level139>().IsDragging(), press.grabs) << press.at;
-        harness.Release(OnRing(harness, press.at));
+        SCOPED_TRACE(press.offset);
+        const float before = Fill(harness);
+        const glm::vec2 at = OnRing(harness, before * 360.0f + press.offset);
+        harness.Press(at);
+        EXPECT_EQ(TheComponent<Level139>().IsDragging(), press.grabs);
+        harness.Release(at);
         harness.RunFor(1.0);
-        SCOPED_TRACE(press.at);
         EXPECT_FALSE(TheComponent<Level139>().IsDragging());
+        if (press.grabs) {
+            EXPECT_NEAR(Fill(harness) * 360.0f, before * 360.0f + press.offset, 0.1f)
+                << "the fill goes where it was taken";
+        } else {
+            EXPECT_FLOAT_EQ(Fill(harness), before) << "a press that grabs nothing leaves the fill";
+        }
     }
-    EXPECT_NEAR(Fill(harness), 0.15f, 0.01f) << "a press that grabs nothing leaves the fill";
 }
 
 // The fill follows at its own pace and never wraps past the top.
