@@ -24,8 +24,8 @@ constexpr const char* RIGHT_SFX = "156_Move_Right";
 constexpr const char* CENTER_SFX = "156_Move_Center";
 
 constexpr float ITEM_SIZE = 1.1f;
-constexpr float TOP_Y = 2.0f;
-constexpr float ROW_STEP = 1.45f;
+constexpr float TOP_Y = 1.5f;
+constexpr float ROW_STEP = 1.4f;
 constexpr float SWIPE_LENGTH = 0.5f;
 constexpr float HALF_RANGE = 45.0f;
 
