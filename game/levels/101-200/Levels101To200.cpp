@@ -3,6 +3,7 @@
 #include "game/levels/101-200/Level101/Level101Scene.h"
 #include "game/levels/101-200/Level102/Level102Scene.h"
 #include "game/levels/101-200/Level103/Level103Scene.h"
+#include "game/levels/101-200/Level104/Level104Scene.h"
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level107/Level107Scene.h"
@@ -26,14 +27,17 @@
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level138/Level138Scene.h"
+#include "game/levels/101-200/Level139/Level139Scene.h"
 #include "game/levels/101-200/Level140/Level140Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
+#include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
+#include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
@@ -53,6 +57,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {101, &BuildLevel101Scene},
     {102, &BuildLevel102Scene},
     {103, &BuildLevel103Scene},
+    {104, &BuildLevel104Scene},
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
     {107, &BuildLevel107Scene},
@@ -76,14 +81,17 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
     {138, &BuildLevel138Scene},
+    {139, &BuildLevel139Scene},
     {140, &BuildLevel140Scene},
     {141, &BuildLevel141Scene},
     {143, &BuildLevel143Scene},
+    {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
+    {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
     {160, &BuildLevel160Scene},
