@@ -3,6 +3,7 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
 #include "core/UI/InputFieldDropAnimation.h"
+#include "core/UI/MobileCaret.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,37 @@ AnswerField BuildAnswerField(const std::string& name, glm::vec2 at, float width)
     drop.correctEffect = &correct.Get<AnimationTrigger>();
     return AnswerField{
         .canvas = canvasRect, .field = field, .input = input, .drop = drop, .colorTween = fieldTween};
+}
+
+Engine::Image& AddUiImage(const std::string& name, Engine::RectTransform& parent, glm::vec2 size,
+                          glm::vec2 at, const Engine::Color& color) {
+    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    Engine::Image& image = rect.GetSceneObject().AddComponent<Engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+MobileCaret& AddPlaceholderAndCaret(AnswerField& answer) {
+    const std::string& name = answer.field.GetSceneObject().Name();
+    Engine::RectTransform& hint =
+        Engine::RectTransform::Create(name + "Placeholder", &answer.field.GetTransform());
+    hint.SetAnchorMin({0.0f, 0.0f});
+    hint.SetAnchorMax({1.0f, 1.0f});
+    hint.SetSizeDelta({-40.0f, 0.0f});
+    auto& hintText = hint.GetSceneObject().AddComponent<Engine::UIText>();
+    hintText.SetText("?");
+    hintText.SetFontSize(FIELD_FONT_SIZE);
+    hintText.SetColor(Palette::INK_SOFT);
+    hintText.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
+    hintText.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
+    answer.input.SetPlaceholder(&hintText);
+    Engine::Image& caretImage =
+        AddUiImage(name + "Caret", answer.field, {6.0f, 70.0f}, {0.0f, 0.0f}, Palette::INK);
+    auto& caret = answer.input.GetSceneObject().AddComponent<MobileCaret>();
+    caret.caretImage = &caretImage;
+    return caret;
 }
 
 void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSound) {

@@ -4,9 +4,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/math/Color.h"
+
 class InputFieldDropAnimation;
+class MobileCaret;
 
 namespace Engine {
+class Image;
 class InputField;
 class RectTransform;
 }  // namespace Engine
@@ -32,6 +36,11 @@ struct AnswerField {
 // typed-answer levels.
 AnswerField BuildAnswerField(const std::string& name = "AnswerField", glm::vec2 at = {0.0f, 120.0f},
                              float width = 760.0f);
+// A "?" placeholder and the blinking caret of a field that has no submit button.
+MobileCaret& AddPlaceholderAndCaret(AnswerField& answer);
+// A plain UI image on the canvas, `size` and `at` in reference pixels.
+Engine::Image& AddUiImage(const std::string& name, Engine::RectTransform& parent, glm::vec2 size,
+                          glm::vec2 at, const Engine::Color& color);
 
 // The scene of a typed-answer level around its level component: camera, question, the answer field
 // with its letter drop, the submit button, and the wrong-answer sound `wrongSound`.

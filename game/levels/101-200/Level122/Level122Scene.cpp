@@ -24,16 +24,6 @@ namespace Palette = Kit::Palette;
 const glm::vec2 BAR_SIZE{700.0f, 70.0f};
 constexpr float BAR_Y = -80.0f;
 
-Engine::Image& UiImage(const char* name, Engine::RectTransform& parent, glm::vec2 size, glm::vec2 at,
-                       const Engine::Color& color) {
-    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    Engine::Image& image = rect.GetSceneObject().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
 }  // namespace
 
 // The question, the answer field, and below it the bar the right answer fills.
@@ -43,25 +33,10 @@ void BuildLevel122Scene(Engine::Scene&) {
 
     AnswerField answer = BuildAnswerField();
     answer.input.SetCharacterLimit(3);
-    Engine::RectTransform& fieldRect = answer.field;
-    Engine::RectTransform& hint =
-        Engine::RectTransform::Create("AnswerPlaceholder", &fieldRect.GetTransform());
-    hint.SetAnchorMin({0.0f, 0.0f});
-    hint.SetAnchorMax({1.0f, 1.0f});
-    hint.SetSizeDelta({-40.0f, 0.0f});
-    auto& hintText = hint.GetSceneObject().AddComponent<Engine::UIText>();
-    hintText.SetText("?");
-    hintText.SetFontSize(64.0f);
-    hintText.SetColor(Palette::INK_SOFT);
-    hintText.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
-    hintText.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
-    answer.input.SetPlaceholder(&hintText);
-    Engine::Image& caretImage = UiImage("AnswerCaret", fieldRect, {6.0f, 70.0f}, {0.0f, 0.0f}, Palette::INK);
-    auto& caret = answer.input.GetSceneObject().AddComponent<MobileCaret>();
-    caret.caretImage = &caretImage;
+    MobileCaret& caret = AddPlaceholderAndCaret(answer);
 
-    UiImage("FillBack", answer.canvas, BAR_SIZE, {0.0f, BAR_Y}, {0.9f, 0.9f, 0.88f, 1.0f});
-    Engine::Image& fill = UiImage("FillBar", answer.canvas, BAR_SIZE, {0.0f, BAR_Y}, Palette::GREEN);
+    AddUiImage("FillBack", answer.canvas, BAR_SIZE, {0.0f, BAR_Y}, {0.9f, 0.9f, 0.88f, 1.0f});
+    Engine::Image& fill = AddUiImage("FillBar", answer.canvas, BAR_SIZE, {0.0f, BAR_Y}, Palette::GREEN);
     fill.SetType(Engine::Image::ImageType::Filled);
     fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);

@@ -35,39 +35,14 @@ struct DateField {
     AnimationTrigger& frameAnimation;
 };
 
-Engine::Image& UiImage(const std::string& name, Engine::RectTransform& parent, glm::vec2 size, glm::vec2 at,
-                       const Engine::Color& color) {
-    Engine::RectTransform& rect = Engine::RectTransform::Create(name, &parent.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    Engine::Image& image = rect.GetSceneObject().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
 DateField BuildDateField(const std::string& name, float x) {
     AnswerField answer = BuildAnswerField(name, {x, FIELD_Y}, FIELD_WIDTH);
     answer.input.SetCharacterLimit(2);
-    Engine::RectTransform& hint =
-        Engine::RectTransform::Create(name + "Placeholder", &answer.field.GetTransform());
-    hint.SetAnchorMin({0.0f, 0.0f});
-    hint.SetAnchorMax({1.0f, 1.0f});
-    hint.SetSizeDelta({-40.0f, 0.0f});
-    auto& hintText = hint.GetSceneObject().AddComponent<Engine::UIText>();
-    hintText.SetText("?");
-    hintText.SetFontSize(64.0f);
-    hintText.SetColor(Palette::INK_SOFT);
-    hintText.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
-    hintText.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
-    answer.input.SetPlaceholder(&hintText);
-    Engine::Image& caretImage =
-        UiImage(name + "Caret", answer.field, {6.0f, 70.0f}, {0.0f, 0.0f}, Palette::INK);
-    auto& caret = answer.input.GetSceneObject().AddComponent<MobileCaret>();
-    caret.caretImage = &caretImage;
+    MobileCaret& caret = AddPlaceholderAndCaret(answer);
 
     // The frame is the line under the field.
     Engine::Image& frame =
-        UiImage(name + "Frame", answer.field, {FIELD_WIDTH, 10.0f}, {0.0f, -85.0f}, Palette::INK);
+        AddUiImage(name + "Frame", answer.field, {FIELD_WIDTH, 10.0f}, {0.0f, -85.0f}, Palette::INK);
     auto& frameTween = frame.GetSceneObject().AddComponent<Tools::AutoColorTween>();
     frameTween.startColor = Palette::INK;
     frameTween.targetColor = Palette::GREEN;
