@@ -11,7 +11,7 @@ namespace {
 
 using Levels::LevelOrderTables;
 
-// The levels built so far, in play order; each level issue adds its own ids.
+// The levels built so far, in play order; each new level adds its own id.
 const std::vector<std::string>& EnglishOrder() {
     static const std::vector<std::string> ids = {
         "1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9",   "10",  "11",  "12",  "13",  "14",
