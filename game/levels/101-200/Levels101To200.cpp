@@ -14,6 +14,7 @@
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
+#include "game/levels/101-200/Level128/Level128Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
@@ -54,6 +55,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
+    {128, &BuildLevel128Scene},
     {129, &BuildLevel129Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
