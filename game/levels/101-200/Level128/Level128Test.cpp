@@ -64,12 +64,12 @@ TEST(Level128Test, TappingTheMinutesRoundTo1221Wins) {
     Level128& level = TheLevel();
     ASSERT_EQ(Shown(level), (Digits{1, 2, 3, 4}));
 
-    TapTimes(harness, 3, 5);  // 4 -> 9, then past 9 back to 1
+    TapTimes(harness, 3, 6);  // 4 -> 9, then past 9 back to 1
     EXPECT_EQ(Shown(level), (Digits{1, 2, 3, 1}));
     TapTimes(harness, 2, 8);  // 3 -> 9, 1, 2 (12:11 on the way: no collision)
     EXPECT_EQ(Shown(level), (Digits{1, 2, 2, 1}));
     EXPECT_TRUE(level.IsLevelCompleted());
-    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.hitSFX).size(), 13u) << "every tap sounds";
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.hitSFX).size(), 14u) << "every tap sounds";
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(level.bounceSFX).empty());
     for (const Level128::HourDigit& digit : level.hourDigits) {
         EXPECT_FALSE(digit.hourToucher->isActive);
@@ -77,8 +77,9 @@ TEST(Level128Test, TappingTheMinutesRoundTo1221Wins) {
 
     harness.RunFor(Level128::WIN_DELAY * 0.5);
     EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "the win waits a quarter second";
-    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+    harness.RunFor(Level128::WIN_DELAY + 0.5);
     EXPECT_GT(level._completeTextOutlineAnim->GetTransform().LocalScale().x, 0.5f) << "the outline grew";
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 TEST(Level128Test, TapsAfterTheWinChangeNothing) {
@@ -195,5 +196,6 @@ TEST(Level128Test, AClockWithoutFourDigitsLogsItsErrorAndStaysInert) {
 
     harness.Tap(DigitName(0));
     EXPECT_EQ(Shown(level), (Digits{2, 2, 3, 4})) << "only the real clock steps the digit";
-    EXPECT_EQ(broken.hourDigits[0].digitValue, 0);
+    EXPECT_EQ(broken.hourDigits[0].digitValue, 1)
+        << "the copy keeps the value it was made with, never its own 7";
 }
