@@ -18,12 +18,12 @@ namespace Palette = Kit::Palette;
 
 constexpr float CLOCK_Y = 0.0f;
 // Hour tens, hour ones, then the minutes past the colon.
-constexpr float DIGIT_X[] = {-2.15f, -0.95f, 0.95f, 2.15f};
+constexpr float DIGIT_X[] = {-1.85f, -0.82f, 0.82f, 1.85f};
 // 12:34 is a tap sequence away from 12:21, and no half equals the other.
 constexpr int START_VALUES[] = {1, 2, 3, 4};
-constexpr float TILE_WIDTH = 1.05f;
-constexpr float TILE_HEIGHT = 1.6f;
-constexpr float DIGIT_SIZE = 10.0f;
+constexpr float TILE_WIDTH = 0.9f;
+constexpr float TILE_HEIGHT = 1.4f;
+constexpr float DIGIT_SIZE = 9.0f;
 constexpr float OUTLINE_GROW_SECONDS = 0.35f;
 
 }  // namespace
@@ -39,11 +39,11 @@ void BuildLevel128Scene(Engine::Scene&) {
             trigger.animationParams = {Kit::ScaleTo(1.0f, OUTLINE_GROW_SECONDS, Engine::Ease::OutBack)};
         });
     outline.Child("ClockOutlineShape")
-        .Scale(5.9f, 2.4f)
+        .Scale(5.0f, 2.15f)
         .Shape(Engine::SpriteShape::RoundedRect, Palette::GREEN, Engine::ShapeOptions{.cornerRadius = 0.3f})
         .Order(0);
     clock.Child("ClockFace")
-        .Scale(5.6f, 2.1f)
+        .Scale(4.7f, 1.85f)
         .Shape(Engine::SpriteShape::RoundedRect, Palette::INK, Engine::ShapeOptions{.cornerRadius = 0.25f})
         .Order(1);
     clock.Child("Colon").At(0.0f, 0.05f).Text(":", DIGIT_SIZE, Palette::WHITE).Order(3);
