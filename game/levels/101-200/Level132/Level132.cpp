@@ -118,7 +118,8 @@ void Level132::OnWrongAnswer() {
 
 void Level132::OnSelect(const std::string&) {
     if (_isProcessing) {
-        ClearSelection();
+        // The event system refuses a new selection while it is still selecting this field.
+        ExtensionMethods::WaitAndDo(*this, 0.0f, [] { ClearSelection(); });
         return;
     }
     if (MobileCaret* caret = mobileCaret.Get()) {
