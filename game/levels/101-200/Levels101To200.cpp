@@ -21,8 +21,10 @@
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
+#include "game/levels/101-200/Level128/Level128Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level131/Level131Scene.h"
+#include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
@@ -75,8 +77,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
+    {128, &BuildLevel128Scene},
     {129, &BuildLevel129Scene},
     {131, &BuildLevel131Scene},
+    {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
