@@ -4,6 +4,7 @@
 #include "game/levels/101-200/Level102/Level102Scene.h"
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
+#include "game/levels/101-200/Level108/Level108Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
@@ -44,6 +45,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {102, &BuildLevel102Scene},
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
+    {108, &BuildLevel108Scene},
     {109, &BuildLevel109Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
