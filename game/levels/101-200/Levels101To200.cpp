@@ -15,6 +15,7 @@
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
+#include "game/levels/101-200/Level127/Level127Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
@@ -56,6 +57,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
+    {127, &BuildLevel127Scene},
     {129, &BuildLevel129Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
