@@ -109,8 +109,9 @@ void Level108::OnValueChanged(size_t index, const std::string& text) {
     CoordinatData& data = CoordinateDatas[index];
     // Closed before leaving the field, so the deselect that follows does not judge it again.
     editing[index] = false;
+    // Leaving the selection too ends the edit, and lets the next tap select the field afresh.
     if (Engine::InputField* field = data.inputField.Get()) {
-        field->DeactivateInputField();
+        field->ReleaseSelection();
     }
     ShowCaret(data, false);
     SetTextColor(data, data.defaultColor);
@@ -182,6 +183,9 @@ void Level108::ResetLevel() {
         Trigger(data.ReSpawnAnimationTrigger);
         ShowCaret(data, false);
         if (Engine::InputField* field = data.inputField.Get()) {
+            // A tap during the lock left the field selected without its select; drop that, so the
+            // next tap selects it.
+            field->ReleaseSelection();
             field->SetInteractable(true);
         }
     }
