@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/levels/101-200/Level108/Level108.h"
+#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
@@ -54,7 +55,7 @@ float ChartY(float value) {
     return ORIGIN_Y + value * UNIT;
 }
 
-void BuildChart() {
+Tools::AutoColorTween& BuildChart() {
     const float length = CHART_MAX * UNIT;
     for (int value = 0; value <= CHART_MAX; value += CHART_STEP) {
         const bool axis = value == 0;
@@ -82,11 +83,16 @@ void BuildChart() {
                 .Order(3);
         }
     }
-    SceneBuilder::Object("Star")
+    return SceneBuilder::Object("Star")
         .At(ChartX(STAR_X), ChartY(STAR_Y))
         .Scale(0.55f, 0.55f)
         .Shape(Engine::SpriteShape::Star, Palette::ORANGE)
-        .Order(4);
+        .Order(4)
+        .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+            tween.startColor = Palette::ORANGE;
+            tween.targetColor = Palette::GREEN;
+        })
+        .Get<Tools::AutoColorTween>();
 }
 
 Engine::UIText& CanvasText(const std::string& name, Engine::RectTransform& parent, const std::string& text,
@@ -152,7 +158,7 @@ Level108::CoordinatData BuildField(const std::string& name, Engine::RectTransfor
 void BuildLevel108Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
-    BuildChart();
+    Tools::AutoColorTween& star = BuildChart();
 
     Engine::SceneObject& canvasObject = Engine::SceneObject::Create("CoordinateCanvas");
     Engine::OverlayCanvas::AddTo(canvasObject, -5);
@@ -166,6 +172,7 @@ void BuildLevel108Scene(Engine::Scene&) {
     Level108& level = SceneBuilder::Object("Level108").With<Level108>().Get<Level108>();
     level.CoordinateDatas.push_back(BuildField("XField", canvas, -FIELD_X, STAR_X));
     level.CoordinateDatas.push_back(BuildField("YField", canvas, FIELD_X, STAR_Y));
+    level.AddColorItemOnSuccess(&star);
     level.SetLevelTextColor(Palette::INK);
 }
 
