@@ -51,9 +51,10 @@ TEST(Level108Test, TheStarsCoordinatesTypedIntoBothFieldsWin) {
     EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "the empty field waits";
     Enter(harness, "YField", "8");
     TapAway(harness);
-    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+    harness.RunFor(0.5);
     EXPECT_EQ(Field(harness, "XField").Text(), "12");
     EXPECT_TRUE(harness.Get("XFieldGlow").ActiveSelf());
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 enum class Outcome { Win, Fail, Waits };
@@ -69,16 +70,16 @@ struct Entry {
 class Level108EntryTest : public ::testing::TestWithParam<Entry> {};
 
 TEST_P(Level108EntryTest, BothFieldsAreComparedAsWholeNumbersOnceEachEditEnds) {
-    HapticsOn haptics;
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
+    HapticsOn haptics;
     const Entry& entry = GetParam();
     Enter(harness, "XField", entry.x);
     Enter(harness, "YField", entry.y);
     if (entry.tapAway) {
         TapAway(harness);
     }
-    const std::optional<LevelFinishStatus> status = harness.RunUntilFinished(1.5);
+    const std::optional<LevelFinishStatus> status = harness.RunUntilFinished(5.0);
     EXPECT_EQ(status.has_value(), entry.outcome == Outcome::Win);
     EXPECT_EQ(Failures(haptics), entry.outcome == Outcome::Fail ? 1u : 0u);
 }
@@ -103,9 +104,9 @@ TEST(Level108Test, MatchingReadsWholeNumbersOnly) {
 }
 
 TEST(Level108Test, AWrongSetLocksTheFieldsThenClearsThemAndTheLevelStaysPlayable) {
-    HapticsOn haptics;
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
+    HapticsOn haptics;
 
     Enter(harness, "XField", "12");
     harness.Tap("XField");

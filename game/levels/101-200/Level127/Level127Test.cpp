@@ -56,9 +56,9 @@ struct Order {
 class Level127OrderTest : public ::testing::TestWithParam<Order> {};
 
 TEST_P(Level127OrderTest, TwoCharactersAreJudgedAndSingleDigitsMayComeEitherWay) {
-    HapticsOn haptics;
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
+    HapticsOn haptics;
     const Order& order = GetParam();
     for (int value : order.pieces) {
         DropOnBoard(harness, value);
