@@ -7,6 +7,7 @@
 #include "game/levels/101-200/Level105/Level105Scene.h"
 #include "game/levels/101-200/Level106/Level106Scene.h"
 #include "game/levels/101-200/Level107/Level107Scene.h"
+#include "game/levels/101-200/Level108/Level108Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level110/Level110Scene.h"
 #include "game/levels/101-200/Level112/Level112Scene.h"
@@ -21,6 +22,7 @@
 #include "game/levels/101-200/Level124/Level124Scene.h"
 #include "game/levels/101-200/Level125/Level125Scene.h"
 #include "game/levels/101-200/Level126/Level126Scene.h"
+#include "game/levels/101-200/Level127/Level127Scene.h"
 #include "game/levels/101-200/Level128/Level128Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
 #include "game/levels/101-200/Level131/Level131Scene.h"
@@ -63,6 +65,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {105, &BuildLevel105Scene},
     {106, &BuildLevel106Scene},
     {107, &BuildLevel107Scene},
+    {108, &BuildLevel108Scene},
     {109, &BuildLevel109Scene},
     {110, &BuildLevel110Scene},
     {112, &BuildLevel112Scene},
@@ -77,6 +80,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {124, &BuildLevel124Scene},
     {125, &BuildLevel125Scene},
     {126, &BuildLevel126Scene},
+    {127, &BuildLevel127Scene},
     {128, &BuildLevel128Scene},
     {129, &BuildLevel129Scene},
     {131, &BuildLevel131Scene},
