@@ -29,9 +29,9 @@ constexpr int STAR_Y = 8;
 // World units: the chart runs 0 to CHART_MAX on both axes, a line every CHART_STEP.
 constexpr int CHART_MAX = 16;
 constexpr int CHART_STEP = 4;
-constexpr float UNIT = 0.275f;
+constexpr float UNIT = 0.25f;
 constexpr float ORIGIN_X = -2.0f;
-constexpr float ORIGIN_Y = -1.4f;
+constexpr float ORIGIN_Y = -2.1f;
 constexpr float LABEL_SIZE = 4.5f;
 constexpr float LINE_WIDTH = 0.03f;
 constexpr float AXIS_WIDTH = 0.06f;
@@ -39,12 +39,12 @@ constexpr float AXIS_WIDTH = 0.06f;
 // Reference pixels of the 1080 x 1920 canvas.
 constexpr float FIELD_SIZE = 210.0f;
 constexpr float FIELD_X = 170.0f;
-constexpr float FIELD_Y = -600.0f;
+constexpr float FIELD_Y = -730.0f;
 constexpr float FIELD_FONT_SIZE = 110.0f;
 constexpr float CARET_WIDTH = 8.0f;
 constexpr float CARET_HEIGHT = 110.0f;
 constexpr float SIGN_FONT_SIZE = 120.0f;
-constexpr float NAME_Y = -770.0f;
+constexpr float NAME_Y = -900.0f;
 constexpr float NAME_FONT_SIZE = 70.0f;
 
 float ChartX(float value) {
@@ -104,6 +104,8 @@ Engine::UIText& CanvasText(const std::string& name, Engine::RectTransform& paren
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.SetColor(Palette::INK);
+    label.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
+    label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
     return label;
 }
 

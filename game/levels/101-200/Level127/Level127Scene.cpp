@@ -109,9 +109,12 @@ void BuildLevel127Scene(Engine::Scene&) {
     Engine::RectTransform& label = Engine::RectTransform::Create("AnswerText", &field.GetTransform());
     label.SetAnchorMin({0.0f, 0.0f});
     label.SetAnchorMax({1.0f, 1.0f});
+    label.SetSizeDelta({0.0f, 0.0f});
     auto& labelText = label.GetSceneObject().AddComponent<Engine::UIText>();
     labelText.SetFontSize(ANSWER_FONT_SIZE);
     labelText.SetColor(Palette::WHITE);
+    labelText.SetHorizontalAlignment(Engine::HorizontalAlignment::Center);
+    labelText.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
     input.SetTextComponent(&labelText);
     auto& drop = field.GetSceneObject().AddComponent<InputFieldDropAnimation>();
     drop.input = &input;
