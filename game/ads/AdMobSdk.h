@@ -32,15 +32,17 @@ struct AdMobRequestConfiguration final {
     TagForChildDirectedTreatment ChildDirectedTreatment = TagForChildDirectedTreatment::Unspecified;
 };
 
-// The callbacks of a loaded interstitial or rewarded advertisement. Any thread.
+// The callbacks of a loaded interstitial, rewarded or app-open advertisement. Any thread.
 struct AdMobFullScreenHandlers final {
     std::function<void()> OnAdFullScreenContentOpened;
     std::function<void()> OnAdFullScreenContentClosed;
     std::function<void(const AdMobAdError&)> OnAdFullScreenContentFailed;
     std::function<void(const AdMobAdValue&)> OnAdPaid;
+    std::function<void()> OnAdClicked;
+    std::function<void()> OnAdImpressionRecorded;
 };
 
-// A loaded interstitial or rewarded advertisement. Setting empty handlers unsubscribes them.
+// A loaded interstitial, rewarded or app-open advertisement. Setting empty handlers unsubscribes them.
 class IAdMobFullScreenAd {
 public:
     virtual ~IAdMobFullScreenAd() = default;
@@ -88,6 +90,7 @@ public:
     // `loaded` runs once, with an advertisement or an error.
     virtual void LoadInterstitialAd(const std::string& adUnitId, AdLoaded loaded) = 0;
     virtual void LoadRewardedAd(const std::string& adUnitId, AdLoaded loaded) = 0;
+    virtual void LoadAppOpenAd(const std::string& adUnitId, AdLoaded loaded) = 0;
 };
 
 // The fallback network SDK in use: this machine's stand-in.

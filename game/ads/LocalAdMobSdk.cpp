@@ -15,6 +15,11 @@ constexpr int DISPLAY_FAILED_CODE = 1;
 constexpr const char* RESPONSE_INFO = "{ \"MediationAdapterClassName\": \"local\" }";
 const AdMobReward REWARD{1.0, "coins"};
 
+// The format as records and the placeholder name it.
+const char* FormatName(bool rewarded, bool appOpen) {
+    return rewarded ? "rewarded" : appOpen ? "appOpen" : "interstitial";
+}
+
 // Micro-units of a dollar revenue.
 int64_t Micros(double dollars) {
     return static_cast<int64_t>(dollars * 1'000'000.0);
@@ -27,7 +32,10 @@ int64_t Micros(double dollars) {
 class LocalAdMobSdk::FullScreenAd final : public IAdMobFullScreenAd,
                                           public std::enable_shared_from_this<FullScreenAd> {
 public:
-    FullScreenAd(std::string adUnitId, bool rewarded) : _adUnitId(std::move(adUnitId)), _rewarded(rewarded) {}
+    FullScreenAd(std::string adUnitId, Format format)
+        : _adUnitId(std::move(adUnitId)),
+          _rewarded(format == Format::Rewarded),
+          _appOpen(format == Format::AppOpen) {}
 
     bool CanShowAd() const override {
         const std::lock_guard lock(_mutex);
@@ -36,7 +44,7 @@ public:
 
     void Show(std::function<void(const AdMobReward&)> rewardHandler) override {
         LocalAdMobSdk& sdk = Instance();
-        sdk._standIn.Record("show", {{"format", _rewarded ? "rewarded" : "interstitial"}});
+        sdk._standIn.Record("show", {{"format", FormatName(_rewarded, _appOpen)}});
         const AdScript script = sdk._scripts.For(_adUnitId);
         bool usable = false;
         {
@@ -61,6 +69,9 @@ public:
                 if (h.OnAdFullScreenContentOpened) {
                     h.OnAdFullScreenContentOpened();
                 }
+                if (h.OnAdImpressionRecorded) {
+                    h.OnAdImpressionRecorded();
+                }
                 if (h.OnAdPaid) {
                     h.OnAdPaid(value);
                 }
@@ -78,7 +89,10 @@ public:
                 }
             });
         };
-        PresentAd(_rewarded ? "Rewarded" : "Interstitial", script, _rewarded, std::move(callbacks));
+        PresentAd(_rewarded  ? "Rewarded"
+                  : _appOpen ? "App open"
+                             : "Interstitial",
+                  script, _rewarded, std::move(callbacks));
     }
 
     void SetHandlers(AdMobFullScreenHandlers handlers) override {
@@ -87,7 +101,7 @@ public:
     }
 
     void Destroy() override {
-        Instance()._standIn.Record("destroy", {{"format", _rewarded ? "rewarded" : "interstitial"}});
+        Instance()._standIn.Record("destroy", {{"format", FormatName(_rewarded, _appOpen)}});
         const std::lock_guard lock(_mutex);
         _destroyed = true;
         _handlers = {};
@@ -111,6 +125,7 @@ private:
 
     const std::string _adUnitId;
     const bool _rewarded;
+    const bool _appOpen;
     mutable std::mutex _mutex;
     AdMobFullScreenHandlers _handlers;
     bool _used = false;
@@ -209,25 +224,29 @@ std::shared_ptr<IAdMobBannerView> LocalAdMobSdk::CreateBannerView(const std::str
 }
 
 void LocalAdMobSdk::LoadInterstitialAd(const std::string& adUnitId, AdLoaded loaded) {
-    Load(adUnitId, false, std::move(loaded));
+    Load(adUnitId, Format::Interstitial, std::move(loaded));
 }
 
 void LocalAdMobSdk::LoadRewardedAd(const std::string& adUnitId, AdLoaded loaded) {
-    Load(adUnitId, true, std::move(loaded));
+    Load(adUnitId, Format::Rewarded, std::move(loaded));
 }
 
-void LocalAdMobSdk::Load(const std::string& adUnitId, bool rewarded, AdLoaded loaded) {
-    _standIn.Record("load", {{"format", rewarded ? "rewarded" : "interstitial"}});
+void LocalAdMobSdk::LoadAppOpenAd(const std::string& adUnitId, AdLoaded loaded) {
+    Load(adUnitId, Format::AppOpen, std::move(loaded));
+}
+
+void LocalAdMobSdk::Load(const std::string& adUnitId, Format format, AdLoaded loaded) {
+    _standIn.Record("load", {{"format", FormatName(format == Format::Rewarded, format == Format::AppOpen)}});
     if (_standIn.Failure() == StandInFailure::Throws) {
         throw std::runtime_error("the fallback ad network was told to fail its load");
     }
     ++_loadRequests[adUnitId];
     const AdScript script = _scripts.For(adUnitId);
-    AfterUnscaledSeconds(script.loadDelaySeconds, [this, adUnitId, rewarded, loaded = std::move(loaded)] {
+    AfterUnscaledSeconds(script.loadDelaySeconds, [this, adUnitId, format, loaded = std::move(loaded)] {
         const bool filled = _scripts.TakeLoadFill(adUnitId) && _standIn.Failure() == StandInFailure::None;
         std::shared_ptr<IAdMobFullScreenAd> ad;
         if (filled) {
-            ad = std::make_shared<FullScreenAd>(adUnitId, rewarded);
+            ad = std::make_shared<FullScreenAd>(adUnitId, format);
         }
         _standIn.Answer([loaded, ad] {
             if (ad) {

@@ -26,6 +26,7 @@ public:
                                                        BannerPosition position) override;
     void LoadInterstitialAd(const std::string& adUnitId, AdLoaded loaded) override;
     void LoadRewardedAd(const std::string& adUnitId, AdLoaded loaded) override;
+    void LoadAppOpenAd(const std::string& adUnitId, AdLoaded loaded) override;
 
     Analytics::ServiceStandIn& StandIn() { return _standIn; }
     AdScriptBook& Scripts() { return _scripts; }
@@ -40,9 +41,10 @@ private:
     class BannerView;
     friend class FullScreenAd;
     friend class BannerView;
+    enum class Format { Interstitial, Rewarded, AppOpen };
 
     LocalAdMobSdk();
-    void Load(const std::string& adUnitId, bool rewarded, AdLoaded loaded);
+    void Load(const std::string& adUnitId, Format format, AdLoaded loaded);
 
     Analytics::ServiceStandIn _standIn{SERVICE_NAME};
     AdScriptBook _scripts;

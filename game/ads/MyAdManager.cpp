@@ -1,7 +1,6 @@
 #include "game/ads/MyAdManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/purchase/IapController.h"
@@ -214,9 +214,8 @@ void MyAdManager::ShowInterstitial(InterstitialCallback onComplete) {
             State& state = GetState();
             Analytics::FirebaseEventManager::SendEvent("c_ad_interstitial_total");
             SetWatchedInterstitialCount(WatchedInterstitialCount() + 1);
-            char level[16];
-            std::snprintf(level, sizeof(level), "%04d", CurrentLevelNumber());
-            Analytics::FirebaseEventManager::SendEvent("c_ad_interstitial", {{"level", std::string(level)}});
+            Analytics::FirebaseEventManager::SendEvent(
+                "c_ad_interstitial", {{"level", Levels::LevelId::ToD4(CurrentLevelNumber())}});
             state.firstInterstitialShownThisRun = true;
             state.nextInterstitialAllowedTime =
                 Now() + Shell::FRCController::GetInterstitialIntervalSeconds(StoredReachedLevel());

@@ -5,9 +5,37 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "game/ads/MyAdManager.h"
+#include "game/analytics/FirebaseEventManager.h"
 #include "game/economy/EconomyManager.h"
+#include "game/levels/framework/LevelId.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/RewardedAdWatchedEvent.h"
+#include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/Services/GameServices.h"
+
+namespace {
+
+using Plumwick::GameEvents::GameplayEvents;
+using Plumwick::GameEvents::Gameplay::SoundEventContainer;
+
+int32_t CurrentLevelNumber() {
+    const Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    return levels != nullptr ? levels->CurrentLevelId() : 0;
+}
+
+}  // namespace
+
+std::string RewardedAdButton::WatchedPlace(bool insideLevel, RewardedAdButtonPlace place) {
+    const bool shop = place == RewardedAdButtonPlace::Shop;
+    if (insideLevel) {
+        return shop ? "gameplay_shop" : "gameplay_shop_return";
+    }
+    return shop ? "home_shop" : "home_return";
+}
 
 void RewardedAdButton::OnEnable() {
     if (Engine::Button* button = rewardedButton.Get()) {
@@ -22,16 +50,17 @@ void RewardedAdButton::OnDisable() {
 }
 
 void RewardedAdButton::RewardedButtonClicked() {
+    GameplayEvents::Raise(SoundEventContainer::UIButtonClickedEvent{});
     Plumwick::Ads::MyAdManager::ShowRewardedAd(
-        [](Plumwick::Ads::RewardedAdResult result) {
+        [place = rewardedAdButtonPlace](Plumwick::Ads::RewardedAdResult result) {
             if (result == Plumwick::Ads::RewardedAdResult::Rewarded) {
-                PayOutAsync().Forget();
+                PayOutAsync(place).Forget();
             }
         },
         "");
 }
 
-Engine::Task<> RewardedAdButton::PayOutAsync() {
+Engine::Task<> RewardedAdButton::PayOutAsync(RewardedAdButtonPlace place) {
     try {
         Plumwick::Ads::MyAdManager::NotifyRewardedWatched();
         if (const Plumwick::GameServices* services = Plumwick::GameServices::Instance()) {
@@ -40,6 +69,13 @@ Engine::Task<> RewardedAdButton::PayOutAsync() {
             }
         }
         RewardedAdWatched.Invoke();
+        const int32_t levelNo = CurrentLevelNumber();
+        Plumwick::Analytics::FirebaseEventManager::SendEvent(
+            "c_ad_rewarded",
+            {{"level", Plumwick::Levels::LevelId::ToD4(levelNo)},
+             {"watchedPlace",
+              WatchedPlace(Plumwick::Levels::LevelParametersCalculator::IsInsideLevel(), place)}});
+        GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::RewardedAdWatchedEvent(levelNo, false, place));
     } catch (const std::exception& error) {
         Engine::Log::Error(
             KerboStudio::Core::Utilities::LogInfo("RewardedAdButton", "RewardedButtonClicked", error.what())

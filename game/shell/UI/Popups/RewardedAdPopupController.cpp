@@ -47,6 +47,7 @@ void RewardedAdPopupController::BuildTemplate(Engine::SceneObject& root) {
         ShellUi::AddButton(watch, ShellUi::Colors::POSITIVE, "+900", ShellUi::Sizes::HEADING);
     RewardedAdButton& rewarded = watch.GetSceneObject().AddComponent<RewardedAdButton>();
     rewarded.rewardedButton = &watchButton;
+    rewarded.rewardedAdButtonPlace = ::RewardedAdButtonPlace::ShopReturn;
     rewarded.rewardAmountText =
         watch.GetTransform().Find("Label")->GetSceneObject().GetComponent<Engine::UIText>();
 
