@@ -56,7 +56,12 @@ TEST_P(Level35Test, PressingTheSixDoButtonsWinsHalfASecondAfterTheLast) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID, GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
+    // Presses come a quarter second apart, as a player's do: the notes are picked at random, and
+    // six presses in one moment could ask one note for more voices than its group allows.
     for (int i = 1; i <= DO_BUTTONS; ++i) {
+        if (i > 1) {
+            harness.RunFor(0.25);
+        }
         harness.Tap(Do(i));
         EXPECT_FALSE(Pressable(harness, Do(i))) << "a pressed button takes no second press";
     }
