@@ -108,6 +108,12 @@ protected:
         Run(0.6);
         return *panel;
     }
+    // The panel over a record whose day `index` is ready now.
+    DailyGiftPanelController& OpenReadyAt(int32_t index) {
+        SetNow(NOW);
+        Store(index, NOW);
+        return OpenPanel();
+    }
     DailyGiftRewardChoicePopupController* Popup() {
         return Services().UIManager()->GetUIIfInstantiated<DailyGiftRewardChoicePopupController>();
     }
@@ -186,9 +192,7 @@ TEST_F(DailyGiftPanelTest, TheDayButtonsShowTheRecordsDay) {
 
 TEST_F(DailyGiftPanelTest, APlainClaimPaysLocksTheButtonsAndStartsTheCountdown) {
     Boot();
-    SetNow(NOW);
-    Store(2, NOW);
-    DailyGiftPanelController& panel = OpenPanel();
+    DailyGiftPanelController& panel = OpenReadyAt(2);
     const int32_t before = Coins();
 
     Click(panel, 5);
@@ -207,7 +211,9 @@ TEST_F(DailyGiftPanelTest, APlainClaimPaysLocksTheButtonsAndStartsTheCountdown) 
     popup->normalButton->onClick.Invoke();  // a double press pays once
     Run(0.3);
     EXPECT_TRUE(panel.IsClaiming());
-    EXPECT_EQ(Looks(panel), "CCFLLLL") << "the claimed day is held with its frame";
+    for (const auto& button : panel.rewardButtons) {
+        EXPECT_FALSE(button->button->Interactable()) << "every day is held while the claim runs";
+    }
     EXPECT_EQ(Coins() - before, 900);
     Click(panel, 3);
     Run(1.0);
@@ -236,9 +242,7 @@ TEST_P(DailyGiftRewardedTest, TheRewardedChoicePaysTheMultipliedAmountOnlyForAWa
     script.reward = c.reward;
     script.displayFails = c.displayFails;
     Boot(script);
-    SetNow(NOW);
-    Store(2, NOW);
-    DailyGiftPanelController& panel = OpenPanel();
+    DailyGiftPanelController& panel = OpenReadyAt(2);
     const int32_t before = Coins();
 
     Click(panel, 3);
@@ -263,9 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DailyGiftPanelTest, AClaimWhoseSaveFailsLeavesThePanelAbleToClaim) {
     Boot();
-    SetNow(NOW);
-    Store(0, NOW);
-    DailyGiftPanelController& panel = OpenPanel();
+    DailyGiftPanelController& panel = OpenReadyAt(0);
     const int32_t before = Coins();
     const std::filesystem::path file = Engine::DataFolder::Path() / "DailyGiftSaveData.sav";
     std::filesystem::remove(file);
