@@ -87,12 +87,12 @@ SceneObject& AddSelectedFrame(RectTransform& day) {
     return frame.GetSceneObject();
 }
 
-// A small padlock over a dimmed day.
+// A padlock over the coin of a dimmed day.
 SceneObject& AddLock(RectTransform& day) {
     RectTransform& overlay = ShellUi::Stretched("LockedOverlay", day.GetTransform());
     ShellUi::AddRoundedImage(overlay, LOCK_DIM, false);
     RectTransform& lock =
-        ShellUi::Anchored("Lock", overlay.GetTransform(), {1.0f, 1.0f}, {-14.0f, -14.0f}, {48.0f, 56.0f});
+        ShellUi::Anchored("Lock", overlay.GetTransform(), {0.5f, 0.5f}, {0.0f, 18.0f}, {48.0f, 56.0f});
     RectTransform& shackle =
         ShellUi::Anchored("Shackle", lock.GetTransform(), {0.5f, 1.0f}, {0.0f, 0.0f}, {32.0f, 32.0f});
     ShellUi::AddImage(shackle, Colors::TEXT_DIM, false).SetSprite(ShellUi::CircleSprite());
@@ -145,9 +145,9 @@ DailyGiftRewardButton& BuildDay(Engine::Transform& card, int index) {
     if (Engine::LocalizeStringEvent* localizer = ShellUi::LabelLocalizer(dayText)) {
         localizer->StringReference().arguments = {Engine::FormatArgument(index + 1)};
     }
-    AddCoin(day.GetTransform(), {0.0f, 4.0f}, 92.0f);
+    AddCoin(day.GetTransform(), {0.0f, 18.0f}, 84.0f);
     RectTransform& amount =
-        ShellUi::Anchored("Amount", day.GetTransform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {190.0f, 60.0f});
+        ShellUi::Anchored("Amount", day.GetTransform(), {0.5f, 0.0f}, {0.0f, 40.0f}, {190.0f, 60.0f});
     reward.amountText = &ShellUi::AddLabel(amount, "", Sizes::BODY, Colors::TEXT_DARK);
     reward.amountText->SetFontStyle(Engine::FontStyle::Bold);
     ShellUi::AddFontLocalizer(*reward.amountText.Get());
