@@ -242,8 +242,14 @@ void DailyGiftService::CancelReadyTimer() {
 }
 
 void DailyGiftService::ScheduleReadyEventIfNeeded(const DailyGiftState& state) {
+    const bool wasWaiting = _readyTimerCts.has_value();
     CancelReadyTimer();
     if (state.IsReady) {
+        // A computation that finds the gift ready just before its timer fires still tells the
+        // listeners, or a badge would miss the change.
+        if (wasWaiting) {
+            OnDailyGiftChanged.Invoke();
+        }
         return;
     }
     _readyTimerCts.emplace();

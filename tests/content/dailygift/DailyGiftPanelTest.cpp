@@ -290,7 +290,7 @@ TEST_F(DailyGiftPanelTest, AClaimWhoseSaveFailsLeavesThePanelAbleToClaim) {
     EXPECT_EQ(Looks(panel), "CLLLLLL");
 }
 
-TEST_F(DailyGiftPanelTest, DISABLED_TheCountdownEndsInTheReadyStateAndTheBadgeFollows) {
+TEST_F(DailyGiftPanelTest, TheCountdownEndsInTheReadyStateAndTheBadgeFollows) {
     Boot();
     Plumwick::DailyGiftButtonNotificationController* badge =
         Engine::FindObjectOfType<Plumwick::DailyGiftButtonNotificationController>();
