@@ -265,6 +265,8 @@ Engine::Task<> DailyGiftService::FireReadyEventAfterDelayAsync(Engine::Ref<Daily
         Engine::Task<> wait = Engine::Delay(ReadyTimerDelayMilliseconds(remainingSeconds), token);
         co_await wait;
         if (DailyGiftService* service = self.Get(); service != nullptr && !token.IsCancellationRequested()) {
+            // Fired: no longer pending.
+            service->_readyTimerCts.reset();
             service->OnDailyGiftChanged.Invoke();
         }
     } catch (const Engine::OperationCanceledException&) {
