@@ -10,6 +10,7 @@
 #include "game/levels/101-200/Level108/Level108Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level110/Level110Scene.h"
+#include "game/levels/101-200/Level111/Level111Scene.h"
 #include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
@@ -68,6 +69,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {108, &BuildLevel108Scene},
     {109, &BuildLevel109Scene},
     {110, &BuildLevel110Scene},
+    {111, &BuildLevel111Scene},
     {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
