@@ -38,6 +38,7 @@
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
+#include "game/levels/101-200/Level146/Level146Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
@@ -97,6 +98,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {143, &BuildLevel143Scene},
     {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
+    {146, &BuildLevel146Scene},
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
