@@ -41,6 +41,7 @@
 #include "game/levels/101-200/Level146/Level146Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
+#include "game/levels/101-200/Level149/Level149Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
@@ -101,6 +102,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {146, &BuildLevel146Scene},
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
+    {149, &BuildLevel149Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
     {156, &BuildLevel156Scene},
