@@ -81,6 +81,8 @@ void BuildLevel149Scene(Engine::Scene&) {
     Level149& level = SceneBuilder::Object("Level149").With<Level149>().Get<Level149>();
     level.splitSfx = SPLIT_SFX;
     level.winColor = Palette::GREEN;
+    // The level turns every ball green itself.
+    level.useLevelEndColorChanger = false;
     level.SetLevelTextColor(Palette::INK);
 
     Engine::BoxCollider2D& bounds = BuildDragBounds();
