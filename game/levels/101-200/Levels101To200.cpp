@@ -10,6 +10,7 @@
 #include "game/levels/101-200/Level108/Level108Scene.h"
 #include "game/levels/101-200/Level109/Level109Scene.h"
 #include "game/levels/101-200/Level110/Level110Scene.h"
+#include "game/levels/101-200/Level111/Level111Scene.h"
 #include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
@@ -37,8 +38,10 @@
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
+#include "game/levels/101-200/Level146/Level146Scene.h"
 #include "game/levels/101-200/Level147/Level147Scene.h"
 #include "game/levels/101-200/Level148/Level148Scene.h"
+#include "game/levels/101-200/Level149/Level149Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
@@ -68,6 +71,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {108, &BuildLevel108Scene},
     {109, &BuildLevel109Scene},
     {110, &BuildLevel110Scene},
+    {111, &BuildLevel111Scene},
     {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
@@ -95,8 +99,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {143, &BuildLevel143Scene},
     {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
+    {146, &BuildLevel146Scene},
     {147, &BuildLevel147Scene},
     {148, &BuildLevel148Scene},
+    {149, &BuildLevel149Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
     {156, &BuildLevel156Scene},
