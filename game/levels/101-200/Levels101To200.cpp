@@ -52,6 +52,7 @@
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level167/Level167Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
+#include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -111,6 +112,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {166, &BuildLevel166Scene},
     {167, &BuildLevel167Scene},
     {169, &BuildLevel169Scene},
+    {170, &BuildLevel170Scene},
 };
 
 }  // namespace
