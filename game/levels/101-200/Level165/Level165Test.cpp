@@ -8,6 +8,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/DeviceState.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -28,6 +29,8 @@ constexpr int LEVEL_ID = 165;
 // The walls' angles as the scene lays them out.
 constexpr float WALL1_START = 18.0f;
 constexpr float WALL2_START = -18.0f;
+// The camera's half height: under it the ball is off the screen.
+constexpr float SCREEN_HALF_HEIGHT = 5.0f;
 
 // A phone held with this sideways reading, the rest of gravity out of its back.
 void Tilt(LevelHarness& harness, float sideways) {
@@ -75,29 +78,55 @@ bool RunUntilEnded(LevelHarness& harness, double seconds) {
     return TheComponent<Level165>().IsLevelEnded();
 }
 
+// Without its floor the box only lets the ball through: passing it wins all the same, and the
+// ball's leaving the play area afterwards is no failure.
 TEST(Level165Test, TurningTheUpperWallRightAndTheLowerWallLeftDropsTheBallIntoTheBox) {
-    LevelHarness harness(FlatFromTheStart());
-    ASSERT_TRUE(harness.LevelOpen());
-    harness.RunFor(0.5);
-    const glm::vec2 start = BallAt(harness);
-    EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START, 0.01f);
+    const struct {
+        const char* name;
+        bool floorless;
+    } cases[] = {{"into the box", false}, {"through a box without its floor", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelHarness harness(FlatFromTheStart());
+        ASSERT_TRUE(harness.LevelOpen());
+        if (c.floorless) {
+            harness.Get("BoxFloor").SetActive(false);
+        }
+        harness.RunFor(0.5);
+        const glm::vec2 start = BallAt(harness);
+        const Engine::Color ballColor = ColorOf(harness, "BallSprite");
+        const size_t switches = Plays("18_Switch_On");
+        const size_t whooshes = Plays("147_Move_Whoosh_Short");
+        const size_t bounces = Plays("14_Ball_Bounce");
+        EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START, 0.01f);
 
-    harness.Tap("Wall1");
-    Tilt(harness, 1.0f);
-    harness.RunFor(1.0);
-    EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START - 45.0f, 0.5f);
-    harness.Tap("Wall2");
-    Tilt(harness, -1.0f);
-    harness.RunFor(1.0);
-    EXPECT_NEAR(AngleOf(harness, "Wall2"), WALL2_START + 45.0f, 0.5f);
-    EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START - 45.0f, 0.5f) << "a wall let go keeps its angle";
-    EXPECT_EQ(Plays("18_Switch_On"), 2u);
-    EXPECT_NEAR(glm::length(BallAt(harness) - start), 0.0f, 1e-4f) << "the ball hangs until tapped";
+        harness.Tap("Wall1");
+        Tilt(harness, 1.0f);
+        harness.RunFor(1.0);
+        EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START - 45.0f, 0.5f);
+        harness.Tap("Wall2");
+        Tilt(harness, -1.0f);
+        harness.RunFor(1.0);
+        EXPECT_NEAR(AngleOf(harness, "Wall2"), WALL2_START + 45.0f, 0.5f);
+        EXPECT_NEAR(AngleOf(harness, "Wall1"), WALL1_START - 45.0f, 0.5f) << "a wall let go keeps its angle";
+        EXPECT_EQ(Plays("18_Switch_On") - switches, 2u);
+        EXPECT_NEAR(glm::length(BallAt(harness) - start), 0.0f, 1e-4f) << "the ball hangs until tapped";
 
-    harness.Tap("Ball");
-    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
-    EXPECT_EQ(Plays("147_Move_Whoosh_Short"), 1u);
-    EXPECT_GE(Plays("14_Ball_Bounce"), 2u) << "off both walls";
+        harness.Tap("Ball");
+        ASSERT_TRUE(RunUntilEnded(harness, 8.0));
+        EXPECT_EQ(Plays("147_Move_Whoosh_Short") - whooshes, 1u);
+        EXPECT_GE(Plays("14_Ball_Bounce") - bounces, 2u) << "off both walls";
+        // Still inside the win's delay.
+        harness.RunFor(1.5);
+        if (c.floorless) {
+            EXPECT_LT(BallAt(harness).y, -SCREEN_HALF_HEIGHT) << "fell through and off the screen";
+        } else {
+            EXPECT_GT(BallAt(harness).y, -SCREEN_HALF_HEIGHT) << "lies in the box";
+        }
+        EXPECT_EQ(ColorOf(harness, "BallSprite"), ballColor) << "no failure after the win";
+        EXPECT_TRUE(TheComponent<Level165>().IsLevelEnded());
+        EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+    }
 }
 
 TEST(Level165Test, TiltWithoutASelectedWallTurnsNothingAndASecondTapLetsTheWallGo) {
@@ -210,7 +239,12 @@ TEST(Level165Test, AFailedBallTurnsRedAndTheLevelSetsItselfUpAgain) {
         harness.RunFor(0.25);
         EXPECT_NEAR(ColorOf(harness, "BallSprite").r, level._failBallColor.r, 1e-3f);
         EXPECT_NEAR(ColorOf(harness, "BallSprite").g, level._failBallColor.g, 1e-3f);
-        harness.RunFor(0.5);
+        harness.RunFor(0.25);
+        const auto* burst = harness.Get("BallBurst").GetComponent<Engine::ParticleSystem>();
+        EXPECT_TRUE(burst->IsAlive()) << "the ball bursts as it fades";
+        const glm::vec3 burstAt = burst->GetTransform().Position();
+        EXPECT_NEAR(glm::length(glm::vec2(burstAt.x, burstAt.y) - BallAt(harness)), 0.0f, 1e-3f);
+        harness.RunFor(0.25);
         EXPECT_LT(ColorOf(harness, "BallSprite").a, 0.01f) << "faded out";
         EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 
