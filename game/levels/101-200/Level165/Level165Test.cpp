@@ -151,6 +151,11 @@ TEST(Level165Test, TiltWithoutASelectedWallTurnsNothingAndASecondTapLetsTheWallG
     Tilt(harness, -1.0f);
     harness.RunFor(1.0);
     EXPECT_NEAR(AngleOf(harness, "Wall1"), letGo, 0.01f);
+
+    // The wall is thin; a tap just beside it still takes it.
+    const glm::vec3 beside = harness.Get("Wall2").GetTransform().Position() + glm::vec3(0.0f, 0.3f, 0.0f);
+    harness.Tap(harness.ScreenPointOfWorld(beside));
+    EXPECT_EQ(level.ActiveWallIndex(), 1);
 }
 
 // Angle mode: the selected wall eases to its start angle less the sideways reading times 45 degrees,
