@@ -51,9 +51,11 @@
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level163/Level163Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
+#include "game/levels/101-200/Level165/Level165Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level167/Level167Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
+#include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -112,9 +114,11 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {162, &BuildLevel162Scene},
     {163, &BuildLevel163Scene},
     {164, &BuildLevel164Scene},
+    {165, &BuildLevel165Scene},
     {166, &BuildLevel166Scene},
     {167, &BuildLevel167Scene},
     {169, &BuildLevel169Scene},
+    {170, &BuildLevel170Scene},
 };
 
 }  // namespace
