@@ -41,6 +41,7 @@
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
+#include "game/levels/101-200/Level152/Level152Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
@@ -99,6 +100,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
+    {152, &BuildLevel152Scene},
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
