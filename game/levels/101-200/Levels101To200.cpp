@@ -43,6 +43,7 @@
 #include "game/levels/101-200/Level151/Level151Scene.h"
 #include "game/levels/101-200/Level152/Level152Scene.h"
 #include "game/levels/101-200/Level153/Level153Scene.h"
+#include "game/levels/101-200/Level154/Level154Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
@@ -103,6 +104,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {151, &BuildLevel151Scene},
     {152, &BuildLevel152Scene},
     {153, &BuildLevel153Scene},
+    {154, &BuildLevel154Scene},
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
