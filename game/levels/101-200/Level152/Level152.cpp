@@ -1,8 +1,12 @@
 #include "game/levels/101-200/Level152/Level152.h"
 
+#include <exception>
+
 #include <glm/geometric.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/Utilities/LogInfo.h"
+#include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +23,7 @@ namespace {
 
 // A triangle's weight sits low in its box, so it stands this far under the cell's centre.
 constexpr float TRIANGLE_DROP = 0.1f;
-constexpr float WIN_CALL_SECONDS = 0.6f;
+constexpr int WIN_CALL_MS = 600;
 
 void SetAlpha(Engine::SpriteRenderer* sprite, float alpha) {
     if (sprite != nullptr) {
@@ -319,9 +323,21 @@ void Level152::HandleWin() {
     for (const Shape& shape : shapes) {
         PlayRing(shape);
     }
-    _winCall = Engine::Tweens::DelayedCall(WIN_CALL_SECONDS, [this] {
-                   Win(winColorDuration, 2.0f);
-               }).SetTarget(*this);
+    WinAfterRingsAsync().Forget();
+}
+
+Engine::Task<> Level152::WinAfterRingsAsync() {
+    // Not awaited: a level closed during the wait must not be touched afterwards.
+    const Engine::Ref<Level152> self(this);
+    try {
+        co_await Engine::Delay(WIN_CALL_MS);
+        if (self) {
+            Win(winColorDuration, 2.0f);
+        }
+    } catch (const std::exception& error) {
+        Engine::Log::Error(
+            KerboStudio::Core::Utilities::LogInfo("Level152", "HandleWin", error.what()).ToString());
+    }
 }
 
 }  // namespace Plumwick::Levels

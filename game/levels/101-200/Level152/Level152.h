@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/async/Task.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class AnimationTrigger;
@@ -129,11 +129,11 @@ private:
     void ReturnShapeFromGrid(Shape& shape);
     void CheckWinCondition();
     void HandleWin();
+    Engine::Task<> WinAfterRingsAsync();
 
     bool _hasWon = false;
     bool _isShapeMoving = false;
     int _currentDraggingShape = NONE;
-    Engine::Tween _winCall;
 };
 
 }  // namespace Plumwick::Levels
