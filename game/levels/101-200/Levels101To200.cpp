@@ -44,6 +44,9 @@
 #include "game/levels/101-200/Level149/Level149Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
+#include "game/levels/101-200/Level152/Level152Scene.h"
+#include "game/levels/101-200/Level153/Level153Scene.h"
+#include "game/levels/101-200/Level154/Level154Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
@@ -107,6 +110,9 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {149, &BuildLevel149Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
+    {152, &BuildLevel152Scene},
+    {153, &BuildLevel153Scene},
+    {154, &BuildLevel154Scene},
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
