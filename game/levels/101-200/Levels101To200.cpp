@@ -13,6 +13,7 @@
 #include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
+#include "game/levels/101-200/Level115/Level115Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
 #include "game/levels/101-200/Level120/Level120Scene.h"
@@ -71,6 +72,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
+    {115, &BuildLevel115Scene},
     {116, &BuildLevel116Scene},
     {118, &BuildLevel118Scene},
     {120, &BuildLevel120Scene},
