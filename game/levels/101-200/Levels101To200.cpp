@@ -42,6 +42,7 @@
 #include "game/levels/101-200/Level148/Level148Scene.h"
 #include "game/levels/101-200/Level150/Level150Scene.h"
 #include "game/levels/101-200/Level151/Level151Scene.h"
+#include "game/levels/101-200/Level155/Level155Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
@@ -101,6 +102,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {148, &BuildLevel148Scene},
     {150, &BuildLevel150Scene},
     {151, &BuildLevel151Scene},
+    {155, &BuildLevel155Scene},
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
