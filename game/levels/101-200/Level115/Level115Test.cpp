@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/DeviceState.h"
@@ -12,6 +14,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/levels/101-200/Level115/Level115.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
@@ -97,6 +100,46 @@ TEST(Level115Test, LeaningBackAndForthWithinReachThenLevellingHoldsOutTheTimer) 
     EXPECT_GT(lowest, 0.01f);
     EXPECT_EQ(Plays(TICK), 11u) << "one tick for each of 10 down to 0";
     EXPECT_EQ(Plays(BREAK), 0u);
+}
+
+// What the level did from the frame its scene opened until it began.
+struct StartWatch {
+    double openedAt = -1.0;
+    double begunAt = -1.0;
+    bool waited = false;
+    bool movedWhileWaiting = false;
+};
+
+TEST(Level115Test, TheLevelBeginsTwoSecondsAfterItsSceneOpensAndHoldsTheLiquidTillThen) {
+    auto watch = std::make_shared<StartWatch>();
+    Engine::FrameLoop::HookId hook = 0;
+    // Leaning far back from the start: the box would fill at full speed if the level were running.
+    LevelHarness::Options options = HeldAt(-0.9f);
+    options.beforeBoot = [watch, &hook] {
+        hook = Engine::FrameLoop::AddHook(Engine::FrameStage::Tweens, [watch] {
+            const Level115* level = Engine::FindObjectOfType<Level115>();
+            if (level == nullptr || watch->begunAt >= 0.0) {
+                return;
+            }
+            const double now = Engine::Time::TimeSinceStart();
+            if (watch->openedAt < 0.0) {
+                watch->openedAt = now;
+            }
+            // Set from its construction until its start clears it.
+            if (!level->IsLevelActive()) {
+                watch->waited = true;
+                watch->movedWhileWaiting = watch->movedWhileWaiting || level->CurrentLiquidLevel() != 0.5f;
+            } else if (watch->waited) {
+                watch->begunAt = now;
+            }
+        });
+    };
+    LevelHarness harness(options);
+    Engine::FrameLoop::RemoveHook(hook);
+    ASSERT_TRUE(harness.LevelOpen());
+    ASSERT_GE(watch->begunAt, 0.0);
+    EXPECT_NEAR(watch->begunAt - watch->openedAt, 2.0, 0.04);
+    EXPECT_FALSE(watch->movedWhileWaiting);
 }
 
 class Level115Reach : public ::testing::TestWithParam<float> {};
