@@ -241,8 +241,12 @@ TEST(Level155Test, TheArcStopsTheBallAtItsEnd) {
     harness.RunFor(0.5);
     ASSERT_TRUE(RollToGap(harness, FLAT));
     harness.Tap("ActionButton");
+    ASSERT_TRUE(LevelOf().IsTransitioning());
+    harness.Tap("ActionButton");
+    ASSERT_TRUE(LevelOf().IsTransitioning()) << "tapped again while it drops";
     ASSERT_TRUE(RunUntil(
         harness, [] { return LevelOf().RingIndex() == 1 && !LevelOf().IsTransitioning(); }, 1.0));
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WHOOSH).size(), 1u) << "the tap during the drop is ignored";
     const Ring& arc = LevelOf()._rings[1];
     ASSERT_TRUE(arc.IsArc());
     // Lean to the left and away: the ball at the bottom rolls clockwise up the left side to the end.
