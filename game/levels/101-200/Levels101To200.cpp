@@ -14,6 +14,7 @@
 #include "game/levels/101-200/Level112/Level112Scene.h"
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
+#include "game/levels/101-200/Level115/Level115Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
 #include "game/levels/101-200/Level120/Level120Scene.h"
@@ -47,6 +48,7 @@
 #include "game/levels/101-200/Level152/Level152Scene.h"
 #include "game/levels/101-200/Level153/Level153Scene.h"
 #include "game/levels/101-200/Level154/Level154Scene.h"
+#include "game/levels/101-200/Level155/Level155Scene.h"
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
@@ -80,6 +82,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {112, &BuildLevel112Scene},
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
+    {115, &BuildLevel115Scene},
     {116, &BuildLevel116Scene},
     {118, &BuildLevel118Scene},
     {120, &BuildLevel120Scene},
@@ -113,6 +116,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {152, &BuildLevel152Scene},
     {153, &BuildLevel153Scene},
     {154, &BuildLevel154Scene},
+    {155, &BuildLevel155Scene},
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
