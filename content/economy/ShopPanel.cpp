@@ -226,7 +226,7 @@ void BuildFreeCoinsRow(Engine::Transform& parent) {
     RectTransform& watch =
         ShellUi::Anchored("RewardedAdButton", row.GetTransform(), {1.0f, 0.5f}, {-INSET, 0.0f}, PRICE_BUTTON);
     ScalableButton& button =
-        ShellUi::AddButton(watch, Colors::PRIMARY, "\xE2\x96\xB6 +900", Sizes::BODY - 4.0f);
+        ShellUi::AddButton(watch, Colors::PRIMARY, "+", Sizes::BODY - 4.0f);
     RewardedAdButton& rewarded = watch.GetSceneObject().AddComponent<RewardedAdButton>();
     rewarded.rewardedButton = &button;
     rewarded.rewardAmountText =

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "game/ads/LocalMaxSdk.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/LevelStartedEvent.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/shell/Events/RewardedAdWatchedEvent.h"
@@ -44,6 +49,8 @@ struct PayoutCase {
     // Both networks fail to put the advertisement on screen.
     bool displayFails;
     RewardedAdButtonPlace place;
+    // Pressed while a level runs (the shop opened from inside it).
+    bool insideLevel;
     bool pays;
     const char* watchedPlace;
 };
@@ -73,6 +80,7 @@ protected:
         ContentStartUpFixture::TearDown();
         ResetAds();
         Plumwick::Analytics::FirebaseEventManager::ResetForTests();
+        Plumwick::Levels::LevelParametersCalculator::ResetForTests();
     }
     static void ResetAds() {
         Plumwick::Ads::AdManager::ResetForTests();
@@ -81,7 +89,12 @@ protected:
         LocalAdMobSdk::Instance().ResetForTests();
     }
 
-    void Boot(const AdScript& script) {
+    // `remoteConfig`: the remote overrides of this install, if any.
+    void Boot(const AdScript& script, const std::string& remoteConfig = "") {
+        if (!remoteConfig.empty()) {
+            std::ofstream(DataFile(Plumwick::Analytics::FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME))
+                << remoteConfig;
+        }
         LocalMaxSdk::Instance().Scripts().SetDefault(script);
         LocalAdMobSdk::Instance().Scripts().SetDefault(script);
         Start();
@@ -142,6 +155,9 @@ TEST_P(RewardedAdButtonTest, PaysTheRewardAmountOnlyForAWatchedAdvertisement) {
     Boot(script);
     RewardedAdButton* button = OpenButtonAt(c.place);
     ASSERT_NE(button, nullptr);
+    if (c.insideLevel) {
+        Plumwick::GameEvents::GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::LevelStartedEvent(12));
+    }
     const int coinsBefore = Services().DataManager()->CoinCount();
     const int32_t levelNo = Services().LevelManager()->CurrentLevelId();
 
@@ -177,14 +193,61 @@ TEST_P(RewardedAdButtonTest, PaysTheRewardAmountOnlyForAWatchedAdvertisement) {
 INSTANTIATE_TEST_SUITE_P(
     Results, RewardedAdButtonTest,
     ::testing::Values(PayoutCase{"RewardedInTheShop", RewardTiming::WhileShown, false,
-                                 RewardedAdButtonPlace::Shop, true, "home_shop"},
+                                 RewardedAdButtonPlace::Shop, false, true, "home_shop"},
                       PayoutCase{"RewardedInTheLeaveTheShopOffer", RewardTiming::WhileShown, false,
-                                 RewardedAdButtonPlace::ShopReturn, true, "home_return"},
+                                 RewardedAdButtonPlace::ShopReturn, false, true, "home_return"},
+                      PayoutCase{"RewardedInTheShopOfALevel", RewardTiming::WhileShown, false,
+                                 RewardedAdButtonPlace::Shop, true, true, "gameplay_shop"},
+                      PayoutCase{"RewardedInTheLeaveTheShopOfferOfALevel", RewardTiming::WhileShown, false,
+                                 RewardedAdButtonPlace::ShopReturn, true, true, "gameplay_shop_return"},
                       PayoutCase{"ClosedBeforeTheReward", RewardTiming::Never, false,
-                                 RewardedAdButtonPlace::Shop, false, ""},
+                                 RewardedAdButtonPlace::Shop, false, false, ""},
                       PayoutCase{"NeitherNetworkDisplaysIt", RewardTiming::WhileShown, true,
-                                 RewardedAdButtonPlace::Shop, false, ""}),
+                                 RewardedAdButtonPlace::Shop, false, false, ""}),
     [](const ::testing::TestParamInfo<PayoutCase>& info) { return std::string(info.param.what); });
+
+class RewardedAdButtonResultTest : public RewardedAdButtonTest {};
+
+TEST_F(RewardedAdButtonResultTest, OnlyTheRewardedResultOfTheSixPaysAndAnnounces) {
+    using Plumwick::Ads::RewardedAdResult;
+    Boot(AdScript{});
+    struct Case {
+        RewardedAdResult result;
+        bool pays;
+    };
+    const Case cases[] = {
+        {RewardedAdResult::NotInitialized, false}, {RewardedAdResult::NotLoaded, false},
+        {RewardedAdResult::Cancelled, false},      {RewardedAdResult::FailedToDisplay, false},
+        {RewardedAdResult::FailedToLoad, false},   {RewardedAdResult::Rewarded, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Plumwick::Ads::RewardedAdResultName(c.result));
+        const int coinsBefore = Services().DataManager()->CoinCount();
+        const size_t eventsBefore = RewardedEvents().size();
+        const int watchedBefore = _heard.buttonWatched;
+        RewardedAdButton::OnRewardedAdCompleted(c.result, RewardedAdButtonPlace::Shop);
+        Settle();
+        EXPECT_EQ(Services().DataManager()->CoinCount() - coinsBefore, c.pays ? 900 : 0);
+        EXPECT_EQ(RewardedEvents().size() - eventsBefore, c.pays ? 1u : 0u);
+        EXPECT_EQ(_heard.buttonWatched - watchedBefore, c.pays ? 1 : 0);
+        EXPECT_EQ(_heard.watchedEvents.size(), c.pays ? 1u : 0u);
+    }
+}
+
+TEST_F(RewardedAdButtonResultTest, TheLabelAndThePayoutFollowTheRemoteRewardAmount) {
+    AdScript script;
+    Boot(script, R"({"rewarded_token_amount_android": 1500})");
+    for (const RewardedAdButtonPlace place : {RewardedAdButtonPlace::Shop, RewardedAdButtonPlace::ShopReturn}) {
+        RewardedAdButton* button = OpenButtonAt(place);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->rewardAmountText.Get(), nullptr);
+        EXPECT_EQ(button->rewardAmountText->Text(), "+1500");
+    }
+    const int coinsBefore = Services().DataManager()->CoinCount();
+    RewardedAdButton::OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult::Rewarded, RewardedAdButtonPlace::Shop);
+    Settle();
+    EXPECT_EQ(Services().DataManager()->CoinCount(), coinsBefore + 1500);
+}
 
 TEST(RewardedAdButtonWatchedPlaceTest, NamesWhereTheButtonSatAndWhetherALevelWasRunning) {
     struct Case {
