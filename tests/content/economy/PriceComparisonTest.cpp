@@ -9,6 +9,7 @@
 
 #include "engine/content/CultureInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UIText.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/economy/IAPCell.h"
@@ -39,7 +40,8 @@ constexpr const char* HIDDEN = "(hidden)";
 LocalStore::Storefront Priced(const std::vector<std::pair<std::string, std::string>>& prices) {
     LocalStore::Storefront front{"en-US", "USD", "$", true, {}};
     for (const auto& [shortName, price] : prices) {
-        front.listings.push_back({PREFIX + shortName, ProductType::Consumable, *Engine::Decimal::Parse(price)});
+        front.listings.push_back(
+            {PREFIX + shortName, ProductType::Consumable, *Engine::Decimal::Parse(price)});
     }
     return front;
 }
@@ -84,14 +86,16 @@ protected:
     }
 
     // An inactive object with the pack data of every example product and a label.
-    Engine::SceneObject& Host(Engine::Ref<Plumwick::IAPPackDataProvider>& packs, Engine::Ref<Engine::UIText>& label) {
+    Engine::SceneObject& Host(Engine::Ref<Plumwick::IAPPackDataProvider>& packs,
+                              Engine::Ref<Engine::UIText>& label) {
         Engine::SceneObject& object = Engine::SceneObject::Create("Comparison");
         object.SetActive(false);
         auto& prices = object.AddComponent<Plumwick::IAPPriceProvider>();
         auto& provider = object.AddComponent<Plumwick::IAPPackDataProvider>();
         provider.priceProviderBehaviour = &prices;
         for (const char* shortName : {"pack2", "pack3", "fpo2", "removeads", "removeadsbundle"}) {
-            provider.entries.push_back({PREFIX + shortName, IapController::Instance().FindCatalogItem(PREFIX + shortName)});
+            provider.entries.push_back(
+                {PREFIX + shortName, IapController::Instance().FindCatalogItem(PREFIX + shortName)});
         }
         packs = &provider;
         Engine::SceneObject& text = Engine::SceneObject::Create("Label");
@@ -100,7 +104,8 @@ protected:
         return object;
     }
 
-    IAPOldPriceCalculator& OldPrice(Engine::SceneObject& host, const Engine::Ref<Plumwick::IAPPackDataProvider>& packs,
+    IAPOldPriceCalculator& OldPrice(Engine::SceneObject& host,
+                                    const Engine::Ref<Plumwick::IAPPackDataProvider>& packs,
                                     const Engine::Ref<Engine::UIText>& label, OldType type, const char* base,
                                     const char* bundle) {
         auto& calculator = host.AddComponent<IAPOldPriceCalculator>();
@@ -115,8 +120,8 @@ protected:
 
     IAPBundleEconomyComparer& Sentence(Engine::SceneObject& host,
                                        const Engine::Ref<Plumwick::IAPPackDataProvider>& packs,
-                                       const Engine::Ref<Engine::UIText>& label, BundleType type, const char* base,
-                                       const char* bundle) {
+                                       const Engine::Ref<Engine::UIText>& label, BundleType type,
+                                       const char* base, const char* bundle) {
         auto& comparer = host.AddComponent<IAPBundleEconomyComparer>();
         comparer.dataProvider = packs;
         comparer.comparisonType = type;
@@ -142,8 +147,8 @@ protected:
         const std::string p = std::to_string(packs);
         const std::string pct = std::to_string(percent);
         if (Comma()) {
-            return p + " Pakete kosten " + Money(separate) + ", dieses Bündel " + Money(bundle) + ": " + pct + " % " +
-                   adjective;
+            return p + " Pakete kosten " + Money(separate) + ", dieses Bündel " + Money(bundle) + ": " + pct +
+                   " % " + adjective;
         }
         return p + " packs cost " + separate + ", this bundle " + bundle + ": " + pct + "% " + adjective;
     }
@@ -176,14 +181,14 @@ TEST_P(PriceComparisonTest, OldPriceAndSavingSentenceFollowTheSeparatePacksInThe
         Engine::Ref<Plumwick::IAPPackDataProvider> packs;
         Engine::Ref<Engine::UIText> oldLabel;
         Engine::SceneObject& host = Host(packs, oldLabel);
-        OldPrice(host, packs, oldLabel, c.withRemoveAds ? OldType::CoinPlusRemoveAds : OldType::CoinOnly, c.base,
-                 c.bundle);
+        OldPrice(host, packs, oldLabel, c.withRemoveAds ? OldType::CoinPlusRemoveAds : OldType::CoinOnly,
+                 c.base, c.bundle);
         Engine::Ref<Engine::UIText> sentence;
         Engine::SceneObject& sentenceObject = Engine::SceneObject::Create("Sentence");
         sentenceObject.GetTransform().SetParent(&host.GetTransform());
         sentence = &sentenceObject.AddComponent<Engine::UIText>();
-        Sentence(host, packs, sentence, c.withRemoveAds ? BundleType::CoinPlusRemoveAds : BundleType::CoinOnly,
-                 c.base, c.bundle);
+        Sentence(host, packs, sentence,
+                 c.withRemoveAds ? BundleType::CoinPlusRemoveAds : BundleType::CoinOnly, c.base, c.bundle);
         host.SetActive(true);
         Settle();
         EXPECT_EQ(Shown(oldLabel), Money(c.oldPrice));
@@ -207,7 +212,8 @@ TEST_P(PriceComparisonTest, BeforeThePricesArriveTheTextsShowPlaceholdersAndTheS
     host.SetActive(true);
     Settle();
 
-    const std::string unknown = Comma() ? "? Pakete kosten ?, dieses Bündel ?: ? % ?" : "? packs cost ?, this bundle ?: ?% ?";
+    const std::string unknown =
+        Comma() ? "? Pakete kosten ?, dieses Bündel ?: ? % ?" : "? packs cost ?, this bundle ?: ?% ?";
     EXPECT_EQ(Shown(oldLabel), "-");
     EXPECT_EQ(Shown(sentence), unknown);
 
@@ -241,8 +247,10 @@ TEST_P(PriceComparisonTest, ValuePercentageShowsOnlyWhenCellBGivesMoreCoinsPerUn
         const auto cell = [&](const char* shortName) {
             Engine::SceneObject& object = Engine::SceneObject::Create(shortName);
             object.GetTransform().SetParent(&host.GetTransform());
-            auto& handler = object.AddComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler>();
-            handler._iapCatalogItemInfoAndroid = IapController::Instance().FindCatalogItem(PREFIX + shortName);
+            auto& handler =
+                object.AddComponent<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler>();
+            handler._iapCatalogItemInfoAndroid =
+                IapController::Instance().FindCatalogItem(PREFIX + shortName);
             auto& filled = object.AddComponent<Plumwick::IAPCell>();
             filled.iapButtonHandler = &handler;
             return Engine::Ref<Plumwick::IAPCell>(&filled);
@@ -256,9 +264,10 @@ TEST_P(PriceComparisonTest, ValuePercentageShowsOnlyWhenCellBGivesMoreCoinsPerUn
         comparer.resultLabel = &text.AddComponent<Engine::UIText>();
         host.SetActive(true);
         Settle();
-        const std::string expected =
-            c.percent == nullptr ? HIDDEN : (Comma() ? std::string(c.percent) + " % mehr Münzen"
-                                                     : std::string(c.percent) + "% more coins");
+        const std::string expected = c.percent == nullptr
+                                         ? HIDDEN
+                                         : (Comma() ? std::string(c.percent) + " % mehr Münzen"
+                                                    : std::string(c.percent) + "% more coins");
         EXPECT_EQ(Shown(comparer.resultLabel), expected);
         Engine::Destroy(host);
         Settle(1);
