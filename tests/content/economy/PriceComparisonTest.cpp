@@ -263,6 +263,9 @@ TEST_P(PriceComparisonTest, ValuePercentageShowsOnlyWhenCellBGivesMoreCoinsPerUn
         text.GetTransform().SetParent(&host.GetTransform());
         comparer.resultLabel = &text.AddComponent<Engine::UIText>();
         host.SetActive(true);
+        // As the shop's refresh does for every cell it holds.
+        comparer.cellA->Initialize();
+        comparer.cellB->Initialize();
         Settle();
         const std::string expected = c.percent == nullptr
                                          ? HIDDEN
