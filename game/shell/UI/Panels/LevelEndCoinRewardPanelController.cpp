@@ -48,7 +48,7 @@ void LevelEndCoinRewardPanelController::BuildTemplate(Engine::SceneObject& root)
     // The balance under the reward, counting up as it lands.
     Engine::RectTransform& counter =
         ShellUi::Anchored("CoinCounter", card, {0.5f, 0.0f}, {0.0f, 70.0f}, {420.0f, 90.0f});
-    ShellUi::AddImage(counter, ShellUi::Colors::COIN, false).SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddImage(counter, ShellUi::Colors::COIN, false).SetSprite(ShellUi::RoundedSprite());
     Engine::UIText& balance = ShellUi::AddLabel(ShellUi::Stretched("Amount", counter.GetTransform()), "0",
                                                 ShellUi::Sizes::BODY + 4.0f);
     CoinPanel& coinPanel = counter.GetSceneObject().AddComponent<CoinPanel>();
