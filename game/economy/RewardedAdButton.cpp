@@ -70,7 +70,8 @@ void RewardedAdButton::RewardedButtonClicked() {
         "");
 }
 
-void RewardedAdButton::OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult result, RewardedAdButtonPlace place) {
+void RewardedAdButton::OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult result,
+                                             RewardedAdButtonPlace place) {
     if (result == Plumwick::Ads::RewardedAdResult::Rewarded) {
         PayOutAsync(place).Forget();
     }

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/Formatters.h"
 #include "engine/math/Decimal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIText.h"
-#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 

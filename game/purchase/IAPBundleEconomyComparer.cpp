@@ -91,10 +91,10 @@ Engine::Task<> IAPBundleEconomyComparer::Refresh() {
     IAPPackData removeAds;
     const bool read = TryGetRequiredPackData(basePack, bundle, removeAds);
     const Engine::Decimal zero(0);
-    const bool incomplete =
-        !read || basePack.CoinAmount <= 0 || basePack.LocalizedPrice <= zero || bundle.CoinAmount <= 0 ||
-        bundle.LocalizedPrice <= zero ||
-        (withRemoveAds && (removeAds.LocalizedPrice <= zero || !removeAds.HasRemoveAds || !bundle.HasRemoveAds));
+    const bool incomplete = !read || basePack.CoinAmount <= 0 || basePack.LocalizedPrice <= zero ||
+                            bundle.CoinAmount <= 0 || bundle.LocalizedPrice <= zero ||
+                            (withRemoveAds && (removeAds.LocalizedPrice <= zero || !removeAds.HasRemoveAds ||
+                                               !bundle.HasRemoveAds));
     if (incomplete) {
         const Engine::Ref<IAPBundleEconomyComparer> self(this);
         co_await SetResultSafeAsync(Arguments(5, UNKNOWN), version);
@@ -109,12 +109,13 @@ Engine::Task<> IAPBundleEconomyComparer::Refresh() {
         separatePrice += removeAds.LocalizedPrice;
     }
     const Engine::Decimal saving = separatePrice <= zero ? zero
-                                                         : (separatePrice - bundle.LocalizedPrice) / separatePrice *
-                                                               Engine::Decimal(100);
+                                                         : (separatePrice - bundle.LocalizedPrice) /
+                                                               separatePrice * Engine::Decimal(100);
     const int64_t percent = ShopTexts::RoundToInteger(saving.IsNegative() ? -saving : saving);
-    co_await SetResultSafeAsync({std::to_string(packs), std::to_string(percent), saving >= zero ? CHEAPER : DEARER,
-                                 ShopTexts::Price(separatePrice), ShopTexts::Price(bundle.LocalizedPrice)},
-                                version);
+    co_await SetResultSafeAsync(
+        {std::to_string(packs), std::to_string(percent), saving >= zero ? CHEAPER : DEARER,
+         ShopTexts::Price(separatePrice), ShopTexts::Price(bundle.LocalizedPrice)},
+        version);
 }
 
 bool IAPBundleEconomyComparer::TryGetRequiredPackData(IAPPackData& basePack, IAPPackData& bundle,
@@ -202,7 +203,8 @@ Engine::Task<> IAPBundleEconomyComparer::EnsureTemplateLoadedAsync(int version) 
 
 std::string IAPBundleEconomyComparer::FormatTemplate(const Arguments& arguments) const {
     try {
-        return Engine::SmartFormat::Format(*ShopTexts::Culture(), _cachedTemplate, FormatArguments(arguments));
+        return Engine::SmartFormat::Format(*ShopTexts::Culture(), _cachedTemplate,
+                                           FormatArguments(arguments));
     } catch (const std::exception&) {
         return {};
     }

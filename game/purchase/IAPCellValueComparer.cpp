@@ -71,7 +71,8 @@ Engine::Task<> IAPCellValueComparer::Refresh() {
     int coinsB = 0;
     Engine::Decimal priceA;
     Engine::Decimal priceB;
-    if (!TryGetCoinAndPrice(cellA.Get(), coinsA, priceA) || !TryGetCoinAndPrice(cellB.Get(), coinsB, priceB)) {
+    if (!TryGetCoinAndPrice(cellA.Get(), coinsA, priceA) ||
+        !TryGetCoinAndPrice(cellB.Get(), coinsB, priceB)) {
         SetResultVisible(false);
         co_return;
     }

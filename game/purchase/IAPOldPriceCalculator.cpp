@@ -25,8 +25,8 @@ void IAPOldPriceCalculator::Refresh() {
         SetText(MISSING);
         return;
     }
-    Engine::Decimal oldPrice =
-        Engine::Decimal(ShopTexts::PackCount(bundle.CoinAmount, basePack.CoinAmount)) * basePack.LocalizedPrice;
+    Engine::Decimal oldPrice = Engine::Decimal(ShopTexts::PackCount(bundle.CoinAmount, basePack.CoinAmount)) *
+                               basePack.LocalizedPrice;
     if (calculationType == OldPriceCalculationType::CoinPlusRemoveAds) {
         if (removeAds.LocalizedPrice <= Engine::Decimal(0)) {
             SetText(MISSING);
