@@ -11,11 +11,13 @@
 #include "engine/ui/UiParticleEmitter.h"
 #include "game/economy/CoinPanel.h"
 #include "game/economy/EconomyManager.h"
+#include "game/levels/framework/LevelBase.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/LevelHarness.h"
 
 namespace {
 
@@ -145,6 +147,45 @@ TEST_F(LevelEndCoinRewardPanelTest, AFailedPayoutStillGivesInputBackClosesAndLog
     EXPECT_FALSE(_panel->hasReward);
     EXPECT_EQ(log.Count("LevelEndCoinRewardPanelController"), 1u);
     EXPECT_TRUE(log.Contains("achievement rule broke"));
+}
+
+}  // namespace
+
+namespace {
+
+// The level flow's own success path: every few levels a solved level pays through the panel.
+TEST(LevelEndCoinRewardFlowTest, ASolvedLevelPaysItsRewardThroughThePanelOnlyOnRewardLevels) {
+    struct Case {
+        int32_t levelId;
+        int reward;
+    };
+    // The built-in reward: 20 coins from level 5 on, every third level.
+    for (const Case& c : {Case{5, 20}, Case{6, 0}}) {
+        SCOPED_TRACE(c.levelId);
+        Plumwick::Testing::LevelHarness harness(Plumwick::Testing::LevelHarness::Level(c.levelId));
+        ASSERT_TRUE(harness.LevelOpen());
+        Plumwick::GameServices& services = *Plumwick::GameServices::Instance();
+        const int before = services.DataManager()->CoinCount();
+        int shown = 0;
+        const Engine::EventToken token = KerboStudio::Core::UI::UIControllerBase::VisibilityChanged.Subscribe(
+            [&](KerboStudio::Core::UI::UIControllerBase& controller) {
+                shown += dynamic_cast<LevelEndCoinRewardPanelController*>(&controller) != nullptr &&
+                                 controller.IsVisible()
+                             ? 1
+                             : 0;
+            });
+        Engine::FindObjectOfType<Plumwick::Levels::LevelBase>()->TestWin();
+        harness.RunFor(6.0);
+        KerboStudio::Core::UI::UIControllerBase::VisibilityChanged.Unsubscribe(token);
+        EXPECT_EQ(services.DataManager()->CoinCount(), before + c.reward);
+        EXPECT_EQ(shown, c.reward > 0 ? 1 : 0);
+        if (c.reward > 0) {
+            const LevelEndCoinRewardPanelController* panel =
+                Engine::FindObjectOfType<LevelEndCoinRewardPanelController>(true);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_FALSE(panel->IsVisible()) << "closed again";
+        }
+    }
 }
 
 }  // namespace
