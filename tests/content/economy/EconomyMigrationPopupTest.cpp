@@ -10,6 +10,8 @@
 #include "engine/ui/UiParticleEmitter.h"
 #include "game/economy/EconomyManager.h"
 #include "game/shell/Managers/DataManager.h"
+#include "game/shell/SaveData/SaveManagerService.h"
+#include "game/shell/SaveData/WalletSaveData.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
@@ -47,17 +49,35 @@ protected:
     EconomyMigrationPopupController* _popup = nullptr;
 };
 
-TEST_F(EconomyMigrationPopupTest, AClaimThatGrantsNothingClosesAfterASecondWithoutParticles) {
-    const int before = Services().DataManager()->CoinCount();
-    _popup->claimButton->onClick.Invoke();
-    EXPECT_FALSE(_popup->claimButton->Interactable());
-    StepUntil([] { return false; }, FRAMES_PER_SECOND / 2);
-    EXPECT_TRUE(_popup->IsVisible()) << "half of the second after the claim";
-    EXPECT_TRUE(StepUntil([this] { return !_popup->IsVisible(); }, FRAMES_PER_SECOND));
-    Settle();
-    EXPECT_FALSE(OnStack());
-    EXPECT_FALSE(_popup->coinParticleEmitter->IsPlaying());
-    EXPECT_EQ(Services().DataManager()->CoinCount(), before);
+TEST_F(EconomyMigrationPopupTest, AClaimClosesAfterASecondWithParticlesOnlyWhenCoinsCame) {
+    struct Case {
+        const char* what;
+        // A migration reward waits in the wallet (this game never sets one, old installs might).
+        bool pending;
+        int granted;
+    };
+    const Case cases[] = {
+        {"nothing pending", false, 0},
+        {"reward pending", true, Plumwick::Economy::EconomyManager::ECONOMY_MIGRATION_UPDATE_REWARD_AMOUNT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Services().SaveManagerService()->GetWalletSaveData()->DataContainer().IsEconomyMigrationPopupPending =
+            c.pending;
+        if (!_popup->IsVisible()) {
+            Await(_popup->ShowAsync());
+        }
+        const int before = Services().DataManager()->CoinCount();
+        _popup->claimButton->onClick.Invoke();
+        EXPECT_FALSE(_popup->claimButton->Interactable());
+        StepUntil([] { return false; }, FRAMES_PER_SECOND / 2);
+        EXPECT_TRUE(_popup->IsVisible()) << "half of the second after the claim";
+        EXPECT_EQ(_popup->coinParticleEmitter->IsPlaying(), c.granted > 0);
+        EXPECT_TRUE(StepUntil([this] { return !_popup->IsVisible(); }, FRAMES_PER_SECOND));
+        Settle();
+        EXPECT_FALSE(OnStack());
+        EXPECT_EQ(Services().DataManager()->CoinCount(), before + c.granted);
+        _popup->coinParticleEmitter->Stop();
+    }
 }
 
 TEST_F(EconomyMigrationPopupTest, ASecondQuickPressIsIgnoredUntilTheNextShow) {
