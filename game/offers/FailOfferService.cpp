@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
@@ -27,6 +28,21 @@ void FailOfferService::ResetForLevel(int32_t levelNo) {
     s_levelStartRealtime = Engine::Time::RealtimeSinceStartup();
     s_failOfferShownThisLevel = false;
     s_failOfferClaimedThisLevel = false;
+}
+
+void FailOfferService::SetPendingClaim(FailOfferType type, std::string productId) {
+    s_isPurchasePending = true;
+    s_pendingOfferType = type;
+    s_pendingProductId = std::move(productId);
+}
+
+bool FailOfferService::IsPurchasePendingFor(std::string_view productId) {
+    return s_isPurchasePending && (s_pendingProductId.empty() || s_pendingProductId == productId);
+}
+
+void FailOfferService::ClearPendingClaim() {
+    s_isPurchasePending = false;
+    s_pendingProductId.clear();
 }
 
 void FailOfferService::ResetTimer() {
@@ -113,6 +129,7 @@ void FailOfferService::ResetForTests() {
     s_levelStartRealtime = 0;
     s_isPurchasePending = false;
     s_pendingOfferType = FailOfferType::FreeHint;
+    s_pendingProductId.clear();
     FailOfferConfigProvider::ResetForTests();
 }
 
