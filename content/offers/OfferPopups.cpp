@@ -188,8 +188,8 @@ Engine::UIText& TimerRow(RectTransform& card, float bottom) {
 
 // The fail offer's views: a card to swipe up, centred over a dimmed level (popup) or at the
 // screen's foot over the level in play (banner).
-void BuildFailOfferView(SceneObject& root, bool freeHint, bool banner) {
-    RectTransform& rootRect = TemplateRoot(root, banner ? "FailOfferBanner" : "FailOfferPopup");
+void BuildFailOfferView(SceneObject& root, const char* name, bool freeHint, bool banner) {
+    RectTransform& rootRect = TemplateRoot(root, name);
     FailOfferView& view = root.AddComponent<FailOfferView>();
     const glm::vec2 size = banner ? BANNER_CARD : CENTRE_CARD;
     RectTransform& swipeArea = banner ? ShellUi::Anchored("SwipeArea", rootRect.GetTransform(), {0.5f, 0.0f},
@@ -257,9 +257,9 @@ void BuildFailOfferCountdownScreen(SceneObject& root) {
 
 // A flash-pack card: the two paid packs sell through their product row; the welcome pack is claimed
 // by a press anywhere on it.
-void BuildFlashPackCard(SceneObject& root, int variation) {
+void BuildFlashPackCard(SceneObject& root, const char* name, int variation) {
     const bool welcome = variation == FlashPackOfferPopupController::WELCOME_PACK_VARIATION;
-    root.SetName(welcome ? "WelcomePackCard" : "FlashPackCard");
+    root.SetName(name);
     RectTransform& card = root.AddComponent<RectTransform>();
     card.SetSizeDelta(CENTRE_CARD);
     ShellUi::AddRoundedImage(card, Colors::CARD, true);
@@ -321,8 +321,8 @@ EndOfferParts BuildEndOfferParts(RectTransform& root, const char* titleKey, bool
     return parts;
 }
 
-void BuildLevelEndView(SceneObject& root, bool adsPack, bool bottom) {
-    RectTransform& rootRect = TemplateRoot(root, "LevelEndOffer");
+void BuildLevelEndView(SceneObject& root, const char* name, bool adsPack, bool bottom) {
+    RectTransform& rootRect = TemplateRoot(root, name);
     LevelEndOfferView& view = root.AddComponent<LevelEndOfferView>();
     const EndOfferParts parts =
         BuildEndOfferParts(rootRect, "Offer_LevelEndTitle", adsPack, bottom, nullptr, "pack6");
@@ -334,8 +334,8 @@ void BuildLevelEndView(SceneObject& root, bool adsPack, bool bottom) {
     view.hideAnimationTrigger = &ScaleTrigger(parts.card.rect->GetSceneObject(), 0.8f, 0.15f, false);
 }
 
-void BuildMilestoneView(SceneObject& root, bool adsPack, bool bottom) {
-    RectTransform& rootRect = TemplateRoot(root, "MilestoneOffer");
+void BuildMilestoneView(SceneObject& root, const char* name, bool adsPack, bool bottom) {
+    RectTransform& rootRect = TemplateRoot(root, name);
     MilestoneOfferView& view = root.AddComponent<MilestoneOfferView>();
     const EndOfferParts parts =
         BuildEndOfferParts(rootRect, "Offer_MilestoneTitle", adsPack, bottom, "Shop_Milestone", "pack5");
@@ -374,27 +374,31 @@ void OfferPopups::Register() {
         // FreeHint popup, FreeHint banner, FreeSkip popup, FreeSkip banner.
         const bool freeHint = i < 2;
         const bool banner = i % 2 == 1;
-        RegisterOnce(FAIL_OFFER_KEYS[i],
-                     [freeHint, banner](SceneObject& root) { BuildFailOfferView(root, freeHint, banner); });
+        RegisterOnce(FAIL_OFFER_KEYS[i], [key = FAIL_OFFER_KEYS[i], freeHint, banner](SceneObject& root) {
+            BuildFailOfferView(root, key, freeHint, banner);
+        });
     }
     for (size_t i = 0; i < FLASH_PACK_KEYS.size(); ++i) {
         const int variation = static_cast<int>(i);
-        RegisterOnce(FLASH_PACK_KEYS[i],
-                     [variation](SceneObject& root) { BuildFlashPackCard(root, variation); });
+        RegisterOnce(FLASH_PACK_KEYS[i], [key = FLASH_PACK_KEYS[i], variation](SceneObject& root) {
+            BuildFlashPackCard(root, key, variation);
+        });
     }
     for (size_t i = 0; i < LEVEL_END_KEYS.size(); ++i) {
         // AdsPack centre, AdsPack bottom, CoinPack centre, CoinPack bottom.
         const bool adsPack = i < 2;
         const bool bottom = i % 2 == 1;
-        RegisterOnce(LEVEL_END_KEYS[i],
-                     [adsPack, bottom](SceneObject& root) { BuildLevelEndView(root, adsPack, bottom); });
+        RegisterOnce(LEVEL_END_KEYS[i], [key = LEVEL_END_KEYS[i], adsPack, bottom](SceneObject& root) {
+            BuildLevelEndView(root, key, adsPack, bottom);
+        });
     }
     for (size_t i = 0; i < MILESTONE_KEYS.size(); ++i) {
         // AdsPack centre, CoinPack centre, AdsPack bottom, CoinPack bottom.
         const bool adsPack = i % 2 == 0;
         const bool bottom = i >= 2;
-        RegisterOnce(MILESTONE_KEYS[i],
-                     [adsPack, bottom](SceneObject& root) { BuildMilestoneView(root, adsPack, bottom); });
+        RegisterOnce(MILESTONE_KEYS[i], [key = MILESTONE_KEYS[i], adsPack, bottom](SceneObject& root) {
+            BuildMilestoneView(root, key, adsPack, bottom);
+        });
     }
 }
 

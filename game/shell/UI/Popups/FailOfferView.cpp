@@ -58,6 +58,10 @@ void FailOfferView::OnClaimClicked() {
     if (_isClosing) {
         return;
     }
+    // The claim button buys the product too: a second press must not buy it again.
+    if (Engine::Button* claim = claimButton.Get()) {
+        claim->SetInteractable(false);
+    }
     RaiseClickSound();
     if (_onClaim) {
         _onClaim();
