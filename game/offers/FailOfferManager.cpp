@@ -271,75 +271,71 @@ Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken p
 
 Engine::Task<> FailOfferManager::ShowPopupFlowAsync(FailOfferType offerType, FailOfferUIType uiType,
                                                     Engine::CancellationToken token) {
+    return FinishFlowAsync(PopupFlowStepsAsync(offerType, uiType, token), "ShowPopupFlowAsync", true);
+}
+
+Engine::Task<> FailOfferManager::ShowBannerFlowAsync(FailOfferType offerType, FailOfferUIType uiType,
+                                                     Engine::CancellationToken token) {
+    return FinishFlowAsync(OpenOfferAsync(offerType, uiType, token), "ShowBannerFlowAsync", false);
+}
+
+Engine::Task<> FailOfferManager::PopupFlowStepsAsync(FailOfferType offerType, FailOfferUIType uiType,
+                                                     Engine::CancellationToken token) {
+    Engine::Ref<FailOfferManager> self(this);
+    if (!IsLevelPlaying() || IsFailOfferBlockedByOpenUI()) {
+        co_return;
+    }
+    if (usePrePopupCountdown) {
+        const int32_t seconds = prePopupCountdownSeconds;
+        if (token.IsCancellationRequested() || !IsLevelPlaying() || Ui() == nullptr) {
+            co_return;
+        }
+        FailOfferCountdownPopupController* countdown = co_await Ui()->FailOfferCountdownPopupController();
+        if (countdown == nullptr || token.IsCancellationRequested() || !IsLevelPlaying() || !self) {
+            co_return;
+        }
+        co_await WaitCountdownUnlessBlockedAsync(*countdown, seconds, token);
+        token.ThrowIfCancellationRequested();
+    }
+    if (!IsLevelPlaying() || IsFailOfferBlockedByOpenUI()) {
+        // A countdown broken off by a blocking screen ends without an offer.
+        co_await CloseBothPopupsAsync();
+        co_return;
+    }
+    co_await OpenOfferAsync(offerType, uiType, token);
+}
+
+Engine::Task<> FailOfferManager::OpenOfferAsync(FailOfferType offerType, FailOfferUIType uiType,
+                                                Engine::CancellationToken token) {
+    Engine::Ref<FailOfferManager> self(this);
+    if (token.IsCancellationRequested() || !IsLevelPlaying() || IsFailOfferBlockedByOpenUI() ||
+        Ui() == nullptr) {
+        co_return;
+    }
+    FailOfferPopupController* popup = co_await Ui()->FailOfferPopupController();
+    if (popup != nullptr && !token.IsCancellationRequested() && IsLevelPlaying() &&
+        !IsFailOfferBlockedByOpenUI() && self) {
+        co_await ShowFailOfferAndHandleCloseAsync(*popup, offerType, uiType, token);
+    }
+}
+
+Engine::Task<> FailOfferManager::FinishFlowAsync(Engine::Task<> steps, const char* method,
+                                                 bool closeCountdownOnCancel) {
     Engine::Ref<FailOfferManager> self(this);
     std::string failure;
     bool canceled = false;
     try {
-        if (IsLevelPlaying() && !IsFailOfferBlockedByOpenUI()) {
-            bool goOn = true;
-            if (usePrePopupCountdown) {
-                const int32_t seconds = prePopupCountdownSeconds;
-                goOn = !token.IsCancellationRequested() && IsLevelPlaying() && Ui() != nullptr;
-                FailOfferCountdownPopupController* countdown = nullptr;
-                if (goOn) {
-                    countdown = co_await Ui()->FailOfferCountdownPopupController();
-                }
-                goOn = countdown != nullptr && !token.IsCancellationRequested() && IsLevelPlaying() && self;
-                if (goOn) {
-                    co_await WaitCountdownUnlessBlockedAsync(*countdown, seconds, token);
-                    token.ThrowIfCancellationRequested();
-                }
-            }
-            if (goOn &&
-                (!IsLevelPlaying() || token.IsCancellationRequested() || IsFailOfferBlockedByOpenUI())) {
-                // A countdown broken off by a blocking screen ends without an offer.
-                co_await CloseBothPopupsAsync();
-                goOn = false;
-            }
-            FailOfferPopupController* popup = nullptr;
-            if (goOn && Ui() != nullptr) {
-                popup = co_await Ui()->FailOfferPopupController();
-            }
-            if (popup != nullptr && !token.IsCancellationRequested() && IsLevelPlaying() &&
-                !IsFailOfferBlockedByOpenUI() && self) {
-                co_await ShowFailOfferAndHandleCloseAsync(*popup, offerType, uiType, token);
-            }
-        }
+        co_await steps;
     } catch (const Engine::OperationCanceledException&) {
         canceled = true;
     } catch (const std::exception& error) {
         failure = Engine::Log::FullText(error);
     }
-    if (canceled) {
+    if (canceled && closeCountdownOnCancel) {
         co_await CloseFailOfferCountdownPopupIfVisibleAsync();
     }
     if (!failure.empty()) {
-        LogError("ShowPopupFlowAsync", failure);
-    }
-    if (FailOfferManager* manager = self.Get()) {
-        manager->_isFlowRunning = false;
-    }
-}
-
-Engine::Task<> FailOfferManager::ShowBannerFlowAsync(FailOfferType offerType, FailOfferUIType uiType,
-                                                     Engine::CancellationToken token) {
-    Engine::Ref<FailOfferManager> self(this);
-    std::string failure;
-    try {
-        if (!token.IsCancellationRequested() && IsLevelPlaying() && !IsFailOfferBlockedByOpenUI() &&
-            Ui() != nullptr) {
-            FailOfferPopupController* popup = co_await Ui()->FailOfferPopupController();
-            if (popup != nullptr && !token.IsCancellationRequested() && IsLevelPlaying() &&
-                !IsFailOfferBlockedByOpenUI() && self) {
-                co_await ShowFailOfferAndHandleCloseAsync(*popup, offerType, uiType, token);
-            }
-        }
-    } catch (const Engine::OperationCanceledException&) {
-    } catch (const std::exception& error) {
-        failure = Engine::Log::FullText(error);
-    }
-    if (!failure.empty()) {
-        LogError("ShowBannerFlowAsync", failure);
+        LogError(method, failure);
     }
     if (FailOfferManager* manager = self.Get()) {
         manager->_isFlowRunning = false;

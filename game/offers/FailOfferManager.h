@@ -56,6 +56,13 @@ private:
                                       Engine::CancellationToken token);
     Engine::Task<> ShowBannerFlowAsync(FailOfferType offerType, FailOfferUIType uiType,
                                        Engine::CancellationToken token);
+    Engine::Task<> PopupFlowStepsAsync(FailOfferType offerType, FailOfferUIType uiType,
+                                       Engine::CancellationToken token);
+    // The offer itself, once nothing stands in its way; its close is handled as it comes.
+    Engine::Task<> OpenOfferAsync(FailOfferType offerType, FailOfferUIType uiType,
+                                  Engine::CancellationToken token);
+    // Ends a flow: quietly on a cancellation, logged on any other failure; the flow is over either way.
+    Engine::Task<> FinishFlowAsync(Engine::Task<> steps, const char* method, bool closeCountdownOnCancel);
     Engine::Task<> ShowFailOfferAndHandleCloseAsync(FailOfferPopupController& popupController,
                                                     FailOfferType offerType, FailOfferUIType uiType,
                                                     Engine::CancellationToken token);
