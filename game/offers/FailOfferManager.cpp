@@ -60,6 +60,24 @@ bool IsShown(const UIManager& ui) {
     return controller != nullptr && controller->IsVisible();
 }
 
+// Closes the screen T when it has been made and is on screen; one never made is not loaded.
+template <class T, class Hide>
+Engine::Task<> HideIfShownAsync(const char* method, Hide hide) {
+    std::string failure;
+    try {
+        UIManager* ui = Ui();
+        T* screen = ui != nullptr ? ui->GetUIIfInstantiated<T>() : nullptr;
+        if (screen != nullptr && screen->IsVisible()) {
+            co_await hide(*screen);
+        }
+    } catch (const std::exception& error) {
+        failure = Engine::Log::FullText(error);
+    }
+    if (!failure.empty()) {
+        LogError(method, failure);
+    }
+}
+
 Engine::CancellationTokenSource LinkedWithExit(const Engine::CancellationToken& token) {
     return Engine::CancellationTokenSource::CreateLinkedTokenSource(token, Engine::ApplicationExitToken());
 }
@@ -130,10 +148,8 @@ Engine::Task<> FailOfferManager::HandleLevelStartedAsync(int32_t levelNo) {
 Engine::Task<> FailOfferManager::HandleLevelCompletedAsync() {
     std::string failure;
     try {
-        StopCheckLoop();
-        CancelPopupFlow();
         _isFlowRunning = false;
-        co_await CloseBothPopupsAsync();
+        co_await StopAndCloseAsync();
     } catch (const std::exception& error) {
         failure = Engine::Log::FullText(error);
     }
@@ -142,43 +158,27 @@ Engine::Task<> FailOfferManager::HandleLevelCompletedAsync() {
     }
 }
 
+Engine::Task<> FailOfferManager::StopAndCloseAsync() {
+    StopCheckLoop();
+    CancelPopupFlow();
+    co_await CloseBothPopupsAsync();
+}
+
 Engine::Task<> FailOfferManager::CloseBothPopupsAsync() {
     co_await CloseFailOfferCountdownPopupIfVisibleAsync();
     co_await CloseFailOfferPopupIfVisibleAsync();
 }
 
 Engine::Task<> FailOfferManager::CloseFailOfferCountdownPopupIfVisibleAsync() {
-    std::string failure;
-    try {
-        UIManager* ui = Ui();
-        FailOfferCountdownPopupController* countdown =
-            ui != nullptr ? ui->GetUIIfInstantiated<FailOfferCountdownPopupController>() : nullptr;
-        if (countdown != nullptr && countdown->IsVisible()) {
-            co_await countdown->HideAsync();
-        }
-    } catch (const std::exception& error) {
-        failure = Engine::Log::FullText(error);
-    }
-    if (!failure.empty()) {
-        LogError("CloseFailOfferCountdownPopupIfVisibleAsync", failure);
-    }
+    return HideIfShownAsync<FailOfferCountdownPopupController>(
+        "CloseFailOfferCountdownPopupIfVisibleAsync",
+        [](FailOfferCountdownPopupController& countdown) { return countdown.HideAsync(); });
 }
 
 Engine::Task<> FailOfferManager::CloseFailOfferPopupIfVisibleAsync() {
-    std::string failure;
-    try {
-        UIManager* ui = Ui();
-        FailOfferPopupController* popup =
-            ui != nullptr ? ui->GetUIIfInstantiated<FailOfferPopupController>() : nullptr;
-        if (popup != nullptr && popup->IsVisible()) {
-            co_await popup->HideAsync(FailOfferCloseReason::System);
-        }
-    } catch (const std::exception& error) {
-        failure = Engine::Log::FullText(error);
-    }
-    if (!failure.empty()) {
-        LogError("CloseFailOfferPopupIfVisibleAsync", failure);
-    }
+    return HideIfShownAsync<FailOfferPopupController>(
+        "CloseFailOfferPopupIfVisibleAsync",
+        [](FailOfferPopupController& popup) { return popup.HideAsync(FailOfferCloseReason::System); });
 }
 
 Engine::Task<> FailOfferManager::RunCheckLoopAsync(Engine::CancellationToken token) {
@@ -213,9 +213,7 @@ Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken p
             co_return;
         }
         if (!IsLevelPlaying()) {
-            StopCheckLoop();
-            CancelPopupFlow();
-            co_await CloseBothPopupsAsync();
+            co_await StopAndCloseAsync();
             co_return;
         }
         if (IsFailOfferBlockedByOpenUI()) {
@@ -241,9 +239,7 @@ Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken p
             co_return;
         }
         if (!IsLevelPlaying()) {
-            StopCheckLoop();
-            CancelPopupFlow();
-            co_await CloseBothPopupsAsync();
+            co_await StopAndCloseAsync();
             co_return;
         }
         if (IsFailOfferBlockedByOpenUI()) {

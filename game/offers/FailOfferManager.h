@@ -72,6 +72,8 @@ private:
     static Engine::Task<> CloseFailOfferPopupIfVisibleAsync();
     static Engine::Task<> CloseFailOfferCountdownPopupIfVisibleAsync();
     static Engine::Task<> CloseBothPopupsAsync();
+    // Ends the loop and the flow, then closes both screens.
+    Engine::Task<> StopAndCloseAsync();
     void StopCheckLoop();
     void CancelPopupFlow();
 
