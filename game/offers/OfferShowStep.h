@@ -1,17 +1,50 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/log/Log.h"
+#include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick::Offers {
 
-// The shared end of the level-end and milestone show steps: once `show` answers that the popup is
-// on screen, "c_offer_shown" is sent and `markShown` runs; nothing of that when it is not. A failure
-// is logged under the step's script name and answers false.
-Engine::Task<bool> RunOfferShowStepAsync(const char* scriptName, std::function<Engine::Task<bool>()> canShow,
-                                         std::function<Engine::Task<bool>(std::string&, std::string&)> show,
-                                         const char* offerName, std::function<void()> markShown);
+void SendShownOffer(const char* offerName, const char* offerType, const char* placement);
+void LogShowStepFailure(const char* scriptName, const std::string& failure);
+
+// The level-end and milestone show steps: when `Service` allows the offer at this level, its popup
+// shows the offer's type and layout; only once a view is on screen is "c_offer_shown" sent and the
+// show marked (which schedules the next one). A failure is logged and answers false.
+template <class Service, class Popup>
+Engine::Task<bool> TryShowOfferAsync(const char* scriptName, const char* offerName, int32_t levelNo,
+                                     Engine::Task<Popup*> (UIManager::*popupGetter)()) {
+    std::string failure;
+    try {
+        if (!co_await Service::CanShowAsync(levelNo)) {
+            co_return false;
+        }
+        const auto offerType = co_await Service::GetOfferTypeAsync();
+        const auto uiType = Service::GetUIType();
+        GameServices* services = GameServices::Instance();
+        UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
+        if (ui == nullptr) {
+            throw std::logic_error("no UI manager");
+        }
+        Popup* popup = co_await (ui->*popupGetter)();
+        if (popup == nullptr || !co_await popup->ShowAsync(offerType, uiType)) {
+            co_return false;
+        }
+        SendShownOffer(offerName, Popup::TypeName(offerType), Popup::TypeName(uiType));
+        Service::MarkShown(levelNo);
+        co_return true;
+    } catch (const std::exception& error) {
+        failure = Engine::Log::FullText(error);
+    }
+    LogShowStepFailure(scriptName, failure);
+    co_return false;
+}
 
 }  // namespace Plumwick::Offers
