@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "content/offers/OfferPopups.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "game/analytics/FirebaseEventManager.h"
@@ -53,8 +55,11 @@ constexpr const char* FAIL_OFFER_FROM_LEVEL_1 =
     R"({"enabled":true,"startLevel":1,"endLevel":300,"coinThreshold":3000,"uiType":0,"defaultTimeSeconds":60,"durations":[50,100],"multipliers":[1.5,1.25,1.1]})";
 constexpr float THRESHOLD = 75.0f;
 constexpr float COUNTDOWN_START = THRESHOLD - 5.0f;
-// A check runs once a second; a screen's animations take a fraction of one.
-constexpr float SLACK = 1.5f;
+// A check runs about once a second (each check takes a few frames more); a countdown of five
+// seconds and the screens' animations take a little over five.
+constexpr float CHECK_LAG = 3.0f;
+constexpr float COUNTDOWN_LENGTH = 5.0f;
+constexpr double LONGEST_WAIT = 3.0 * THRESHOLD;
 
 std::vector<std::string> OfferShownEvents() {
     std::vector<std::string> events;
@@ -100,12 +105,24 @@ protected:
         ASSERT_TRUE(Await(Levels().StartLevelAsync(1)));
         _harness->Frames(2);
     }
-    // Frames until the level's offer timer reads `seconds`.
-    void RunUntilElapsed(float seconds) {
-        for (int i = 0; i < 20000 && FailOfferService::GetElapsedSeconds() < seconds; ++i) {
+    // Frames until `done` holds or `seconds` of game time have passed; whether it holds.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = Engine::Time::RealtimeSinceStartupAsDouble() + seconds;
+        while (!done() && Engine::Time::RealtimeSinceStartupAsDouble() < end) {
             _harness->Frames(1);
         }
-        ASSERT_GE(FailOfferService::GetElapsedSeconds(), seconds);
+        return done();
+    }
+    // The level's offer timer when `done` first holds; past the longest wait when it never does.
+    float ElapsedWhen(const std::function<bool()>& done) {
+        EXPECT_TRUE(RunUntil(done, LONGEST_WAIT));
+        return FailOfferService::GetElapsedSeconds();
+    }
+    std::function<bool()> CountdownShown() {
+        return [this] { return Shown<FailOfferCountdownPopupController>(); };
+    }
+    std::function<bool()> OfferOnScreen() {
+        return [this] { return Shown<FailOfferPopupController>(); };
     }
     Plumwick::FailOfferView& FailView() {
         Plumwick::FailOfferView* view = Created<FailOfferPopupController>()->ActiveView();
@@ -119,19 +136,17 @@ protected:
 
 TEST_F(OfferScreensTest, TheCountdownLeadsTheOfferAndADismissalRestartsTheTimer) {
     StartFailOfferLevel();
-    RunUntilElapsed(COUNTDOWN_START - SLACK);
-    EXPECT_FALSE(Shown<FailOfferCountdownPopupController>());
-    EXPECT_FALSE(Shown<FailOfferPopupController>());
-
-    RunUntilElapsed(COUNTDOWN_START + SLACK);
-    ASSERT_TRUE(Shown<FailOfferCountdownPopupController>());
+    const float countdownAt = ElapsedWhen(CountdownShown());
+    EXPECT_GE(countdownAt, COUNTDOWN_START);
+    EXPECT_LT(countdownAt, COUNTDOWN_START + CHECK_LAG);
     const std::string count = Created<FailOfferCountdownPopupController>()->countdownText->Text();
     EXPECT_EQ(count.rfind("Special offer in ", 0), 0u) << count;
     EXPECT_FALSE(Shown<FailOfferPopupController>());
 
-    RunUntilElapsed(THRESHOLD + SLACK);
+    const float offerAt = ElapsedWhen(OfferOnScreen());
+    EXPECT_GE(offerAt, countdownAt + COUNTDOWN_LENGTH);
+    EXPECT_LT(offerAt, countdownAt + COUNTDOWN_LENGTH + 1.0f);
     EXPECT_FALSE(Shown<FailOfferCountdownPopupController>());
-    ASSERT_TRUE(Shown<FailOfferPopupController>());
     EXPECT_EQ(OfferShownEvents(),
               (std::vector<std::string>{"offer_name=fail_offer offer_type=FreeHint placement=Popup"}));
 
@@ -144,16 +159,14 @@ TEST_F(OfferScreensTest, TheCountdownLeadsTheOfferAndADismissalRestartsTheTimer)
     EXPECT_TRUE(FailOfferService::HasShownThisLevel());
     EXPECT_LT(FailOfferService::GetElapsedSeconds(), 2.0f) << "the dismissal restarted the timer";
 
-    RunUntilElapsed(COUNTDOWN_START - SLACK);
-    EXPECT_FALSE(Shown<FailOfferCountdownPopupController>());
-    RunUntilElapsed(COUNTDOWN_START + SLACK);
-    EXPECT_TRUE(Shown<FailOfferCountdownPopupController>()) << "the offer comes again a full threshold on";
+    const float againAt = ElapsedWhen(CountdownShown());
+    EXPECT_GE(againAt, COUNTDOWN_START) << "the offer comes again a full threshold on";
+    EXPECT_LT(againAt, COUNTDOWN_START + CHECK_LAG);
 }
 
 TEST_F(OfferScreensTest, ABlockingPanelBreaksTheCountdownOffAndTheOfferWaitsUntilItCloses) {
     StartFailOfferLevel();
-    RunUntilElapsed(COUNTDOWN_START + SLACK);
-    ASSERT_TRUE(Shown<FailOfferCountdownPopupController>());
+    ASSERT_TRUE(RunUntil(CountdownShown(), LONGEST_WAIT));
     Plumwick::IngameSettingsPanelController& settings = Popup(Ui().IngameSettingsPanelController());
     settings.Show();
     _harness->RunFor(0.5);
@@ -163,16 +176,13 @@ TEST_F(OfferScreensTest, ABlockingPanelBreaksTheCountdownOffAndTheOfferWaitsUnti
     EXPECT_FALSE(Shown<FailOfferPopupController>());
 
     Await(settings.SetActivationStateAsync(false));
-    _harness->RunFor(SLACK);
-    EXPECT_TRUE(Shown<FailOfferCountdownPopupController>()) << "the first check after the close starts over";
-    _harness->RunFor(5.0 + SLACK);
-    EXPECT_TRUE(Shown<FailOfferPopupController>());
+    EXPECT_TRUE(RunUntil(CountdownShown(), CHECK_LAG)) << "the first check after the close starts over";
+    EXPECT_TRUE(RunUntil(OfferOnScreen(), COUNTDOWN_LENGTH + CHECK_LAG));
 }
 
 TEST_F(OfferScreensTest, AClaimEndsTheChecksForTheLevelAndNamesItsProduct) {
     StartFailOfferLevel();
-    RunUntilElapsed(THRESHOLD + SLACK);
-    ASSERT_TRUE(Shown<FailOfferPopupController>());
+    ASSERT_TRUE(RunUntil(OfferOnScreen(), LONGEST_WAIT));
     Plumwick::FailOfferView& view = FailView();
     const std::string product = view.ProductId();
     ASSERT_FALSE(product.empty());
@@ -196,13 +206,12 @@ TEST_F(OfferScreensTest, AClaimEndsTheChecksForTheLevelAndNamesItsProduct) {
 TEST_F(OfferScreensTest, ALevelEndClosesBothScreensAndTheOfferDoesNotCountAsShown) {
     struct Case {
         const char* when;
-        float elapsed;
+        std::function<bool()> shown;
     };
-    for (const Case& c : {Case{"countdown", COUNTDOWN_START + SLACK}, Case{"offer", THRESHOLD + SLACK}}) {
+    for (const Case& c : {Case{"countdown", CountdownShown()}, Case{"offer", OfferOnScreen()}}) {
         SCOPED_TRACE(c.when);
         StartFailOfferLevel();
-        RunUntilElapsed(c.elapsed);
-        ASSERT_TRUE(Shown<FailOfferCountdownPopupController>() || Shown<FailOfferPopupController>());
+        ASSERT_TRUE(RunUntil(c.shown, LONGEST_WAIT));
         GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::LevelWinEvent{});
         _harness->RunFor(1.0);
         EXPECT_FALSE(Shown<FailOfferCountdownPopupController>());
@@ -274,10 +283,10 @@ TEST_F(OfferScreensTest, AFailedFailOfferShowIsADismissalLoggedOnce) {
     for (int32_t hint = 1; hint <= 3; ++hint) {
         Await(Levels().CurrentLevelSupplier()->UnlockHintAsync(Levels().CurrentLevelId(), hint, false));
     }
-    RunUntilElapsed(THRESHOLD + SLACK);
+    ASSERT_TRUE(RunUntil([this] { return _log.Contains("Invalid provider index"); }, LONGEST_WAIT));
     EXPECT_FALSE(Shown<FailOfferPopupController>());
     EXPECT_EQ(Await(fail.WaitUntilClosedAsync()), FailOfferCloseReason::System);
-    EXPECT_LT(FailOfferService::GetElapsedSeconds(), 2.0f * SLACK) << "treated as a dismissal";
+    EXPECT_LT(FailOfferService::GetElapsedSeconds(), CHECK_LAG) << "treated as a dismissal";
     EXPECT_FALSE(FailOfferService::HasShownThisLevel());
     _harness->RunFor(3.0 * THRESHOLD);
     EXPECT_EQ(
