@@ -44,7 +44,7 @@ namespace Sizes = ShellUi::Sizes;
 
 constexpr const char* TABLE = OfferPopups::TABLE;
 constexpr glm::vec2 CENTRE_CARD{920.0f, 1000.0f};
-constexpr glm::vec2 BOTTOM_CARD{1000.0f, 780.0f};
+constexpr glm::vec2 BOTTOM_CARD{1000.0f, 700.0f};
 constexpr glm::vec2 BANNER_CARD{1000.0f, 600.0f};
 constexpr float BOTTOM_GAP = 60.0f;
 constexpr float HEADER = 170.0f;
@@ -270,7 +270,7 @@ void BuildFlashPackCard(SceneObject& root, const char* name, int variation) {
     header.title->SetFontSizeMin(Sizes::SMALL);
     header.title->SetFontSizeMax(Sizes::HEADING);
     Icon(card, welcome ? "?" : LIGHTNING, Colors::COIN, HEADER + 30.0f);
-    Body(card, welcome ? "Offer_WelcomeBody" : "Offer_FlashBody", HEADER + ICON + 60.0f, 200.0f);
+    Body(card, welcome ? "Offer_WelcomeBody" : "Offer_FlashBody", HEADER + ICON + 50.0f, 160.0f);
     Engine::UIText& time = TimerRow(card, CELL_INSET + CELL_HEIGHT + 40.0f);
     time.GetSceneObject().AddComponent<Offers::FlashPackCountdownUI>().timerText = &time;
     if (welcome) {
@@ -314,9 +314,13 @@ EndOfferParts BuildEndOfferParts(RectTransform& root, const char* titleKey, bool
     parts.cancelArea = &PressArea(ShellUi::Stretched("CancelArea", root.GetTransform()), Colors::CLEAR);
     const glm::vec2 size = bottom ? BOTTOM_CARD : CENTRE_CARD;
     parts.card = BuildCard(root.GetTransform(), "Card", bottom, size, titleKey);
-    Icon(*parts.card.rect, adsPack ? "AD" : STAR, adsPack ? Colors::NEGATIVE : Colors::COIN, HEADER + 30.0f);
-    Body(*parts.card.rect, adsPack ? "Offer_AdsPackBody" : "Offer_CoinPackBody", HEADER + ICON + 50.0f,
-         bottom ? 120.0f : 180.0f);
+    // The layout at the foot leaves the level's end in view: no icon there.
+    if (!bottom) {
+        Icon(*parts.card.rect, adsPack ? "AD" : STAR, adsPack ? Colors::NEGATIVE : Colors::COIN,
+             HEADER + 30.0f);
+    }
+    Body(*parts.card.rect, adsPack ? "Offer_AdsPackBody" : "Offer_CoinPackBody",
+         bottom ? HEADER + 20.0f : HEADER + ICON + 50.0f, bottom ? 120.0f : 180.0f);
     parts.cell = &CellRow(*parts.card.rect, adsPack ? "removeadsbundle" : coinProduct, ribbonKey);
     return parts;
 }

@@ -40,7 +40,8 @@ Engine::Task<> FlashpackOfferManager::SetLongAsync(int64_t value) {
 }
 
 Engine::Task<> FlashpackOfferManager::HandleOfferCycleStartedAsync(int64_t offerStartUtc) {
-    if (co_await FlashPackOfferService::GetHasAnyPurchaseAsync()) {
+    Engine::Task<bool> purchaseRead = FlashPackOfferService::GetHasAnyPurchaseAsync();
+    if (co_await purchaseRead) {
         co_return;
     }
     const int64_t last = co_await GetLongAsync();

@@ -23,18 +23,26 @@ Engine::Task<bool> TryShowOfferAsync(const char* scriptName, const char* offerNa
                                      Engine::Task<Popup*> (UIManager::*popupGetter)()) {
     std::string failure;
     try {
-        if (!co_await Service::CanShowAsync(levelNo)) {
+        // Each task is named before it is awaited: clang 14 mishandles an await inside a condition.
+        Engine::Task<bool> allowed = Service::CanShowAsync(levelNo);
+        if (!co_await allowed) {
             co_return false;
         }
-        const auto offerType = co_await Service::GetOfferTypeAsync();
+        auto typeRead = Service::GetOfferTypeAsync();
+        const auto offerType = co_await typeRead;
         const auto uiType = Service::GetUIType();
         GameServices* services = GameServices::Instance();
         UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
         if (ui == nullptr) {
             throw std::logic_error("no UI manager");
         }
-        Popup* popup = co_await (ui->*popupGetter)();
-        if (popup == nullptr || !co_await popup->ShowAsync(offerType, uiType)) {
+        Engine::Task<Popup*> popupRead = (ui->*popupGetter)();
+        Popup* popup = co_await popupRead;
+        if (popup == nullptr) {
+            co_return false;
+        }
+        Engine::Task<bool> showing = popup->ShowAsync(offerType, uiType);
+        if (!co_await showing) {
             co_return false;
         }
         SendShownOffer(offerName, Popup::TypeName(offerType), Popup::TypeName(uiType));

@@ -147,6 +147,8 @@ TEST_F(OfferScreensTest, TheCountdownLeadsTheOfferAndADismissalRestartsTheTimer)
     EXPECT_GE(offerAt, countdownAt + COUNTDOWN_LENGTH);
     EXPECT_LT(offerAt, countdownAt + COUNTDOWN_LENGTH + 1.0f);
     EXPECT_FALSE(Shown<FailOfferCountdownPopupController>());
+    // The show is reported once its display animation has ended.
+    _harness->RunFor(0.5);
     EXPECT_EQ(OfferShownEvents(),
               (std::vector<std::string>{"offer_name=fail_offer offer_type=FreeHint placement=Popup"}));
 
@@ -188,7 +190,7 @@ TEST_F(OfferScreensTest, AClaimEndsTheChecksForTheLevelAndNamesItsProduct) {
     ASSERT_FALSE(product.empty());
     view.OnClaimClicked();
     view.OnClaimClicked();
-    _harness->Frames(2);
+    _harness->RunFor(0.5);
     EXPECT_TRUE(Shown<FailOfferPopupController>()) << "the popup stays for the purchase";
     EXPECT_FALSE(view.claimButton->Interactable()) << "one press, one purchase";
     EXPECT_TRUE(FailOfferService::IsPurchasePending());

@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/LogInfo.h"
@@ -33,6 +36,12 @@ FailOfferCountdownPopupController::FailOfferCountdownPopupController(
       showAnimationTrigger(other.showAnimationTrigger),
       hideAnimationTrigger(other.hideAnimationTrigger),
       countdownLocalizedText(other.countdownLocalizedText) {}
+
+void FailOfferCountdownPopupController::OnInit() {
+    PopupControllerBase::OnInit();
+    // Made on first request with its object on: it is off screen until its first show.
+    GetSceneObject().SetActive(false);
+}
 
 void FailOfferCountdownPopupController::OnEnable() {
     if (!countdownLocalizedText.IsEmpty()) {
@@ -165,14 +174,20 @@ Engine::Task<> FailOfferCountdownPopupController::PlayWithTriggerAsync(Animation
         co_await base;
         co_return;
     }
-    Engine::TaskCompletionSource<> done;
+    std::vector<Engine::Task<>> running{base};
     try {
-        trigger->TriggerAnimation([done]() { done.TrySetResult(); });
+        trigger->TriggerAnimation([] {});
+        // Waits on the tweens themselves: a tick stops the text's tweens, and a stopped tween
+        // never calls its completion, which would hold the count forever.
+        for (const std::optional<Engine::Tween>& tween : trigger->Tweeners().value()) {
+            if (tween.has_value()) {
+                running.push_back(tween->WaitForCompletionAsync());
+            }
+        }
     } catch (const std::exception& error) {
         LogFormatted(display ? "PlayDisplayAnimationAsync" : "PlayHideAnimationAsync", error);
-        done.TrySetResult();
     }
-    co_await Engine::WhenAll({base, done.GetTask()});
+    co_await Engine::WhenAll(std::move(running));
 }
 
 Engine::Task<> FailOfferCountdownPopupController::PlayDisplayAnimationAsync() {

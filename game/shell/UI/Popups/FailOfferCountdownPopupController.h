@@ -51,6 +51,7 @@ public:
     void OnBackButtonSignalReceived() override {}
 
 protected:
+    void OnInit() override;
     void OnEnable() override;
     void OnDisable() override;
     Engine::Task<> PlayDisplayAnimationAsync() override;

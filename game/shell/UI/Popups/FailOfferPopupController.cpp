@@ -48,6 +48,8 @@ int FailOfferPopupController::GetProviderIndex(FailOfferType offerType, FailOffe
 
 void FailOfferPopupController::OnInit() {
     PopupControllerBase::OnInit();
+    // Made on first request with its object on: it is off screen until its first show.
+    GetSceneObject().SetActive(false);
     if (Engine::Button* cancel = cancelTrigger.Get(); cancel != nullptr && !_cancelRegistered) {
         cancel->onClick.AddListener(this, &FailOfferPopupController::OnCancelClicked);
         _cancelRegistered = true;
@@ -136,6 +138,10 @@ Engine::Task<FailOfferCloseReason> FailOfferPopupController::WaitUntilClosedAsyn
 }
 
 Engine::Task<> FailOfferPopupController::HandleClaimAsync() {
+    if (_isClosing || WaitUntilClosedAsync().IsCompleted()) {
+        // The showing has its reason already: a claim after a dismissal in the same frame is late.
+        co_return;
+    }
     const FailOfferView* view = ActiveView();
     Offers::FailOfferService::SetPendingClaim(CurrentOfferType,
                                               view != nullptr ? view->ProductId() : std::string());
@@ -153,6 +159,9 @@ Engine::Task<> FailOfferPopupController::HideAsync(FailOfferCloseReason reason) 
         co_return;
     }
     _isClosing = true;
+    // The reason is taken now, not when the hide animation ends, so a claim or a second close that
+    // comes in the same frame cannot overtake it.
+    CompleteClose(reason);
     Engine::Ref<FailOfferPopupController> self(this);
     std::string failure;
     try {

@@ -40,6 +40,8 @@ const char* FlashPackOfferPopupController::OfferTypeName(int32_t variationIndex)
 
 void FlashPackOfferPopupController::OnInit() {
     PopupControllerBase::OnInit();
+    // Made on first request with its object on: it is off screen until its first show.
+    GetSceneObject().SetActive(false);
     if (Engine::Button* cancel = _cancelTrigger.Get(); cancel != nullptr && !_cancelRegistered) {
         cancel->onClick.AddListener(this, &FlashPackOfferPopupController::OnCancelClicked);
         _cancelRegistered = true;
@@ -143,11 +145,15 @@ void FlashPackOfferPopupController::OnCancelClicked() {
 }
 
 Engine::Task<bool> FlashPackOfferPopupController::ShouldClosePopupAsync() {
-    if (co_await FlashPackOfferService::GetHasAnyPurchaseAsync()) {
+    Engine::Task<bool> purchaseRead = FlashPackOfferService::GetHasAnyPurchaseAsync();
+    if (co_await purchaseRead) {
         co_return true;
     }
-    const int32_t reached = co_await Offers::RequireLevelManager().GetReachedLevelNoAsync();
-    co_return !(co_await FlashPackOfferService::IsOfferActiveAsync(reached));
+    Engine::Task<int32_t> reachedRead = Offers::RequireLevelManager().GetReachedLevelNoAsync();
+    const int32_t reached = co_await reachedRead;
+    Engine::Task<bool> activeRead = FlashPackOfferService::IsOfferActiveAsync(reached);
+    const bool active = co_await activeRead;
+    co_return !active;
 }
 
 void FlashPackOfferPopupController::OnStateChanged() {

@@ -17,6 +17,12 @@ void OfferPopupBase::LogError(const char* method, const std::string& message) co
     Engine::Log::Error(KerboStudio::Core::Utilities::LogInfo(ScriptName(), method, message).ToString());
 }
 
+void OfferPopupBase::OnInit() {
+    PopupControllerBase::OnInit();
+    // Made on first request with its object on: it is off screen until its first show.
+    GetSceneObject().SetActive(false);
+}
+
 OfferViewBase* OfferPopupBase::ActiveView() const {
     Engine::SceneObject* instance = offers.activeInstance.Get();
     return instance != nullptr ? instance->GetComponent<OfferViewBase>() : nullptr;
@@ -29,8 +35,8 @@ void OfferPopupBase::ClearActiveOfferImmediate() {
     }
 }
 
-Engine::Task<bool> OfferPopupBase::ShowTemplateAsync(int index, const std::string& offerTypeName,
-                                                     const std::string& uiTypeName) {
+Engine::Task<bool> OfferPopupBase::ShowTemplateAsync(int index, std::string offerTypeName,
+                                                     std::string uiTypeName) {
     Engine::Ref<OfferPopupBase> self(this);
     _isHiding = false;
     co_await Engine::NextFrame();

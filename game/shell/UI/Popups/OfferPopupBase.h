@@ -24,6 +24,7 @@ public:
     void OnBackButtonSignalReceived() override;
 
 protected:
+    void OnInit() override;
     OfferPopupBase() = default;
     OfferPopupBase(const OfferPopupBase& other) : PopupControllerBase(other), offers(other.offers) {}
 
@@ -33,9 +34,9 @@ protected:
     virtual int ClaimHideDelayMilliseconds() const { return 0; }
 
     // Places template `index` and shows it; true once a view is on screen. A template that does not
-    // place logs why, names the offer by its type and layout names, and shows nothing.
-    Engine::Task<bool> ShowTemplateAsync(int index, const std::string& offerTypeName,
-                                         const std::string& uiTypeName);
+    // place logs why, names the offer by its type and layout names, and shows nothing. The names
+    // are copies: the coroutine outlives its caller's temporaries.
+    Engine::Task<bool> ShowTemplateAsync(int index, std::string offerTypeName, std::string uiTypeName);
 
 private:
     Engine::Task<> HandleClaimAsync();
