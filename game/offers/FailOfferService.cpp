@@ -123,6 +123,11 @@ float FailOfferService::GetMultiplierForAverageDuration(float averageDurationSec
 }
 
 void FailOfferService::ResetForTests() {
+    ResetStateForTests();
+    FailOfferConfigProvider::ResetForTests();
+}
+
+void FailOfferService::ResetStateForTests() {
     s_failOfferShownThisLevel = false;
     s_failOfferClaimedThisLevel = false;
     s_currentLevelNo = -1;
@@ -130,7 +135,6 @@ void FailOfferService::ResetForTests() {
     s_isPurchasePending = false;
     s_pendingOfferType = FailOfferType::FreeHint;
     s_pendingProductId.clear();
-    FailOfferConfigProvider::ResetForTests();
 }
 
 }  // namespace Plumwick::Offers

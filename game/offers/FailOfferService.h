@@ -65,6 +65,8 @@ public:
 
     // Tests only: the state of a new process.
     static void ResetForTests();
+    // The per-level state and the pending claim of a new process; the configuration's cache stays.
+    static void ResetStateForTests();
 
 private:
     static inline bool s_failOfferShownThisLevel = false;
