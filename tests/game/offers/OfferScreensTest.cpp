@@ -359,6 +359,12 @@ TEST_F(OfferScreensTest, OneFlashPackPopupPerWindowStartAcrossARestart) {
     ASSERT_TRUE(Await(Levels().StartLevelAsync(1)));
     Settle();
     ASSERT_TRUE(Shown<FlashPackOfferPopupController>());
+    // The paid pack's product row reads its coins.
+    const Plumwick::IAPCell* cell = Created<FlashPackOfferPopupController>()->_activeIapCell.Get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->configsList.empty());
+    EXPECT_TRUE(cell->configsList.front().AmountText->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(cell->configsList.front().AmountText->Text(), "5000");
     const int64_t start = Monetization().Flashpack.OfferStartUtc;
     EXPECT_NE(start, 0);
     EXPECT_EQ(Monetization().Flashpack.LastPopupShownOfferStartUtc, start);

@@ -85,7 +85,8 @@ Engine::Task<> FlashPackOfferPopupController::ShowAsync() {
     }
     if (outcome == OfferTemplateSlot::Outcome::Placed) {
         Engine::SceneObject& instance = *_iapCellVariations.activeInstance;
-        _activeIapCell = instance.GetComponent<IAPCell>();
+        // The variation's card holds its product row below its root.
+        _activeIapCell = instance.GetComponentInChildren<IAPCell>(true);
         claimButton = instance.GetComponent<Engine::Button>();
         SetDisplayStateChangeAnimContainer(&instance.GetTransform());
         if (IAPCell* cell = _activeIapCell.Get()) {
