@@ -205,6 +205,15 @@ Engine::Task<> FailOfferManager::RunCheckLoopAsync(Engine::CancellationToken tok
     }
 }
 
+Engine::Task<bool> FailOfferManager::MayCheckOnAsync() {
+    if (!IsLevelPlaying()) {
+        // The loop ends itself this way once the level is no longer played.
+        co_await StopAndCloseAsync();
+        co_return false;
+    }
+    co_return !IsFailOfferBlockedByOpenUI();
+}
+
 Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken parentToken) {
     Engine::Ref<FailOfferManager> self(this);
     std::string failure;
@@ -212,11 +221,8 @@ Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken p
         if (_isFlowRunning) {
             co_return;
         }
-        if (!IsLevelPlaying()) {
-            co_await StopAndCloseAsync();
-            co_return;
-        }
-        if (IsFailOfferBlockedByOpenUI()) {
+        Engine::Task<bool> before = MayCheckOnAsync();
+        if (!co_await before) {
             co_return;
         }
         const int32_t levelNo = Levels()->CurrentLevelId();
@@ -238,11 +244,8 @@ Engine::Task<> FailOfferManager::CheckFailOfferAsync(Engine::CancellationToken p
         if (!self) {
             co_return;
         }
-        if (!IsLevelPlaying()) {
-            co_await StopAndCloseAsync();
-            co_return;
-        }
-        if (IsFailOfferBlockedByOpenUI()) {
+        Engine::Task<bool> after = MayCheckOnAsync();
+        if (!co_await after) {
             co_return;
         }
         _isFlowRunning = true;

@@ -72,6 +72,9 @@ private:
     static Engine::Task<> CloseFailOfferPopupIfVisibleAsync();
     static Engine::Task<> CloseFailOfferCountdownPopupIfVisibleAsync();
     static Engine::Task<> CloseBothPopupsAsync();
+    // False when a check must stop: a blocking screen is open, or the level is no longer played
+    // (then the loop and the flow end and both screens close).
+    Engine::Task<bool> MayCheckOnAsync();
     // Ends the loop and the flow, then closes both screens.
     Engine::Task<> StopAndCloseAsync();
     void StopCheckLoop();
