@@ -166,6 +166,23 @@ TEST_F(OfferScreensTest, TheCountdownLeadsTheOfferAndADismissalRestartsTheTimer)
     EXPECT_LT(againAt, COUNTDOWN_START + CHECK_LAG);
 }
 
+// A localized count text the tables could not give shows the bare number.
+TEST_F(OfferScreensTest, TheCountShowsItsLocalizedTextOrTheBareNumber) {
+    struct Case {
+        const char* localized;
+        const char* shown;
+    };
+    FailOfferCountdownPopupController& countdown = Popup(Ui().FailOfferCountdownPopupController());
+    for (const Case& c : {Case{"Special offer in {0}", "Special offer in 4"}, Case{"{0} s", "4 s"},
+                          Case{"No translation found for 'Offer_FailCountdown'", "4"}, Case{"", "4"},
+                          Case{"   ", "4"}, Case{"Special offer soon", "4"}, Case{"Offer in {0", "4"}}) {
+        SCOPED_TRACE(c.localized);
+        countdown.OnCountdownLocalizedTextChanged(c.localized);
+        countdown.SetCountdownText(4);
+        EXPECT_EQ(countdown.countdownText->Text(), c.shown);
+    }
+}
+
 TEST_F(OfferScreensTest, ABlockingPanelBreaksTheCountdownOffAndTheOfferWaitsUntilItCloses) {
     StartFailOfferLevel();
     ASSERT_TRUE(RunUntil(CountdownShown(), LONGEST_WAIT));

@@ -1,25 +1,43 @@
 #include "game/shell/UI/Popups/FailOfferCountdownPopupController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/LogInfo.h"
+#include "engine/content/CultureInfo.h"
+#include "engine/content/SmartFormat.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/UI/Popups/OfferTexts.h"
+#include "game/economy/ShopTexts.h"
 
 namespace Plumwick {
 namespace {
 
 constexpr int TICK_MILLISECONDS = 1000;
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The count's text with `value` in its place; the bare number when the text does not format.
+std::string FormatCount(const std::string& pattern, int32_t value) {
+    try {
+        return Engine::SmartFormat::Format(*ShopTexts::Culture(), pattern,
+                                           {Engine::FormatArgument(static_cast<int64_t>(value))});
+    } catch (const std::exception&) {
+        return std::to_string(value);
+    }
+}
 
 void LogFormatted(const char* method, const std::exception& error) {
     // "{0} -> {1} Exception: {2}"
@@ -63,7 +81,7 @@ void FailOfferCountdownPopupController::OnDisable() {
 }
 
 void FailOfferCountdownPopupController::OnCountdownLocalizedTextChanged(const std::string& text) {
-    _localizedCountdownPrefix = OfferTexts::IsMissing(text) ? std::string() : text;
+    _localizedCountdownPrefix = ShopTexts::IsMissing(text) ? std::string() : text;
 }
 
 void FailOfferCountdownPopupController::RefreshLocalizedCountdownText() {
@@ -73,8 +91,7 @@ void FailOfferCountdownPopupController::RefreshLocalizedCountdownText() {
 }
 
 bool FailOfferCountdownPopupController::HasUsablePrefix() const {
-    return !OfferTexts::IsBlank(_localizedCountdownPrefix) &&
-           _localizedCountdownPrefix.find("{0}") != std::string::npos;
+    return !IsBlank(_localizedCountdownPrefix) && _localizedCountdownPrefix.find("{0}") != std::string::npos;
 }
 
 void FailOfferCountdownPopupController::ResetCountdownText() {
@@ -90,8 +107,7 @@ void FailOfferCountdownPopupController::SetCountdownText(int32_t value) {
         return;
     }
     ResetCountdownText();
-    const std::string number = std::to_string(value);
-    text->SetText(HasUsablePrefix() ? OfferTexts::FormatFirst(_localizedCountdownPrefix, number) : number);
+    text->SetText(HasUsablePrefix() ? FormatCount(_localizedCountdownPrefix, value) : std::to_string(value));
     text->GetSceneObject().SetActive(true);
 }
 
