@@ -389,7 +389,11 @@ TEST_F(OfferScreensTest, OneFlashPackPopupPerWindowStartAcrossARestart) {
     EXPECT_EQ(
         OfferShownEvents(),
         (std::vector<std::string>{"offer_name=flash_pack_offer offer_type=flash_pack_2 placement=popup"}));
-    Await(Created<FlashPackOfferPopupController>()->ClosePopupAsync());
+    // The card's close button is its product row's cancel button.
+    ASSERT_NE(cell->CancelButton(), nullptr);
+    cell->CancelButton()->onClick.Invoke();
+    _harness->RunFor(1.0);
+    EXPECT_FALSE(Shown<FlashPackOfferPopupController>());
     EXPECT_FALSE(FlashPackOfferService::IsPopupOpen());
 
     Restart();
