@@ -17,6 +17,7 @@
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/economy/IAPCell.h"
 #include "game/offers/FailOfferManager.h"
+#include "game/offers/FailOfferRewardService.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/LevelEndOfferManager.h"
 #include "game/offers/MilestoneOfferCountdownUI.h"
@@ -366,6 +367,32 @@ TEST_F(OfferScreensTest, AClaimedOfferIsGrantedByItsOwnProductOnly) {
         EXPECT_EQ(FailOfferService::IsPurchasePending(), c.stillPending);
         _harness->RunFor(2.0);
         EXPECT_EQ(fail.IsVisible(), c.stillPending) << "the granted offer closes 1.5 s after its goods";
+    }
+}
+
+// The store confirms an order more than once, and the player may buy the same pack again later.
+TEST_F(OfferScreensTest, AClaimedSkipIsGrantedOnceForItsProduct) {
+    FailOfferPopupController& fail = Popup(Ui().FailOfferPopupController());
+    ASSERT_TRUE(Await(fail.ShowAsync(FailOfferType::FreeSkip, FailOfferUIType::Popup)));
+    const std::string claimed = fail.ActiveView()->ProductId();
+    fail.ActiveView()->OnClaimClicked();
+    const int32_t level = Levels().CurrentLevelId();
+    struct Case {
+        const char* transaction;
+        bool skipGranted;
+    };
+    for (const Case& c : {Case{"T-1", true}, Case{"T-1", false}, Case{"T-2", false}}) {
+        SCOPED_TRACE(c.transaction);
+        Kerbo::Purchase::Core::Order order;
+        order.transactionId = c.transaction;
+        order.cart.push_back(
+            {Kerbo::Purchase::Core::Product{{claimed, Kerbo::Purchase::Core::ProductType::Consumable}, {}},
+             1});
+        order.purchasedProductIds.push_back(claimed);
+        Await(Kerbo::Purchase::Controller::IapController::Instance().UpdateWalletGetter(order));
+        Settle();
+        EXPECT_EQ(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(level)), c.skipGranted);
+        Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(level));
     }
 }
 
