@@ -362,6 +362,12 @@ void RegisterOnce(const std::string& key, Engine::PrefabBuilder builder) {
 
 }  // namespace
 
+IAPCell& ShopPanel::BuildOfferCell(Engine::RectTransform& row, const char* shortName, const char* ribbonKey) {
+    RowLook look = OFFER;
+    look.ribbonKey = ribbonKey;
+    return BuildCell(row, shortName, look);
+}
+
 void ShopPanel::Register() {
     RegisterOnce(GameUIBuilder::TemplateKey(UIControllerID::IAPPanel), BuildShopPanel);
     // The flash-pack variations in the offers' order: the first pack, the second, the welcome pack.

@@ -3,6 +3,7 @@
 #include "backend/api/KerboApi.h"
 #include "content/economy/IapCatalog.h"
 #include "content/economy/ShopPanel.h"
+#include "content/offers/OfferPopups.h"
 #include "content/settings/ServiceSettings.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/settings/Settings.h"
@@ -14,6 +15,7 @@ namespace Plumwick::Content {
 void BuildStartUp(Engine::Scene& splashScene) {
     ServiceSettings::Register();
     ShopPanel::Register();
+    OfferPopups::Register();
     StartUpScenes::Options options;
     options.attributionAppToken = Engine::Settings::Get(Analytics::AdjustManager::APP_TOKEN_SETTING);
     options.backendGameId = Engine::Settings::Get(Kerbo::Api::KerboApi::GAME_ID_SETTING);
