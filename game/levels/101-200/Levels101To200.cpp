@@ -45,6 +45,7 @@
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
+#include "game/levels/101-200/Level161/Level161Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level163/Level163Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
@@ -103,6 +104,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
     {160, &BuildLevel160Scene},
+    {161, &BuildLevel161Scene},
     {162, &BuildLevel162Scene},
     {163, &BuildLevel163Scene},
     {164, &BuildLevel164Scene},
