@@ -51,6 +51,7 @@
 #include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level167/Level167Scene.h"
+#include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -110,6 +111,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {164, &BuildLevel164Scene},
     {166, &BuildLevel166Scene},
     {167, &BuildLevel167Scene},
+    {168, &BuildLevel168Scene},
     {169, &BuildLevel169Scene},
 };
 
