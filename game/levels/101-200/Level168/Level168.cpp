@@ -52,6 +52,20 @@ void SetSpriteShown(Engine::SceneObject& object, bool shown) {
     }
 }
 
+// Every 2D collider of the ball and its trigger emitter on or off.
+void SetBallColliders(const Level168::BallItem& b, bool enabled) {
+    Engine::SceneObject* object = b.T();
+    if (object == nullptr) {
+        return;
+    }
+    for (Engine::Collider2D* collider : object->GetComponents<Engine::Collider2D>()) {
+        collider->SetEnabled(enabled);
+    }
+    if (Tools::TriggerEmitter* emitter = object->GetComponent<Tools::TriggerEmitter>()) {
+        emitter->isActive = enabled;
+    }
+}
+
 void SetToucherActive(Level168::BallItem& b, bool active) {
     if (Tools::Toucher* toucher = b.Toucher.Get()) {
         toucher->isActive = active;
@@ -165,29 +179,11 @@ glm::vec2 Level168::GetContactTarget(const BallItem& moving, const BallItem& pai
 }
 
 void Level168::DisableBallColliders(BallItem& b) {
-    Engine::SceneObject* object = b.T();
-    if (object == nullptr) {
-        return;
-    }
-    for (Engine::Collider2D* collider : object->GetComponents<Engine::Collider2D>()) {
-        collider->SetEnabled(false);
-    }
-    if (Tools::TriggerEmitter* emitter = object->GetComponent<Tools::TriggerEmitter>()) {
-        emitter->isActive = false;
-    }
+    SetBallColliders(b, false);
 }
 
 void Level168::EnableBallColliders(BallItem& b) {
-    Engine::SceneObject* object = b.T();
-    if (object == nullptr) {
-        return;
-    }
-    for (Engine::Collider2D* collider : object->GetComponents<Engine::Collider2D>()) {
-        collider->SetEnabled(true);
-    }
-    if (Tools::TriggerEmitter* emitter = object->GetComponent<Tools::TriggerEmitter>()) {
-        emitter->isActive = true;
-    }
+    SetBallColliders(b, true);
 }
 
 Level168::BallItem* Level168::FindBallByCollider(const Engine::Collider2D& col) {
