@@ -168,6 +168,36 @@ TEST(Level161Test, TheBallHangsInTheAirWhileABoxIsHeldAndDropsWhenItIsLetGo) {
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 }
 
+TEST(Level161Test, ABoxPushedUpUnderTheHangingBallStopsBeingDraggedAndTheBallLandsOnIt) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    Swipe(harness, 1.0f);
+    harness.RunFor(0.5);
+    const glm::vec3 hung = At(harness, "Ball");
+    // Up on the right, in at a height clear of the left box, then straight up through the ball.
+    const float side = hung.y - 0.8f;
+    bool droppedWhileHeld = false;
+    DragBox(harness, "Box1",
+            {{hung.x + 2.0f, UNDER_Y},
+             {hung.x + 2.0f, side},
+             {hung.x + 0.3f, side},
+             {hung.x + 0.3f, hung.y + 0.5f}},
+            [&] {
+                droppedWhileHeld =
+                    droppedWhileHeld || BallBody(harness).BodyType() == Engine::RigidbodyType2D::Dynamic;
+            });
+    EXPECT_TRUE(droppedWhileHeld) << "the drag ended once the ball was on the box's top";
+    const glm::vec3 box = At(harness, "Box1");
+    EXPECT_LT(box.y, hung.y) << "the box stopped under the ball";
+    harness.RunFor(1.0);
+    // A body switching type meets the top afresh, so the landing may sound twice.
+    EXPECT_GE(Plays(THUD_SFX), 1u);
+    EXPECT_NEAR(At(harness, "Ball").x, box.x, 0.6f) << "the ball sits on the box";
+    EXPECT_NEAR(glm::length(At(harness, "Box1") - box), 0.0f, 1e-3f) << "the box holds still";
+    EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+}
+
 TEST(Level161Test, FallingOutAfterTheLastCrossBringsTheCrossesBoxesAndBallBack) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());

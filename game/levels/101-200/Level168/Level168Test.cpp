@@ -12,10 +12,13 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level168/Level168.h"
+#include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -140,6 +143,33 @@ TEST(Level168Test, ABallMetOnTheWayDropsEveryBallOffTheScreenAndBringsBackEvenTh
         harness.RunFor(MERGE_SECONDS);
     }
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+TEST(Level168Test, ABallWithoutAPartnerCannotBeSentAndKeepsTheLevelFromBeingWon) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel168Scene(scene);
+            // Red1 is left alone in its tag, and Red2 has none.
+            Engine::SceneObject::Find("Red2")->SetTag("");
+        });
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    for (const char* tapped : {"Green1", "Blue1"}) {
+        harness.Tap(tapped);
+        harness.RunFor(MERGE_SECONDS);
+    }
+    ASSERT_EQ(TheComponent<Level168>().GoneCount(), 4);
+    const glm::vec3 red1 = At(harness, "Red1");
+    const glm::vec3 red2 = At(harness, "Red2");
+    harness.Tap("Red1");
+    harness.Tap("Red2");
+    EXPECT_EQ(harness.RunUntilFinished(5.0), std::nullopt);
+    EXPECT_EQ(Plays(CORRECT_SFX), 2u) << "only the two pairs were sent";
+    EXPECT_NEAR(glm::length(At(harness, "Red1") - red1), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(At(harness, "Red2") - red2), 0.0f, 1e-3f);
 }
 
 // Where a sent ball stops: 0.01 short of touching its partner, on the side it came from; one lying
