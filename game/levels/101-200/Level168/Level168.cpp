@@ -46,8 +46,12 @@ glm::vec2 PlanePosition(const Engine::SceneObject& object) {
     return {position.x, position.y};
 }
 
-void SetSpriteShown(Engine::SceneObject& object, bool shown) {
-    if (Engine::SpriteRenderer* sprite = object.GetComponent<Engine::SpriteRenderer>()) {
+// The ball's look: the first sprite on its object or below it.
+void SetSpriteShown(const Level168::BallItem& b, bool shown) {
+    Engine::SceneObject* object = b.T();
+    Engine::SpriteRenderer* sprite =
+        object != nullptr ? object->GetComponentInChildren<Engine::SpriteRenderer>(true) : nullptr;
+    if (sprite != nullptr) {
         sprite->SetEnabled(shown);
     }
 }
@@ -283,6 +287,9 @@ void Level168::MatchPair(BallItem& moving, BallItem& pair) {
             .SetEase(Engine::Ease::OutQuad)
             .SetUpdate(Engine::TweenUpdateType::PhysicsStep)
             .OnComplete([this, a, p] {
+                if (a->T() == nullptr || p->T() == nullptr) {
+                    return;
+                }
                 Engine::Transform& movingTransform = a->T()->GetTransform();
                 Engine::Transform& pairTransform = p->T()->GetTransform();
                 Engine::Tweens::CreateSequence()
@@ -293,8 +300,8 @@ void Level168::MatchPair(BallItem& moving, BallItem& pair) {
                     .Append(
                         Engine::TransformTweens::Scale(pairTransform, p->StartScale, MERGE_SETTLE_SECONDS))
                     .AppendCallback([this, a, p] {
-                        SetSpriteShown(*a->T(), false);
-                        SetSpriteShown(*p->T(), false);
+                        SetSpriteShown(*a, false);
+                        SetSpriteShown(*p, false);
                         if (Engine::ParticleSystem* particle = p->Particle.Get()) {
                             particle->GetSceneObject().SetActive(true);
                             particle->Stop(true, Engine::ParticleStopBehavior::StopEmittingAndClear);
@@ -308,8 +315,11 @@ void Level168::MatchPair(BallItem& moving, BallItem& pair) {
                         Engine::Tweens::DelayedCall(
                             _disableAfterParticleDelay,
                             [this, a, p] {
-                                a->T()->SetActive(false);
-                                p->T()->SetActive(false);
+                                for (const BallItem* ball : {a, p}) {
+                                    if (Engine::SceneObject* object = ball->T()) {
+                                        object->SetActive(false);
+                                    }
+                                }
                                 _goneCount += 2;
                                 CheckWin();
                             },
@@ -434,7 +444,7 @@ void Level168::SoftResetImmediate() {
         }
         b.IsMovingToPair = false;
         b.IsGone = false;
-        SetSpriteShown(*object, true);
+        SetSpriteShown(b, true);
         if (Engine::ParticleSystem* particle = b.Particle.Get()) {
             particle->Stop(true, Engine::ParticleStopBehavior::StopEmittingAndClear);
             particle->GetSceneObject().SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -49,6 +50,10 @@ bool Shown(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).ActiveSelf();
 }
 
+bool LookShown(LevelHarness& harness, const std::string& ball) {
+    return harness.Get(ball + "Look").GetComponent<Engine::SpriteRenderer>()->Enabled();
+}
+
 // The travel, the merge and the removal of a pair take well under this.
 constexpr double MERGE_SECONDS = 2.0;
 
@@ -66,7 +71,15 @@ TEST(Level168Test, GreenThenBlueThenRedMergesEveryPairAndWins) {
         SCOPED_TRACE(move.tapped);
         const glm::vec3 partner = At(harness, move.partner);
         harness.Tap(move.tapped);
-        harness.RunFor(MERGE_SECONDS);
+        // The pop hides both balls a while before they are removed.
+        bool hiddenBeforeRemoved = false;
+        for (int frame = 0; frame < static_cast<int>(MERGE_SECONDS * 60); ++frame) {
+            harness.Frames(1);
+            hiddenBeforeRemoved =
+                hiddenBeforeRemoved || (Shown(harness, move.partner) && !LookShown(harness, move.partner) &&
+                                        !LookShown(harness, move.tapped));
+        }
+        EXPECT_TRUE(hiddenBeforeRemoved);
         gone += 2;
         if (gone == 6) {
             break;
@@ -132,6 +145,7 @@ TEST(Level168Test, ABallMetOnTheWayDropsEveryBallOffTheScreenAndBringsBackEvenTh
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(BALLS[i]);
         EXPECT_TRUE(Shown(harness, BALLS[i]));
+        EXPECT_TRUE(LookShown(harness, BALLS[i]));
         EXPECT_NEAR(glm::length(At(harness, BALLS[i]) - starts[i]), 0.0f, 1e-3f);
     }
     EXPECT_EQ(Plays(CORRECT_SFX), 2u) << "the tap during the fall sent nothing";
