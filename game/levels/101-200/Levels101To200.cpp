@@ -53,12 +53,14 @@
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
+#include "game/levels/101-200/Level161/Level161Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level163/Level163Scene.h"
 #include "game/levels/101-200/Level164/Level164Scene.h"
 #include "game/levels/101-200/Level165/Level165Scene.h"
 #include "game/levels/101-200/Level166/Level166Scene.h"
 #include "game/levels/101-200/Level167/Level167Scene.h"
+#include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -121,12 +123,14 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
     {160, &BuildLevel160Scene},
+    {161, &BuildLevel161Scene},
     {162, &BuildLevel162Scene},
     {163, &BuildLevel163Scene},
     {164, &BuildLevel164Scene},
     {165, &BuildLevel165Scene},
     {166, &BuildLevel166Scene},
     {167, &BuildLevel167Scene},
+    {168, &BuildLevel168Scene},
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
 };
