@@ -14,6 +14,7 @@
 #include "game/levels/101-200/Level113/Level113Scene.h"
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
+#include "game/levels/101-200/Level117/Level117Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
 #include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
@@ -72,6 +73,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {113, &BuildLevel113Scene},
     {114, &BuildLevel114Scene},
     {116, &BuildLevel116Scene},
+    {117, &BuildLevel117Scene},
     {118, &BuildLevel118Scene},
     {120, &BuildLevel120Scene},
     {121, &BuildLevel121Scene},
