@@ -16,6 +16,7 @@
 #include "game/levels/101-200/Level116/Level116Scene.h"
 #include "game/levels/101-200/Level117/Level117Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
+#include "game/levels/101-200/Level119/Level119Scene.h"
 #include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level122/Level122Scene.h"
@@ -75,6 +76,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {116, &BuildLevel116Scene},
     {117, &BuildLevel117Scene},
     {118, &BuildLevel118Scene},
+    {119, &BuildLevel119Scene},
     {120, &BuildLevel120Scene},
     {121, &BuildLevel121Scene},
     {122, &BuildLevel122Scene},
