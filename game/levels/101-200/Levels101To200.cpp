@@ -31,6 +31,7 @@
 #include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
+#include "game/levels/101-200/Level136/Level136Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level138/Level138Scene.h"
 #include "game/levels/101-200/Level139/Level139Scene.h"
@@ -91,6 +92,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
+    {136, &BuildLevel136Scene},
     {137, &BuildLevel137Scene},
     {138, &BuildLevel138Scene},
     {139, &BuildLevel139Scene},
