@@ -16,7 +16,9 @@
 #include "game/levels/101-200/Level114/Level114Scene.h"
 #include "game/levels/101-200/Level115/Level115Scene.h"
 #include "game/levels/101-200/Level116/Level116Scene.h"
+#include "game/levels/101-200/Level117/Level117Scene.h"
 #include "game/levels/101-200/Level118/Level118Scene.h"
+#include "game/levels/101-200/Level119/Level119Scene.h"
 #include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/101-200/Level121/Level121Scene.h"
 #include "game/levels/101-200/Level122/Level122Scene.h"
@@ -31,6 +33,7 @@
 #include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
+#include "game/levels/101-200/Level136/Level136Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level138/Level138Scene.h"
 #include "game/levels/101-200/Level139/Level139Scene.h"
@@ -86,7 +89,9 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {114, &BuildLevel114Scene},
     {115, &BuildLevel115Scene},
     {116, &BuildLevel116Scene},
+    {117, &BuildLevel117Scene},
     {118, &BuildLevel118Scene},
+    {119, &BuildLevel119Scene},
     {120, &BuildLevel120Scene},
     {121, &BuildLevel121Scene},
     {122, &BuildLevel122Scene},
@@ -101,6 +106,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
     {135, &BuildLevel135Scene},
+    {136, &BuildLevel136Scene},
     {137, &BuildLevel137Scene},
     {138, &BuildLevel138Scene},
     {139, &BuildLevel139Scene},
