@@ -25,6 +25,7 @@
 #include "game/levels/101-200/Level127/Level127Scene.h"
 #include "game/levels/101-200/Level128/Level128Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/101-200/Level130/Level130Scene.h"
 #include "game/levels/101-200/Level131/Level131Scene.h"
 #include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
@@ -83,6 +84,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {127, &BuildLevel127Scene},
     {128, &BuildLevel128Scene},
     {129, &BuildLevel129Scene},
+    {130, &BuildLevel130Scene},
     {131, &BuildLevel131Scene},
     {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
