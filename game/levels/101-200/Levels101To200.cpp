@@ -29,6 +29,7 @@
 #include "game/levels/101-200/Level131/Level131Scene.h"
 #include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
+#include "game/levels/101-200/Level134/Level134Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
 #include "game/levels/101-200/Level138/Level138Scene.h"
@@ -88,6 +89,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {131, &BuildLevel131Scene},
     {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
+    {134, &BuildLevel134Scene},
     {135, &BuildLevel135Scene},
     {137, &BuildLevel137Scene},
     {138, &BuildLevel138Scene},
