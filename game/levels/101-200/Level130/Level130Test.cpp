@@ -165,7 +165,11 @@ TEST(Level130Test, AFingerLiftedWhileTheBeamIsLockedAfterAShakeLeavesTheDragOn) 
     ASSERT_TRUE(level.IsDraggingBeam());
     EXPECT_EQ(level.boxes[1].rb->BodyType(), Engine::RigidbodyType2D::Kinematic)
         << "carried boxes ride along";
+    const glm::vec3 carriedAt = level.boxes[1].tr->Position();
     Jolt(harness);
+    EXPECT_TRUE(level.IsBeamLocked());
+    EXPECT_EQ(level.boxes[1].rb->Velocity(), glm::vec2(0.0f)) << "a carried box takes no throw";
+    EXPECT_LT(glm::distance(level.boxes[1].tr->Position(), carriedAt), 0.001f);
     harness.Release(harness.ScreenPointOfWorld(beamStart));
     harness.RunFor(0.6);
     EXPECT_TRUE(level.IsDraggingBeam()) << "the release fell in the locked half second";
