@@ -55,6 +55,13 @@ void Carry(LevelHarness& harness, const std::string& magnet, std::vector<glm::ve
     harness.RunFor(1.0);
 }
 
+// The routes of the solve: the blue magnet onto the red ball beside the blue box and with it to the
+// red box; the red magnet between the two blue balls and with them round to the blue box.
+const std::vector<glm::vec3> TO_TRAP = {{1.9f, -2.9f, 0.0f}, {2.3f, -3.0f, 0.0f}};
+const std::vector<glm::vec3> TRAP_HOME = {{-1.3f, -3.1f, 0.0f}, {-1.5f, -3.9f, 0.0f}};
+const glm::vec3 BETWEEN_BLUES{-1.3f, 1.25f, 0.0f};
+const std::vector<glm::vec3> BLUES_HOME = {{0.6f, -1.5f, 0.0f}, {1.5f, -3.9f, 0.0f}};
+
 TEST(Level134Rule, PushesItsOwnColourAndPullsTheOtherUpToTheStopDistance) {
     Level134::Magnet magnet;
     magnet.Color = MagnetColor::Red;
@@ -116,19 +123,19 @@ TEST_P(Level134Solve, EachMagnetCarriesTheOtherColourIntoItsBox) {
     EXPECT_FALSE(Engine::Audio::IsSoundGroupPlaying(LOOP));
 
     // First the red ball beside the blue box, with the blue magnet, into the red box.
-    Carry(harness, "BlueMagnet", {{1.9f, -2.9f, 0.0f}, {2.3f, -3.0f, 0.0f}});
+    Carry(harness, "BlueMagnet", TO_TRAP);
     EXPECT_TRUE(Engine::Audio::IsSoundGroupPlaying(LOOP)) << "the blue magnet pulls the red ball";
-    Carry(harness, "BlueMagnet", {{-1.3f, -3.1f, 0.0f}, {-1.5f, -3.9f, 0.0f}});
+    Carry(harness, "BlueMagnet", TRAP_HOME);
     ASSERT_TRUE(level.balls[TRAP].IsSnapped);
     EXPECT_EQ(level.SnappedBallCount(), 1);
     EXPECT_FALSE(Engine::Audio::IsSoundGroupPlaying(LOOP));
 
     // Both blue balls at once with the red magnet: the loop runs until the second of them snaps.
-    Carry(harness, "RedMagnet", {{-1.3f, 1.25f, 0.0f}});
+    Carry(harness, "RedMagnet", {BETWEEN_BLUES});
     EXPECT_EQ(level.ActivePullingCount(), 2);
-    const glm::vec3 from = PositionOf(harness, "RedMagnet");
-    const glm::vec3 turn{0.6f, -1.5f, 0.0f};
-    harness.DragThrough({from, turn, {1.5f, -3.9f, 0.0f}}, CARRY_STEP);
+    std::vector<glm::vec3> home = BLUES_HOME;
+    home.insert(home.begin(), PositionOf(harness, "RedMagnet"));
+    harness.DragThrough(home, CARRY_STEP);
     ASSERT_TRUE(RunUntil(
         harness, [&] { return level.SnappedBallCount() == 2; }, 2.0));
     EXPECT_EQ(level.ActivePullingCount(), 1);
@@ -159,6 +166,39 @@ TEST_P(Level134Solve, EachMagnetCarriesTheOtherColourIntoItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level134Solve, ::testing::Values("en", "ar"));
+
+TEST(Level134Test, ABoxWithoutSlotsTakesEveryBallAndAFullBoxTakesNoMore) {
+    const struct {
+        size_t slots;
+        int snappedBlues;
+    } cases[] = {{0, 2}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slots << " slots");
+        LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+        ASSERT_TRUE(harness.LevelOpen());
+        harness.RunFor(0.5);
+        const Level134& level = LevelOf();
+        Level134::Box& blueBox = LevelOf().boxes[1];
+        blueBox.Slots.resize(c.slots);
+        Carry(harness, "BlueMagnet", TO_TRAP);
+        Carry(harness, "BlueMagnet", TRAP_HOME);
+        Carry(harness, "RedMagnet", {BETWEEN_BLUES});
+        Carry(harness, "RedMagnet", BLUES_HOME);
+        EXPECT_EQ(level.SnappedBallCount(), 1 + c.snappedBlues);
+        EXPECT_EQ(static_cast<int>(level.balls[BLUE_HIGH].IsSnapped) +
+                      static_cast<int>(level.balls[BLUE_LOW].IsSnapped),
+                  c.snappedBlues);
+        for (const size_t blue : {BLUE_HIGH, BLUE_LOW}) {
+            if (c.slots == 0 && level.balls[blue].IsSnapped) {
+                EXPECT_LT(
+                    glm::distance(level.balls[blue].Transform->Position(), blueBox.Transform->Position()),
+                    0.01f)
+                    << "onto the box itself";
+            }
+        }
+        EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+    }
+}
 
 TEST(Level134Test, ABallPushedOutWhileAnotherSnapsPutsEverythingBackAndEndsTheSnap) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
