@@ -29,9 +29,11 @@
 #include "game/levels/101-200/Level127/Level127Scene.h"
 #include "game/levels/101-200/Level128/Level128Scene.h"
 #include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/101-200/Level130/Level130Scene.h"
 #include "game/levels/101-200/Level131/Level131Scene.h"
 #include "game/levels/101-200/Level132/Level132Scene.h"
 #include "game/levels/101-200/Level133/Level133Scene.h"
+#include "game/levels/101-200/Level134/Level134Scene.h"
 #include "game/levels/101-200/Level135/Level135Scene.h"
 #include "game/levels/101-200/Level136/Level136Scene.h"
 #include "game/levels/101-200/Level137/Level137Scene.h"
@@ -102,9 +104,11 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {127, &BuildLevel127Scene},
     {128, &BuildLevel128Scene},
     {129, &BuildLevel129Scene},
+    {130, &BuildLevel130Scene},
     {131, &BuildLevel131Scene},
     {132, &BuildLevel132Scene},
     {133, &BuildLevel133Scene},
+    {134, &BuildLevel134Scene},
     {135, &BuildLevel135Scene},
     {136, &BuildLevel136Scene},
     {137, &BuildLevel137Scene},
