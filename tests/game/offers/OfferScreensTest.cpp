@@ -413,6 +413,8 @@ TEST_F(OfferScreensTest, OneFlashPackPopupPerWindowStartAcrossARestart) {
     EXPECT_NE(start, 0);
     EXPECT_EQ(Monetization().Flashpack.LastPopupShownOfferStartUtc, start);
     EXPECT_TRUE(FlashPackOfferService::IsPopupOpen());
+    // The popup reports itself shown once its show animation has ended.
+    _harness->RunFor(1.0);
     EXPECT_EQ(
         OfferShownEvents(),
         (std::vector<std::string>{"offer_name=flash_pack_offer offer_type=flash_pack_2 placement=popup"}));
