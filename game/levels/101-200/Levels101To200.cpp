@@ -34,6 +34,7 @@
 #include "game/levels/101-200/Level139/Level139Scene.h"
 #include "game/levels/101-200/Level140/Level140Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
+#include "game/levels/101-200/Level142/Level142Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
@@ -92,6 +93,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {139, &BuildLevel139Scene},
     {140, &BuildLevel140Scene},
     {141, &BuildLevel141Scene},
+    {142, &BuildLevel142Scene},
     {143, &BuildLevel143Scene},
     {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
