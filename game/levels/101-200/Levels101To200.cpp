@@ -45,6 +45,7 @@
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
+#include "game/levels/101-200/Level159/Level159Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
 #include "game/levels/101-200/Level163/Level163Scene.h"
@@ -104,6 +105,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
+    {159, &BuildLevel159Scene},
     {160, &BuildLevel160Scene},
     {162, &BuildLevel162Scene},
     {163, &BuildLevel163Scene},
