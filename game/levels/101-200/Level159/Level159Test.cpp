@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,6 +178,42 @@ TEST(Level159Test, DraggingTheBodyEmptiesTheSlotsItLeavesAndFillsTheSlotsItBring
     EXPECT_EQ(HolderOf(CABIN), EMPTY);
     EXPECT_FALSE(LevelOf().IsLevelCompleted());
 }
+
+struct KnockCase {
+    const char* what;
+    float lastLegStep;  // world units a frame over the last leg, into the cabin
+    bool flashes;
+};
+
+class Level159Knock : public ::testing::TestWithParam<KnockCase> {};
+
+// A wheel driven into the cabin: a hard knock flashes both outlines, a gentle one neither.
+TEST_P(Level159Knock, OnlyAKnockOfThreeUnitsASecondOrMoreFlashesTheOutlines) {
+    const KnockCase& c = GetParam();
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    const glm::vec3 from = PositionOf(harness, "Wheel1");
+    const glm::vec3 near{0.0f, from.y, 0.0f};
+    const glm::vec3 into{0.35f, from.y, 0.0f};
+    harness.Press(harness.ScreenPointOfWorld(from));
+    for (float x = from.x; x < near.x; x += 0.1f) {
+        harness.MoveTo(harness.ScreenPointOfWorld({x, from.y, 0.0f}));
+    }
+    const int steps = static_cast<int>(std::ceil((into.x - near.x) / c.lastLegStep));
+    for (int i = 1; i <= steps; ++i) {
+        harness.MoveTo(harness.ScreenPointOfWorld(near + (into - near) * (static_cast<float>(i) / steps)));
+    }
+    harness.Release(harness.ScreenPointOfWorld(into));
+    harness.Frames(2);
+    for (const char* outline : {"CabinOutline", "Wheel1Outline"}) {
+        const float alpha = harness.Get(outline).GetComponent<Engine::SpriteRenderer>()->GetColor().a;
+        EXPECT_EQ(alpha > 0.2f, c.flashes) << c.what << ", " << outline << " at alpha " << alpha;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, Level159Knock,
+                         ::testing::Values(KnockCase{"a hard knock", 0.15f, true},
+                                           KnockCase{"a gentle push", 0.01f, false}));
 
 TEST(Level159Rules, TheNearestFitThatIsFreeOrAlreadyHeldWinsAndTheEarlierSlotOnATie) {
     const std::vector<Level159::SlotView> slots = {{PartType::Wheel, {0.0f, 0.0f}, EMPTY},
