@@ -41,6 +41,7 @@
 #include "game/levels/101-200/Level139/Level139Scene.h"
 #include "game/levels/101-200/Level140/Level140Scene.h"
 #include "game/levels/101-200/Level141/Level141Scene.h"
+#include "game/levels/101-200/Level142/Level142Scene.h"
 #include "game/levels/101-200/Level143/Level143Scene.h"
 #include "game/levels/101-200/Level144/Level144Scene.h"
 #include "game/levels/101-200/Level145/Level145Scene.h"
@@ -57,6 +58,7 @@
 #include "game/levels/101-200/Level156/Level156Scene.h"
 #include "game/levels/101-200/Level157/Level157Scene.h"
 #include "game/levels/101-200/Level158/Level158Scene.h"
+#include "game/levels/101-200/Level159/Level159Scene.h"
 #include "game/levels/101-200/Level160/Level160Scene.h"
 #include "game/levels/101-200/Level161/Level161Scene.h"
 #include "game/levels/101-200/Level162/Level162Scene.h"
@@ -116,6 +118,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {139, &BuildLevel139Scene},
     {140, &BuildLevel140Scene},
     {141, &BuildLevel141Scene},
+    {142, &BuildLevel142Scene},
     {143, &BuildLevel143Scene},
     {144, &BuildLevel144Scene},
     {145, &BuildLevel145Scene},
@@ -132,6 +135,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {156, &BuildLevel156Scene},
     {157, &BuildLevel157Scene},
     {158, &BuildLevel158Scene},
+    {159, &BuildLevel159Scene},
     {160, &BuildLevel160Scene},
     {161, &BuildLevel161Scene},
     {162, &BuildLevel162Scene},
