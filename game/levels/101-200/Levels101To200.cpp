@@ -62,6 +62,7 @@
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/101-200/Level172/Level172Scene.h"
+#include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -131,6 +132,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
     {172, &BuildLevel172Scene},
+    {179, &BuildLevel179Scene},
 };
 
 }  // namespace
