@@ -63,6 +63,7 @@
 #include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
+#include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -133,6 +134,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {170, &BuildLevel170Scene},
     {172, &BuildLevel172Scene},
     {179, &BuildLevel179Scene},
+    {189, &BuildLevel189Scene},
 };
 
 }  // namespace
