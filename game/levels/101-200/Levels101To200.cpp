@@ -64,6 +64,7 @@
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -135,6 +136,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {172, &BuildLevel172Scene},
     {179, &BuildLevel179Scene},
     {189, &BuildLevel189Scene},
+    {194, &BuildLevel194Scene},
 };
 
 }  // namespace
