@@ -55,8 +55,20 @@ Engine::SpriteRenderer& SpriteOf(LevelHarness& harness, const std::string& name)
     return *sprite;
 }
 
-size_t Explosions() {
-    return Engine::FindObjectsOfType<Engine::ParticleSystem>().size();
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The live particle effects of the explosions (the templates are inactive).
+std::vector<Engine::ParticleSystem*> Explosions() {
+    std::vector<Engine::ParticleSystem*> explosions;
+    for (Engine::ParticleSystem* particles : Engine::FindObjectsOfType<Engine::ParticleSystem>()) {
+        const std::string& name = particles->GetSceneObject().Name();
+        if (StartsWith(name, "CircleExplosion") || StartsWith(name, "SquareExplosion")) {
+            explosions.push_back(particles);
+        }
+    }
+    return explosions;
 }
 
 size_t Plays(const char* sound) {
@@ -167,27 +179,28 @@ TEST_P(Level189Wrong, AWrongPressBlowsThePiecesUpAndRestartsFromPhaseOne) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Press(harness, c.before);
-    const size_t templates = Explosions();
     Engine::Audio::Silent().ClearRecord();
     HapticsOn haptics;
     Press(harness, {c.wrong});
     EXPECT_TRUE(LevelOf().IsResetting()) << c.what;
     EXPECT_EQ(Plays(BREAK_SFX), 1u) << c.what;
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), 1u) << c.what;
-    EXPECT_EQ(Explosions(), templates + 5) << "one at each circle and one at the square";
+    EXPECT_EQ(Explosions().size(), 5u) << "one at each circle and one at the square";
     for (const std::string& piece : PIECES) {
         EXPECT_FALSE(SpriteOf(harness, piece).Enabled()) << piece;
     }
-    for (const Engine::ParticleSystem* particles : Engine::FindObjectsOfType<Engine::ParticleSystem>()) {
+    size_t atSquare = 0;
+    for (const Engine::ParticleSystem* particles : Explosions()) {
         const std::string& name = particles->GetSceneObject().Name();
-        const bool atSquare = name.rfind("SquareExplosion", 0) == 0;
-        ASSERT_TRUE(atSquare || name.rfind("CircleExplosion", 0) == 0) << name;
-        const Engine::Color& expected = atSquare ? LevelOf().activeColor : LevelOf().passiveColor;
+        const bool square = StartsWith(name, "SquareExplosion");
+        atSquare += square ? 1 : 0;
+        const Engine::Color& expected = square ? LevelOf().activeColor : LevelOf().passiveColor;
         const Engine::Color color = particles->Main().startColor.Constant();
         EXPECT_EQ(color.r, expected.r) << name;
         EXPECT_EQ(color.g, expected.g) << name;
         EXPECT_TRUE(particles->IsPlaying()) << name;
     }
+    EXPECT_EQ(atSquare, 1u);
 
     Press(harness, {"UpCircle", "Square"});
     EXPECT_EQ(Plays(BREAK_SFX), 1u) << "presses while the explosion is pending are ignored";
@@ -204,7 +217,7 @@ TEST_P(Level189Wrong, AWrongPressBlowsThePiecesUpAndRestartsFromPhaseOne) {
         EXPECT_LT(SpriteOf(harness, piece).GetColor().a, 1.0f) << piece << " fades in";
     }
     harness.RunFor(Level189::ExplosionDestroyDelay - 1.5);
-    EXPECT_EQ(Explosions(), templates) << "the explosions are gone after 3 s";
+    EXPECT_TRUE(Explosions().empty()) << "the explosions are gone after 3 s";
     for (const std::string& piece : PIECES) {
         EXPECT_EQ(SpriteOf(harness, piece).GetColor().a, 1.0f) << piece;
     }
