@@ -20,6 +20,8 @@ constexpr int ROWS = 4;
 constexpr float LIGHT_SIZE = 1.2f;
 constexpr float SPACING = 1.5f;
 constexpr float GRID_Y = -0.9f;
+// A pale grey, so the dark numbers read on the lights that are off.
+const Engine::Color OFF_COLOR{0.82f, 0.83f, 0.86f, 1.0f};
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void BuildLevel194Scene(Engine::Scene&) {
             });
         light.Child(name + "Off")
             .Scale(LIGHT_SIZE, LIGHT_SIZE)
-            .Shape(Engine::SpriteShape::Circle, Palette::INK_SOFT)
+            .Shape(Engine::SpriteShape::Circle, OFF_COLOR)
             .Order(2);
         light.Child(name + "Number").Text(std::to_string(i + 1), 7.0f, Palette::INK).Order(4);
         level._touchers.emplace_back(&light.Get<Tools::Toucher>());
