@@ -90,10 +90,13 @@ TEST_P(Level172Solve, EachCounterSwitchedOffAtTwelveWinsAtTheEndOfTheTick) {
     ASSERT_TRUE(harness.LevelOpen());
     EXPECT_EQ(Values(), START) << "the third counter counts from its place";
     EXPECT_EQ(Labels(), AsLabels(START));
-    ASSERT_EQ(LevelOf().TickCount(), 0);
+    // Right after a tick: four taps fit before the next.
+    RunToNextTick(harness);
+    EXPECT_EQ(Values(), START) << "counters that are off do not count";
+    const int ticks = LevelOf().TickCount();
     Engine::Audio::Silent().ClearRecord();
     TapCounters(harness, {1, 2, 3, 4});
-    ASSERT_EQ(LevelOf().TickCount(), 0);
+    ASSERT_EQ(LevelOf().TickCount(), ticks);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(COUNTER_HIT_SFX).size(), 4u);
     EXPECT_EQ(OnStates(), std::vector<bool>(4, true));
 
@@ -141,6 +144,7 @@ TEST_P(Level172Overflow, ACounterPastOneHundredResetsEveryCounter) {
     const OverflowCase& c = GetParam();
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
+    RunToNextTick(harness);
     // Another counter on and stepped, to see the reset reach it too.
     TapCounters(harness, {4, c.counter});
     LevelOf().buttonSlots[static_cast<size_t>(c.counter - 1)].Value = c.startValue;

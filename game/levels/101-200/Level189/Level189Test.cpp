@@ -107,43 +107,46 @@ TEST_P(Level189Solve, ThreePhasesRepeatedThenTheSquareWins) {
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level189Solve, ::testing::Values("en", "ar"));
 
-// The game time at which each named sprite first shows (alpha above 0) within the next `seconds`,
-// -1 for one that does not.
-std::vector<double> FirstShown(LevelHarness& harness, const std::vector<std::string>& names, double seconds) {
-    std::vector<double> first(names.size(), -1.0);
-    for (int frame = 0; frame < static_cast<int>(seconds * FPS); ++frame) {
-        harness.Frames(1);
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (first[i] < 0.0 && SpriteOf(harness, names[i]).GetColor().a > 0.0f) {
-                first[i] = Engine::Time::TimeSinceStart();
-            }
-        }
-    }
-    return first;
-}
-
 constexpr double FRAME_SLACK = 2.5 / FPS;
 
-// The first showing: 2 s of pause, then each direction after a 0.5 s gap and held 1 s; a phase
+// The game time at which the named sprite next lights up (its alpha rising from 0) within
+// `seconds`; -1 when it does not.
+double NextRise(LevelHarness& harness, const std::string& name, double seconds) {
+    bool dark = SpriteOf(harness, name).GetColor().a <= 0.0f;
+    for (int frame = 0; frame < static_cast<int>(seconds * FPS); ++frame) {
+        harness.Frames(1);
+        const bool lit = SpriteOf(harness, name).GetColor().a > 0.0f;
+        if (dark && lit) {
+            return Engine::Time::TimeSinceStart();
+        }
+        dark = !lit;
+    }
+    return -1.0;
+}
+
+// A showing: each direction after a 0.5 s gap and held 1 s, 2 s of pause after it; a phase
 // completed meanwhile is shown after this showing, its pause and 2 s more.
 TEST(Level189Test, TheShowingKeepsItsCadenceAndAPhaseChangeWaitsForTheNextShowing) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
-    const double opened = Engine::Time::TimeSinceStart();
-    const std::vector<double> first = FirstShown(harness, {"UpArrow", "RightArrow", "DownArrow"}, 6.0);
-    ASSERT_GT(first[2], 0.0);
-    EXPECT_LE(first[0] - opened, 2.5 + FRAME_SLACK);
-    EXPECT_NEAR(first[1] - first[0], 1.5, FRAME_SLACK);
-    EXPECT_NEAR(first[2] - first[1], 1.5, FRAME_SLACK);
+    const double up = NextRise(harness, "UpArrow", 7.0);
+    const double right = NextRise(harness, "RightArrow", 2.0);
+    const double down = NextRise(harness, "DownArrow", 2.0);
+    ASSERT_GT(up, 0.0);
+    EXPECT_NEAR(right - up, 1.5, FRAME_SLACK);
+    EXPECT_NEAR(down - right, 1.5, FRAME_SLACK);
+    const double again = NextRise(harness, "UpArrow", 5.0);
+    EXPECT_NEAR(again - down, 1.0 + 2.0 + 0.5, FRAME_SLACK) << "phase 1 is shown again";
 
-    // Phase 1 done while its Down arrow still shows.
+    const double lastDown = NextRise(harness, "DownArrow", 4.0);
+    ASSERT_GT(lastDown, 0.0);
+    // Phase 1 done while its Down arrow shows.
     Press(harness, PHASE1);
     ASSERT_EQ(LevelOf().Phase(), 2);
-    const std::vector<double> next = FirstShown(harness, {"LeftArrow", "UpArrow"}, 7.0);
-    ASSERT_GT(next[1], 0.0);
-    // The Down arrow's second, the pause, the phase change's 2 s and the gap.
-    EXPECT_NEAR(next[0] - first[2], 1.0 + 2.0 + 2.0 + 0.5, FRAME_SLACK);
-    EXPECT_NEAR(next[1] - next[0], 1.5, FRAME_SLACK);
+    const double left = NextRise(harness, "LeftArrow", 7.0);
+    ASSERT_GT(left, 0.0);
+    EXPECT_NEAR(left - lastDown, 1.0 + 2.0 + 2.0 + 0.5, FRAME_SLACK);
+    EXPECT_NEAR(NextRise(harness, "UpArrow", 2.0) - left, 1.5, FRAME_SLACK) << "then phase 2 goes on";
 }
 
 TEST(Level189Test, ThePhaseThreeShowingEndsWithTheSquareLightingUpAndAChime) {
@@ -154,14 +157,14 @@ TEST(Level189Test, ThePhaseThreeShowingEndsWithTheSquareLightingUpAndAChime) {
     ASSERT_EQ(LevelOf().Phase(), 3);
     Engine::Audio::Silent().ClearRecord();
     HapticsOn haptics;
-    const std::vector<double> first = FirstShown(harness, {"UpArrow", "Phase3Square"}, 16.0);
-    ASSERT_GT(first[0], 0.0);
-    ASSERT_GT(first[1], 0.0);
     // Phase 3 shows Right, Down, Left, Up and then the square.
-    EXPECT_NEAR(first[1] - first[0], 1.5, FRAME_SLACK);
+    const double up = NextRise(harness, "UpArrow", 14.0);
+    const double square = NextRise(harness, "Phase3Square", 2.0);
+    ASSERT_GT(up, 0.0);
+    EXPECT_NEAR(square - up, 1.5, FRAME_SLACK);
     EXPECT_EQ(Plays(CORRECT_DING_SFX), 1u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Success), 1u);
-    harness.RunFor(1.5);
+    harness.RunFor(1.3);
     EXPECT_EQ(SpriteOf(harness, "Phase3Square").GetColor().a, 0.0f) << "gone after its second";
     EXPECT_EQ(harness.FinishStatus(), std::nullopt) << "the shown square is no answer";
 }
