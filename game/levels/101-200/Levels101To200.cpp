@@ -70,6 +70,10 @@
 #include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
+#include "game/levels/101-200/Level172/Level172Scene.h"
+#include "game/levels/101-200/Level179/Level179Scene.h"
+#include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -147,6 +151,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {168, &BuildLevel168Scene},
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
+    {172, &BuildLevel172Scene},
+    {179, &BuildLevel179Scene},
+    {189, &BuildLevel189Scene},
+    {194, &BuildLevel194Scene},
 };
 
 }  // namespace
