@@ -2,6 +2,7 @@
 
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
+#include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -11,6 +12,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
+    {237, &BuildLevel237Scene},
 };
 
 }  // namespace
