@@ -3,6 +3,7 @@
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
+#include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -13,6 +14,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
+    {238, &BuildLevel238Scene},
 };
 
 }  // namespace
