@@ -164,7 +164,7 @@ TEST_P(Level238Solve, TheRightwardTriangleFirstThenTheOthersBurstEveryBall) {
     HapticsOn haptics;
     Fire(harness, RIGHTWARD);
     Fire(harness, UPWARD);
-    EXPECT_EQ(InPlay(), (std::vector<bool>{false, false, true, true, true, false, false, true, true}));
+    EXPECT_EQ(InPlay(), (std::vector<bool>{false, false, true, false, false, false, false, true, true}));
     Fire(harness, LEFTWARD);
     EXPECT_EQ(InPlay(), std::vector<bool>(OBJECTS, false));
     EXPECT_FALSE(LevelOf().IsLevelCompleted()) << "judged when a flight ends";
