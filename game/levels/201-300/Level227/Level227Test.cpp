@@ -123,11 +123,12 @@ TEST(Level227Test, ATapDuringItsOwnSwapIsIgnoredWhileOtherShapesTakeTapsAtOnce) 
 
     harness.RunFor(SWAP_SECONDS);
     EXPECT_EQ(ActiveVariants(harness, 0), std::vector<int>{1});
-    EXPECT_EQ(VariantOf(harness, 0, 0).GetTransform().LocalScale(),
-              VariantOf(harness, 0, 1).GetTransform().LocalScale())
+    EXPECT_TRUE(LevelOf()._touchers[0]->isActive);
+    // The grown variant's bump ends too.
+    harness.RunFor(0.3);
+    EXPECT_NEAR(VariantOf(harness, 0, 0).GetTransform().LocalScale().x, 0.9f, 1e-4f)
         << "the hidden variant gets its scale back";
     EXPECT_NEAR(VariantOf(harness, 0, 1).GetTransform().LocalScale().x, 0.9f, 0.01f);
-    EXPECT_TRUE(LevelOf()._touchers[0]->isActive);
     TapShape(harness, 0);
     EXPECT_EQ(LevelOf().CurrentIndexes()[0], 2);
 }

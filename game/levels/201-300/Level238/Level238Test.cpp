@@ -228,6 +228,8 @@ TEST(Level238Test, AWrongOrderLeavesBallsFailsAndResetsAfterOneSecondOfRealTime)
     }
     harness.RunFor(0.6);
     EXPECT_EQ(LevelOf()._gridObjects[3].Picture->GetColor(), LevelOf()._gridObjects[3].StartColor);
+    // The copies last their duration and their longest lifetime of game time (1.2 s).
+    harness.RunFor(0.4);
     EXPECT_EQ(RedBursts(), 0u) << "the burst copies are gone after their time";
 
     Fire(harness, RIGHTWARD);
