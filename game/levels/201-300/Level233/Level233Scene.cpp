@@ -40,7 +40,7 @@ struct FlowerLayout {
 // The upper half of each flower (the top petal and the two beside it) must be painted, the rest
 // left bare: the first flower starts with a lower petal painted, the second with an upper one.
 constexpr std::array<FlowerLayout, 2> FLOWERS = {
-    {{0.0f, 1.2f, {0, 0, 0, 1, 0, 0}}, {0.0f, -2.4f, {0, 1, 0, 0, 0, 0}}}};
+    {{0.0f, 0.9f, {0, 0, 0, 1, 0, 0}}, {0.0f, -2.6f, {0, 1, 0, 0, 0, 0}}}};
 
 float PetalAngle(int petal) {
     return 90.0f - 60.0f * static_cast<float>(petal);

@@ -23,8 +23,8 @@ using Direction = Level237::MoveDirection;
 constexpr int SIDE = 5;
 constexpr float BOX_SIZE = 0.78f;
 constexpr float SPACING = 0.86f;
-constexpr float TOP_ROW_Y = 2.3f;
-constexpr float PAD_Y = -3.0f;
+constexpr float TOP_ROW_Y = 2.0f;
+constexpr float PAD_Y = -3.3f;
 constexpr float PAD_GAP = 0.95f;
 constexpr float BUTTON_SIZE = 0.85f;
 
