@@ -61,6 +61,7 @@
 #include "game/levels/101-200/Level167/Level167Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
+#include "game/levels/101-200/Level171/Level171Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -130,6 +131,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {167, &BuildLevel167Scene},
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
+    {171, &BuildLevel171Scene},
     {181, &BuildLevel181Scene},
 };
 
