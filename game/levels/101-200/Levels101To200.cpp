@@ -63,6 +63,7 @@
 #include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/101-200/Level171/Level171Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
+#include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -133,6 +134,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {170, &BuildLevel170Scene},
     {171, &BuildLevel171Scene},
     {181, &BuildLevel181Scene},
+    {183, &BuildLevel183Scene},
 };
 
 }  // namespace

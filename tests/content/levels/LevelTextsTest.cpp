@@ -125,11 +125,11 @@ TEST_P(LevelTextsTest, TrickyMarksAreClosedAndTheLoosePiecesAreAllThere) {
         }
     }
     // Level 33 lays its loose pieces over these words: three in the question, two on the button;
-    // level 171 its one loose word.
+    // levels 171 and 183 their one loose word or letter.
     const struct {
         const char* key;
         size_t pieces;
-    } pieces[] = {{"text_33_1", 3}, {"text_33_2", 2}, {"text_171_1", 1}};
+    } pieces[] = {{"text_33_1", 3}, {"text_33_2", 2}, {"text_171_1", 1}, {"text_183_1", 1}};
     for (const auto& piece : pieces) {
         const std::string* text = table->GetEntry(piece.key);
         ASSERT_NE(text, nullptr) << locale << " " << piece.key;
