@@ -23,6 +23,8 @@
 namespace Plumwick::Levels {
 namespace {
 
+using KerboStudio::Core::Utilities::LogInfo;
+
 constexpr float WIN_COLOR_DELAY = 1.0f;
 constexpr float WIN_DELAY = 2.5f;
 

@@ -4,6 +4,7 @@
 #include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/content/LocalizeStringEvent.h"
 #include "engine/content/LocalizedString.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"

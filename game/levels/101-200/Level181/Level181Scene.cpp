@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/101-200/Level181/Level181.h"
@@ -14,6 +15,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
+#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

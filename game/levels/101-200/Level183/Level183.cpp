@@ -24,6 +24,8 @@
 namespace Plumwick::Levels {
 namespace {
 
+using KerboStudio::Core::Utilities::LogInfo;
+
 constexpr float WIN_COLOR_DELAY = 0.5f;
 constexpr float WIN_DELAY = 2.0f;
 
