@@ -111,8 +111,8 @@ TEST_P(Level181RedTap, BreaksTheBallAndPutsItBackAtTheStart) {
     EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt);
 }
 
-// No steps, and the last step before the line.
-INSTANTIATE_TEST_SUITE_P(AfterSteps, Level181RedTap, ::testing::Values(0, 3));
+// No steps, and the last step before the line (the next green tap would reach it).
+INSTANTIATE_TEST_SUITE_P(AfterSteps, Level181RedTap, ::testing::Values(0, 2));
 
 TEST(Level181Test, ATimerOfABrokenBallDoesNotEndTheNextActiveState) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));

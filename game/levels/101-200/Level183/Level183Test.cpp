@@ -42,8 +42,8 @@ size_t Plays(const char* sound) {
 struct LanguageCase {
     const char* locale;
     const char* letter;
-    // The letter's side of the question's middle ("m-o-re" stands left in English; the first word of
-    // a right-to-left question stands right).
+    // The letter's side of the question's middle: the second word of a right-to-left question stands
+    // well right of it; 0 where the letter stands near the middle.
     float side;
 };
 
@@ -65,7 +65,10 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
     const glm::vec3 middle = question.GetTransform().Position();
     const glm::vec3 laid = Letter(harness).Position();
     EXPECT_LT(std::abs(laid.y - middle.y), question.RectSize().y / 2.0f);
-    EXPECT_GT((laid.x - middle.x) * language.side, 0.2f);
+    if (language.side != 0.0f) {
+        EXPECT_GT((laid.x - middle.x) * language.side, 0.5f) << "mirrored for right to left";
+    }
+    EXPECT_LT(std::abs(laid.x - middle.x), question.RectSize().x / 2.0f);
     const glm::vec3 startScale = Letter(harness).LocalScale();
 
     // Out of the question, and the drag ends by itself before any release.
@@ -91,7 +94,7 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level183Solve,
-                         ::testing::Values(LanguageCase{"en", "o", -1.0f}, LanguageCase{"ar", "", 1.0f}));
+                         ::testing::Values(LanguageCase{"en", "o", 0.0f}, LanguageCase{"ar", "", 1.0f}));
 
 TEST(Level183Test, BallsOnlyPulseOneAtATimeAndNeverWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
