@@ -1,7 +1,5 @@
 #include "game/levels/101-200/Level171/Level171.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
+#include "game/levels/kit/text/WorldQuestion.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -109,12 +108,7 @@ Engine::Task<> Level171::InitializeLevelAsync() {
 
 bool Level171::IsQuestionTextReady() const {
     const Engine::TextRenderer* question = questionText.Get();
-    if (question == nullptr || question->GetFont() == nullptr) {
-        return false;
-    }
-    const std::string& text = question->Text();
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    return Kit::HasVisibleText(question) && question->GetFont() != nullptr;
 }
 
 Engine::Task<> Level171::WaitForQuestionTextReadyAsync() {

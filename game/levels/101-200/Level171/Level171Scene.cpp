@@ -1,9 +1,6 @@
 #include "game/levels/101-200/Level171/Level171Scene.h"
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/LocalizationExtensions/FontLocalizer.h"
-#include "engine/content/LocalizeStringEvent.h"
-#include "engine/content/LocalizedString.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -14,13 +11,13 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
+#include "game/levels/kit/text/WorldQuestion.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
 
-using KerboStudio::LocalizationExtensions::FontLocalizer;
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
@@ -30,24 +27,6 @@ constexpr float CIRCLES_Y = -0.9f;
 constexpr float CIRCLE_GAP = 0.85f;
 constexpr float CIRCLE_SIZE = 2.6f;
 constexpr float TARGET_RADIUS = 0.4f;
-
-Engine::TextRenderer& BuildQuestion() {
-    SceneBuilder question =
-        SceneBuilder::Object("WorldQuestion").At(0.0f, QUESTION_Y).Text("", QUESTION_SIZE, Palette::WHITE);
-    Engine::TextRenderer& text = question.Get<Engine::TextRenderer>();
-    text.SetRectSize({5.0f, 2.4f});
-    text.SetWordWrap(true);
-    text.SetRichText(true);
-    auto& localized = question.Object().AddComponent<Engine::LocalizeStringEvent>();
-    localized.SetTextTarget(&text);
-    // The question takes its language's font, and right-to-left texts are shaped.
-    question.With<FontLocalizer>([](FontLocalizer& fonts) {
-        fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
-        fonts.followStringEvent = true;
-    });
-    localized.SetStringReference(Engine::LocalizedString("MainLevelsStringTable", "text_171_1"));
-    return text;
-}
 
 AnimationTrigger& BuildCircle(const char* name, float x) {
     SceneBuilder circle = SceneBuilder::Object(name)
@@ -68,7 +47,8 @@ AnimationTrigger& BuildCircle(const char* name, float x) {
 // one spot that takes the question's word.
 void BuildLevel171Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::NIGHT);
-    Engine::TextRenderer& question = BuildQuestion();
+    Engine::TextRenderer& question =
+        Kit::BuildWorldQuestion("text_171_1", 0.0f, QUESTION_Y, {5.0f, 2.4f}, QUESTION_SIZE, Palette::WHITE);
     Tools::TrickyPlaceSetter& setter =
         SceneBuilder::Object("QuestionWord").With<Tools::TrickyPlaceSetter>().Get<Tools::TrickyPlaceSetter>();
 

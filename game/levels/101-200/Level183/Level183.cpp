@@ -1,7 +1,5 @@
 #include "game/levels/101-200/Level183/Level183.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "core/Animations/AnimationTrigger.h"
@@ -19,6 +17,7 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
+#include "game/levels/kit/text/WorldQuestion.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
@@ -31,12 +30,6 @@ constexpr float WIN_DELAY = 2.0f;
 
 AnimationTrigger* AnimationOf(const Engine::SceneObject& ball) {
     return ball.GetComponentInChildren<AnimationTrigger>(true);
-}
-
-bool HasText(const Engine::TextRenderer* text) {
-    return text != nullptr && std::any_of(text->Text().begin(), text->Text().end(), [](char c) {
-               return !std::isspace(static_cast<unsigned char>(c));
-           });
 }
 
 }  // namespace
@@ -108,7 +101,7 @@ Engine::Task<> Level183::InitializeAsync() {
 Engine::Task<> Level183::WaitForQuestionTextAsync() {
     const Engine::Ref<Level183> self(this);
     for (int check = 0; check < QUESTION_WAIT_CHECKS; ++check) {
-        if (HasText(_questionText.Get())) {
+        if (Kit::HasVisibleText(_questionText.Get())) {
             _questionText->ForceMeshUpdate();
             co_return;
         }

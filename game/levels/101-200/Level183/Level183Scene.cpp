@@ -3,10 +3,7 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/SoundSynthesizer.h"
-#include "engine/content/LocalizeStringEvent.h"
-#include "engine/content/LocalizedString.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
@@ -17,12 +14,12 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
+#include "game/levels/kit/text/WorldQuestion.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
 
-using KerboStudio::LocalizationExtensions::FontLocalizer;
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
@@ -37,24 +34,6 @@ constexpr float BALL_SIZE = 0.8f;
 constexpr int BALLS = 4;
 const Engine::Color BALL_COLORS[BALLS] = {Palette::RED, Palette::BLUE, Palette::YELLOW, Palette::GREEN};
 
-Engine::TextRenderer& BuildQuestion() {
-    SceneBuilder question =
-        SceneBuilder::Object("WorldQuestion").At(0.0f, QUESTION_Y).Text("", QUESTION_SIZE, Palette::INK);
-    Engine::TextRenderer& text = question.Get<Engine::TextRenderer>();
-    text.SetRectSize(QUESTION_RECT);
-    text.SetWordWrap(true);
-    text.SetRichText(true);
-    auto& localized = question.Object().AddComponent<Engine::LocalizeStringEvent>();
-    localized.SetTextTarget(&text);
-    // The question takes its language's font, and right-to-left texts are shaped.
-    question.With<FontLocalizer>([](FontLocalizer& fonts) {
-        fonts.fontMapSource = FontLocalizer::FontMapSource::Shared;
-        fonts.followStringEvent = true;
-    });
-    localized.SetStringReference(Engine::LocalizedString("MainLevelsStringTable", "text_183_1"));
-    return text;
-}
-
 float SlotX(int slot) {
     return (static_cast<float>(slot) - static_cast<float>(BALLS) / 2.0f) * BALL_STEP;
 }
@@ -66,7 +45,8 @@ float SlotX(int slot) {
 void BuildLevel183Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Sound(SUB_BASS_DROP_SFX, {Engine::SoundSynthesizer::Sweep(160.0f, 40.0f, 0.6f)});
-    Engine::TextRenderer& question = BuildQuestion();
+    Engine::TextRenderer& question =
+        Kit::BuildWorldQuestion("text_183_1", 0.0f, QUESTION_Y, QUESTION_RECT, QUESTION_SIZE, Palette::INK);
     Tools::TrickyPlaceSetter& setter = SceneBuilder::Object("QuestionLetter")
                                            .With<Tools::TrickyPlaceSetter>()
                                            .Get<Tools::TrickyPlaceSetter>();
