@@ -60,6 +60,7 @@ TEST_P(Level171Solve, TheQuestionsWordDroppedWhereTheCirclesMeetSettlesAndWins) 
     ASSERT_TRUE(word.ActiveSelf());
     const Engine::TextRenderer& question = *LevelOf().questionText;
     EXPECT_EQ(word.GetComponent<Engine::TextRenderer>()->GetFont(), question.GetFont());
+    ASSERT_FALSE(word.GetComponent<Engine::TextRenderer>()->Text().empty());
     EXPECT_NE(word.GetComponent<Engine::TextRenderer>()->Text().find(language.word), std::string::npos);
     const glm::vec3 questionMiddle = question.GetTransform().Position();
     const glm::vec3 laid = Word(harness).Position();

@@ -61,6 +61,7 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
     const Engine::TextRenderer& question = *LevelOf()._questionText;
     const Engine::TextRenderer& label = *letter.GetComponent<Engine::TextRenderer>();
     EXPECT_EQ(label.GetFont(), question.GetFont());
+    ASSERT_FALSE(label.Text().empty());
     EXPECT_NE(label.Text().find(language.letter), std::string::npos);
     const glm::vec3 middle = question.GetTransform().Position();
     const glm::vec3 laid = Letter(harness).Position();
