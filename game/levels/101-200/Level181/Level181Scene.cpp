@@ -3,7 +3,6 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,13 +52,19 @@ void BuildLevel181Scene(Engine::Scene&) {
                             .BoxCollider({1.0f, 1.0f}, true)
                             .With<Tools::TriggerEmitter>();
 
-    // Kinematic, so the rise moves its collider into the line's trigger area.
+    // Its toucher makes it a kinematic trigger body, so the rise carries it into the line's area.
     SceneBuilder ball = SceneBuilder::Object("Ball")
                             .At(0.0f, BALL_Y)
                             .Scale(BALL_SIZE, BALL_SIZE)
                             .CircleCollider(0.5f)
-                            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
                             .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
+    SceneBuilder face = ball.Child("BallFace")
+                            .Shape(Engine::SpriteShape::Circle, Palette::GREEN)
+                            .Order(5)
+                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                tween.startColor = Palette::GREEN;
+                                tween.targetColor = Palette::RED;
+                            });
     SceneBuilder ring = ball.Child("BallRing")
                             .Scale(1.3f, 1.3f)
                             .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::RED, 0.6f),
@@ -67,13 +72,6 @@ void BuildLevel181Scene(Engine::Scene&) {
                             .Order(4)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                 trigger.animationParams = {Kit::ScaleYoyo(0.3f, 0.22f, 8)};
-                            });
-    SceneBuilder face = ball.Child("BallFace")
-                            .Shape(Engine::SpriteShape::Circle, Palette::GREEN)
-                            .Order(5)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                tween.startColor = Palette::GREEN;
-                                tween.targetColor = Palette::RED;
                             });
     SceneBuilder pop = ball.Child("BallPop")
                            .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::RED, 0.0f),
