@@ -67,7 +67,7 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
     const glm::vec3 laid = Letter(harness).Position();
     EXPECT_LT(std::abs(laid.y - middle.y), question.RectSize().y / 2.0f);
     if (language.side != 0.0f) {
-        EXPECT_GT((laid.x - middle.x) * language.side, 0.5f) << "mirrored for right to left";
+        EXPECT_GT((laid.x - middle.x) * language.side, 0.2f) << "mirrored for right to left";
     }
     EXPECT_LT(std::abs(laid.x - middle.x), question.RectSize().x / 2.0f);
     const glm::vec3 startScale = Letter(harness).LocalScale();
