@@ -3,6 +3,7 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,6 +51,7 @@ void BuildLevel181Scene(Engine::Scene&) {
                                    Engine::ShapeOptions{.cornerRadius = 0.5f})
                             .Order(1)
                             .BoxCollider({1.0f, 1.0f}, true)
+                            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
                             .With<Tools::TriggerEmitter>();
 
     // Its toucher makes it a kinematic trigger body, so the rise carries it into the line's area.
