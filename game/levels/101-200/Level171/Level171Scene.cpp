@@ -21,8 +21,8 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float QUESTION_Y = 3.3f;
-constexpr float QUESTION_SIZE = 5.0f;
+constexpr float QUESTION_Y = 2.5f;
+constexpr float QUESTION_SIZE = 4.0f;
 constexpr float CIRCLES_Y = -0.9f;
 constexpr float CIRCLE_GAP = 0.85f;
 constexpr float CIRCLE_SIZE = 2.6f;

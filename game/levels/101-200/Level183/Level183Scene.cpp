@@ -25,8 +25,8 @@ namespace Palette = Kit::Palette;
 
 constexpr const char* SUB_BASS_DROP_SFX = "183_Sub_Bass_Drop";
 
-constexpr float QUESTION_Y = 3.3f;
-constexpr float QUESTION_SIZE = 5.0f;
+constexpr float QUESTION_Y = 2.5f;
+constexpr float QUESTION_SIZE = 4.0f;
 constexpr glm::vec2 QUESTION_RECT{5.0f, 2.4f};
 constexpr float ROW_Y = -1.0f;
 constexpr float BALL_STEP = 1.05f;
