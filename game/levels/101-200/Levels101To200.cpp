@@ -70,8 +70,11 @@
 #include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
+#include "game/levels/101-200/Level171/Level171Scene.h"
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
+#include "game/levels/101-200/Level181/Level181Scene.h"
+#include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -151,8 +154,11 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {168, &BuildLevel168Scene},
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
+    {171, &BuildLevel171Scene},
     {172, &BuildLevel172Scene},
     {179, &BuildLevel179Scene},
+    {181, &BuildLevel181Scene},
+    {183, &BuildLevel183Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
 };
