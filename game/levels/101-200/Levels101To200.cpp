@@ -69,6 +69,7 @@
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
+#include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -145,6 +146,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
     {173, &BuildLevel173Scene},
+    {198, &BuildLevel198Scene},
 };
 
 }  // namespace
