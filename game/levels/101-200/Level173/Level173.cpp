@@ -131,29 +131,43 @@ void Level173::FixedUpdate() {
     const float step = _moveSpeed * Engine::Time::FixedDeltaTime();
     Engine::ContactFilter2D filter = Engine::ContactFilter2D::NoFilter();
     filter.SetLayerMask(_collisionMask);
-    bool anyMoving = false;
+    // The win is judged only on a step that began with every ball still.
+    const bool anyMoving = std::any_of(_balls.begin(), _balls.end(),
+                                       [](const BallItem& ball) { return ball.IsMoving && !ball.IsSnapped; });
     for (size_t i = 0; i < _balls.size(); ++i) {
         BallItem& ball = _balls[i];
         if (!ball.IsMoving || ball.IsSnapped) {
             continue;
         }
-        anyMoving = true;
         const Engine::Collider2D* collider = ball.Col.Get();
         const int count = collider != nullptr
                               ? collider->Cast(ball.MoveDir, filter, std::span(_castHits), _skin + step)
                               : 0;
+        // Nearest first (the first of a tie). A box of another colour is passed through, but it
+        // must not hide a wall right behind it, or the full step would push the ball into that wall.
+        std::stable_sort(_castHits.begin(), _castHits.begin() + count,
+                         [](const Engine::RaycastHit2D& a, const Engine::RaycastHit2D& b) {
+                             return a.distance < b.distance;
+                         });
         const Engine::RaycastHit2D* nearest = nullptr;
-        for (int hit = 0; hit < count; ++hit) {
-            if (nearest == nullptr || _castHits[hit].distance < nearest->distance) {
-                nearest = &_castHits[hit];
-            }
-        }
-        Engine::Collider2D* other = nearest != nullptr ? nearest->collider : nullptr;
-        if (other == nullptr || other->IsTrigger()) {
-            if (other != nullptr && other->GetSceneObject().CompareTag(ball.BallTag)) {
-                SnapToBox(i, other->GetSceneObject(), ball.BallTag);
+        bool ownBox = false;
+        for (int hit = 0; hit < count && nearest == nullptr; ++hit) {
+            const Engine::Collider2D* other = _castHits[hit].collider;
+            if (other == nullptr) {
                 continue;
             }
+            if (!other->IsTrigger()) {
+                nearest = &_castHits[hit];
+            } else if (other->GetSceneObject().CompareTag(ball.BallTag)) {
+                nearest = &_castHits[hit];
+                ownBox = true;
+            }
+        }
+        if (ownBox) {
+            SnapToBox(i, nearest->collider->GetSceneObject(), ball.BallTag);
+            continue;
+        }
+        if (nearest == nullptr) {
             MoveBy(ball, step);
             if (IsOut(ball)) {
                 SoftResetLevel();
@@ -161,6 +175,7 @@ void Level173::FixedUpdate() {
             }
             continue;
         }
+        Engine::Collider2D* other = nearest->collider;
         MoveBy(ball, std::max(0.0f, nearest->distance - _skin));
         StopBall(ball);
         if (AnimationTrigger* animation = ball.CollisionAnim.Get()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ContactFilter2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -126,6 +129,11 @@ TEST_P(Level173FirstSwipeTest, TheBallSlidesUntilSomethingSolidStopsIt) {
     const std::string ball = std::string(swipe.ball) + "Ball";
     Swipe(harness, ball, swipe.direction);
     ExpectNear(At(harness, ball), swipe.rest, swipe.why);
+    // Stopped in front of what it hit, not sunk into it.
+    std::array<Engine::Collider2D*, 4> overlaps{};
+    EXPECT_EQ(harness.Get(ball).GetComponent<Engine::CircleCollider2D>()->OverlapCollider(
+                  Engine::ContactFilter2D(), overlaps),
+              0);
     EXPECT_EQ(Plays(THUD_SFX), swipe.thud ? 1u : 0u);
     EXPECT_EQ(Plays(SLIDE_SET_SFX), 0u) << "no box of another colour takes the ball";
     EXPECT_FALSE(harness.FinishStatus().has_value());

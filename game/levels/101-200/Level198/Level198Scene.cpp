@@ -23,7 +23,7 @@ constexpr const char* PIANO_HIT_BOLD_SFX = "198_Piano_Hit_Bold";
 
 constexpr int INITIAL_NUMBER = 4;
 constexpr int TARGET_NUMBER = -3;
-constexpr float START_Y = 1.0f;
+constexpr float START_Y = 1.2f;
 constexpr float RING_SIZE = 1.6f;
 constexpr float NUMBER_FONT_SIZE = 7.0f;
 constexpr int CIRCLES = 6;

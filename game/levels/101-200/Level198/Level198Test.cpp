@@ -30,7 +30,7 @@ using Plumwick::Testing::TheComponent;
 constexpr int LEVEL_ID = 198;
 constexpr const char* PIANO_HIGH_SFX = "198_Piano_High";
 constexpr const char* PIANO_HIT_BOLD_SFX = "198_Piano_Hit_Bold";
-constexpr float START_Y = 1.0f;
+constexpr float START_Y = 1.2f;
 constexpr float STEP = 0.5f;
 
 size_t Plays(const char* group) {
@@ -104,18 +104,18 @@ TEST(Level198Test, ASecondSwipeBeforeTheGlideNearsItsEndIsIgnored) {
     EXPECT_EQ(Plays(PIANO_HIT_BOLD_SFX), 1u);
 }
 
-// Nine steps up put the number above the top edge: it glides back, showing every value on the way,
+// Eight steps up put the number above the top edge: it glides back, showing every value on the way,
 // takes no swipe meanwhile, and rests on the starting value without a win.
 TEST(Level198Test, PushedOffTheTopTheNumberGlidesBackCountingDown) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     Level198& level = TheComponent<Level198>();
-    for (int swipe = 1; swipe <= 8; ++swipe) {
+    for (int swipe = 1; swipe <= 7; ++swipe) {
         Swipe(harness, 1.0f);
     }
-    ASSERT_EQ(Shown(harness), "12");
-    ASSERT_FALSE(level.IsReturning()) << "resting on the top edge is still on the screen";
+    ASSERT_EQ(Shown(harness), "11");
+    ASSERT_FALSE(level.IsReturning()) << "resting just under the top edge is still on the screen";
 
     Flick(harness, 1.0f);
     int frames = 0;
@@ -153,14 +153,14 @@ TEST(Level198Test, PushedOffTheTopTheNumberGlidesBackCountingDown) {
     EXPECT_EQ(flickStep, flick.size()) << "the flick came during the return";
     ASSERT_FALSE(level.IsReturning());
     std::vector<int> countdown;
-    for (int number = 13; number >= 4; --number) {
+    for (int number = 12; number >= 4; --number) {
         countdown.push_back(number);
     }
     EXPECT_EQ(seen, countdown) << "one step at a time, down to the start";
     EXPECT_EQ(Shown(harness), "4");
     EXPECT_NEAR(GroupY(harness), START_Y, 0.02f);
     EXPECT_EQ(harness.Get("CircleParent").GetTransform().LocalEulerAngles().z, 0.0f) << "the orbit unwound";
-    EXPECT_EQ(Plays(PIANO_HIGH_SFX), 9u) << "the swipe during the return was ignored";
+    EXPECT_EQ(Plays(PIANO_HIGH_SFX), 8u) << "the swipe during the return was ignored";
     harness.RunFor(1.0);
     EXPECT_EQ(Shown(harness), "4");
     EXPECT_FALSE(harness.FinishStatus().has_value());
