@@ -137,7 +137,7 @@ void Level198::Update() {
     }
     if (_isReturning) {
         _orbitAngle = 0.0f;
-        UpdateOrbit(next, next);
+        ApplyOrbit();
         _currentNumber = initialNumber;
         ShowNumber();
         _isReturning = false;
@@ -163,6 +163,10 @@ void Level198::UpdateOrbit(float current, float next) {
             _orbitAngle = 0.0f;
         }
     }
+    ApplyOrbit();
+}
+
+void Level198::ApplyOrbit() {
     if (Engine::SceneObject* circles = CircleParent.Get()) {
         circles->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, _orbitAngle});
     }

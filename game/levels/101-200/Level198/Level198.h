@@ -52,6 +52,7 @@ private:
     void ShowNumber();
     void StartReturning();
     void UpdateOrbit(float current, float next);
+    void ApplyOrbit();
     void DoWin();
 
     Engine::Ref<Engine::Camera> _cam;
