@@ -98,16 +98,17 @@ TEST(Level173Test, BlueOutOfTheWayThenEachBallIntoItsBoxWins) {
     Swipe(harness, "RedBall", DOWN);
     Swipe(harness, "GreenBall", RIGHT);
     EXPECT_FALSE(harness.FinishStatus().has_value());
-    Flick(harness, "GreenBall", UP);
+    Swipe(harness, "GreenBall", UP);
+    // Counted before the level's end, which has effects of its own.
+    EXPECT_EQ(Plays(WHOOSH_SFX), 5u);
+    EXPECT_EQ(Plays(SLIDE_SET_SFX), 3u);
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::SoftImpact), 5u);
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Success), 3u);
 
     EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
     for (const char* colour : {"Red", "Blue", "Green"}) {
         EXPECT_TRUE(harness.Get(std::string(colour) + "PlacedCircle").ActiveSelf()) << colour;
     }
-    EXPECT_EQ(Plays(WHOOSH_SFX), 5u);
-    EXPECT_EQ(Plays(SLIDE_SET_SFX), 3u);
-    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::SoftImpact), 5u);
-    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Success), 3u);
 }
 
 // One swipe from the start: where it leaves the ball, and whether it thudded.

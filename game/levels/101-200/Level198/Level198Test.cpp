@@ -78,11 +78,11 @@ TEST(Level198Test, SevenSwipesDownRestOnMinusThreeAndWin) {
     EXPECT_NE(harness.Get("CircleParent").GetTransform().LocalEulerAngles().z, 0.0f)
         << "the circles orbit while the number glides";
     Flick(harness, -1.0f);
-    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
-    EXPECT_EQ(Shown(harness), "-3") << "a negative number keeps its minus sign";
     EXPECT_EQ(Plays(PIANO_HIT_BOLD_SFX), 7u);
     EXPECT_EQ(Plays(PIANO_HIGH_SFX), 0u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), 7u);
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
+    EXPECT_EQ(Shown(harness), "-3") << "a negative number keeps its minus sign";
 }
 
 TEST(Level198Test, ASecondSwipeBeforeTheGlideNearsItsEndIsIgnored) {
