@@ -105,10 +105,11 @@ TEST(Level173Test, BlueOutOfTheWayThenEachBallIntoItsBoxWins) {
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::SoftImpact), 5u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Success), 3u);
 
-    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
+    harness.RunFor(0.5);
     for (const char* colour : {"Red", "Blue", "Green"}) {
         EXPECT_TRUE(harness.Get(std::string(colour) + "PlacedCircle").ActiveSelf()) << colour;
     }
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 // One swipe from the start: where it leaves the ball, and whether it thudded.

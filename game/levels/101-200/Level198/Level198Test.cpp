@@ -81,8 +81,9 @@ TEST(Level198Test, SevenSwipesDownRestOnMinusThreeAndWin) {
     EXPECT_EQ(Plays(PIANO_HIT_BOLD_SFX), 7u);
     EXPECT_EQ(Plays(PIANO_HIGH_SFX), 0u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), 7u);
-    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
+    harness.RunFor(1.2);
     EXPECT_EQ(Shown(harness), "-3") << "a negative number keeps its minus sign";
+    EXPECT_EQ(harness.RunUntilFinished(), LevelFinishStatus::Success);
 }
 
 TEST(Level198Test, ASecondSwipeBeforeTheGlideNearsItsEndIsIgnored) {
