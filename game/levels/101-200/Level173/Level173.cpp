@@ -48,6 +48,7 @@ void Level173::Start() {
             Engine::Transform& transform = swiper->GetTransform();
             ball.StartPos = transform.Position();
             ball.StartRot = transform.Rotation();
+            ball.StartScale = transform.LocalScale();
             if (ball.BallTag.empty()) {
                 ball.BallTag = swiper->GetSceneObject().Tag();
             }
@@ -328,6 +329,7 @@ void Level173::SoftResetLevel() {
                 object.GetTransform().SetParent(nullptr, true);
                 object.GetTransform().SetPosition(ball.StartPos);
                 object.GetTransform().SetRotation(ball.StartRot);
+                object.GetTransform().SetLocalScale(ball.StartScale);
                 swiper->isActive = true;
             }
             if (Engine::SpriteRenderer* sprite = ball.Sprite.Get()) {

@@ -49,6 +49,9 @@ public:
         glm::vec3 StartPos{0.0f};
         glm::quat StartRot{1.0f, 0.0f, 0.0f, 0.0f};
         Engine::Color StartColor{1.0f, 1.0f, 1.0f, 1.0f};
+        // Restored with the position: a ball taken out of a box in the middle of its bounce would
+        // otherwise keep the box's scale.
+        glm::vec3 StartScale{1.0f};
         int64_t SwipeLockFrame = -1;
     };
 
