@@ -105,14 +105,17 @@ Level173::BallItem Ball(const Piece& piece) {
                             .At(at.x, at.y)
                             .Scale(BALL_RADIUS * 2.0f, BALL_RADIUS * 2.0f)
                             .Tag(piece.tag)
-                            .Shape(Engine::SpriteShape::Circle, Pale(piece.color))
-                            .Order(3)
                             .CircleCollider(0.5f)
                             .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
                             .With<Tools::Swiper>([&](Tools::Swiper& swiper) {
                                 swiper.dragSize = SWIPE_LENGTH;
                                 swiper.swipeOptions = {up, down, left, right};
-                            })
+                            });
+    // The bump plays on the face, not the sliding object: an animation returns its object to where
+    // it first played.
+    SceneBuilder face = ball.Child(std::string(piece.name) + "BallFace")
+                            .Shape(Engine::SpriteShape::Circle, Pale(piece.color))
+                            .Order(3)
                             .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                 trigger.animationParams = {Kit::ScaleYoyo(0.12f, 0.08f)};
                             });
@@ -120,8 +123,8 @@ Level173::BallItem Ball(const Piece& piece) {
     item.Swiper = &ball.Get<Tools::Swiper>();
     item.Rb = &ball.Get<Engine::Rigidbody2D>();
     item.Col = &ball.Get<Engine::CircleCollider2D>();
-    item.Sprite = &ball.Get<Engine::SpriteRenderer>();
-    item.CollisionAnim = &ball.Get<AnimationTrigger>();
+    item.Sprite = &face.Get<Engine::SpriteRenderer>();
+    item.CollisionAnim = &face.Get<AnimationTrigger>();
     return item;
 }
 

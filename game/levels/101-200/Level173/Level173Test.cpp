@@ -161,15 +161,15 @@ TEST(Level173Test, ABallHittingAStillBallStopsInFrontAndBothShake) {
 
     Flick(harness, "RedBall", DOWN);
     // Red needs under a cell of travel: watch both balls from the moment it starts.
-    constexpr float BALL_SCALE = 0.8f;
+    constexpr float FACE_SCALE = 1.0f;
     ScaleSwings swings;
     for (int frame = 0; frame < 30; ++frame) {
         harness.Frames(1);
         const auto swing = [&](const char* name) {
-            return std::abs(harness.Get(name).GetTransform().LocalScale().x - BALL_SCALE);
+            return std::abs(harness.Get(name).GetTransform().LocalScale().x - FACE_SCALE);
         };
-        swings.red = std::max(swings.red, swing("RedBall"));
-        swings.blue = std::max(swings.blue, swing("BlueBall"));
+        swings.red = std::max(swings.red, swing("RedBallFace"));
+        swings.blue = std::max(swings.blue, swing("BlueBallFace"));
     }
     ExpectNear(At(harness, "RedBall"), blue + glm::vec3(0.0f, CELL, 0.0f), "red just above blue");
     ExpectNear(At(harness, "BlueBall"), blue, "blue where it was");
