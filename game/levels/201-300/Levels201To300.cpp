@@ -1,14 +1,15 @@
 #include "game/levels/201-300/Levels201To300.h"
 
-#include <vector>
-
+#include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
 namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
-const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {};
+const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {211, &BuildLevel211Scene},
+};
 
 }  // namespace
 
