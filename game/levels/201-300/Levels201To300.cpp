@@ -1,6 +1,7 @@
 #include "game/levels/201-300/Levels201To300.h"
 
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -9,6 +10,7 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {211, &BuildLevel211Scene},
+    {216, &BuildLevel216Scene},
 };
 
 }  // namespace
