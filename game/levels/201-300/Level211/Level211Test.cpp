@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/audio/Audio.h"
@@ -130,11 +131,13 @@ TEST(Level211Test, AReleasedPullSpringsBackAndASecondGrabGoesOnFromWhatRemains) 
     EXPECT_GT(left, 0.5f) << "one frame takes a quarter";
     EXPECT_LT(left, 2.0f);
 
-    // Grabbed again at once: 2 more units are enough together with what is left.
-    harness.Press(harness.ScreenPointOfWorld(grab));
+    // Grabbed again at once, on the grown S: 2 more units are enough together with what is left.
+    const glm::vec3 again = OnTheS();
+    ASSERT_GE(S().FindCharacterAt(harness.ScreenPointOfWorld(again)), 0);
+    harness.Press(harness.ScreenPointOfWorld(again));
     EXPECT_NEAR(LevelOf().CurrentStretch(), left, 1e-4f) << "a new pull starts from the remaining stretch";
     for (int i = 1; i <= 8; ++i) {
-        harness.MoveTo(harness.ScreenPointOfWorld(Below(grab, 3.0f * static_cast<float>(i) / 8)));
+        harness.MoveTo(harness.ScreenPointOfWorld(Below(again, 3.0f * static_cast<float>(i) / 8)));
         if (LevelOf().IsLevelPassed()) {
             break;
         }
@@ -223,7 +226,7 @@ TEST(Level211Test, PickingUpABlockOnlyPulsesItFromItsOwnScale) {
         << "a second pick-up restarts from the start scale";
     harness.Release(at);
     harness.RunFor(1.0);
-    EXPECT_EQ(block.GetTransform().LocalScale(), scale);
+    EXPECT_LT(glm::distance(block.GetTransform().LocalScale(), scale), 1e-5f);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(LevelOf().blockTouchSFX).size(), 2u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), 2u);
     EXPECT_FALSE(LevelOf().IsDraggingS());

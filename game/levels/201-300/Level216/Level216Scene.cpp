@@ -45,8 +45,15 @@ float SlotY(int index) {
     return -0.5f * ROCKET_SIZE - SLOT_SIZE * (static_cast<float>(index) + 0.5f);
 }
 
-std::vector<TweenAnimationParams> TraceOut() {
-    return {Kit::FadeOut(0.3f)};
+// Fading copies of `shape` left behind while the object moves.
+auto Trace(Engine::SpriteShape shape, float spawningDistance) {
+    return [shape, spawningDistance](Tools::TraceMaker& trace) {
+        trace.traceSprite = Engine::Sprite::Shape(shape);
+        trace.traceInitialFade = 0.3f;
+        trace.traceSpawningDistance = spawningDistance;
+        trace.stopTracesWhenNotMoving = true;
+        trace.traceOutParams = {Kit::FadeOut(0.3f)};
+    };
 }
 
 Level216::SquareObject BuildSquare(int index) {
@@ -61,13 +68,7 @@ Level216::SquareObject BuildSquare(int index) {
             .BoxCollider({1.0f, 1.0f}, true)
             .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
             .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); })
-            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::RoundedRect);
-                trace.traceInitialFade = 0.3f;
-                trace.traceSpawningDistance = 0.25f;
-                trace.stopTracesWhenNotMoving = true;
-                trace.traceOutParams = TraceOut();
-            });
+            .With<Tools::TraceMaker>(Trace(Engine::SpriteShape::RoundedRect, 0.25f));
     SceneBuilder outline = square.Child(name + "Outline")
                                .Scale(1.0f, 1.0f)
                                .Shape(Engine::SpriteShape::RoundedRect, Palette::Faded(color, 0.0f))
@@ -106,13 +107,7 @@ void BuildLevel216Scene(Engine::Scene&) {
                               .At(ROCKET_X, ROCKET_Y)
                               .BoxCollider({ROCKET_SIZE, ROCKET_SIZE}, true)
                               .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
-                              .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                                  trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Triangle);
-                                  trace.traceInitialFade = 0.25f;
-                                  trace.traceSpawningDistance = 0.3f;
-                                  trace.stopTracesWhenNotMoving = true;
-                                  trace.traceOutParams = TraceOut();
-                              });
+                              .With<Tools::TraceMaker>(Trace(Engine::SpriteShape::Triangle, 0.3f));
     SceneBuilder picture = rocket.Child("RocketPicture")
                                .Scale(ROCKET_SIZE, ROCKET_SIZE)
                                .Shape(Engine::SpriteShape::Triangle, Palette::RED)
