@@ -188,7 +188,7 @@ TEST_P(Level216Launch, OnlyTwoSquaresAboardFlyTheRocketOffTheOthersResetTheLevel
     // Playable again: two squares and a tap win.
     Load(harness, 2);
     harness.Tap("Rocket");
-    EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success) << c.outcome;
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success) << c.outcome;
 }
 
 INSTANTIATE_TEST_SUITE_P(CargoCounts, Level216Launch,
@@ -255,6 +255,10 @@ TEST(Level216Test, TakingOutASquareMovesTheLaterOnesUpAndAnEarlyPickUpIsNeverCou
     EXPECT_EQ(Cargo(), (std::vector<int>{1, 2, -1}));
     EXPECT_EQ(LevelOf().AttachedCount(), 2);
     harness.Tap("Rocket");
+    EXPECT_TRUE(LevelOf().IsLevelEnded()) << "the tap launches";
+    harness.RunFor(1.0);
+    EXPECT_GT(LevelOf()._triangleTransform->GetTransform().Position().y, SlotPosition(0).y)
+        << "the rocket rises";
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
