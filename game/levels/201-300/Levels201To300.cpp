@@ -1,5 +1,7 @@
 #include "game/levels/201-300/Levels201To300.h"
 
+#include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {211, &BuildLevel211Scene},
+    {216, &BuildLevel216Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
