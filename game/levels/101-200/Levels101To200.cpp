@@ -68,6 +68,7 @@
 #include "game/levels/101-200/Level168/Level168Scene.h"
 #include "game/levels/101-200/Level169/Level169Scene.h"
 #include "game/levels/101-200/Level170/Level170Scene.h"
+#include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -143,6 +144,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {168, &BuildLevel168Scene},
     {169, &BuildLevel169Scene},
     {170, &BuildLevel170Scene},
+    {177, &BuildLevel177Scene},
 };
 
 }  // namespace
