@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "game/levels/201-300/Level202/Level202Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
 namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
-const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {};
+const std::vector<LevelScenes::BuiltLevel> BUILT_LEVELS = {
+    {202, &BuildLevel202Scene},
+};
 
 }  // namespace
 
