@@ -46,7 +46,8 @@ void Level177::Start() {
     _eventSystem = Engine::EventSystem::Current();
     FindHintRefs();
     _ballDraggers.clear();
-    for (Tools::DraggerInteractableWithUI* dragger : Engine::FindObjectsOfType<Tools::DraggerInteractableWithUI>(true)) {
+    for (Tools::DraggerInteractableWithUI* dragger :
+         Engine::FindObjectsOfType<Tools::DraggerInteractableWithUI>(true)) {
         _ballDraggers.emplace_back(dragger);
         if (!dragger->GetSceneObject().CompareTag(_requiredTag)) {
             continue;

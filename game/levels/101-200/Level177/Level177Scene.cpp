@@ -23,26 +23,27 @@ constexpr int BALL_COUNT = 9;
 constexpr float SPACING = 1.4f;
 constexpr float TOP_ROW_Y = 0.4f;
 
-const Engine::Color BALL_COLORS[] = {Palette::RED, Palette::ORANGE, Palette::BLUE,
+const Engine::Color BALL_COLORS[] = {Palette::RED,   Palette::ORANGE, Palette::BLUE,
                                      Palette::GREEN, Palette::PURPLE, Palette::PINK};
 
 void BuildBall(int index) {
     const int row = index / COLUMNS;
     const int column = index % COLUMNS;
     const Engine::Color& color = BALL_COLORS[static_cast<size_t>(index) % std::size(BALL_COLORS)];
-    SceneBuilder ball = SceneBuilder::Object("Ball" + std::to_string(index + 1))
-                            .At(SPACING * static_cast<float>(column - 1), TOP_ROW_Y - SPACING * static_cast<float>(row))
-                            .Scale(BALL_SIZE, BALL_SIZE)
-                            .Tag(BALL_TAG)
-                            .Shape(Engine::SpriteShape::Circle, color)
-                            .Order(5)
-                            .CircleCollider(0.5f, true)
-                            .With<Tools::DraggerInteractableWithUI>([](Tools::DraggerInteractableWithUI& dragger) {
-                                // The way to the game's top bar must stay open.
-                                dragger.isBoundDrag = false;
-                                dragger.autoResetPositionOnRelease = true;
-                                dragger.SetUpComponents();
-                            });
+    SceneBuilder ball =
+        SceneBuilder::Object("Ball" + std::to_string(index + 1))
+            .At(SPACING * static_cast<float>(column - 1), TOP_ROW_Y - SPACING * static_cast<float>(row))
+            .Scale(BALL_SIZE, BALL_SIZE)
+            .Tag(BALL_TAG)
+            .Shape(Engine::SpriteShape::Circle, color)
+            .Order(5)
+            .CircleCollider(0.5f, true)
+            .With<Tools::DraggerInteractableWithUI>([](Tools::DraggerInteractableWithUI& dragger) {
+                // The way to the game's top bar must stay open.
+                dragger.isBoundDrag = false;
+                dragger.autoResetPositionOnRelease = true;
+                dragger.SetUpComponents();
+            });
     Kit::BuildBurst(ball.Object().Name() + "Burst", &ball.Object().GetTransform(), color, 0.3f, 22);
 }
 

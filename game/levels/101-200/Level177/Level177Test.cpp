@@ -157,8 +157,8 @@ TEST_P(Level177Misses, TheBallIsNotTakenAndComesBackOnRelease) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const glm::vec3 start = harness.Get(BallName(1)).GetTransform().Position();
-    const glm::vec2 to =
-        HintButtonPoint(harness) - glm::vec2(0.0f, c.belowButton * static_cast<float>(Engine::Screen::Height()));
+    const glm::vec2 to = HintButtonPoint(harness) -
+                         glm::vec2(0.0f, c.belowButton * static_cast<float>(Engine::Screen::Height()));
     Engine::Audio::Silent().ClearRecord();
     HoldBallTo(harness, BallName(1), to, [&] {
         if (c.halfway) {
@@ -181,13 +181,14 @@ TEST_P(Level177Misses, TheBallIsNotTakenAndComesBackOnRelease) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, Level177Misses,
     ::testing::Values(MissCase{"released just below the hint button", 0.08f, {}},
-                      MissCase{"a ball without the required tag",
-                               0.0f,
+                      MissCase{"a ball without the required tag", 0.0f,
                                [](LevelHarness& harness) { harness.Get(BallName(1)).SetTag("Untagged"); }},
-                      MissCase{"a dragger made inactive meanwhile", 0.0f, [](LevelHarness& harness) {
-                                   harness.Get(BallName(1)).GetComponent<DraggerInteractableWithUI>()->isActive =
-                                       false;
-                               },
-                               false}));
+                      MissCase{
+                          "a dragger made inactive meanwhile", 0.0f,
+                          [](LevelHarness& harness) {
+                              harness.Get(BallName(1)).GetComponent<DraggerInteractableWithUI>()->isActive =
+                                  false;
+                          },
+                          false}));
 
 }  // namespace

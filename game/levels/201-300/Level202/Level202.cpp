@@ -230,7 +230,8 @@ void Level202::EjectTriangle(TriangleData& triangle, float sign) {
     triangle.IsExtracted = true;
     Engine::SceneObject& object = *triangle.Object();
     Engine::Transform& transform = object.GetTransform();
-    const glm::vec3 along = _center.Get() != nullptr ? _center->GetTransform().Right() : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 along =
+        _center.Get() != nullptr ? _center->GetTransform().Right() : glm::vec3(1.0f, 0.0f, 0.0f);
     transform.SetParent(nullptr, true);
     transform.SetPosition(transform.Position() + along * sign * _pushDistance);
     triangle.Dragger->CancelDrag(false);
@@ -292,7 +293,8 @@ void Level202::FailLevel() {
         Engine::Tweens::Kill(ring->GetTransform());
         ring->GetTransform().SetLocalScale(glm::vec3(0.0f));
     }
-    _pending = Engine::Tweens::DelayedCall(RESET_DELAY, [this] { ResetLevel(); }, false);
+    _pending = Engine::Tweens::DelayedCall(
+        RESET_DELAY, [this] { ResetLevel(); }, false);
     _pending.SetTarget(*this);
 }
 

@@ -64,7 +64,8 @@ Level202::TriangleData BuildTriangle(SceneBuilder& rod, int number, const Triang
     data.TraceMaker = &triangle.Get<Tools::TraceMaker>();
     data.Picture = &triangle.Get<Engine::SpriteRenderer>();
     data.OutlineAnimation = &triangle.Get<AnimationTrigger>();
-    data.DeadParticle = &Kit::BuildBurst(name + "Burst", &triangle.Object().GetTransform(), setup.color, 0.3f, 16);
+    data.DeadParticle =
+        &Kit::BuildBurst(name + "Burst", &triangle.Object().GetTransform(), setup.color, 0.3f, 16);
     data.DragMinX = -SLIDE_LIMIT;
     data.DragMaxX = SLIDE_LIMIT;
     return data;
@@ -76,8 +77,8 @@ Level202::TriangleData BuildTriangle(SceneBuilder& rod, int number, const Triang
 void BuildLevel202Scene(Engine::Scene&) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
-    SceneBuilder::Sound("52_Sub_Bass_Loop", {Engine::SoundSynthesizer::Tone(55.0f, 0.5f, Engine::Waveform::Sine)},
-                        true);
+    SceneBuilder::Sound("52_Sub_Bass_Loop",
+                        {Engine::SoundSynthesizer::Tone(55.0f, 0.5f, Engine::Waveform::Sine)}, true);
     SceneBuilder::Sound("60_Break_Scifi_Hit", {Engine::SoundSynthesizer::Sweep(900.0f, 120.0f, 0.35f)});
 
     Level202& level = SceneBuilder::Object("Level202").With<Level202>().Get<Level202>();
@@ -88,7 +89,8 @@ void BuildLevel202Scene(Engine::Scene&) {
                                   .Scale(ROD_LENGTH, 0.14f)
                                   .Shape(Engine::SpriteShape::RoundedRect, Palette::INK)
                                   .Order(4);
-    Engine::ParticleSystem& rodBurst = Kit::BuildBurst("RodBurst", &rod.Object().GetTransform(), Palette::INK_SOFT, 1.0f, 24);
+    Engine::ParticleSystem& rodBurst =
+        Kit::BuildBurst("RodBurst", &rod.Object().GetTransform(), Palette::INK_SOFT, 1.0f, 24);
     SceneBuilder::Object("Pivot", &rod.Object().GetTransform())
         .Scale(0.3f, 0.3f)
         .Shape(Engine::SpriteShape::Circle, Palette::INK_SOFT)
@@ -118,8 +120,8 @@ void BuildLevel202Scene(Engine::Scene&) {
     level._circleComponent.Picture = &circle.Get<Engine::SpriteRenderer>();
     level._circleComponent.Toucher = &circle.Get<Tools::Toucher>();
     level._circleComponent.OutlineAnimation = &circle.Get<AnimationTrigger>();
-    level._circleComponent.DeadParticle = &Kit::BuildBurst("CircleBurst", &circle.Object().GetTransform(),
-                                                           Palette::GREEN, 0.4f, 16);
+    level._circleComponent.DeadParticle =
+        &Kit::BuildBurst("CircleBurst", &circle.Object().GetTransform(), Palette::GREEN, 0.4f, 16);
 
     int number = 1;
     for (const TriangleSetup& setup : TRIANGLES) {

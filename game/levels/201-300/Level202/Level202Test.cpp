@@ -177,8 +177,9 @@ TEST_P(Level202Angles, AWrongAngleBreaksEverythingAndResetsAfterTheDelay) {
         const Level202::TriangleData& triangle = LevelOf()._triangles[static_cast<size_t>(i)];
         EXPECT_FALSE(triangle.IsExtracted) << c.what;
         EXPECT_EQ(TriangleObject(i).GetTransform().Parent(), &LevelOf()._center->GetTransform()) << c.what;
-        EXPECT_LT(glm::distance(TriangleObject(i).GetTransform().LocalPosition(), starts[static_cast<size_t>(i)]),
-                  1e-4f)
+        EXPECT_LT(
+            glm::distance(TriangleObject(i).GetTransform().LocalPosition(), starts[static_cast<size_t>(i)]),
+            1e-4f)
             << c.what;
         EXPECT_TRUE(triangle.Dragger->isActive) << c.what;
     }
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         WrongCase{"the rod 20 off flat when the last comes off",
                   {{2, 290.0f}},
-                  {Pull(0), Hold(QUARTER_TURN_SECONDS), Pull(1), Hold(QUARTER_TURN_SECONDS * 110.0 / 90.0), Pull(2)},
+                  {Pull(0), Hold(QUARTER_TURN_SECONDS), Pull(1), Hold(QUARTER_TURN_SECONDS * 110.0 / 90.0),
+                   Pull(2)},
                   true}));
 
 // A triangle held while the circle is let go keeps its trace until its own drag ends.

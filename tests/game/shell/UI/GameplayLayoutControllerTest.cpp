@@ -78,7 +78,8 @@ TEST_F(GameplayLayoutControllerTest, TheHintButtonIsTaggedAndHoldsAClearGlowAsIt
     EXPECT_EQ(Engine::SceneObject::FindGameObjectsWithTag("HintBtn").size(), 1u);
     ASSERT_GE(tagged->GetTransform().ChildCount(), 2);
     EXPECT_EQ(tagged->GetTransform().GetChild(0).GetSceneObject().Name(), "Label");
-    const Engine::Image* glow = tagged->GetTransform().GetChild(1).GetSceneObject().GetComponent<Engine::Image>();
+    const Engine::Image* glow =
+        tagged->GetTransform().GetChild(1).GetSceneObject().GetComponent<Engine::Image>();
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->GetColor().a, 0.0f);
     EXPECT_FALSE(glow->RaycastTarget());
