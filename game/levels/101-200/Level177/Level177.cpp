@@ -42,6 +42,10 @@ bool IsSelfOrBelow(const Engine::Transform* transform, const Engine::Transform& 
 
 }  // namespace
 
+Engine::Image* Level177::GlowImage() const {
+    return _glowImage.Get();
+}
+
 void Level177::Start() {
     _eventSystem = Engine::EventSystem::Current();
     FindHintRefs();

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/levels/framework/MainLevelBase.h"
@@ -41,7 +42,7 @@ public:
 
     int Count() const { return _count; }
     bool Won() const { return _won; }
-    Engine::Image* GlowImage() const { return _glowImage.Get(); }
+    Engine::Image* GlowImage() const;
 
 protected:
     void Start() override;

@@ -37,7 +37,7 @@ struct TriangleSetup {
     float localDegrees;
     Engine::Color color;
 };
-constexpr TriangleSetup TRIANGLES[] = {
+const TriangleSetup TRIANGLES[] = {
     {-1.2f, 90.0f, Palette::ORANGE}, {0.0f, 0.0f, Palette::BLUE}, {1.2f, 270.0f, Palette::PINK}};
 
 Level202::TriangleData BuildTriangle(SceneBuilder& rod, int number, const TriangleSetup& setup) {

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "tests/support/HapticsOn.h"
