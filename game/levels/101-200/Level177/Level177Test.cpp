@@ -98,9 +98,13 @@ TEST(Level177Test, SevenBallsHeldOverTheHintButtonBurstAndWinWithoutOpeningTheHi
         EXPECT_TRUE(Taken(harness, BallName(number))) << "no release is needed, ball " << number;
         EXPECT_EQ(LevelOf().Count(), number);
         EXPECT_GT(LevelOf().GlowImage()->GetColor().a, 0.0f) << "the button glows, ball " << number;
-        EXPECT_FALSE(harness.Get(BallName(number)).GetComponent<DraggerInteractableWithUI>()->IsDragging());
+        const DraggerInteractableWithUI& dragger =
+            *harness.Get(BallName(number)).GetComponent<DraggerInteractableWithUI>();
+        EXPECT_FALSE(dragger.isActive);
+        EXPECT_FALSE(dragger.autoResetPositionOnRelease) << "a taken ball never glides back";
         harness.Release(hint);
         harness.Frames(2);
+        EXPECT_FALSE(dragger.IsDragging());
         EXPECT_FALSE(HintPanelOpen()) << "releasing over the button after a burst, ball " << number;
     }
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(EXPLOSION_SFX).size(), 7u);
