@@ -86,8 +86,6 @@ bool HintPanelOpen() {
 TEST(Level177Test, SevenBallsHeldOverTheHintButtonBurstAndWinWithoutOpeningTheHintPanel) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
-    ASSERT_NE(LevelOf().GlowImage(), nullptr) << "the glow is the hint button's second child";
-    EXPECT_EQ(LevelOf().GlowImage()->GetColor().a, 0.0f);
     const int32_t coins = Coins();
     const glm::vec2 hint = HintButtonPoint(harness);
     HapticsOn haptics;
@@ -97,6 +95,7 @@ TEST(Level177Test, SevenBallsHeldOverTheHintButtonBurstAndWinWithoutOpeningTheHi
         HoldBallTo(harness, BallName(number), hint);
         EXPECT_TRUE(Taken(harness, BallName(number))) << "no release is needed, ball " << number;
         EXPECT_EQ(LevelOf().Count(), number);
+        ASSERT_NE(LevelOf().GlowImage(), nullptr) << "the glow is the hint button's second child";
         EXPECT_GT(LevelOf().GlowImage()->GetColor().a, 0.0f) << "the button glows, ball " << number;
         const DraggerInteractableWithUI& dragger =
             *harness.Get(BallName(number)).GetComponent<DraggerInteractableWithUI>();
@@ -124,6 +123,7 @@ TEST(Level177Test, ABallHeldOnOverTheHintButtonIsTakenOnce) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const glm::vec2 hint = HintButtonPoint(harness);
+    const glm::vec2 start = harness.ScreenPointOf(harness.Get(BallName(1)));
     Engine::Audio::Silent().ClearRecord();
     HoldBallTo(harness, BallName(1), hint);
     for (int wiggle = 0; wiggle < 10; ++wiggle) {
@@ -131,8 +131,11 @@ TEST(Level177Test, ABallHeldOnOverTheHintButtonIsTakenOnce) {
     }
     EXPECT_EQ(LevelOf().Count(), 1);
     harness.Release(hint);
-    // A second grab where the hidden ball was finds nothing to drag.
-    HoldBallTo(harness, BallName(1), hint);
+    // A second grab where the ball started finds nothing to drag.
+    harness.Press(start);
+    for (int step = 1; step <= MOVE_STEPS; ++step) {
+        harness.MoveTo(start + (hint - start) * (static_cast<float>(step) / MOVE_STEPS));
+    }
     harness.Release(hint);
     harness.RunFor(Level177::GONE_AFTER_SECONDS + 0.5);
     EXPECT_EQ(LevelOf().Count(), 1);

@@ -211,18 +211,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Level202Test, LettingGoOfTheCircleKeepsTheDraggedTrianglesTrace) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
-    const glm::vec2 circle = harness.ScreenPointOf(harness.Get("Circle"));
-    harness.Press(circle, 1);
-    harness.Frames(3);
     const glm::vec2 triangle = harness.ScreenPointOf(TriangleObject(1));
-    harness.Press(triangle, 2);
-    harness.MoveTo(triangle + glm::vec2(4.0f, 0.0f), 2);
-    harness.Release(circle, 1);
+    harness.Press(triangle, 1);
+    for (int step = 1; step <= 4; ++step) {
+        harness.MoveTo(triangle + glm::vec2(10.0f * static_cast<float>(step), 0.0f), 1);
+    }
+    ASSERT_TRUE(LevelOf()._triangles[1].TraceMaker->IsActive()) << "a drag leaves a trace";
+    const glm::vec2 circle = harness.ScreenPointOf(harness.Get("Circle"));
+    harness.Press(circle, 2);
+    harness.Frames(3);
+    harness.Release(circle, 2);
     harness.Frames(1);
     EXPECT_FALSE(LevelOf().IsRotating());
     EXPECT_TRUE(LevelOf()._triangles[1].TraceMaker->IsActive()) << "still dragged";
     EXPECT_FALSE(LevelOf()._triangles[0].TraceMaker->IsActive());
-    harness.Release(triangle + glm::vec2(4.0f, 0.0f), 2);
+    harness.Release(triangle + glm::vec2(40.0f, 0.0f), 1);
     harness.Frames(1);
     EXPECT_FALSE(LevelOf()._triangles[1].TraceMaker->IsActive());
 }
