@@ -48,7 +48,7 @@ constexpr float WEIGHT_FONT_SIZE = 3.2f;
 constexpr float RING_SIZE = 1.6f;
 constexpr float RING_SECONDS = 0.35f;
 
-struct PieceSpec {
+struct PieceLayout {
     const char* name;
     ShapeType type;
     int weight;
@@ -59,13 +59,13 @@ struct PieceSpec {
 // the triangle of 1 and the line; right: a circle of 1, the triangle of 2 and the square.
 constexpr float UPPER_ROW = -2.5f;
 constexpr float LOWER_ROW = -3.6f;
-constexpr std::array<PieceSpec, 7> PIECES = {{{"Circle2", ShapeType::Circle, 2, -2.1f, UPPER_ROW},
-                                              {"Triangle1", ShapeType::Triangle, 1, -0.7f, UPPER_ROW},
-                                              {"Square3", ShapeType::Square, 3, 0.7f, UPPER_ROW},
-                                              {"Circle1", ShapeType::Circle, 1, 2.1f, UPPER_ROW},
-                                              {"Line3", ShapeType::Line, 3, -1.4f, LOWER_ROW},
-                                              {"Triangle2", ShapeType::Triangle, 2, 0.0f, LOWER_ROW},
-                                              {"Circle1b", ShapeType::Circle, 1, 1.4f, LOWER_ROW}}};
+constexpr std::array<PieceLayout, 7> PIECES = {{{"Circle2", ShapeType::Circle, 2, -2.1f, UPPER_ROW},
+                                                {"Triangle1", ShapeType::Triangle, 1, -0.7f, UPPER_ROW},
+                                                {"Square3", ShapeType::Square, 3, 0.7f, UPPER_ROW},
+                                                {"Circle1", ShapeType::Circle, 1, 2.1f, UPPER_ROW},
+                                                {"Line3", ShapeType::Line, 3, -1.4f, LOWER_ROW},
+                                                {"Triangle2", ShapeType::Triangle, 2, 0.0f, LOWER_ROW},
+                                                {"Circle1b", ShapeType::Circle, 1, 1.4f, LOWER_ROW}}};
 
 int IgnoreRaycastLayer() {
     return Engine::LayerNameToLayer(Tools::DraggerBase::IGNORE_RAYCAST_LAYER);
@@ -114,12 +114,12 @@ Engine::Color ColorOf(ShapeType type) {
 }
 
 Level119::Piece BuildPiece(Level119& level, int index) {
-    const PieceSpec& spec = PIECES[static_cast<size_t>(index)];
-    const std::string name = spec.name;
-    SceneBuilder piece = SceneBuilder::Object(name).At(spec.x, spec.y);
+    const PieceLayout& layout = PIECES[static_cast<size_t>(index)];
+    const std::string name = layout.name;
+    SceneBuilder piece = SceneBuilder::Object(name).At(layout.x, layout.y);
     glm::vec2 size{PIECE_SIZE, PIECE_SIZE};
     Engine::SpriteShape shape = Engine::SpriteShape::Rect;
-    switch (spec.type) {
+    switch (layout.type) {
         case ShapeType::Circle:
             shape = Engine::SpriteShape::Circle;
             piece.CircleCollider(0.5f * PIECE_SIZE);
@@ -140,7 +140,7 @@ Level119::Piece BuildPiece(Level119& level, int index) {
             break;
     }
     piece.Body(Engine::RigidbodyType2D::Kinematic);
-    const Engine::Color color = ColorOf(spec.type);
+    const Engine::Color color = ColorOf(layout.type);
     SceneBuilder face = piece.Child(name + "Face")
                             .Scale(size.x, size.y)
                             .Shape(shape, color)
@@ -151,8 +151,8 @@ Level119::Piece BuildPiece(Level119& level, int index) {
                             });
     // A triangle's middle sits low: its number goes a little lower too.
     piece.Child(name + "Weight")
-        .At(0.0f, spec.type == ShapeType::Triangle ? -0.1f : 0.0f)
-        .Text(std::to_string(spec.weight), WEIGHT_FONT_SIZE, Palette::WHITE)
+        .At(0.0f, layout.type == ShapeType::Triangle ? -0.1f : 0.0f)
+        .Text(std::to_string(layout.weight), WEIGHT_FONT_SIZE, Palette::WHITE)
         .Order(11);
     SceneBuilder ring = piece.Child(name + "Ring")
                             .Shape(Engine::SpriteShape::Ring, Palette::Faded(color, 0.0f),
@@ -166,8 +166,8 @@ Level119::Piece BuildPiece(Level119& level, int index) {
     level.AddColorItemOnSuccess(&face.Get<Tools::AutoColorTween>());
 
     Level119::Piece result;
-    result.type = spec.type;
-    result.weight = spec.weight;
+    result.type = layout.type;
+    result.weight = layout.weight;
     result.tr = &piece.Object().GetTransform();
     result.dragger = &dragger;
     result.colorTween = &face.Get<Tools::AutoColorTween>();

@@ -38,7 +38,7 @@ constexpr float BUMP_SECONDS = 0.25f;
 constexpr float WALL_INSET = 0.12f;
 constexpr float WALL_THICKNESS = 0.1f;
 
-struct CircleSpec {
+struct CircleLayout {
     const char* name;
     float x;
     float y;
@@ -62,17 +62,17 @@ void Bar(const std::string& name, float fromSide, float y) {
     bar.Object().SetLayer(IgnoreRaycastLayer());
 }
 
-SceneBuilder Circle(const CircleSpec& spec) {
-    SceneBuilder circle = SceneBuilder::Object(spec.name)
-                              .At(spec.x, spec.y)
+SceneBuilder Circle(const CircleLayout& layout) {
+    SceneBuilder circle = SceneBuilder::Object(layout.name)
+                              .At(layout.x, layout.y)
                               .Scale(CIRCLE_DIAMETER, CIRCLE_DIAMETER)
-                              .Shape(Engine::SpriteShape::Circle, spec.color)
+                              .Shape(Engine::SpriteShape::Circle, layout.color)
                               .Order(10)
                               .CircleCollider(0.5f)
                               .Body(Engine::RigidbodyType2D::Dynamic, 0.0f);
     circle.With<Tools::DraggerWithPhysics>().Get<Tools::DraggerWithPhysics>().SetUpComponents();
-    circle.Child(std::string(spec.name) + "Ring")
-        .Shape(Engine::SpriteShape::Ring, Palette::Faded(spec.color, 0.0f),
+    circle.Child(std::string(layout.name) + "Ring")
+        .Shape(Engine::SpriteShape::Ring, Palette::Faded(layout.color, 0.0f),
                Engine::ShapeOptions{.innerRatio = 0.8f})
         .Order(9)
         .With<AnimationTrigger>([](AnimationTrigger& trigger) {
@@ -123,7 +123,7 @@ void BuildLevel136Scene(Engine::Scene&) {
     Bar("UpperBar", -1.0f, UPPER_BAR_Y);
     Bar("LowerBar", 1.0f, LOWER_BAR_Y);
 
-    const std::array<CircleSpec, 2> circles = {
+    const std::array<CircleLayout, 2> circles = {
         {{"Circle1", -1.4f, 1.4f, Palette::RED}, {"Circle2", 1.4f, -3.6f, Palette::PINK}}};
     for (size_t i = 0; i < circles.size(); ++i) {
         SceneBuilder circle = Circle(circles[i]);

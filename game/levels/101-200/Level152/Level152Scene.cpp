@@ -40,7 +40,7 @@ constexpr float TRAY_STEP = 0.88f;
 constexpr float TRAY_Y[] = {-3.0f, -3.9f};
 constexpr int TRAY_COLUMNS = 6;
 
-struct ShapeSpec {
+struct ShapeLayout {
     ShapeType type;
     ShapeColor color;
     // Where it waits beside the grid: row-major in the two tray rows.
@@ -48,7 +48,7 @@ struct ShapeSpec {
 };
 
 // Four of each colour. One solution, by shape index and row by row: 0 5 11 / 4 2 3 / 8 7 1 / 10 6 9.
-constexpr ShapeSpec SHAPES[] = {
+constexpr ShapeLayout SHAPES[] = {
     {ShapeType::Square, ShapeColor::Pink, 3},    {ShapeType::Square, ShapeColor::Pink, 8},
     {ShapeType::Triangle, ShapeColor::Pink, 1},  {ShapeType::Circle, ShapeColor::Pink, 10},
     {ShapeType::Square, ShapeColor::Blue, 5},    {ShapeType::Triangle, ShapeColor::Blue, 0},
@@ -110,18 +110,18 @@ Level152::GridCell BuildCell(int row, int column) {
 }
 
 Level152::Shape BuildShape(size_t index) {
-    const ShapeSpec& spec = SHAPES[index];
-    const Engine::Color& color = ColorOf(spec.color);
+    const ShapeLayout& layout = SHAPES[index];
+    const Engine::Color& color = ColorOf(layout.color);
     const float x =
-        TRAY_STEP * (static_cast<float>(spec.traySlot % TRAY_COLUMNS) - 0.5f * (TRAY_COLUMNS - 1));
-    const float y = TRAY_Y[spec.traySlot / TRAY_COLUMNS];
+        TRAY_STEP * (static_cast<float>(layout.traySlot % TRAY_COLUMNS) - 0.5f * (TRAY_COLUMNS - 1));
+    const float y = TRAY_Y[layout.traySlot / TRAY_COLUMNS];
     SceneBuilder root = SceneBuilder::Object("Shape" + std::to_string(index))
                             .At(x, y)
                             .BoxCollider({SHAPE_SIZE * 1.5f, SHAPE_SIZE * 1.5f}, true)
                             .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
                             .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
     SceneBuilder body =
-        root.Child("Body").Scale(SHAPE_SIZE, SHAPE_SIZE).Shape(SpriteOf(spec.type), color).Order(6);
+        root.Child("Body").Scale(SHAPE_SIZE, SHAPE_SIZE).Shape(SpriteOf(layout.type), color).Order(6);
     SceneBuilder ring = root.Child("Ring")
                             .Scale(SHAPE_SIZE * 1.55f, SHAPE_SIZE * 1.55f)
                             .Shape(Engine::SpriteShape::Ring, Palette::Faded(color, 0.5f),
@@ -143,8 +143,8 @@ Level152::Shape BuildShape(size_t index) {
     shape.dragger = &root.Get<Tools::Dragger>();
     shape.toucher = &root.Get<Tools::Toucher>();
     shape.ringAnimation = &flash.Get<AnimationTrigger>();
-    shape.shapeType = spec.type;
-    shape.shapeColor = spec.color;
+    shape.shapeType = layout.type;
+    shape.shapeColor = layout.color;
     return shape;
 }
 

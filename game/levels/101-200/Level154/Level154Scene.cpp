@@ -38,7 +38,7 @@ constexpr float AREA_Y = -0.4f;
 constexpr float AREA_WIDTH = 4.4f;
 constexpr float AREA_HEIGHT = 3.2f;
 
-struct BallSpec {
+struct BallLayout {
     const char* name;
     BallColor color;
     float x;
@@ -46,7 +46,7 @@ struct BallSpec {
 };
 
 // The red one starts inside with a blue one; the purple one and two blue ones wait outside.
-const BallSpec BALLS[] = {
+const BallLayout BALLS[] = {
     {"RedBall", BallColor::Red, -0.9f, AREA_Y},   {"PurpleBall", BallColor::Purple, -1.5f, -3.2f},
     {"BlueBall1", BallColor::Blue, 0.9f, AREA_Y}, {"BlueBall2", BallColor::Blue, 0.0f, -3.2f},
     {"BlueBall3", BallColor::Blue, 1.5f, -3.2f},
@@ -151,25 +151,25 @@ void BuildLevel154Scene(Engine::Scene&) {
     const std::shared_ptr<const Engine::Sprite> happy = FaceSprite(FaceType::Happy);
     const std::shared_ptr<const Engine::Sprite> sad = FaceSprite(FaceType::Sad);
     const std::shared_ptr<const Engine::Sprite> neutral = FaceSprite(FaceType::Neutral);
-    for (const BallSpec& spec : BALLS) {
+    for (const BallLayout& layout : BALLS) {
         SceneBuilder ball =
-            SceneBuilder::Object(spec.name)
-                .At(spec.x, spec.y)
+            SceneBuilder::Object(layout.name)
+                .At(layout.x, layout.y)
                 .Scale(BALL_SIZE, BALL_SIZE)
-                .Shape(Engine::SpriteShape::Circle, ColorOf(spec.color))
+                .Shape(Engine::SpriteShape::Circle, ColorOf(layout.color))
                 .Order(4)
                 .CircleCollider(0.5f, true)
                 .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); });
         SceneBuilder outline = ball.Child("Outline")
                                    .Scale(1.18f, 1.18f)
-                                   .Shape(Engine::SpriteShape::Ring, ColorOf(spec.color),
+                                   .Shape(Engine::SpriteShape::Ring, ColorOf(layout.color),
                                           Engine::ShapeOptions{.innerRatio = 0.86f})
                                    .Order(1)
                                    .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                        trigger.animationParams = {Kit::ScaleYoyo(0.2f, 0.12f)};
                                    });
         Level154::Face face;
-        face.ballColor = spec.color;
+        face.ballColor = layout.color;
         face.dragger = &ball.Get<Tools::Dragger>();
         face.FaceCollider = ball.Object().GetComponent<Engine::Collider2D>();
         face.HappyFaceRenderer = &BuildMood(ball, "Happy", happy);
