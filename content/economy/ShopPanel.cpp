@@ -225,8 +225,7 @@ void BuildFreeCoinsRow(Engine::Transform& parent) {
     LeftLabel(ShellUi::AddLocalizedLabel(body, TABLE, "Shop_WatchAd", Sizes::SMALL - 4.0f, Colors::TEXT_DIM));
     RectTransform& watch =
         ShellUi::Anchored("RewardedAdButton", row.GetTransform(), {1.0f, 0.5f}, {-INSET, 0.0f}, PRICE_BUTTON);
-    ScalableButton& button =
-        ShellUi::AddButton(watch, Colors::PRIMARY, "\xE2\x96\xB6 +900", Sizes::BODY - 4.0f);
+    ScalableButton& button = ShellUi::AddButton(watch, Colors::PRIMARY, "+", Sizes::BODY - 4.0f);
     RewardedAdButton& rewarded = watch.GetSceneObject().AddComponent<RewardedAdButton>();
     rewarded.rewardedButton = &button;
     rewarded.rewardAmountText =
@@ -362,6 +361,12 @@ void RegisterOnce(const std::string& key, Engine::PrefabBuilder builder) {
 }
 
 }  // namespace
+
+IAPCell& ShopPanel::BuildOfferCell(Engine::RectTransform& row, const char* shortName, const char* ribbonKey) {
+    RowLook look = OFFER;
+    look.ribbonKey = ribbonKey;
+    return BuildCell(row, shortName, look);
+}
 
 void ShopPanel::Register() {
     RegisterOnce(GameUIBuilder::TemplateKey(UIControllerID::IAPPanel), BuildShopPanel);

@@ -2,6 +2,14 @@
 
 #include <array>
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+
+namespace Plumwick {
+class IAPCell;
+}  // namespace Plumwick
+
 namespace Plumwick::Content {
 
 // The coin shop's templates: the panel with its cells, the flash-pack cells (one per flash-pack
@@ -18,6 +26,9 @@ public:
 
     // Before the shell's UI is built; a second call changes nothing.
     static void Register();
+    // A purchase cell of the catalogue product `shortName` on `row`, in the offers' colours, with the
+    // localized ribbon above its amount when given: the offers' templates sell through it.
+    static IAPCell& BuildOfferCell(Engine::RectTransform& row, const char* shortName, const char* ribbonKey);
 };
 
 }  // namespace Plumwick::Content

@@ -4,6 +4,7 @@
 #include "content/dailygift/DailyGiftScreens.h"
 #include "content/economy/IapCatalog.h"
 #include "content/economy/ShopPanel.h"
+#include "content/offers/OfferPopups.h"
 #include "content/settings/ServiceSettings.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/settings/Settings.h"
@@ -16,6 +17,7 @@ void BuildStartUp(Engine::Scene& splashScene) {
     ServiceSettings::Register();
     ShopPanel::Register();
     DailyGiftScreens::Register();
+    OfferPopups::Register();
     StartUpScenes::Options options;
     options.attributionAppToken = Engine::Settings::Get(Analytics::AdjustManager::APP_TOKEN_SETTING);
     options.backendGameId = Engine::Settings::Get(Kerbo::Api::KerboApi::GAME_ID_SETTING);

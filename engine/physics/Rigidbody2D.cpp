@@ -137,6 +137,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
         for (Collider2D* collider : AttachedColliders()) {
             World().EndContactsOf(*collider);
         }
+        // An exit callback set another type already, and that change is the one that stands.
+        if (_type != type || _body == nullptr) {
+            return;
+        }
     }
     _body->SetType(ToB2(type));
     ApplyMass();

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/Formatters.h"
 #include "engine/content/SmartFormat.h"
@@ -23,17 +22,8 @@ namespace {
 
 const Engine::Decimal NONE = -1;
 
-void Show(Engine::UIText* label, bool shown) {
-    if (label != nullptr && label->GetSceneObject().ActiveSelf() != shown) {
-        label->GetSceneObject().SetActive(shown);
-    }
-}
-
-// With the font and right-to-left shaping of the selected language.
-void ShowLine(Engine::UIText& label, const std::string& line) {
-    KerboStudio::LocalizationExtensions::FontLocalizer::Localize(&label, line, nullptr);
-    Show(&label, true);
-}
+using ShopTexts::Show;
+using ShopTexts::ShowLine;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/economy/RewardedAdButton.h"
 
 #include <exception>
+#include <string>
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
@@ -37,10 +38,21 @@ std::string RewardedAdButton::WatchedPlace(bool insideLevel, RewardedAdButtonPla
     return shop ? "home_shop" : "home_return";
 }
 
+int RewardedAdButton::RewardAmount() {
+    return Plumwick::Shell::FRCController::RewardedTokenAmount().Value();
+}
+
+void RewardedAdButton::SetRewardAmountText() {
+    if (Engine::UIText* text = rewardAmountText.Get()) {
+        text->SetText("+" + std::to_string(RewardAmount()));
+    }
+}
+
 void RewardedAdButton::OnEnable() {
     if (Engine::Button* button = rewardedButton.Get()) {
         button->onClick.AddListener(this, &RewardedAdButton::RewardedButtonClicked);
     }
+    SetRewardAmountText();
 }
 
 void RewardedAdButton::OnDisable() {
@@ -53,11 +65,16 @@ void RewardedAdButton::RewardedButtonClicked() {
     GameplayEvents::Raise(SoundEventContainer::UIButtonClickedEvent{});
     Plumwick::Ads::MyAdManager::ShowRewardedAd(
         [place = rewardedAdButtonPlace](Plumwick::Ads::RewardedAdResult result) {
-            if (result == Plumwick::Ads::RewardedAdResult::Rewarded) {
-                PayOutAsync(place).Forget();
-            }
+            OnRewardedAdCompleted(result, place);
         },
         "");
+}
+
+void RewardedAdButton::OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult result,
+                                             RewardedAdButtonPlace place) {
+    if (result == Plumwick::Ads::RewardedAdResult::Rewarded) {
+        PayOutAsync(place).Forget();
+    }
 }
 
 Engine::Task<> RewardedAdButton::PayOutAsync(RewardedAdButtonPlace place) {
@@ -65,7 +82,7 @@ Engine::Task<> RewardedAdButton::PayOutAsync(RewardedAdButtonPlace place) {
         Plumwick::Ads::MyAdManager::NotifyRewardedWatched();
         if (const Plumwick::GameServices* services = Plumwick::GameServices::Instance()) {
             if (Plumwick::Economy::EconomyManager* economy = services->EconomyManager()) {
-                co_await economy->AddCoinAsync(Plumwick::Shell::FRCController::RewardedTokenAmount().Value());
+                co_await economy->AddCoinAsync(RewardAmount());
             }
         }
         RewardedAdWatched.Invoke();

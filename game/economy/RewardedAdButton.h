@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/ads/AdTypes.h"
 #include "game/shell/Events/RewardedAdButtonPlace.h"
 
 // The shop's rewarded-coin button: a press plays a rewarded advertisement, and only a reward pays
@@ -21,6 +22,13 @@ public:
 
     // Raised after a rewarded advertisement of such a button has paid out.
     static inline Engine::Event<> RewardedAdWatched;
+
+    // The coins a watched advertisement pays: the remote reward amount, read anew at every use.
+    static int RewardAmount();
+    // "+" and the reward amount in plain digits.
+    void SetRewardAmountText();
+    // The ad layer's answer to a press from `place`: only a reward pays.
+    static void OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult result, RewardedAdButtonPlace place);
 
     // The "watchedPlace" analytics gives a payout: inside a level or not, and the button's place.
     static std::string WatchedPlace(bool insideLevel, RewardedAdButtonPlace place);

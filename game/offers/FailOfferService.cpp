@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
@@ -27,6 +28,21 @@ void FailOfferService::ResetForLevel(int32_t levelNo) {
     s_levelStartRealtime = Engine::Time::RealtimeSinceStartup();
     s_failOfferShownThisLevel = false;
     s_failOfferClaimedThisLevel = false;
+}
+
+void FailOfferService::SetPendingClaim(FailOfferType type, std::string productId) {
+    s_isPurchasePending = true;
+    s_pendingOfferType = type;
+    s_pendingProductId = std::move(productId);
+}
+
+bool FailOfferService::IsPurchasePendingFor(std::string_view productId) {
+    return s_isPurchasePending && (s_pendingProductId.empty() || s_pendingProductId == productId);
+}
+
+void FailOfferService::ClearPendingClaim() {
+    s_isPurchasePending = false;
+    s_pendingProductId.clear();
 }
 
 void FailOfferService::ResetTimer() {
@@ -107,13 +123,18 @@ float FailOfferService::GetMultiplierForAverageDuration(float averageDurationSec
 }
 
 void FailOfferService::ResetForTests() {
+    ResetStateForTests();
+    FailOfferConfigProvider::ResetForTests();
+}
+
+void FailOfferService::ResetStateForTests() {
     s_failOfferShownThisLevel = false;
     s_failOfferClaimedThisLevel = false;
     s_currentLevelNo = -1;
     s_levelStartRealtime = 0;
     s_isPurchasePending = false;
     s_pendingOfferType = FailOfferType::FreeHint;
-    FailOfferConfigProvider::ResetForTests();
+    s_pendingProductId.clear();
 }
 
 }  // namespace Plumwick::Offers

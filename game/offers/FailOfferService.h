@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/async/Task.h"
 
@@ -52,9 +54,19 @@ public:
     static void SetIsPurchasePending(bool pending) { s_isPurchasePending = pending; }
     static FailOfferType PendingOfferType() { return s_pendingOfferType; }
     static void SetPendingOfferType(FailOfferType type) { s_pendingOfferType = type; }
+    // The claim names the product its view sells, so only an order of that product hands over the
+    // offer's goods; an unrelated purchase later on must not.
+    static void SetPendingClaim(FailOfferType type, std::string productId);
+    static const std::string& PendingProductId() { return s_pendingProductId; }
+    // A claim is pending and the confirmed product is the one it named (any product when the claim
+    // named none, as a claim from a view without a product cell does).
+    static bool IsPurchasePendingFor(std::string_view productId);
+    static void ClearPendingClaim();
 
     // Tests only: the state of a new process.
     static void ResetForTests();
+    // The per-level state and the pending claim of a new process; the configuration's cache stays.
+    static void ResetStateForTests();
 
 private:
     static inline bool s_failOfferShownThisLevel = false;
@@ -63,6 +75,7 @@ private:
     static inline float s_levelStartRealtime = 0;
     static inline bool s_isPurchasePending = false;
     static inline FailOfferType s_pendingOfferType = FailOfferType::FreeHint;
+    static inline std::string s_pendingProductId;
 };
 
 }  // namespace Plumwick::Offers

@@ -6,12 +6,13 @@
 
 namespace Plumwick::Offers {
 
-// Until the offers land it answers as a service that allows no offer at this level.
+// The milestone offer's show step, asked by the level flow at a level end before the level-end offer.
 class MilestoneOfferManager final {
 public:
     MilestoneOfferManager() = delete;
-    // Whether the milestone offer was shown.
-    static Engine::Task<bool> TryShowAsync(int32_t) { return Engine::Task<bool>::FromResult(false); }
+    // True when the offer went on screen (it does not wait for the player); only then is the show
+    // reported and its window started. A failure is logged and answers false.
+    static Engine::Task<bool> TryShowAsync(int32_t levelNo);
 };
 
 }  // namespace Plumwick::Offers

@@ -92,7 +92,7 @@ std::string PurchaseLevel() {
 Engine::Task<> ApplyFailOfferRewardAsync() {
     // Cleared before the reward is awaited, so a grant running alongside cannot apply it too.
     const Plumwick::Offers::FailOfferType offerType = Plumwick::Offers::FailOfferService::PendingOfferType();
-    Plumwick::Offers::FailOfferService::SetIsPurchasePending(false);
+    Plumwick::Offers::FailOfferService::ClearPendingClaim();
     co_await Plumwick::Offers::FailOfferRewardService::ApplyRewardAsync(offerType);
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
     Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
@@ -296,7 +296,8 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
 
     AfterGrant("offer analytics",
                [&]() { Plumwick::Economy::OfferAnalyticsService::SendCurrentOfferPurchased(productId); });
-    if (Plumwick::Offers::FailOfferService::IsPurchasePending()) {
+    // Only the product the claim named hands over the offer's goods.
+    if (Plumwick::Offers::FailOfferService::IsPurchasePendingFor(productId)) {
         Engine::Task<> reward = ApplyFailOfferRewardAsync();
         try {
             co_await reward;
@@ -407,7 +408,7 @@ void IapController::OnPurchaseConfirmed(const Core::Order& order) {
 }
 
 void IapController::OnPurchaseFailed(const Core::FailedOrder& order) {
-    Plumwick::Offers::FailOfferService::SetIsPurchasePending(false);
+    Plumwick::Offers::FailOfferService::ClearPendingClaim();
     PurchaseFailed.Invoke(order);
 }
 

@@ -31,6 +31,7 @@
 #include "game/levels/framework/SceneTransitionManager.h"
 #include "game/shell/Events/LevelSkippedEvent.h"
 #include "game/shell/Events/LevelStartedEvent.h"
+#include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "tests/support/HeadlessGame.h"
@@ -50,6 +51,10 @@ nlohmann::json FixtureRemoteConfig(bool shellPrompts) {
             R"({"rewardedMultiplier":3,"rewards":[400,400,900,600,600,600,1200],"autoOpenAtLevelStart":false})";
         // No level reaches this, so no interstitial covers the success screen.
         config["interstitial_config_android"] = R"({"startLevel":100000})";
+        // No offer covers the level or its success screen.
+        for (const std::string& key : LevelHarness::OfferConfigKeys()) {
+            config[key] = R"({"enabled":false})";
+        }
     }
     return config;
 }
@@ -67,6 +72,13 @@ Engine::SceneObject* FindBelow(Engine::Transform& root, const std::string& name)
 }
 
 }  // namespace
+
+const std::vector<std::string>& LevelHarness::OfferConfigKeys() {
+    static const std::vector<std::string> s_keys{
+        Shell::FRCController::FailOfferConfigJson().Key(), Shell::FRCController::FlashPackConfigJson().Key(),
+        Shell::FRCController::LevelEndOfferConfigJson().Key(), Shell::FRCController::MilestoneOfferConfigJson().Key()};
+    return s_keys;
+}
 
 // How the level ended, heard on the event bus as every other listener hears it.
 struct LevelHarness::Listener final {

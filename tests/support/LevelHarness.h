@@ -29,7 +29,8 @@ class HeadlessGame;
 // level finished. It never calls Win or FinishLevel itself.
 //
 // The boot uses a fixture remote configuration that keeps the shell's prompts (rate-us, the daily
-// gift opening by itself) from covering the level; a test can opt back in. Every outside-host setting points at loopback.
+// gift opening by itself) and the offers from covering the level; a test can opt back in. Every
+// outside-host setting points at loopback.
 class LevelHarness final {
 public:
     struct Options {
@@ -38,7 +39,7 @@ public:
         int32_t levelId = 1;
         // The device language the game starts in ("en", "de", "ja", ...).
         std::string locale = "en";
-        // Leave the shell's own prompts as the built-in configuration has them.
+        // Leave the shell's own prompts and the offers as the built-in configuration has them.
         bool shellPrompts = false;
         // Extra remote-configuration overrides (the file's keys), merged over the fixture's.
         std::string remoteConfigJson = "{}";
@@ -54,6 +55,9 @@ public:
         // (the harness's own temporary folder when empty).
         std::optional<std::filesystem::path> dataDir;
     };
+
+    // The remote-configuration keys of the four offers, which the fixture switches off.
+    static const std::vector<std::string>& OfferConfigKeys();
 
     // The level with id `levelId` in the device language `locale`, the rest as the fixture has it.
     static Options Level(int32_t levelId, std::string locale = "en");

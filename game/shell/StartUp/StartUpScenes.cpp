@@ -26,6 +26,8 @@
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSceneSet.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "game/offers/FailOfferManager.h"
+#include "game/offers/FlashpackOfferManager.h"
 #include "game/purchase/IapController.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/DataManager.h"
@@ -167,6 +169,8 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     services._levelSceneSet = Levels::LevelScenes::SceneSet();
     AddChildComponent<Levels::LevelParametersCalculator>(servicesObject, "LevelParametersCalculator");
     AddChildComponent<RateUsManager>(servicesObject, "RateUsManager");
+    AddChildComponent<Offers::FailOfferManager>(servicesObject, "FailOfferManager");
+    AddChildComponent<Offers::FlashpackOfferManager>(servicesObject, "FlashpackOfferManager");
 
     Engine::SceneObject& initializerObject = Engine::SceneObject::Create("GameInitializer");
     GameInitializer& initializer = initializerObject.AddComponent<GameInitializer>();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/EventBus/EventBus.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdStandIn.h"
 #include "game/ads/AppOpenAdManager.h"
@@ -14,8 +17,14 @@
 #include "game/ads/LocalMaxSdk.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/economy/RewardedAdPanel.h"
+#include "game/economy/RewardedAdPanelController.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/LevelStartedEvent.h"
 #include "game/shell/Events/RewardedAdWatchedEvent.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Managers/DataManager.h"
@@ -44,6 +53,8 @@ struct PayoutCase {
     // Both networks fail to put the advertisement on screen.
     bool displayFails;
     RewardedAdButtonPlace place;
+    // Pressed while a level runs (the shop opened from inside it).
+    bool insideLevel;
     bool pays;
     const char* watchedPlace;
 };
@@ -73,6 +84,7 @@ protected:
         ContentStartUpFixture::TearDown();
         ResetAds();
         Plumwick::Analytics::FirebaseEventManager::ResetForTests();
+        Plumwick::Levels::LevelParametersCalculator::ResetForTests();
     }
     static void ResetAds() {
         Plumwick::Ads::AdManager::ResetForTests();
@@ -81,7 +93,12 @@ protected:
         LocalAdMobSdk::Instance().ResetForTests();
     }
 
-    void Boot(const AdScript& script) {
+    // `remoteConfig`: the remote overrides of this install, if any.
+    void Boot(const AdScript& script, const std::string& remoteConfig = "") {
+        if (!remoteConfig.empty()) {
+            std::ofstream(DataFile(Plumwick::Analytics::FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME))
+                << remoteConfig;
+        }
         LocalMaxSdk::Instance().Scripts().SetDefault(script);
         LocalAdMobSdk::Instance().Scripts().SetDefault(script);
         Start();
@@ -142,6 +159,9 @@ TEST_P(RewardedAdButtonTest, PaysTheRewardAmountOnlyForAWatchedAdvertisement) {
     Boot(script);
     RewardedAdButton* button = OpenButtonAt(c.place);
     ASSERT_NE(button, nullptr);
+    if (c.insideLevel) {
+        Plumwick::GameEvents::GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::LevelStartedEvent(12));
+    }
     const int coinsBefore = Services().DataManager()->CoinCount();
     const int32_t levelNo = Services().LevelManager()->CurrentLevelId();
 
@@ -177,14 +197,136 @@ TEST_P(RewardedAdButtonTest, PaysTheRewardAmountOnlyForAWatchedAdvertisement) {
 INSTANTIATE_TEST_SUITE_P(
     Results, RewardedAdButtonTest,
     ::testing::Values(PayoutCase{"RewardedInTheShop", RewardTiming::WhileShown, false,
-                                 RewardedAdButtonPlace::Shop, true, "home_shop"},
+                                 RewardedAdButtonPlace::Shop, false, true, "home_shop"},
                       PayoutCase{"RewardedInTheLeaveTheShopOffer", RewardTiming::WhileShown, false,
-                                 RewardedAdButtonPlace::ShopReturn, true, "home_return"},
+                                 RewardedAdButtonPlace::ShopReturn, false, true, "home_return"},
+                      PayoutCase{"RewardedInTheShopOfALevel", RewardTiming::WhileShown, false,
+                                 RewardedAdButtonPlace::Shop, true, true, "gameplay_shop"},
+                      PayoutCase{"RewardedInTheLeaveTheShopOfferOfALevel", RewardTiming::WhileShown, false,
+                                 RewardedAdButtonPlace::ShopReturn, true, true, "gameplay_shop_return"},
                       PayoutCase{"ClosedBeforeTheReward", RewardTiming::Never, false,
-                                 RewardedAdButtonPlace::Shop, false, ""},
+                                 RewardedAdButtonPlace::Shop, false, false, ""},
                       PayoutCase{"NeitherNetworkDisplaysIt", RewardTiming::WhileShown, true,
-                                 RewardedAdButtonPlace::Shop, false, ""}),
+                                 RewardedAdButtonPlace::Shop, false, false, ""}),
     [](const ::testing::TestParamInfo<PayoutCase>& info) { return std::string(info.param.what); });
+
+class RewardedAdButtonResultTest : public RewardedAdButtonTest {};
+
+TEST_F(RewardedAdButtonResultTest, OnlyTheRewardedResultOfTheSixPaysAndAnnounces) {
+    using Plumwick::Ads::RewardedAdResult;
+    Boot(AdScript{});
+    struct Case {
+        RewardedAdResult result;
+        bool pays;
+    };
+    const Case cases[] = {
+        {RewardedAdResult::NotInitialized, false}, {RewardedAdResult::NotLoaded, false},
+        {RewardedAdResult::Cancelled, false},      {RewardedAdResult::FailedToDisplay, false},
+        {RewardedAdResult::FailedToLoad, false},   {RewardedAdResult::Rewarded, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Plumwick::Ads::RewardedAdResultName(c.result));
+        const int coinsBefore = Services().DataManager()->CoinCount();
+        const size_t eventsBefore = RewardedEvents().size();
+        const int watchedBefore = _heard.buttonWatched;
+        RewardedAdButton::OnRewardedAdCompleted(c.result, RewardedAdButtonPlace::Shop);
+        Settle();
+        EXPECT_EQ(Services().DataManager()->CoinCount() - coinsBefore, c.pays ? 900 : 0);
+        EXPECT_EQ(RewardedEvents().size() - eventsBefore, c.pays ? 1u : 0u);
+        EXPECT_EQ(_heard.buttonWatched - watchedBefore, c.pays ? 1 : 0);
+        EXPECT_EQ(_heard.watchedEvents.size(), c.pays ? 1u : 0u);
+    }
+}
+
+TEST_F(RewardedAdButtonResultTest, TheLabelAndThePayoutFollowTheRemoteRewardAmount) {
+    AdScript script;
+    Boot(script, R"({"rewarded_token_amount_android": 1500})");
+    for (const RewardedAdButtonPlace place :
+         {RewardedAdButtonPlace::Shop, RewardedAdButtonPlace::ShopReturn}) {
+        RewardedAdButton* button = OpenButtonAt(place);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->rewardAmountText.Get(), nullptr);
+        EXPECT_EQ(button->rewardAmountText->Text(), "+1500");
+    }
+    const int coinsBefore = Services().DataManager()->CoinCount();
+    RewardedAdButton::OnRewardedAdCompleted(Plumwick::Ads::RewardedAdResult::Rewarded,
+                                            RewardedAdButtonPlace::Shop);
+    Settle();
+    EXPECT_EQ(Services().DataManager()->CoinCount(), coinsBefore + 1500);
+}
+
+// The older leave-the-shop panel, as a scene that carries it builds it, opened by its controller.
+class RewardedAdPanelTest : public RewardedAdButtonTest {
+protected:
+    void BuildPanel() {
+        Engine::SceneObject& root = Engine::SceneObject::Create("RewardedAdPanel");
+        root.SetActive(false);
+        _panel = &root.AddComponent<RewardedAdPanel>();
+        _panel->popUpCanvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+        _panel->popUpCanvasGroup->SetAlpha(0.0f);
+        Engine::SceneObject& close = Engine::SceneObject::Create("CloseButton", root.GetTransform());
+        _panel->closeButton = &close.AddComponent<Engine::Button>();
+        Engine::SceneObject& watch = Engine::SceneObject::Create("RewardedAdButton", root.GetTransform());
+        _button = &watch.AddComponent<RewardedAdButton>();
+        _button->rewardedButton = &watch.AddComponent<Engine::Button>();
+        _button->rewardedAdButtonPlace = RewardedAdButtonPlace::ShopReturn;
+        _panel->rewardedAdButton = _button;
+        Engine::SceneObject& holder = Engine::SceneObject::Create("RewardedAdPanelController");
+        RewardedAdPanelController& controller = holder.AddComponent<RewardedAdPanelController>();
+        controller.rewardedAdPanel = _panel;
+        ASSERT_EQ(RewardedAdPanelController::Instance(), &controller);
+        RewardedAdPanelController::Instance()->EnablePanel();
+        Settle();
+        ASSERT_TRUE(Open());
+        EXPECT_FLOAT_EQ(_panel->popUpCanvasGroup->Alpha(), 1.0f);
+    }
+    bool Open() const { return _panel->GetSceneObject().ActiveSelf(); }
+
+    RewardedAdPanel* _panel = nullptr;
+    RewardedAdButton* _button = nullptr;
+};
+
+TEST_F(RewardedAdPanelTest, ClosesByItselfOnlyAfterItsButtonPaidOut) {
+    struct Case {
+        const char* what;
+        RewardTiming reward;
+        bool pays;
+    };
+    const Case cases[] = {{"closed before the reward", RewardTiming::Never, false},
+                          {"watched", RewardTiming::WhileShown, true}};
+    AdScript script;
+    Boot(script);
+    BuildPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script.reward = c.reward;
+        LocalMaxSdk::Instance().Scripts().SetDefault(script);
+        LocalAdMobSdk::Instance().Scripts().SetDefault(script);
+        ASSERT_TRUE(StepUntil([] { return MyAdManager::IsRewardedAdReady(); }));
+        const int coinsBefore = Services().DataManager()->CoinCount();
+        _button->rewardedButton->onClick.Invoke();
+        StepUntil([] { return false; }, 6 * 60);
+        Settle();
+        EXPECT_EQ(Services().DataManager()->CoinCount() - coinsBefore, c.pays ? 900 : 0);
+        EXPECT_EQ(Open(), !c.pays);
+    }
+    ASSERT_EQ(RewardedEvents().size(), 1u);
+    EXPECT_NE(RewardedEvents()[0].find("watchedPlace=home_return"), std::string::npos);
+}
+
+TEST_F(RewardedAdPanelTest, TheCloseButtonClosesItWithTheClickSound) {
+    Boot(AdScript{});
+    BuildPanel();
+    EventCounter<SoundEventContainer::UIButtonClickedEvent> clicks;
+    _panel->closeButton->onClick.Invoke();
+    Settle();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(clicks.count, 1);
+    // The next shop close opens it again.
+    RewardedAdPanelController::Instance()->EnablePanel();
+    Settle();
+    EXPECT_TRUE(Open());
+}
 
 TEST(RewardedAdButtonWatchedPlaceTest, NamesWhereTheButtonSatAndWhetherALevelWasRunning) {
     struct Case {

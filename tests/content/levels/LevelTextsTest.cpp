@@ -31,7 +31,8 @@ std::set<std::string> OrderedLevelIds() {
     LevelOrderTables::ResetForTests();
     Plumwick::Content::RegisterLevelOrders();
     std::set<std::string> ids;
-    for (const auto group : {LevelOrderTables::LanguageGroup::English, LevelOrderTables::LanguageGroup::Global}) {
+    for (const auto group :
+         {LevelOrderTables::LanguageGroup::English, LevelOrderTables::LanguageGroup::Global}) {
         for (const auto& [number, id] : LevelOrderTables::Find(group)->levelOrderDict) {
             ids.insert(id);
         }
@@ -73,7 +74,8 @@ TEST_P(LevelTextsTest, EveryOrderedLevelHasItsQuestionEndAndHintsInThisLanguage)
     ASSERT_NE(table, nullptr);
     ASSERT_NE(english, nullptr);
     for (const std::string& id : OrderedLevelIds()) {
-        for (const std::string& key : std::vector<std::string>{"text_" + id + "_1", "end_" + id, "hint_" + id + "_1"}) {
+        for (const std::string& key :
+             std::vector<std::string>{"text_" + id + "_1", "end_" + id, "hint_" + id + "_1"}) {
             SCOPED_TRACE(locale + " " + key);
             const std::string* text = table->GetEntry(key);
             ASSERT_NE(text, nullptr);
@@ -122,11 +124,12 @@ TEST_P(LevelTextsTest, TrickyMarksAreClosedAndTheLoosePiecesAreAllThere) {
             EXPECT_EQ(Occurrences(*text, open), Occurrences(*text, close)) << locale << " " << key;
         }
     }
-    // Level 33 lays its loose pieces over these words: three in the question, two on the button.
+    // Level 33 lays its loose pieces over these words: three in the question, two on the button;
+    // levels 171 and 183 their one loose word or letter.
     const struct {
         const char* key;
         size_t pieces;
-    } pieces[] = {{"text_33_1", 3}, {"text_33_2", 2}};
+    } pieces[] = {{"text_33_1", 3}, {"text_33_2", 2}, {"text_171_1", 1}, {"text_183_1", 1}};
     for (const auto& piece : pieces) {
         const std::string* text = table->GetEntry(piece.key);
         ASSERT_NE(text, nullptr) << locale << " " << piece.key;

@@ -513,6 +513,32 @@ TEST_F(Collider2DTest, MatrixChangesReachCollidersOfBodiesOutOfTheSimulation) {
     EXPECT_EQ(Of("parked"), (Calls{"parked CollisionEnter Wall"}));
 }
 
+TEST_F(Collider2DTest, ABodyTypeSetByAnExitCallbackOfATypeChangeIsTheOneThatStands) {
+    // Turning the visitor dynamic ends its overlap with the zone; the zone's exit sends it back.
+    struct Holder final : Component {
+        void OnTriggerExit2D(Collider2D& other) override {
+            // The engine's shutdown delivers exits too, its bodies already gone.
+            if (Rigidbody2D* body = other.GetComponent<Rigidbody2D>()) {
+                body->SetBodyType(RigidbodyType2D::Kinematic);
+            }
+        }
+    };
+    SceneObject& zone = Box("Zone", {0.0f, 0.0f}, {4.0f, 4.0f});
+    zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+    zone.AddComponent<Holder>();
+    SceneObject& visitor = Box("Visitor", {0.0f, 0.0f});
+    Rigidbody2D& body = Body(visitor, RigidbodyType2D::Kinematic);
+    body.SetGravityScale(1.0f);
+    Listen(zone, "zone");
+    Steps(2);
+    ASSERT_EQ(Of("zone"), (Calls{"zone TriggerEnter Visitor", "zone TriggerStay Visitor"}));
+
+    body.SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body.BodyType(), RigidbodyType2D::Kinematic);
+    Steps(10);
+    EXPECT_NEAR(body.Position().y, 0.0f, 1e-5f) << "a kinematic body does not fall";
+}
+
 TEST_F(Collider2DTest, CallbacksMayChangeTheWorldFreely) {
     // Each visitor entering the zone meets a different change made from inside the callback.
     struct Meddler final : Component {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/EventBus/EventBus.h"
+#include "engine/scene/SceneObject.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/offers/FailOfferConfig.h"
+#include "game/offers/FailOfferManager.h"
 #include "game/offers/FailOfferRewardService.h"
 #include "game/shell/Events/HintUnlockedEvent.h"
 #include "game/shell/SaveData/ProgressionSaveData.h"
@@ -64,6 +66,14 @@ TEST(FailOfferThreshold, AMissingConfigurationMeansTheOneInForce) {
 
 class FailOfferTest : public Plumwick::Testing::Offers::OfferGame {
 protected:
+    // The rules asked directly: the screens' manager, which starts the timer at the boot's level
+    // start and checks it every second, is left out.
+    void SetUp() override {
+        OfferGame::SetUp();
+        Engine::SceneObject::Find("FailOfferManager")->GetComponent<FailOfferManager>()->SetEnabled(false);
+        FailOfferService::ResetStateForTests();
+    }
+
     void Unlock(int32_t hints) {
         for (int32_t hintNo = 1; hintNo <= hints; ++hintNo) {
             Await(Levels().CurrentLevelSupplier()->UnlockHintAsync(Levels().CurrentLevelId(), hintNo, false));
@@ -204,8 +214,8 @@ TEST_F(FailOfferTest, ABoughtSkipIsGrantedReadAndConsumedAndSurvivesARestart) {
     Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(levelNo));
     EXPECT_FALSE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(levelNo)));
     Await(FailOfferRewardService::ConsumeFreeSkipForLevelAsync(5000));
-    EXPECT_EQ(Services().SaveManagerService()->GetProgressionSaveData()->DataContainer().LevelInfos.count(5000),
-              0u)
+    EXPECT_EQ(
+        Services().SaveManagerService()->GetProgressionSaveData()->DataContainer().LevelInfos.count(5000), 0u)
         << "consuming creates no entry";
 }
 

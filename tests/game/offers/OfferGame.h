@@ -31,6 +31,7 @@
 #include "game/offers/MilestoneOfferService.h"
 #include "game/purchase/IapController.h"
 #include "game/shell/Managers/DataManager.h"
+#include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
@@ -189,9 +190,20 @@ private:
         Settle();
     }
 
+    // The offers as the built-in configuration has them, over the fixture's offers-off.
+    static nlohmann::json BuiltInOffers() {
+        nlohmann::json offers = nlohmann::json::object();
+        for (const auto* parameter :
+             {&Shell::FRCController::FailOfferConfigJson(), &Shell::FRCController::FlashPackConfigJson(),
+              &Shell::FRCController::LevelEndOfferConfigJson(), &Shell::FRCController::MilestoneOfferConfigJson()}) {
+            offers[parameter->Key()] = parameter->DefaultValue();
+        }
+        return offers;
+    }
+
     TemporaryFolder _tables;
     TemporaryFolder _data;
-    nlohmann::json _remote = nlohmann::json::object();
+    nlohmann::json _remote = BuiltInOffers();
 };
 
 }  // namespace Plumwick::Testing::Offers

@@ -29,6 +29,8 @@ constexpr const char* TABLE = "GeneralStringTable";
 constexpr float BAR_HEIGHT = 200.0f;
 const Engine::Color PILL{0.0f, 0.0f, 0.0f, 0.35f};
 const Engine::Color HINT_RING{1.0f, 0.757f, 0.027f, 0.45f};
+// Unseen until a level fades it in.
+const Engine::Color HINT_GLOW{1.0f, 1.0f, 0.85f, 0.0f};
 
 // One face of the menu button: a round plate with three bars, drawn only.
 void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
@@ -98,6 +100,10 @@ void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
         ShellUi::Anchored("HintButton", bar.GetTransform(), {1.0f, 0.5f}, {-ShellUi::Sizes::MARGIN, 0.0f},
                           {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
     ScalableButton& hintButtonWidget = ShellUi::AddIconButton(hint, ShellUi::Colors::COIN, "?", 80.0f);
+    // Levels find the button by its tag and light the glow, its second child, over the face.
+    hint.GetSceneObject().SetTag(HINT_BUTTON_TAG);
+    RectTransform& glow = ShellUi::Stretched("Glow", hint.GetTransform());
+    ShellUi::AddImage(glow, HINT_GLOW, false).SetSprite(ShellUi::CircleSprite());
     HintButtonController& hintButton = hint.GetSceneObject().AddComponent<HintButtonController>();
     hintButton.hintButton = &hintButtonWidget;
     hintButton.hintButtonRing = &ring.GetSceneObject();

@@ -19,6 +19,9 @@ public:
     GameplayLayoutController() = default;
     GameplayLayoutController(const GameplayLayoutController&) = default;
 
+    // The tag of the "HintButton" object; its child 1 holds a glow image, clear until lit.
+    static constexpr const char* HINT_BUTTON_TAG = "HintBtn";
+
     static void BuildTemplate(Engine::SceneObject& root);
 
     // Each time a level opens, before the level flow navigates here.

@@ -44,7 +44,7 @@ void RewardedAdPopupController::BuildTemplate(Engine::SceneObject& root) {
         ShellUi::Anchored("RewardedAdButton", card.GetTransform(), {0.5f, 0.0f},
                           {0.0f, ShellUi::Sizes::MARGIN + 20.0f}, {640.0f, ShellUi::Sizes::BUTTON_HEIGHT});
     ScalableButton& watchButton =
-        ShellUi::AddButton(watch, ShellUi::Colors::POSITIVE, "+900", ShellUi::Sizes::HEADING);
+        ShellUi::AddButton(watch, ShellUi::Colors::POSITIVE, "+", ShellUi::Sizes::HEADING);
     RewardedAdButton& rewarded = watch.GetSceneObject().AddComponent<RewardedAdButton>();
     rewarded.rewardedButton = &watchButton;
     rewarded.rewardedAdButtonPlace = ::RewardedAdButtonPlace::ShopReturn;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -64,6 +66,23 @@ TEST_F(GameplayLayoutControllerTest, InitShowsTheCurrentLevelNumber) {
                                       .GetComponent<Engine::UIText>();
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->Text().find("42"), std::string::npos) << label->Text();
+}
+
+// Levels find the hint button by its tag and light its second child; the glow stays clear and
+// leaves the button's touches to the button.
+TEST_F(GameplayLayoutControllerTest, TheHintButtonIsTaggedAndHoldsAClearGlowAsItsSecondChild) {
+    Show();
+    Engine::SceneObject* tagged = Engine::SceneObject::FindWithTag(GameplayLayoutController::HINT_BUTTON_TAG);
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_EQ(tagged, &gameplay->GetTransform().Find("Canvas/TopBar/HintButton")->GetSceneObject());
+    EXPECT_EQ(Engine::SceneObject::FindGameObjectsWithTag("HintBtn").size(), 1u);
+    ASSERT_GE(tagged->GetTransform().ChildCount(), 2);
+    EXPECT_EQ(tagged->GetTransform().GetChild(0).GetSceneObject().Name(), "Label");
+    const Engine::Image* glow =
+        tagged->GetTransform().GetChild(1).GetSceneObject().GetComponent<Engine::Image>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetColor().a, 0.0f);
+    EXPECT_FALSE(glow->RaycastTarget());
 }
 
 TEST_F(GameplayLayoutControllerTest, TakesTheMenuButtonControllerAmongItsChildren) {

@@ -1,0 +1,184 @@
+#include "game/economy/IAPPanel.h"
+
+#include <exception>
+
+#include "core/Animations/AnimationTrigger.h"
+#include "core/Utilities/LogInfo.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "game/economy/IAPCell.h"
+#include "game/economy/RewardedAdPanelController.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/offers/FlashPackOfferService.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/shell/Services/GameServices.h"
+
+namespace {
+
+using Plumwick::Offers::FlashPackOfferService;
+
+void LogFailure(const char* method, const std::exception& error) {
+    Engine::Log::Error(
+        KerboStudio::Core::Utilities::LogInfo(IAPPanel::SCRIPT_NAME, method, error.what()).ToString());
+}
+
+template <class T>
+void SetShown(const Engine::Ref<T>& ref, bool shown) {
+    if (T* target = ref.Get()) {
+        target->GetSceneObject().SetActive(shown);
+    }
+}
+
+void SetShown(const Engine::Ref<Engine::SceneObject>& ref, bool shown) {
+    if (Engine::SceneObject* object = ref.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+// The flash pack's state for the reached level (a check that may start a cycle).
+Engine::Task<bool> IsFlashPackActiveAsync() {
+    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    int32_t reached = 0;
+    if (levels != nullptr) {
+        Engine::Task<int32_t> read = levels->GetReachedLevelNoAsync();
+        reached = co_await read;
+    }
+    Engine::Task<bool> check = FlashPackOfferService::IsOfferActiveAsync(reached);
+    co_return co_await check;
+}
+
+}  // namespace
+
+void IAPPanel::Initialize() {
+    PanelBase::Initialize();
+    Refresh();
+}
+
+void IAPPanel::Initialize(bool animActive) {
+    PanelBase::Initialize(animActive);
+    Refresh();
+}
+
+void IAPPanel::OnEnable() {
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.AddListener(this, &IAPPanel::CloseButtonClicked);
+    }
+    if (Engine::Button* button = miniShopCloseButton.Get()) {
+        button->onClick.AddListener(this, &IAPPanel::CloseButtonClicked);
+    }
+    if (Engine::Button* button = moreOffersButton.Get()) {
+        button->onClick.AddListener(this, &IAPPanel::FullShopOpener);
+    }
+    // Never held twice.
+    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanel::Refresh);
+    FlashPackOfferService::OnStateChanged().Subscribe(*this, &IAPPanel::Refresh);
+    Plumwick::LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanel::OnLanguageChanged);
+    Plumwick::LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPPanel::OnLanguageChanged);
+    Refresh();
+    HideFullShop();
+}
+
+void IAPPanel::OnDisable() {
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveListener(this, &IAPPanel::CloseButtonClicked);
+    }
+    if (Engine::Button* button = miniShopCloseButton.Get()) {
+        button->onClick.RemoveListener(this, &IAPPanel::CloseButtonClicked);
+    }
+    if (Engine::Button* button = moreOffersButton.Get()) {
+        button->onClick.RemoveListener(this, &IAPPanel::FullShopOpener);
+    }
+    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanel::Refresh);
+    Plumwick::LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanel::OnLanguageChanged);
+}
+
+void IAPPanel::FullShopOpener() {
+    ShowFullShop(false);
+}
+
+void IAPPanel::OnLanguageChanged(const std::string&) {
+    Refresh();
+}
+
+void IAPPanel::Refresh() {
+    // A copy: a cell's refresh may not change the list.
+    const std::vector<Engine::Ref<Plumwick::IAPCell>> cells = iapCells;
+    for (const Engine::Ref<Plumwick::IAPCell>& cell : cells) {
+        if (Plumwick::IAPCell* target = cell.Get()) {
+            target->Initialize();
+        }
+    }
+    RefreshFlashPackVisibility().Forget();
+}
+
+void IAPPanel::ShowFullShop(bool instantShop) {
+    _onFullShop = true;
+    if (AnimationTrigger* trigger = (instantShop ? instantShopAnimationTrigger : animationTrigger).Get()) {
+        trigger->TriggerAnimation();
+    }
+    SetShown(fullShopRoot, true);
+    SetShown(closeButton, true);
+    SetShown(miniShopCloseButton, false);
+    SetShown(moreOffersButton, false);
+    SetShown(pack2_100TokensCell2, false);
+    if (AnimationTrigger* background = fullBG_animationTrigger.Get()) {
+        background->GetSceneObject().SetActive(true);
+        background->TriggerAnimation();
+    }
+}
+
+void IAPPanel::HideFullShop() {
+    HideFullShopAsync().Forget();
+}
+
+Engine::Task<> IAPPanel::HideFullShopAsync() {
+    const Engine::Ref<IAPPanel> self(this);
+    try {
+        _onFullShop = false;
+        SetShown(fullShopRoot, false);
+        SetShown(closeButton, false);
+        SetShown(miniShopCloseButton, true);
+        SetShown(moreOffersButton, true);
+        Engine::Task<bool> check = IsFlashPackActiveAsync();
+        const bool flashActive = co_await check;
+        // A switch to the full shop while the check ran wins: its layout stays.
+        if (self.Get() == nullptr || _onFullShop) {
+            co_return;
+        }
+        SetShown(pack2_100TokensCell2, !flashActive);
+        SetShown(fullBG_animationTrigger, false);
+    } catch (const std::exception& error) {
+        LogFailure("HideFullShop", error);
+    }
+}
+
+Engine::Task<> IAPPanel::RefreshFlashPackVisibility() {
+    const Engine::Ref<IAPPanel> self(this);
+    try {
+        Engine::Task<bool> check = IsFlashPackActiveAsync();
+        const bool flashActive = co_await check;
+        if (self.Get() == nullptr) {
+            co_return;
+        }
+        SetShown(flashPackFpoCell, flashActive);
+        SetShown(pack2_100TokensCell, !flashActive);
+        SetShown(pack_2500TokensCell_1, flashActive);
+        SetShown(pack_2500TokensCell_2, !flashActive);
+        SetShown(pack2_100TokensCell2, !flashActive && !_onFullShop);
+    } catch (const std::exception& error) {
+        LogFailure("RefreshFlashPackVisibility", error);
+    }
+}
+
+void IAPPanel::CloseButtonClicked() {
+    Plumwick::GameEvents::GameplayEvents::Raise(
+        Plumwick::GameEvents::Gameplay::SoundEventContainer::UIButtonClickedEvent{});
+    ClosePanel();
+    if (RewardedAdPanelController* rewarded = RewardedAdPanelController::Instance()) {
+        rewarded->EnablePanel();
+    }
+}

@@ -1,0 +1,38 @@
+#include "game/economy/RewardedAdPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/economy/RewardedAdButton.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/SoundEventContainer.h"
+
+void RewardedAdPanel::Initialize() {
+    if (Engine::CanvasGroup* body = popUpCanvasGroup.Get()) {
+        body->SetAlpha(1.0f);
+    }
+    PanelBase::Initialize();
+}
+
+void RewardedAdPanel::OnEnable() {
+    RewardedAdButton::RewardedAdWatched.Subscribe(*this, &RewardedAdPanel::RewardedAdWatched);
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.AddListener(this, &RewardedAdPanel::CloseButtonClicked);
+    }
+}
+
+void RewardedAdPanel::OnDisable() {
+    RewardedAdButton::RewardedAdWatched.Unsubscribe(*this, &RewardedAdPanel::RewardedAdWatched);
+    if (Engine::Button* button = closeButton.Get()) {
+        button->onClick.RemoveListener(this, &RewardedAdPanel::CloseButtonClicked);
+    }
+}
+
+void RewardedAdPanel::RewardedAdWatched() {
+    ClosePanel();
+}
+
+void RewardedAdPanel::CloseButtonClicked() {
+    Plumwick::GameEvents::GameplayEvents::Raise(
+        Plumwick::GameEvents::Gameplay::SoundEventContainer::UIButtonClickedEvent{});
+    ClosePanel();
+}

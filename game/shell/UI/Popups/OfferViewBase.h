@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class PanelAnimController;
+
+namespace Engine {
+class Button;
+}  // namespace Engine
+
+namespace Plumwick {
+
+// What the level-end and milestone offer views share: claim, close and a cancel area, each played
+// out through the close animation; the first request wins and every later press is ignored.
+class OfferViewBase : public Engine::Component {
+public:
+    // Designer-set.
+    Engine::Ref<Engine::Button> claimButton;
+    Engine::Ref<Engine::Button> closeButton;
+    // A press on this area closes the offer.
+    Engine::Ref<Engine::Button> cancelTrigger;
+    Engine::Ref<::PanelAnimController> panelAnimController;
+
+    void Initialize(std::function<void()> onClaim, std::function<void()> onClose);
+    void RequestClose();
+    bool IsClosing() const { return _isClosing; }
+
+    void OnClaimClicked();
+    void OnCloseClicked();
+
+protected:
+    OfferViewBase() = default;
+    OfferViewBase(const OfferViewBase& other);
+
+    void OnDestroy() override;
+    // The view's own part of opening, after the buttons are bound.
+    virtual void OnInitialized() = 0;
+    // The close animation when there is no panel animation; false when the view has none.
+    virtual bool PlayFallbackCloseAnimation(std::function<void()>&) { return false; }
+
+    void RegisterCancelTrigger();
+    void UnregisterCancelTrigger();
+    void PlayInAnimations() const;
+
+private:
+    void RequestClaim();
+    void PlayCloseAnimation(std::function<void()> onCompleted);
+
+    std::function<void()> _onClaim;
+    std::function<void()> _onClose;
+    bool _isClosing = false;
+    bool _cancelRegistered = false;
+};
+
+}  // namespace Plumwick
