@@ -23,13 +23,10 @@ constexpr int64_t DAY = 86400;
 class DailyGiftGame : public Offers::OfferGame {
 protected:
     void SetUp() override {
+        // A fresh call log; analytics stays started afterwards, as a boot leaves it for the next test.
         Analytics::FirebaseEventManager::ResetForTests();
         OfferGame::SetUp();
         StartAnalytics();
-    }
-    void TearDown() override {
-        OfferGame::TearDown();
-        Analytics::FirebaseEventManager::ResetForTests();
     }
 
     static void StartAnalytics() {

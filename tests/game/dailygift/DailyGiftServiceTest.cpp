@@ -296,7 +296,7 @@ TEST_F(DailyGiftServiceTest, AResetKeepsAPendingMarkOfTheFirstGift) {
     EXPECT_FALSE(LevelStart(3));
 }
 
-TEST_F(DailyGiftServiceTest, DISABLED_TheLevelFlowShowsThePanelAtTheSecondLevelStartOnceOptedIn) {
+TEST_F(DailyGiftServiceTest, TheLevelFlowShowsThePanelAtTheSecondLevelStartOnceOptedIn) {
     ActivateGiftConfig(nlohmann::json::parse(R"({"rewards":[400,400,900,600,600,600,1200]})"));
     SetNow(N);
     const auto panelShown = [] {
@@ -311,13 +311,17 @@ TEST_F(DailyGiftServiceTest, DISABLED_TheLevelFlowShowsThePanelAtTheSecondLevelS
     EXPECT_TRUE(panelShown());
 }
 
-TEST_F(DailyGiftServiceTest, DISABLED_TheHarnessConfigurationKeepsTheAutomaticOpeningOff) {
+// The boot's own level start may still mark the gift (the built-in configuration holds until the
+// fixture's is ready); once it is ready, no start opens the panel by itself.
+TEST_F(DailyGiftServiceTest, TheHarnessConfigurationKeepsTheAutomaticOpeningOff) {
+    Activate(nlohmann::json::object());
     SetNow(N);
-    for (const int32_t levelNo : {1, 2, 3}) {
+    for (const int32_t levelNo : {1, 2, 2, 3}) {
+        SCOPED_TRACE(levelNo);
         EXPECT_FALSE(LevelStart(levelNo));
     }
     Settle();
-    EXPECT_EQ(Stored().PendingAutoOpenReadyUnixTime, -1);
+    EXPECT_EQ(Stored().LastAutoOpenReadyUnixTime, -1);
 }
 
 TEST(DailyGiftServiceAmounts, ThePaidAmountIsCappedAndNeverNegative) {

@@ -61,6 +61,8 @@ void DailyGiftPanelController::BuildTemplate(Engine::SceneObject& root) {
 
 void DailyGiftPanelController::OnInit() {
     PanelControllerBase::OnInit();
+    // Every level start requests the panel; made with its object on, it would count as shown.
+    GetSceneObject().SetActive(false);
     if (Engine::Button* button = closeButton.Get()) {
         button->onClick.AddListener(this, &DailyGiftPanelController::OnCloseButtonClicked);
     }
