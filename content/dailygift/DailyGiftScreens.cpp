@@ -169,6 +169,8 @@ DailyGiftRewardButton& BuildDay(Engine::Transform& card, int index) {
 
     reward.lockedOverlay = &AddLock(day);
     reward.selectedFrame = &AddSelectedFrame(day);
+    // The tag straddles the frame's bottom edge: drawn over it, so its word stays whole.
+    ready.GetTransform().SetAsLastSibling();
     return reward;
 }
 
