@@ -1,6 +1,7 @@
 #include "content/scenes/StartUp.h"
 
 #include "backend/api/KerboApi.h"
+#include "content/dailygift/DailyGiftScreens.h"
 #include "content/economy/IapCatalog.h"
 #include "content/economy/ShopPanel.h"
 #include "content/offers/OfferPopups.h"
@@ -15,6 +16,7 @@ namespace Plumwick::Content {
 void BuildStartUp(Engine::Scene& splashScene) {
     ServiceSettings::Register();
     ShopPanel::Register();
+    DailyGiftScreens::Register();
     OfferPopups::Register();
     StartUpScenes::Options options;
     options.attributionAppToken = Engine::Settings::Get(Analytics::AdjustManager::APP_TOKEN_SETTING);

@@ -41,11 +41,14 @@ namespace {
 
 constexpr int SETTLE_FRAMES = 180;
 
-// The shell's prompts that would lie over a level: rate-us asks at no level.
+// The shell's prompts that would lie over a level: rate-us asks at no level, and the daily gift's
+// panel never opens by itself at a level start.
 nlohmann::json FixtureRemoteConfig(bool shellPrompts) {
     nlohmann::json config = nlohmann::json::object();
     if (!shellPrompts) {
         config["rate_level_index_android"] = "";
+        config["daily_gift_config_android"] =
+            R"({"rewardedMultiplier":3,"rewards":[400,400,900,600,600,600,1200],"autoOpenAtLevelStart":false})";
         // No level reaches this, so no interstitial covers the success screen.
         config["interstitial_config_android"] = R"({"startLevel":100000})";
         // No offer covers the level or its success screen.

@@ -28,8 +28,9 @@ class HeadlessGame;
 // input and device backends, frames step on the virtual clock, and the harness reports how the
 // level finished. It never calls Win or FinishLevel itself.
 //
-// The boot uses a fixture remote configuration that keeps the shell's prompts (rate-us) and the
-// offers from covering the level; a test can opt back in. Every outside-host setting points at loopback.
+// The boot uses a fixture remote configuration that keeps the shell's prompts (rate-us, the daily
+// gift opening by itself) and the offers from covering the level; a test can opt back in. Every
+// outside-host setting points at loopback.
 class LevelHarness final {
 public:
     struct Options {

@@ -7,6 +7,7 @@ namespace Plumwick::Shell {
 void from_json(const nlohmann::json& json, DailyGiftRemoteConfig& config) {
     config.rewardedMultiplier =
         FRCExtensions::NonNegativeMember(json, "rewardedMultiplier", config.rewardedMultiplier);
+    config.autoOpenAtLevelStart = json.value("autoOpenAtLevelStart", config.autoOpenAtLevelStart);
     const auto rewards = json.find("rewards");
     if (rewards != json.end()) {
         config.rewards = rewards->is_null()

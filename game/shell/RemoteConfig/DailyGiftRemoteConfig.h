@@ -12,6 +12,8 @@ struct DailyGiftRemoteConfig final {
     int rewardedMultiplier = 3;
     // Empty when the remote text sets it to null.
     std::optional<std::vector<int>> rewards = std::vector<int>{400, 400, 900, 600, 600, 600, 1200};
+    // Whether a level start may open the gift's panel by itself ("autoOpenAtLevelStart").
+    bool autoOpenAtLevelStart = true;
 };
 
 void from_json(const nlohmann::json& json, DailyGiftRemoteConfig& config);

@@ -29,14 +29,14 @@ Engine::Task<DailyGiftSaveDataContainer*> DailyGiftSaveData::GetDailyGiftDataAsy
     return GetDataContainerAsync();
 }
 
-Engine::Task<> DailyGiftSaveData::SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
-                                                  int64_t nextRewardReadyUnixTime) {
+Engine::Task<bool> DailyGiftSaveData::SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
+                                                      int64_t nextRewardReadyUnixTime) {
     Engine::Task<bool> save = SaveAsync([=](DailyGiftSaveDataContainer& data) {
         data.CurrentRewardIndex = SafeInt(nextRewardIndex);
         data.LastClaimUnixTime = lastClaimUnixTime;
         data.NextRewardReadyUnixTime = nextRewardReadyUnixTime;
     });
-    co_await save;
+    co_return co_await save;
 }
 
 Engine::Task<> DailyGiftSaveData::ResetAsync() {

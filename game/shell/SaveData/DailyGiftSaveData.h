@@ -37,7 +37,8 @@ struct DailyGiftSaveDataContainer final : KerboStudio::Core::Utilities::SaveSyst
     }
 };
 
-// The daily gift's stored cycle, in "DailyGiftSaveData". The writers ignore the save's success flag.
+// The daily gift's stored cycle, in "DailyGiftSaveData". The writers other than the claim ignore the
+// save's success flag.
 class DailyGiftSaveData final
     : public KerboStudio::Core::Utilities::SaveSystem::SaveData<DailyGiftSaveData,
                                                                 DailyGiftSaveDataContainer> {
@@ -52,7 +53,8 @@ public:
 
     // The record's one container for the whole run.
     Engine::Task<DailyGiftSaveDataContainer*> GetDailyGiftDataAsync();
-    Engine::Task<> SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
+    // True when written; the container holds the new values either way.
+    Engine::Task<bool> SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
                                    int64_t nextRewardReadyUnixTime);
     // Back to day 1; the pending auto-open mark is kept.
     Engine::Task<> ResetAsync();

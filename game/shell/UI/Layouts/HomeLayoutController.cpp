@@ -26,6 +26,7 @@
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/UI/Layouts/DailyGiftButtonNotificationController.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
@@ -230,6 +231,7 @@ void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
         canvas, "LevelMenu", {-200.0f, -520.0f}, ShellUi::Colors::PRIMARY, "\xE2\x96\xA6", "Screens_Levels");
     ScalableButton& dailyGift = AddCaptionedRoundButton(
         canvas, "DailyGift", {200.0f, -520.0f}, ShellUi::Colors::COIN, "\xE2\x98\x85", "Screens_DailyGift");
+    DailyGiftButtonNotificationController::BuildOn(*dailyGift.GetSceneObject().GetComponent<RectTransform>());
 
     RectTransform& settings = ShellUi::Anchored("SettingsButton", canvas, {1.0f, 1.0f},
                                                 {-ShellUi::Sizes::MARGIN, -ShellUi::Sizes::MARGIN},

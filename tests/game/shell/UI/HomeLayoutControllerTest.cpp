@@ -114,8 +114,12 @@ TEST_F(HomeLayoutControllerTest, TheDailyGiftPanelClosesWithItsCloseButtonAndWit
     DailyGiftPanelController* panel = open();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsVisible());
-    ASSERT_TRUE(panel->titleText && panel->closeButton);
-    EXPECT_TRUE(panel->titleText->GetSceneObject().ActiveInHierarchy());
+    ASSERT_TRUE(panel->closeButton);
+    // The header's own title: the panel's ready title waits for a ready gift.
+    Engine::Transform* header = panel->closeButton->GetTransform().Parent();
+    Engine::Transform* title = header != nullptr ? header->Find("Title") : nullptr;
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->GetSceneObject().ActiveInHierarchy());
     EXPECT_TRUE(panel->closeButton->GetSceneObject().ActiveInHierarchy());
     scene.PressBack();
     scene.Run(1.0);
