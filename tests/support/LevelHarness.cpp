@@ -51,10 +51,15 @@ nlohmann::json FixtureRemoteConfig(bool shellPrompts) {
             R"({"rewardedMultiplier":3,"rewards":[400,400,900,600,600,600,1200],"autoOpenAtLevelStart":false})";
         // No level reaches this, so no interstitial covers the success screen.
         config["interstitial_config_android"] = R"({"startLevel":100000})";
-        // No offer covers the level or its success screen.
-        for (const std::string& key : LevelHarness::OfferConfigKeys()) {
-            config[key] = R"({"enabled":false})";
-        }
+        // No offer covers the level or its success screen. Each text is a usable configuration that
+        // is switched off: an unusable one falls back to the default, which is switched on.
+        const std::vector<std::string>& keys = LevelHarness::OfferConfigKeys();
+        config[keys[0]] =
+            R"({"enabled":false,"startLevel":1,"endLevel":300,"coinThreshold":0,"defaultTimeSeconds":60,)"
+            R"("durations":[],"multipliers":[1]})";
+        config[keys[1]] = R"({"enabled":false,"startLevel":1,"durationHours":10,"cooldownHours":72})";
+        config[keys[2]] = R"({"enabled":false,"startLevel":1,"endLevel":300,"coinThreshold":0,"interval":1})";
+        config[keys[3]] = R"({"enabled":false,"interval":1,"coinThreshold":0,"visibleDurationHours":24})";
     }
     return config;
 }
