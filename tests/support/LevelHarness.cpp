@@ -14,6 +14,7 @@
 #include "core/EventBus/EventBus.h"
 #include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/input/InputSource.h"
@@ -40,6 +41,8 @@ namespace Plumwick::Testing {
 namespace {
 
 constexpr int SETTLE_FRAMES = 180;
+// Six frames at 60 a second last as long as five physics steps at 50 a second.
+constexpr int64_t FRAMES_PER_PHYSICS_CYCLE = 6;
 
 // The shell's prompts that would lie over a level: rate-us asks at no level, and the daily gift's
 // panel never opens by itself at a level start.
@@ -154,6 +157,11 @@ void LevelHarness::Boot() {
     // The start is announced once the gameplay layout has taken over; the splash may still be
     // fading out over it.
     Frames(SETTLE_FRAMES);
+    // The boot takes more or fewer frames with the machine's load; handing over on a whole cycle of
+    // frames and physics steps makes every run of a test see the physics on the same frames.
+    while (Engine::Time::FrameCount() % FRAMES_PER_PHYSICS_CYCLE != 0) {
+        Frame();
+    }
 }
 
 LevelHarness::~LevelHarness() {
