@@ -78,6 +78,7 @@
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
+#include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -166,6 +167,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
+    {187, &BuildLevel187Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
