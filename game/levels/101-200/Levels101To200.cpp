@@ -79,6 +79,7 @@
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
+#include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -168,6 +169,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
     {187, &BuildLevel187Scene},
+    {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
