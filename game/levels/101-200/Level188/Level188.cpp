@@ -69,22 +69,25 @@ void Level188::Start() {
     CheckWin();
 }
 
-void Level188::OnDragEndedNormal(BallItem& ball) {
+bool Level188::TakeRelease(BallItem& ball) {
     if (_won || _resetting) {
-        return;
+        return false;
     }
     if (AnimationTrigger* animation = ball.Anim.Get()) {
         animation->TriggerAnimation();
     }
-    CheckWin();
+    return true;
+}
+
+void Level188::OnDragEndedNormal(BallItem& ball) {
+    if (TakeRelease(ball)) {
+        CheckWin();
+    }
 }
 
 void Level188::OnDragEndedBall3(BallItem& ball) {
-    if (_won || _resetting) {
+    if (!TakeRelease(ball)) {
         return;
-    }
-    if (AnimationTrigger* animation = ball.Anim.Get()) {
-        animation->TriggerAnimation();
     }
     const Engine::SceneObject* body = ball.BallBody.Get();
     if (body != nullptr &&

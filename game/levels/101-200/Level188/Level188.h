@@ -54,6 +54,8 @@ protected:
     void Start() override;
 
 private:
+    // A release counts unless the level is won or resetting; it bumps the ball.
+    bool TakeRelease(BallItem& ball);
     void OnDragEndedNormal(BallItem& ball);
     void OnDragEndedBall3(BallItem& ball);
     void CheckWin();

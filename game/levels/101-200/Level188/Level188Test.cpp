@@ -133,7 +133,8 @@ TEST_P(Level188BallThree, ReleasingBallThreeAwayFromItsStartShakesEveryBallBack)
     DragBy(harness, 3, {up, release.releasedAt - up});
     EXPECT_EQ(LevelOf().Resetting(), release.resets);
     if (!release.resets) {
-        EXPECT_NEAR(glm::distance(PositionOf(harness, 3), StartOf(3)), glm::length(release.releasedAt), 0.005f)
+        EXPECT_NEAR(glm::distance(PositionOf(harness, 3), StartOf(3)), glm::length(release.releasedAt),
+                    0.005f)
             << "let go where it was meant to be";
         EXPECT_LT(glm::distance(PositionOf(harness, 2), movedTwo), AT) << "nothing goes back";
         EXPECT_EQ(DraggersActive(), std::vector<bool>(4, true));
