@@ -73,7 +73,6 @@ public:
     bool Locked() const { return _locked; }
     // A full wrong board waits to send the pieces home; their input is blocked meanwhile.
     bool FailPending() const { return _failPending; }
-    const std::set<int>& HoverSlotsOf(int piece) const { return _hoverSlots[static_cast<size_t>(piece)]; }
 
 protected:
     void Awake() override;

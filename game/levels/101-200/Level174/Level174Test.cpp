@@ -39,7 +39,7 @@ constexpr float AT = 0.02f;
 // The number each slot takes on the solved board ("3 × 1", "> 4", "1 + 1", "10 − 5", "< 2", "2 + 2").
 const std::vector<int> SOLUTION = {3, 6, 2, 5, 1, 4};
 // Full, but the 5 and the 6 have changed places: "> 4" takes the 5, "10 − 5" never takes the 6.
-const std::vector<int> WRONG = {3, 5, 2, 6, 1, 4};
+const std::vector<int> BOARD_WITH_FIVE_AND_SIX_SWAPPED = {3, 5, 2, 6, 1, 4};
 
 Level174& LevelOf() {
     return Plumwick::Testing::TheComponent<Level174>();
@@ -135,14 +135,27 @@ TEST_P(Level174Solve, EveryNumberInASlotThatTakesItWins) {
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level174Solve, ::testing::Values("en", "ar"));
 
-TEST(Level174Test, AFullWrongBoardSendsEveryPieceHomeAfterHalfASecondAndBlocksInputMeanwhile) {
+struct WrongBoardCase {
+    const char* name;
+    std::vector<int> board;
+    // A slot whose accepted values are taken away before the board is filled; -1 for none.
+    int slotTakingNothing;
+};
+
+class Level174WrongBoard : public ::testing::TestWithParam<WrongBoardCase> {};
+
+TEST_P(Level174WrongBoard, SendsEveryPieceHomeAfterHalfASecondAndBlocksInputMeanwhile) {
+    const std::vector<int>& wrong = GetParam().board;
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Frames(2);
+    if (GetParam().slotTakingNothing >= 0) {
+        LevelOf().slots[static_cast<size_t>(GetParam().slotTakingNothing)].expectedValues.clear();
+    }
     HapticsOn haptics;
-    PlaceBoard(harness, std::vector<int>(WRONG.begin(), WRONG.end() - 1));
+    PlaceBoard(harness, std::vector<int>(wrong.begin(), wrong.end() - 1));
     Engine::Audio::Silent().ClearRecord();
-    harness.DragThrough({PositionOf(harness, PieceName(WRONG.back())), SlotAt(harness, 5)});
+    harness.DragThrough({PositionOf(harness, PieceName(wrong.back())), SlotAt(harness, 5)});
     ASSERT_TRUE(LevelOf().FailPending());
     EXPECT_FALSE(LevelOf().Locked());
     // The wait is real time: slowed game time does not stretch it.
@@ -161,8 +174,8 @@ TEST(Level174Test, AFullWrongBoardSendsEveryPieceHomeAfterHalfASecondAndBlocksIn
     ASSERT_LT(Engine::Time::UnscaledTime() - failedAt, Level174::FAIL_DELAY);
     EXPECT_TRUE(LevelOf().FailPending());
     EXPECT_LT(PlaneDistance(PositionOf(harness, PieceName(3)), held), AT);
-    for (size_t slot = 0; slot < WRONG.size(); ++slot) {
-        EXPECT_EQ(LevelOf().slots[slot].occupiedBy, PieceIndex(WRONG[slot])) << "slot " << slot;
+    for (size_t slot = 0; slot < wrong.size(); ++slot) {
+        EXPECT_EQ(LevelOf().slots[slot].occupiedBy, PieceIndex(wrong[slot])) << "slot " << slot;
     }
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(WHOOSH_2_SFX).size(), 0u);
 
@@ -170,7 +183,7 @@ TEST(Level174Test, AFullWrongBoardSendsEveryPieceHomeAfterHalfASecondAndBlocksIn
     EXPECT_FALSE(LevelOf().FailPending());
     // Every piece asks for its whoosh; the sound group plays only so many voices at once.
     EXPECT_FALSE(Engine::Audio::Silent().PlaysOf(WHOOSH_2_SFX).empty());
-    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), WRONG.size()) << "one a piece";
+    EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), wrong.size()) << "one a piece";
     slowed.reset();
     harness.RunFor(Level174::FAIL_RETURN_DURATION + 0.1);
     EXPECT_FALSE(LevelOf().FailPending());
@@ -181,9 +194,18 @@ TEST(Level174Test, AFullWrongBoardSendsEveryPieceHomeAfterHalfASecondAndBlocksIn
     }
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 
+    if (GetParam().slotTakingNothing >= 0) {
+        return;
+    }
     PlaceBoard(harness, SOLUTION);
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Level174WrongBoard,
+    ::testing::Values(WrongBoardCase{"FiveAndSixSwapped", BOARD_WITH_FIVE_AND_SIX_SWAPPED, -1},
+                      WrongBoardCase{"ASlotTakingNothing", SOLUTION, 2}),
+    [](const ::testing::TestParamInfo<WrongBoardCase>& info) { return info.param.name; });
 
 TEST(Level174Test, ATapSendsAPlacedPieceHomeAndFreesItsSlot) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
