@@ -135,7 +135,11 @@ TEST_P(Level187Solve, MovingTheBallsUntilAllThreeRulesHoldWins) {
     for (const auto& [ball, cell] : moves) {
         EXPECT_EQ(harness.FinishStatus(), std::nullopt);
         EXPECT_FALSE(LevelOf().IsOver()) << "before " << ball;
-        DropAt(harness, ball, CellAt(cell));
+        harness.DragThrough(
+            {harness.Get(ball).GetTransform().Position(), CellAt(cell) + glm::vec3(0.3f, 0.2f, 0.0f)});
+        harness.Frames(1);
+        EXPECT_FALSE(LevelOf().IsOver()) << "the rules are read once the ball has arrived";
+        harness.RunFor(LevelOf()._snapDuration + 0.1);
         ExpectRestingIn(harness, ball, cell);
     }
     EXPECT_TRUE(Level187::RulesHold(LevelOf().ReadGrid()));
