@@ -73,10 +73,13 @@
 #include "game/levels/101-200/Level171/Level171Scene.h"
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
+#include "game/levels/101-200/Level174/Level174Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
+#include "game/levels/101-200/Level187/Level187Scene.h"
+#include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -160,10 +163,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {171, &BuildLevel171Scene},
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
+    {174, &BuildLevel174Scene},
     {177, &BuildLevel177Scene},
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
+    {187, &BuildLevel187Scene},
+    {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
