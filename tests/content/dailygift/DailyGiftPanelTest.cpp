@@ -58,19 +58,13 @@ class DailyGiftPanelTest : public Plumwick::Testing::StartUp::ContentStartUpFixt
 protected:
     void SetUp() override {
         ContentStartUpFixture::SetUp();
-        ResetAds();
+        ResetLocalAds();
         Plumwick::Analytics::FirebaseEventManager::ResetForTests();
     }
     void TearDown() override {
         ContentStartUpFixture::TearDown();
-        ResetAds();
+        ResetLocalAds();
         Plumwick::Analytics::FirebaseEventManager::ResetForTests();
-    }
-    static void ResetAds() {
-        Plumwick::Ads::AdManager::ResetForTests();
-        Plumwick::Ads::AppOpenAdManager::ResetForTests();
-        LocalMaxSdk::Instance().ResetForTests();
-        LocalAdMobSdk::Instance().ResetForTests();
     }
 
     void Boot(const AdScript& script = {}) {

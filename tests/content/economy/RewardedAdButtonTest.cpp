@@ -76,21 +76,15 @@ class RewardedAdButtonTest : public Plumwick::Testing::StartUp::ContentStartUpFi
 protected:
     void SetUp() override {
         ContentStartUpFixture::SetUp();
-        ResetAds();
+        ResetLocalAds();
     }
     void TearDown() override {
         KerboStudio::Core::Messaging::EventBus::Unsubscribe(&_heard, &Heard::OnWatched);
         RewardedAdButton::RewardedAdWatched.RemoveAllListeners();
         ContentStartUpFixture::TearDown();
-        ResetAds();
+        ResetLocalAds();
         Plumwick::Analytics::FirebaseEventManager::ResetForTests();
         Plumwick::Levels::LevelParametersCalculator::ResetForTests();
-    }
-    static void ResetAds() {
-        Plumwick::Ads::AdManager::ResetForTests();
-        Plumwick::Ads::AppOpenAdManager::ResetForTests();
-        LocalMaxSdk::Instance().ResetForTests();
-        LocalAdMobSdk::Instance().ResetForTests();
     }
 
     // `remoteConfig`: the remote overrides of this install, if any.

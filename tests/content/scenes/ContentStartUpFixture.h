@@ -5,6 +5,10 @@
 #include "content/scenes/StartUp.h"
 #include "engine/async/JobPool.h"
 #include "engine/async/Task.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/ads/LocalAdMobSdk.h"
+#include "game/ads/LocalMaxSdk.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 
 namespace Plumwick::Testing::StartUp {
@@ -20,6 +24,14 @@ protected:
             StepUntil([] { return false; }, 1);
         }
         StepUntil([] { return Engine::JobPool::PendingCount() == 0; });
+    }
+
+    // The advertisement routers and the local ad networks as a new process has them.
+    static void ResetLocalAds() {
+        Plumwick::Ads::AdManager::ResetForTests();
+        Plumwick::Ads::AppOpenAdManager::ResetForTests();
+        Plumwick::Ads::LocalMaxSdk::Instance().ResetForTests();
+        Plumwick::Ads::LocalAdMobSdk::Instance().ResetForTests();
     }
 
     template <class T>
