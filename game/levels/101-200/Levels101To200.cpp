@@ -73,6 +73,7 @@
 #include "game/levels/101-200/Level171/Level171Scene.h"
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
+#include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
@@ -160,6 +161,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {171, &BuildLevel171Scene},
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
+    {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
