@@ -76,6 +76,7 @@
 #include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
+#include "game/levels/101-200/Level180/Level180Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
@@ -164,6 +165,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
     {179, &BuildLevel179Scene},
+    {180, &BuildLevel180Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
     {189, &BuildLevel189Scene},
