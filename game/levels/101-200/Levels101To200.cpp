@@ -79,6 +79,7 @@
 #include "game/levels/101-200/Level180/Level180Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
+#include "game/levels/101-200/Level184/Level184Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -168,6 +169,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {180, &BuildLevel180Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
+    {184, &BuildLevel184Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
