@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,43 @@ TEST(Level176Test, ABallPastTheRowLimitSitsAboveTheFirstAndDrawsOneStepHigher) {
     for (const auto& sprite : line.Balls[4]->_sprites) {
         EXPECT_EQ(sprite->SortingOrder(), line.BaseSortingOrder + 3) << "all three sprites of the ball";
     }
+}
+
+// The route from the top left line sideways to the top right one has one corner under the gap.
+TEST(Level176Test, ACornerAtOrUnderTheTurnRadiusLimitIsPassedExactlyAndALargerOneIsCut) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    Level176_Line& from = Line(1);
+    Level176_Line& to = Line(2);
+    const Level176_Ball& ball = Ball(harness, 1);
+    ASSERT_EQ(from.Connections[0].TargetLine.Get(), &to);
+    Plumwick::Levels::WaypointSettings& corner = from.Connections[0].Waypoints.at(0);
+    const glm::vec3 point = corner.Point;
+    const glm::vec3 in = glm::normalize(point - from.GetTransform().Position());
+    const glm::vec3 out = glm::normalize(to.GetInsertPosition(ball) - point);
+    const struct {
+        float radius;
+        std::vector<glm::vec3> path;
+    } cases[] = {
+        {0.0f, {point}},
+        {0.05f, {point}},
+        {0.06f, {point - 0.06f * in, point + 0.06f * out}},
+        {0.4f, {point - 0.4f * in, point + 0.4f * out}},
+    };
+    for (const auto& each : cases) {
+        corner.TurnRadius = each.radius;
+        const std::optional<std::vector<glm::vec3>> path = from.GetCalculatedPath(to, ball);
+        ASSERT_TRUE(path.has_value());
+        ASSERT_EQ(path->size(), each.path.size()) << "radius " << each.radius;
+        for (size_t i = 0; i < path->size(); ++i) {
+            EXPECT_LT(glm::distance((*path)[i], each.path[i]), 1e-4f)
+                << "radius " << each.radius << ", point " << i;
+        }
+    }
+    EXPECT_FALSE(from.GetCalculatedPath(Line(3), ball).has_value()) << "no route to that line";
+    from.Connections[0].Waypoints.clear();
+    EXPECT_FALSE(from.GetCalculatedPath(to, ball).has_value()) << "a route without corners";
 }
 
 }  // namespace
