@@ -44,7 +44,7 @@ constexpr float LINE_TOUCH_WIDTH = 6.0f;
 constexpr float BALL_SIZE = 0.32f;
 constexpr float ARRIVAL = 1.6f;
 // Slow enough that the near balls land well before the far ones.
-constexpr float BALL_SPEED = 1.5f;
+constexpr float BALL_SPEED = 1.0f;
 // The mask's sprite spans this many units at scale one; the level grows it to 0.3.
 constexpr float MASK_UNITS = 22.0f;
 
