@@ -74,10 +74,13 @@
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
 #include "game/levels/101-200/Level174/Level174Scene.h"
+#include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
+#include "game/levels/101-200/Level180/Level180Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
+#include "game/levels/101-200/Level184/Level184Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
@@ -164,10 +167,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
     {174, &BuildLevel174Scene},
+    {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
     {179, &BuildLevel179Scene},
+    {180, &BuildLevel180Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
+    {184, &BuildLevel184Scene},
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
