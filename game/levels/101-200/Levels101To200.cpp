@@ -78,6 +78,7 @@
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level191/Level191Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -165,6 +166,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
     {189, &BuildLevel189Scene},
+    {191, &BuildLevel191Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
 };
