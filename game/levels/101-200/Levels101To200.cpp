@@ -79,6 +79,7 @@
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level191/Level191Scene.h"
+#include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -167,6 +168,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {183, &BuildLevel183Scene},
     {189, &BuildLevel189Scene},
     {191, &BuildLevel191Scene},
+    {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
 };
