@@ -2,6 +2,7 @@
 
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
@@ -15,6 +16,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {211, &BuildLevel211Scene},
     {216, &BuildLevel216Scene},
+    {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
