@@ -7,6 +7,7 @@
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
+#include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -21,6 +22,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
+    {239, &BuildLevel239Scene},
 };
 
 }  // namespace
