@@ -103,7 +103,7 @@ TEST(Level226Test, AWrongShapeGlidesOntoTheMarkAtItsSpeedThenBackToItsStartAndCa
     EXPECT_GT(DistanceToMark(harness, "ShapeStar"), 2e-3f) << "on the way";
     harness.RunFor(0.15);
     EXPECT_LT(DistanceToMark(harness, "ShapeStar"), 0.1f) << "arrived, turning back";
-    // Back through the mark's area without a finger: not judged again.
+    // Gliding out of the mark's area without a finger judges nothing.
     harness.RunFor(0.6);
     EXPECT_LT(glm::length(star.Position() - start), 1e-3f);
     EXPECT_EQ(Whooshes(), 1u);

@@ -20,6 +20,7 @@ namespace Palette = Kit::Palette;
 constexpr float STEP = 1.4f;
 constexpr float START_Y = -3.2f;
 constexpr float TOP_Y = 1.2f;
+constexpr float BOUNDS_BOTTOM_Y = -4.4f;
 constexpr float OBJECT_SIZE = 0.9f;
 const std::array<Engine::Color, 4> COLORS = {Palette::RED, Palette::ORANGE, Palette::GREEN, Palette::BLUE};
 
@@ -31,9 +32,10 @@ void BuildLevel239Scene(Engine::Scene&) {
 
     Level239& level = SceneBuilder::Object("Level239").With<Level239>().Get<Level239>();
     Kit::QuestionTurningGreen(level);
+    // Reaching below the starts: the level, not the bounds, keeps each object at or above its own.
     SceneBuilder bounds = SceneBuilder::Object("DragBounds")
-                              .At(0.0f, (START_Y + TOP_Y) / 2.0f)
-                              .BoxCollider({STEP * COLORS.size(), TOP_Y - START_Y}, true);
+                              .At(0.0f, (BOUNDS_BOTTOM_Y + TOP_Y) / 2.0f)
+                              .BoxCollider({STEP * COLORS.size(), TOP_Y - BOUNDS_BOTTOM_Y}, true);
     for (size_t i = 0; i < COLORS.size(); ++i) {
         const float x = STEP * (static_cast<float>(i) - (static_cast<float>(COLORS.size()) - 1.0f) / 2.0f);
         const std::string name = "Object" + std::to_string(i + 1);
