@@ -84,6 +84,8 @@
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level191/Level191Scene.h"
+#include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -177,6 +179,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
+    {191, &BuildLevel191Scene},
+    {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
 };

@@ -3,10 +3,12 @@
 #include "game/levels/201-300/Level202/Level202Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
+#include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -17,10 +19,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {202, &BuildLevel202Scene},
     {211, &BuildLevel211Scene},
     {216, &BuildLevel216Scene},
+    {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
+    {239, &BuildLevel239Scene},
 };
 
 }  // namespace
