@@ -3,6 +3,7 @@
 #include "game/levels/201-300/Level204/Level204Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
@@ -18,6 +19,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {204, &BuildLevel204Scene},
     {207, &BuildLevel207Scene},
     {211, &BuildLevel211Scene},
+    {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
