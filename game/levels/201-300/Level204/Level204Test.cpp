@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/201-300/Level204/Level204Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
@@ -178,5 +181,27 @@ INSTANTIATE_TEST_SUITE_P(InsideAndOutside, Level204Tolerance,
                                            AngleCase{90.0f, 466.0f, false}, AngleCase{350.0f, 4.0f, true},
                                            AngleCase{350.0f, 6.0f, false}, AngleCase{10.0f, -4.0f, true},
                                            AngleCase{10.0f, -6.0f, false}, AngleCase{150.0f, 150.0f, true}));
+
+// A listener the scene puts on a tile's release is dropped when the level starts; the level's own
+// check still hears the release.
+TEST(Level204Test, TheScenesOwnReleaseListenersAreRemovedWhenTheLevelStarts) {
+    auto designerCalls = std::make_shared<int>(0);
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [designerCalls] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(
+            LEVEL_ID, [designerCalls](Engine::Scene& scene) {
+                Plumwick::Levels::BuildLevel204Scene(scene);
+                Engine::SceneObject::Find("HeartTile")
+                    ->GetComponent<Plumwick::Tools::Rotator>()
+                    ->onRelease.Subscribe([designerCalls] { ++*designerCalls; });
+            });
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    Engine::Audio::Silent().ClearRecord();
+    Turn(harness, 0, 30.0f);
+    EXPECT_EQ(*designerCalls, 0);
+    EXPECT_EQ(Plays(RELEASE_SFX), 1u);
+}
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
@@ -154,6 +156,30 @@ TEST(Level214Test, TheSecondDiagonalStartsAfterTheFirst) {
     harness.RunFor(0.06);
     EXPECT_GT(b.Size().y, 0.0f);
     EXPECT_LT(b.Size().y, a.Size().y);
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+// With one edge middle no longer marked, three squares on the other three win at once: the fourth
+// square is never needed, and the unmarked edge lights up with the X.
+TEST(Level214Test, CoveringEveryMarkedCircleWinsWithASquareLeftOver) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel214Scene(scene);
+            Engine::FindObjectOfType<Level214>()->circles[7].isCoverTarget = false;
+        });
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    Engine::Audio::Silent().ClearRecord();
+    for (size_t square = 0; square < 3; ++square) {
+        Place(harness, square, TARGETS[square]);
+    }
+    EXPECT_TRUE(LevelOf().Locked());
+    EXPECT_EQ(Plays(WHOOSH_SFX), 2u) << "the winning placement settles silently";
+    EXPECT_EQ(LevelOf().squares[3].placedCircleIndex, -1);
+    EXPECT_FALSE(LevelOf().squares[3].dragger->isActive);
+    EXPECT_TRUE(LevelOf().circles[7].ringFx->GetSceneObject().ActiveSelf());
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
