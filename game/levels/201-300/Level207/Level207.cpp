@@ -83,7 +83,7 @@ void Level207::BuildCupAreaMap() {
     for (size_t i = 0; i < cups.size(); ++i) {
         if (Engine::Collider2D* area = cups[i].cupArea.Get()) {
             area->SetIsTrigger(true);
-            _cupAreaToIndex[area] = static_cast<int>(i);
+            _cupAreaToIndex.emplace_back(area, static_cast<int>(i));
         }
     }
 }
@@ -204,20 +204,28 @@ void Level207::LayoutCup(int cupIndex, bool instant) {
     }
 }
 
+int Level207::CupOfArea(const Engine::Collider2D& area) const {
+    for (const auto& [cupArea, cup] : _cupAreaToIndex) {
+        if (cupArea.Get() == &area) {
+            return cup;
+        }
+    }
+    return -1;
+}
+
 void Level207::OnBlockHover(size_t index, Engine::Collider2D& other) {
     Block& block = blocks[index];
     if (block.state != BlockState::Dragging) {
         return;
     }
-    if (const auto found = _cupAreaToIndex.find(&other); found != _cupAreaToIndex.end()) {
-        block.hoveredCupIndex = found->second;
+    if (const int cup = CupOfArea(other); cup >= 0) {
+        block.hoveredCupIndex = cup;
     }
 }
 
 void Level207::OnBlockTriggerExit(size_t index, Engine::Collider2D& other) {
     Block& block = blocks[index];
-    if (const auto found = _cupAreaToIndex.find(&other);
-        found != _cupAreaToIndex.end() && found->second == block.hoveredCupIndex) {
+    if (const int cup = CupOfArea(other); cup >= 0 && cup == block.hoveredCupIndex) {
         block.hoveredCupIndex = -1;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -114,8 +114,11 @@ private:
     void WinNow();
     void PlaySettle() const;
     bool IsValidCup(int cupIndex) const;
+    // The cup whose drop area this is; -1 for any other collider.
+    int CupOfArea(const Engine::Collider2D& area) const;
 
-    std::unordered_map<const Engine::Collider2D*, int> _cupAreaToIndex;
+    // Each cup's drop area with the cup's index.
+    std::vector<std::pair<Engine::Ref<Engine::Collider2D>, int>> _cupAreaToIndex;
     bool _locked = false;
     Engine::Tween _resetTween;
     // The wait before the pair falls, and the one before the reset gives input back.

@@ -7,7 +7,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -60,7 +59,7 @@ void Level214::Awake() {
     for (size_t i = 0; i < circles.size(); ++i) {
         if (Engine::Collider2D* collider = circles[i].col2d.Get()) {
             collider->SetIsTrigger(true);
-            _circleColToIndex[collider] = static_cast<int>(i);
+            _circleColToIndex.emplace_back(collider, static_cast<int>(i));
         }
     }
     for (size_t i = 0; i < squares.size(); ++i) {
@@ -143,20 +142,28 @@ void Level214::RefreshDraggers() {
     }
 }
 
+int Level214::CircleOf(const Engine::Collider2D& collider) const {
+    for (const auto& [circleCollider, circle] : _circleColToIndex) {
+        if (circleCollider.Get() == &collider) {
+            return circle;
+        }
+    }
+    return -1;
+}
+
 void Level214::OnSquareHover(size_t index, Engine::Collider2D& other) {
     Square& square = squares[index];
     if (square.state != PieceState::Dragging) {
         return;
     }
-    if (const auto found = _circleColToIndex.find(&other); found != _circleColToIndex.end()) {
-        square.hoveredCircleIndex = found->second;
+    if (const int circle = CircleOf(other); circle >= 0) {
+        square.hoveredCircleIndex = circle;
     }
 }
 
 void Level214::OnSquareTriggerExit(size_t index, Engine::Collider2D& other) {
     Square& square = squares[index];
-    if (const auto found = _circleColToIndex.find(&other);
-        found != _circleColToIndex.end() && found->second == square.hoveredCircleIndex) {
+    if (const int circle = CircleOf(other); circle >= 0 && circle == square.hoveredCircleIndex) {
         square.hoveredCircleIndex = -1;
     }
 }

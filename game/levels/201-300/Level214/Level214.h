@@ -2,7 +2,7 @@
 
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -107,13 +107,16 @@ private:
     void PlaceOnCircle(size_t square, int circle);
     void OnPlaced(size_t square);
     bool AllTargetsCovered() const;
+    // The circle whose collider this is; -1 for any other collider.
+    int CircleOf(const Engine::Collider2D& collider) const;
     void FailAndReset();
     void WinSequence();
     void DrawCrossLines();
     void DrawLine(CrossLine& line, float delay);
     void OnLineDrawn();
 
-    std::unordered_map<const Engine::Collider2D*, int> _circleColToIndex;
+    // Each circle's collider with the circle's index.
+    std::vector<std::pair<Engine::Ref<Engine::Collider2D>, int>> _circleColToIndex;
     std::set<int> _occupiedCircles;
     bool _locked = false;
     int _linesDrawn = 0;
