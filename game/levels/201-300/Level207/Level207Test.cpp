@@ -14,7 +14,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
@@ -190,6 +192,44 @@ TEST(Level207Test, BlueDroppedOnRedExplodesBothAndTheCupsStartOver) {
     MoveOnto(harness, 3, TALL);
     MoveOnto(harness, 2, TALL);
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+// Five blocks in the tall cup with red on top: the middle cup's blue makes six and touches the red at
+// once. The explosion is judged first, so the level resets instead of winning.
+TEST(Level207Test, ABlueThatFillsTheSixSlotCupOntoARedExplodesInsteadOfWinning) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel207Scene(scene);
+            struct Start {
+                size_t block;
+                int cup;
+                int slot;
+            };
+            std::vector<Level207::Block>& blocks = Engine::FindObjectOfType<Level207>()->blocks;
+            for (const Start& start :
+                 {Start{0, TALL, 0}, Start{2, TALL, 1}, Start{3, TALL, 2}, Start{6, TALL, 3},
+                  Start{1, TALL, 4}, Start{4, MIDDLE, 0}, Start{5, SMALL, 0}}) {
+                blocks[start.block].startCupIndex = start.cup;
+                blocks[start.block].startSlotIndex = start.slot;
+            }
+        });
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    const Stacks start = {{0, 2, 3, 6, 1}, {4}, {5}};
+    ASSERT_EQ(StacksNow(), start);
+    Engine::Audio::Silent().ClearRecord();
+    DragTo(harness, 4, OverCup(TALL));
+    EXPECT_EQ(StacksNow(), (Stacks{{0, 2, 3, 6, 1, 4}, {}, {5}}));
+    EXPECT_TRUE(LevelOf().IsWin()) << "six in the six-slot cup";
+    EXPECT_FALSE(LevelOf().IsOver()) << "but the red and blue pair came first";
+    EXPECT_EQ(Plays(POP_SFX), 1u);
+    harness.RunFor(0.6);
+    EXPECT_FALSE(LevelOf().Locked());
+    EXPECT_EQ(StacksNow(), start);
+    ExpectOnSlots();
+    EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 }
 
 struct RefusedDrop {
