@@ -79,11 +79,10 @@ void Level207::CacheStartData() {
 }
 
 void Level207::BuildCupAreaMap() {
-    _cupAreaToIndex.clear();
+    _cupAreaToIndex.Clear();
     for (size_t i = 0; i < cups.size(); ++i) {
         if (Engine::Collider2D* area = cups[i].cupArea.Get()) {
-            area->SetIsTrigger(true);
-            _cupAreaToIndex.emplace_back(area, static_cast<int>(i));
+            _cupAreaToIndex.Add(*area, static_cast<int>(i));
         }
     }
 }
@@ -204,30 +203,16 @@ void Level207::LayoutCup(int cupIndex, bool instant) {
     }
 }
 
-int Level207::CupOfArea(const Engine::Collider2D& area) const {
-    for (const auto& [cupArea, cup] : _cupAreaToIndex) {
-        if (cupArea.Get() == &area) {
-            return cup;
-        }
-    }
-    return -1;
-}
-
 void Level207::OnBlockHover(size_t index, Engine::Collider2D& other) {
     Block& block = blocks[index];
     if (block.state != BlockState::Dragging) {
         return;
     }
-    if (const int cup = CupOfArea(other); cup >= 0) {
-        block.hoveredCupIndex = cup;
-    }
+    _cupAreaToIndex.Enter(block.hoveredCupIndex, other);
 }
 
 void Level207::OnBlockTriggerExit(size_t index, Engine::Collider2D& other) {
-    Block& block = blocks[index];
-    if (const int cup = CupOfArea(other); cup >= 0 && cup == block.hoveredCupIndex) {
-        block.hoveredCupIndex = -1;
-    }
+    _cupAreaToIndex.Exit(blocks[index].hoveredCupIndex, other);
 }
 
 void Level207::OnDragStarted(size_t index) {

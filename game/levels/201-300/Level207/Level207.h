@@ -12,6 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/framework/MainLevelBase.h"
+#include "game/levels/kit/trigger/AreaIndex.h"
 
 class AnimationTrigger;
 
@@ -114,11 +115,8 @@ private:
     void WinNow();
     void PlaySettle() const;
     bool IsValidCup(int cupIndex) const;
-    // The cup whose drop area this is; -1 for any other collider.
-    int CupOfArea(const Engine::Collider2D& area) const;
 
-    // Each cup's drop area with the cup's index.
-    std::vector<std::pair<Engine::Ref<Engine::Collider2D>, int>> _cupAreaToIndex;
+    Kit::AreaIndex _cupAreaToIndex;
     bool _locked = false;
     Engine::Tween _resetTween;
     // The wait before the pair falls, and the one before the reset gives input back.

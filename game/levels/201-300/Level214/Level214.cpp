@@ -55,11 +55,10 @@ void Level214::Awake() {
     _occupiedCircles.clear();
     _locked = false;
 
-    _circleColToIndex.clear();
+    _circleColToIndex.Clear();
     for (size_t i = 0; i < circles.size(); ++i) {
         if (Engine::Collider2D* collider = circles[i].col2d.Get()) {
-            collider->SetIsTrigger(true);
-            _circleColToIndex.emplace_back(collider, static_cast<int>(i));
+            _circleColToIndex.Add(*collider, static_cast<int>(i));
         }
     }
     for (size_t i = 0; i < squares.size(); ++i) {
@@ -142,30 +141,16 @@ void Level214::RefreshDraggers() {
     }
 }
 
-int Level214::CircleOf(const Engine::Collider2D& collider) const {
-    for (const auto& [circleCollider, circle] : _circleColToIndex) {
-        if (circleCollider.Get() == &collider) {
-            return circle;
-        }
-    }
-    return -1;
-}
-
 void Level214::OnSquareHover(size_t index, Engine::Collider2D& other) {
     Square& square = squares[index];
     if (square.state != PieceState::Dragging) {
         return;
     }
-    if (const int circle = CircleOf(other); circle >= 0) {
-        square.hoveredCircleIndex = circle;
-    }
+    _circleColToIndex.Enter(square.hoveredCircleIndex, other);
 }
 
 void Level214::OnSquareTriggerExit(size_t index, Engine::Collider2D& other) {
-    Square& square = squares[index];
-    if (const int circle = CircleOf(other); circle >= 0 && circle == square.hoveredCircleIndex) {
-        square.hoveredCircleIndex = -1;
-    }
+    _circleColToIndex.Exit(squares[index].hoveredCircleIndex, other);
 }
 
 void Level214::OnDragStarted(size_t index) {

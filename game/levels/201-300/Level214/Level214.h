@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/levels/framework/MainLevelBase.h"
+#include "game/levels/kit/trigger/AreaIndex.h"
 
 class AnimationTrigger;
 
@@ -107,16 +107,13 @@ private:
     void PlaceOnCircle(size_t square, int circle);
     void OnPlaced(size_t square);
     bool AllTargetsCovered() const;
-    // The circle whose collider this is; -1 for any other collider.
-    int CircleOf(const Engine::Collider2D& collider) const;
     void FailAndReset();
     void WinSequence();
     void DrawCrossLines();
     void DrawLine(CrossLine& line, float delay);
     void OnLineDrawn();
 
-    // Each circle's collider with the circle's index.
-    std::vector<std::pair<Engine::Ref<Engine::Collider2D>, int>> _circleColToIndex;
+    Kit::AreaIndex _circleColToIndex;
     std::set<int> _occupiedCircles;
     bool _locked = false;
     int _linesDrawn = 0;
