@@ -1,7 +1,10 @@
 #include "game/levels/201-300/Levels201To300.h"
 
 #include "game/levels/201-300/Level202/Level202Scene.h"
+#include "game/levels/201-300/Level204/Level204Scene.h"
+#include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
@@ -17,7 +20,10 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {202, &BuildLevel202Scene},
+    {204, &BuildLevel204Scene},
+    {207, &BuildLevel207Scene},
     {211, &BuildLevel211Scene},
+    {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
