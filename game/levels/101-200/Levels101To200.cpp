@@ -74,6 +74,7 @@
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
+#include "game/levels/101-200/Level178/Level178Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
@@ -161,6 +162,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
     {177, &BuildLevel177Scene},
+    {178, &BuildLevel178Scene},
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
