@@ -80,6 +80,7 @@
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
+#include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -168,6 +169,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {183, &BuildLevel183Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
+    {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},
 };
 
