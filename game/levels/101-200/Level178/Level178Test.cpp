@@ -174,6 +174,53 @@ TEST(Level178Test, LiftingAPlacedBarFreesItsTarget) {
     EXPECT_EQ(Plays(LevelOf().resetSFX), 0u);
 }
 
+struct DropCase {
+    const char* name;
+    // The small box's lid taken by its first bar before the drop.
+    bool lidTaken;
+    float tolerance;
+    // Where the second bar is let go, from the lid towards the floor.
+    float belowLid;
+    // The target it takes (LID, FLOOR), or -1 for none.
+    int taken;
+};
+
+void PrintTo(const DropCase& drop, std::ostream* out) {
+    *out << drop.name;
+}
+
+class Level178Drop : public ::testing::TestWithParam<DropCase> {};
+
+// Targets are tried in order; a taken one passes the drop on to the next, and a drop near no free
+// target is no move.
+TEST_P(Level178Drop, TakesTheFirstFreeTargetWithinTheTolerance) {
+    const DropCase& drop = GetParam();
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    if (drop.lidTaken) {
+        Drop(harness, "SmallPiece1", LID);
+        ASSERT_TRUE(LineOf("SmallPiece1").isCompleted);
+    }
+    Level178::Line& line = LineOf("SmallPiece2");
+    line.Tolerans = drop.tolerance;
+    DropAt(harness, "SmallPiece2", TargetOf("SmallPiece2", LID) - glm::vec3(0.0f, drop.belowLid, 0.0f));
+    EXPECT_EQ(line.isCompleted, drop.taken >= 0);
+    if (drop.taken >= 0) {
+        EXPECT_EQ(line.occupiedTargetPos, line.TargetPositions[static_cast<size_t>(drop.taken)]);
+    }
+    EXPECT_FALSE(LevelOf().isResetting);
+}
+
+// The lid and the floor of a box stand 1.4 apart.
+INSTANTIATE_TEST_SUITE_P(Cases, Level178Drop,
+                         ::testing::Values(DropCase{"JustInside", false, 0.5f, 0.45f, LID},
+                                           DropCase{"JustOutside", false, 0.5f, 0.55f, -1},
+                                           DropCase{"OnATakenTargetWithNoOtherNear", true, 0.5f, 0.0f, -1},
+                                           DropCase{"OnATakenTargetPassesToTheNextNearOne", true, 2.0f, 0.0f,
+                                                    FLOOR},
+                                           DropCase{"BothNearTheFirstWins", false, 2.0f, 0.7f, LID}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+
 struct WrongOrderCase {
     const char* name;
     // Boxes closed whole before the wrong drop, and single bars placed.

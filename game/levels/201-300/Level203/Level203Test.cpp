@@ -176,6 +176,32 @@ INSTANTIATE_TEST_SUITE_P(
         LinkedMoveCase{"OwnSlotSendsHome", "", "LeftTriangle", "LeftSlot2", "STB", "BST", ""}),
     [](const ::testing::TestParamInfo<LinkedMoveCase>& info) { return info.param.name; });
 
+TEST(Level203Test, AColumnIsInOrderOnlyWithTriangleBallSquareInItsFirstThreeSlots) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    Level203Item* triangle = harness.Get("LeftTriangle").GetComponent<Level203Item>();
+    Level203Item* ball = harness.Get("LeftBall").GetComponent<Level203Item>();
+    Level203Item* square = harness.Get("LeftSquare").GetComponent<Level203Item>();
+    const struct {
+        std::vector<Level203Item*> items;
+        bool inOrder;
+    } cases[] = {
+        {{triangle, ball, square}, true},
+        {{triangle, ball}, false},
+        {{}, false},
+        {{triangle, square, ball}, false},
+        {{ball, triangle, square}, false},
+        {{triangle, ball, square, harness.Get("RightBall").GetComponent<Level203Item>()}, true},
+    };
+    for (const auto& each : cases) {
+        Level203::Column column;
+        for (Level203Item* item : each.items) {
+            column.items.emplace_back(item);
+        }
+        EXPECT_EQ(Level203::CheckOrder(column), each.inOrder) << each.items.size() << " shapes";
+    }
+}
+
 TEST(Level203Test, ClosingBothPlatesBreaksThemAndPutsEverythingBack) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
