@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 
 namespace Plumwick::Levels {
@@ -27,12 +28,6 @@ constexpr float BREAK_DROP = 5.0f;
 constexpr float REFORM_SECONDS = 1.0f;
 constexpr float REAPPEAR_DELAY = 0.7f;
 constexpr float REAPPEAR_SECONDS = 0.5f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 }  // namespace
 
@@ -318,7 +313,7 @@ void Level178::UnfillGroupAnimation(OrderGroup& group) {
 void Level178::SetBodyAlpha(const FrameVisuals& frame, float alpha) {
     for (const Engine::Ref<Engine::SpriteRenderer>& part : frame.Body) {
         if (Engine::SpriteRenderer* sprite = part.Get()) {
-            SetAlpha(*sprite, alpha);
+            sprite->SetColor(Kit::Palette::Faded(sprite->GetColor(), alpha));
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -228,15 +229,11 @@ void Level197::ResetLevel() {
     _isDragObjectInteractWithAnswer = false;
     for (const AnswerComponents& answer : _answers) {
         if (Engine::SpriteRenderer* picture = answer.Picture.Get()) {
-            Engine::Color clear = answer.StartColor;
-            clear.a = 0.0f;
-            picture->SetColor(clear);
+            picture->SetColor(Kit::Palette::Faded(answer.StartColor, 0.0f));
         }
     }
     if (Engine::TextRenderer* label = _answerText.Get()) {
-        Engine::Color color = label->GetColor();
-        color.a = 0.0f;
-        label->SetColor(color);
+        label->SetAlpha(0.0f);
         Engine::RendererTweens::Fade(*label, 1.0f, RESET_FADE_SECONDS).SetEase(Engine::Ease::Linear);
     }
     _isSequenceActive = false;
