@@ -14,14 +14,17 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -91,6 +94,22 @@ float BodyAlpha(const std::string& box) {
     return FrameOf(box).Body.front()->GetColor().a;
 }
 
+// The share of the middle of a box drawn in the fill's green in the last frame.
+float GreenShare(const std::string& box) {
+    constexpr int WIDTH = 216;
+    constexpr int HEIGHT = 384;
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const glm::vec3 middle = FrameOf(box).FillSprite->GetTransform().Position();
+    const glm::vec3 low = camera.WorldToViewportPoint(middle - glm::vec3(0.25f, 0.5f, 0.0f));
+    const glm::vec3 high = camera.WorldToViewportPoint(middle + glm::vec3(0.25f, 0.5f, 0.0f));
+    const int left = static_cast<int>(low.x * WIDTH);
+    const int top = static_cast<int>((1.0f - high.y) * HEIGHT);
+    const int width = static_cast<int>((high.x - low.x) * WIDTH);
+    const int height = static_cast<int>((high.y - low.y) * HEIGHT);
+    return Plumwick::Testing::FramePicture::LastFrame(WIDTH, HEIGHT)
+        .ShareNear(Plumwick::Levels::Kit::Palette::GREEN, 0.05f, left, top, width, height);
+}
+
 size_t Plays(const std::string& group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
 }
@@ -109,6 +128,7 @@ TEST(Level178Test, BoxesClosedFromTheSmallestToTheBiggestSnapFillAndWin) {
         EXPECT_FALSE(FrameOf(box).FillSprite->GetSceneObject().ActiveSelf()) << box;
         EXPECT_FALSE(FrameOf(box).FillMask->GetSceneObject().ActiveSelf()) << box;
     }
+    EXPECT_LT(GreenShare("Small"), 0.01f);
     HapticsOn haptics;
     Engine::Audio::Silent().ClearRecord();
 
@@ -133,8 +153,14 @@ TEST(Level178Test, BoxesClosedFromTheSmallestToTheBiggestSnapFillAndWin) {
     EXPECT_TRUE(FrameOf("Small").FillMask->GetSceneObject().ActiveSelf()) << "the fill grows in its mask";
     EXPECT_EQ(FrameOf("Small").FillSprite->MaskInteraction(),
               Engine::SpriteMaskInteraction::VisibleInsideMask);
-    harness.RunFor(Level178::FILL_SECONDS + 0.05);
+    harness.RunFor(0.1);
+    const float growing = GreenShare("Small");
+    EXPECT_GT(growing, 0.1f) << "the green shows inside the growing mask";
+    EXPECT_LT(growing, 0.9f);
+    harness.RunFor(Level178::FILL_SECONDS - 0.05);
     EXPECT_TRUE(Filled("Small"));
+    EXPECT_GT(GreenShare("Small"), 0.95f);
+    EXPECT_LT(GreenShare("Middle"), 0.01f);
     EXPECT_FALSE(LevelOf().isAnimating);
     EXPECT_FALSE(LineOf("SmallPiece1").dragger->isActive) << "a closed box keeps its bars";
 
