@@ -71,7 +71,6 @@ public:
     bool IsRightCovered() const;
     // At least three shapes, the first three triangle, ball, square.
     static bool CheckOrder(const Column& column);
-    bool IsWon() const { return _won; }
 
 protected:
     void Start() override;
