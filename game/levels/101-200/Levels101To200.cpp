@@ -76,6 +76,7 @@
 #include "game/levels/101-200/Level174/Level174Scene.h"
 #include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
+#include "game/levels/101-200/Level178/Level178Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level180/Level180Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
@@ -87,6 +88,7 @@
 #include "game/levels/101-200/Level191/Level191Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
+#include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -171,6 +173,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {174, &BuildLevel174Scene},
     {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
+    {178, &BuildLevel178Scene},
     {179, &BuildLevel179Scene},
     {180, &BuildLevel180Scene},
     {181, &BuildLevel181Scene},
@@ -182,6 +185,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {191, &BuildLevel191Scene},
     {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
+    {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},
 };
 

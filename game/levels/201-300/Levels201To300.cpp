@@ -1,6 +1,7 @@
 #include "game/levels/201-300/Levels201To300.h"
 
 #include "game/levels/201-300/Level202/Level202Scene.h"
+#include "game/levels/201-300/Level203/Level203Scene.h"
 #include "game/levels/201-300/Level204/Level204Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
@@ -20,6 +21,7 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {202, &BuildLevel202Scene},
+    {203, &BuildLevel203Scene},
     {204, &BuildLevel204Scene},
     {207, &BuildLevel207Scene},
     {211, &BuildLevel211Scene},
