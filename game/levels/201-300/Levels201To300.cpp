@@ -3,6 +3,7 @@
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
@@ -17,6 +18,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
     {216, &BuildLevel216Scene},
+    {222, &BuildLevel222Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
     {237, &BuildLevel237Scene},
