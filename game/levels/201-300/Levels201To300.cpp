@@ -6,6 +6,7 @@
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
+#include "game/levels/201-300/Level234/Level234Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -21,6 +22,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {222, &BuildLevel222Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
+    {234, &BuildLevel234Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
 };
