@@ -5,6 +5,7 @@
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
+#include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
@@ -21,6 +22,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {216, &BuildLevel216Scene},
     {222, &BuildLevel222Scene},
     {227, &BuildLevel227Scene},
+    {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
     {237, &BuildLevel237Scene},
