@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
 
@@ -32,6 +33,8 @@ const char* Name(EntryEnd end) {
             return "none";
         case EntryEnd::Return:
             return "return";
+        case EntryEnd::KeyboardDone:
+            return "keyboard done";
         case EntryEnd::TapAway:
             return "tap away";
     }
@@ -60,6 +63,9 @@ TEST_P(TypedEntryTest, TheEntryIsJudgedAsTheLevelSays) {
             break;
         case EntryEnd::Return:
             harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
+            break;
+        case EntryEnd::KeyboardDone:
+            Engine::TouchScreenKeyboard::Done();
             break;
         case EntryEnd::TapAway:
             harness.Tap(harness.ScreenPointOfWorld({-2.5f, -3.2f, 0.0f}));

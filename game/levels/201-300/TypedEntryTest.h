@@ -10,9 +10,10 @@
 namespace Plumwick::Testing {
 
 enum class EntryEnd {
-    None,     // nothing after the typing: only a full field is judged
-    Return,   // the keyboard's submit key ends the edit
-    TapAway,  // a tap on the empty screen takes the selection from the field
+    None,          // nothing after the typing: only a full field is judged
+    Return,        // the keyboard's submit key ends the edit
+    KeyboardDone,  // the on-screen keyboard's done key ends the edit
+    TapAway,       // a tap on the empty screen takes the selection from the field
 };
 
 enum class EntryResult {

@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedEntry{LEVEL_ID, "1", EntryEnd::None, EntryResult::NotJudged, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "1", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "1", EntryEnd::TapAway, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::KeyboardDone, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, " 1", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "1 ", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "12 ", EntryEnd::None, EntryResult::Win, WRONG_SFX},

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Level232, TypedEntryTest,
     ::testing::Values(TypedEntry{LEVEL_ID, " 38 ", EntryEnd::Return, EntryResult::Win, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "38", EntryEnd::TapAway, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "38", EntryEnd::KeyboardDone, EntryResult::Win, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "038", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "   ", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "36", EntryEnd::TapAway, EntryResult::Wrong, WRONG_SFX},
