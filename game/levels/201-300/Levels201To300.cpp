@@ -4,12 +4,16 @@
 #include "game/levels/201-300/Level203/Level203Scene.h"
 #include "game/levels/201-300/Level204/Level204Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
+#include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
+#include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
+#include "game/levels/201-300/Level234/Level234Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
@@ -24,12 +28,16 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {203, &BuildLevel203Scene},
     {204, &BuildLevel204Scene},
     {207, &BuildLevel207Scene},
+    {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
+    {222, &BuildLevel222Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
+    {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
+    {234, &BuildLevel234Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},

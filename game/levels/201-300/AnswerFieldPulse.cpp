@@ -1,0 +1,40 @@
+#include "game/levels/201-300/AnswerFieldPulse.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIText.h"
+
+namespace Plumwick::Levels {
+namespace {
+
+constexpr float SCALE_DURATION = 0.1f;
+constexpr float DIP = 0.98f;
+constexpr float SWELL = 1.02f;
+
+}  // namespace
+
+void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale) {
+    Engine::Tweens::Kill(field);
+    Engine::Tweens::CreateSequence()
+        .Append(Engine::TransformTweens::Scale(field, startScale * DIP, SCALE_DURATION)
+                    .SetEase(Engine::Ease::OutQuad))
+        .Append(Engine::TransformTweens::Scale(field, startScale * SWELL, SCALE_DURATION)
+                    .SetEase(Engine::Ease::InQuad))
+        .SetTarget(field);
+}
+
+void SettleDeselectedField(Engine::Transform& field, const glm::vec3& startScale) {
+    Engine::Tweens::Kill(field);
+    Engine::TransformTweens::Scale(field, startScale, SCALE_DURATION).SetEase(Engine::Ease::InQuad);
+}
+
+void ReleaseSelectionOf(Engine::InputField& field) {
+    if (field.IsFocused()) {
+        field.ReleaseSelection();
+    }
+}
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class InputField;
+class Transform;
+}  // namespace Engine
+
+namespace Plumwick::Levels {
+
+// The answer field's response to focus in the levels that judge a typed field: a selected field dips
+// to 0.98 of its start scale and swells to 1.02, where it stays; a deselected one eases back. Each
+// first stops the field's running scale steps.
+void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale);
+void SettleDeselectedField(Engine::Transform& field, const glm::vec3& startScale);
+
+// Takes the UI selection from the field when it is still being edited. An edit that ended by
+// itself (submit, a tap elsewhere) is losing or has lost the selection already, and selecting
+// anew from inside that change is refused by the event system.
+void ReleaseSelectionOf(Engine::InputField& field);
+
+}  // namespace Plumwick::Levels

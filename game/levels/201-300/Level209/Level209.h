@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/levels/201-300/FieldAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// How many months have 28 days: all twelve, typed into the field.
+class Level209 final : public FieldAnswerLevel {
+public:
+    static constexpr const char* CORRECT_ANSWER = "12";
+
+    Level209();
+};
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,7 @@
+#include "game/levels/201-300/Level234/Level234.h"
+
+namespace Plumwick::Levels {
+
+Level234::Level234() : FieldAnswerLevel(CORRECT_ANSWER, "14_Wrong") {}
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/levels/201-300/FieldAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// Three plus three times three, multiplication first, typed into the field.
+class Level234 final : public FieldAnswerLevel {
+public:
+    static constexpr const char* CORRECT_ANSWER = "12";
+
+    Level234();
+};
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/201-300/FieldAnswerLevelTest.h"
+#include "game/levels/201-300/TypedEntryTest.h"
+
+namespace {
+
+using Plumwick::Testing::EntryEnd;
+using Plumwick::Testing::EntryResult;
+using Plumwick::Testing::FieldAnswerCase;
+using Plumwick::Testing::FieldAnswerLevelTest;
+using Plumwick::Testing::TypedEntry;
+using Plumwick::Testing::TypedEntryTest;
+
+constexpr int LEVEL_ID = 234;
+constexpr const char* WRONG_SFX = "14_Wrong";
+
+INSTANTIATE_TEST_SUITE_P(Level234, FieldAnswerLevelTest,
+                         ::testing::Values(FieldAnswerCase{LEVEL_ID, "12", "32", WRONG_SFX}));
+
+// The doubling level's answer is wrong here, and the wrong sound is this level's own.
+INSTANTIATE_TEST_SUITE_P(
+    Level234, TypedEntryTest,
+    ::testing::Values(TypedEntry{LEVEL_ID, "12", EntryEnd::None, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "32", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX}));
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "game/levels/201-300/TypedEntryTest.h"
+
+#include <string>
+
+#include "core/UI/InputFieldDropAnimation.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TouchScreenKeyboard.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/LevelHarness.h"
+
+namespace Plumwick::Testing {
+namespace {
+
+constexpr const char* FIELD = "AnswerField";
+// Time to judge a win in: the levels' fades and win delays together stay well under it.
+constexpr double WIN_SECONDS = 6.0;
+
+size_t VisibleCharacters(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) {
+        count += c != ' ' ? 1 : 0;
+    }
+    return count;
+}
+
+const char* Name(EntryEnd end) {
+    switch (end) {
+        case EntryEnd::None:
+            return "none";
+        case EntryEnd::Return:
+            return "return";
+        case EntryEnd::KeyboardDone:
+            return "keyboard done";
+        case EntryEnd::TapAway:
+            return "tap away";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void PrintTo(const TypedEntry& entry, std::ostream* out) {
+    *out << "level " << entry.levelId << ", '" << entry.typed << "', " << Name(entry.end);
+}
+
+TEST_P(TypedEntryTest, TheEntryIsJudgedAsTheLevelSays) {
+    const TypedEntry& entry = GetParam();
+    LevelHarness harness(LevelHarness::Level(entry.levelId));
+    ASSERT_TRUE(harness.LevelOpen());
+    Engine::InputField& field = *harness.Get(FIELD).GetComponent<Engine::InputField>();
+    const InputFieldDropAnimation& drop = *harness.Get(FIELD).GetComponent<InputFieldDropAnimation>();
+    Engine::Audio::Silent().ClearRecord();
+
+    harness.Tap(FIELD);
+    ASSERT_TRUE(field.IsFocused());
+    harness.Type(entry.typed);
+    switch (entry.end) {
+        case EntryEnd::None:
+            break;
+        case EntryEnd::Return:
+            harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
+            break;
+        case EntryEnd::KeyboardDone:
+            Engine::TouchScreenKeyboard::Done();
+            break;
+        case EntryEnd::TapAway:
+            harness.Tap(harness.ScreenPointOfWorld({-2.5f, -3.2f, 0.0f}));
+            break;
+    }
+    harness.Frames(2);
+
+    switch (entry.result) {
+        case EntryResult::Win:
+            EXPECT_TRUE(drop.Spawned().empty()) << "no letter falls";
+            EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(entry.wrongSound).empty());
+            EXPECT_EQ(harness.RunUntilFinished(WIN_SECONDS), Levels::LevelFinishStatus::Success);
+            return;
+        case EntryResult::Wrong:
+            EXPECT_EQ(field.Text(), "");
+            EXPECT_EQ(drop.Spawned().size(), VisibleCharacters(entry.typed)) << "each letter falls";
+            EXPECT_EQ(Engine::Audio::Silent().PlaysOf(entry.wrongSound).size(), 1u);
+            break;
+        case EntryResult::NotJudged:
+            EXPECT_EQ(field.Text(), entry.typed);
+            EXPECT_TRUE(drop.Spawned().empty());
+            EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(entry.wrongSound).empty());
+            break;
+    }
+    EXPECT_EQ(harness.RunUntilFinished(WIN_SECONDS), std::nullopt) << "a wrong entry never ends the level";
+}
+
+}  // namespace Plumwick::Testing
