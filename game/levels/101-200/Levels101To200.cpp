@@ -77,6 +77,7 @@
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
+#include "game/levels/101-200/Level186/Level186Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -164,6 +165,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
+    {186, &BuildLevel186Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
