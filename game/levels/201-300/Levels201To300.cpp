@@ -1,5 +1,6 @@
 #include "game/levels/201-300/Levels201To300.h"
 
+#include "game/levels/201-300/Level201/Level201Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {201, &BuildLevel201Scene},
     {211, &BuildLevel211Scene},
     {216, &BuildLevel216Scene},
     {227, &BuildLevel227Scene},
