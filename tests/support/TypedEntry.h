@@ -5,13 +5,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "tests/support/LevelHarness.h"
 
 namespace Plumwick::Testing {
 
 // How a typed answer reaches its judge: by filling the field's character limit, by the player
-// pressing somewhere else (the field loses the selection) or by Return (the edit ends).
-enum class EntryEnd { CharacterLimit, Deselection, EndOfEditing };
+// pressing somewhere else (the field loses the selection), by Return or the on-screen keyboard's
+// done key (the edit ends).
+enum class EntryEnd { CharacterLimit, Deselection, EndOfEditing, KeyboardDone };
 
 inline const char* EntryEndName(EntryEnd end) {
     switch (end) {
@@ -21,6 +23,8 @@ inline const char* EntryEndName(EntryEnd end) {
             return "a press elsewhere";
         case EntryEnd::EndOfEditing:
             return "Return";
+        case EntryEnd::KeyboardDone:
+            return "the keyboard's done key";
     }
     return "?";
 }
@@ -47,6 +51,10 @@ inline void TypeEntry(LevelHarness& harness, const std::string& fieldName, const
             break;
         case EntryEnd::EndOfEditing:
             harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
+            break;
+        case EntryEnd::KeyboardDone:
+            Engine::TouchScreenKeyboard::Done();
+            harness.Frames(1);
             break;
     }
 }
