@@ -82,6 +82,7 @@
 #include "game/levels/101-200/Level181/Level181Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level184/Level184Scene.h"
+#include "game/levels/101-200/Level186/Level186Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
@@ -179,6 +180,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {181, &BuildLevel181Scene},
     {183, &BuildLevel183Scene},
     {184, &BuildLevel184Scene},
+    {186, &BuildLevel186Scene},
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},

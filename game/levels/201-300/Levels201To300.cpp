@@ -1,8 +1,10 @@
 #include "game/levels/201-300/Levels201To300.h"
 
+#include "game/levels/201-300/Level201/Level201Scene.h"
 #include "game/levels/201-300/Level202/Level202Scene.h"
 #include "game/levels/201-300/Level203/Level203Scene.h"
 #include "game/levels/201-300/Level204/Level204Scene.h"
+#include "game/levels/201-300/Level205/Level205Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
@@ -24,9 +26,11 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
+    {201, &BuildLevel201Scene},
     {202, &BuildLevel202Scene},
     {203, &BuildLevel203Scene},
     {204, &BuildLevel204Scene},
+    {205, &BuildLevel205Scene},
     {207, &BuildLevel207Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
