@@ -35,19 +35,14 @@ inline void TapOutsideField(LevelHarness& harness, const glm::vec3& emptyWorldPo
     harness.Tap(harness.ScreenPointOfWorld(emptyWorldPoint));
 }
 
-// Selects the field by a tap, types `typed` one character a frame, as a player does, and ends the
-// entry the way `end` says.
-inline void TypeEntry(LevelHarness& harness, const std::string& fieldName, const std::string& typed,
-                      EntryEnd end) {
-    harness.Tap(fieldName);
-    for (const char c : typed) {
-        harness.Type(std::string(1, c));
-    }
+// Ends an entry the way `end` says; a press elsewhere lands on `emptyWorldPoint`.
+inline void EndEntry(LevelHarness& harness, EntryEnd end,
+                     const glm::vec3& emptyWorldPoint = {0.0f, -3.5f, 0.0f}) {
     switch (end) {
         case EntryEnd::CharacterLimit:
             break;
         case EntryEnd::Deselection:
-            TapOutsideField(harness);
+            TapOutsideField(harness, emptyWorldPoint);
             break;
         case EntryEnd::EndOfEditing:
             harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
@@ -57,6 +52,17 @@ inline void TypeEntry(LevelHarness& harness, const std::string& fieldName, const
             harness.Frames(1);
             break;
     }
+}
+
+// Selects the field by a tap, types `typed` one character a frame, as a player does, and ends the
+// entry the way `end` says.
+inline void TypeEntry(LevelHarness& harness, const std::string& fieldName, const std::string& typed,
+                      EntryEnd end) {
+    harness.Tap(fieldName);
+    for (const char c : typed) {
+        harness.Type(std::string(1, c));
+    }
+    EndEntry(harness, end);
 }
 
 }  // namespace Plumwick::Testing

@@ -27,24 +27,10 @@ size_t VisibleCharacters(const std::string& text) {
     return count;
 }
 
-const char* Name(EntryEnd end) {
-    switch (end) {
-        case EntryEnd::None:
-            return "none";
-        case EntryEnd::Return:
-            return "return";
-        case EntryEnd::KeyboardDone:
-            return "keyboard done";
-        case EntryEnd::TapAway:
-            return "tap away";
-    }
-    return "?";
-}
-
 }  // namespace
 
 void PrintTo(const TypedEntry& entry, std::ostream* out) {
-    *out << "level " << entry.levelId << ", '" << entry.typed << "', " << Name(entry.end);
+    *out << "level " << entry.levelId << ", '" << entry.typed << "', " << EntryEndName(entry.end);
 }
 
 TEST_P(TypedEntryTest, TheEntryIsJudgedAsTheLevelSays) {
@@ -58,19 +44,7 @@ TEST_P(TypedEntryTest, TheEntryIsJudgedAsTheLevelSays) {
     harness.Tap(FIELD);
     ASSERT_TRUE(field.IsFocused());
     harness.Type(entry.typed);
-    switch (entry.end) {
-        case EntryEnd::None:
-            break;
-        case EntryEnd::Return:
-            harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
-            break;
-        case EntryEnd::KeyboardDone:
-            Engine::TouchScreenKeyboard::Done();
-            break;
-        case EntryEnd::TapAway:
-            harness.Tap(harness.ScreenPointOfWorld({-2.5f, -3.2f, 0.0f}));
-            break;
-    }
+    EndEntry(harness, entry.end, {-2.5f, -3.2f, 0.0f});
     harness.Frames(2);
 
     switch (entry.result) {

@@ -4,17 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TypedEntry.h"
+
 // One typed entry into a level's answer field ("AnswerField"), played through the harness: the
 // field tapped, the text typed, the entry ended, and what the level made of it. Each level's test
 // lists its own rows of the one table.
 namespace Plumwick::Testing {
-
-enum class EntryEnd {
-    None,          // nothing after the typing: only a full field is judged
-    Return,        // the keyboard's submit key ends the edit
-    KeyboardDone,  // the on-screen keyboard's done key ends the edit
-    TapAway,       // a tap on the empty screen takes the selection from the field
-};
 
 enum class EntryResult {
     Win,

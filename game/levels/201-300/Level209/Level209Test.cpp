@@ -22,16 +22,16 @@ INSTANTIATE_TEST_SUITE_P(Level209, FieldAnswerLevelTest,
 // is compared exactly as typed.
 INSTANTIATE_TEST_SUITE_P(
     Level209, TypedEntryTest,
-    ::testing::Values(TypedEntry{LEVEL_ID, "12", EntryEnd::None, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "32", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "1", EntryEnd::None, EntryResult::NotJudged, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "1", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "1", EntryEnd::TapAway, EntryResult::Wrong, WRONG_SFX},
+    ::testing::Values(TypedEntry{LEVEL_ID, "12", EntryEnd::CharacterLimit, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "32", EntryEnd::CharacterLimit, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::CharacterLimit, EntryResult::NotJudged, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::EndOfEditing, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::Deselection, EntryResult::Wrong, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "1", EntryEnd::KeyboardDone, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, " 1", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "1 ", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "12 ", EntryEnd::None, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "", EntryEnd::Return, EntryResult::NotJudged, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "", EntryEnd::TapAway, EntryResult::NotJudged, WRONG_SFX}));
+                      TypedEntry{LEVEL_ID, " 1", EntryEnd::CharacterLimit, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1 ", EntryEnd::CharacterLimit, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "12 ", EntryEnd::CharacterLimit, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "", EntryEnd::EndOfEditing, EntryResult::NotJudged, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "", EntryEnd::Deselection, EntryResult::NotJudged, WRONG_SFX}));
 
 }  // namespace

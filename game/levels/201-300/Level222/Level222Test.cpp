@@ -21,8 +21,8 @@ INSTANTIATE_TEST_SUITE_P(Level222, FieldAnswerLevelTest,
 // The other levels' answer is wrong here; one digit is judged when the edit ends.
 INSTANTIATE_TEST_SUITE_P(
     Level222, TypedEntryTest,
-    ::testing::Values(TypedEntry{LEVEL_ID, "32", EntryEnd::None, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "12", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "3", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX}));
+    ::testing::Values(TypedEntry{LEVEL_ID, "32", EntryEnd::CharacterLimit, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "12", EntryEnd::CharacterLimit, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "3", EntryEnd::EndOfEditing, EntryResult::Wrong, WRONG_SFX}));
 
 }  // namespace

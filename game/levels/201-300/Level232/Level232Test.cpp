@@ -57,14 +57,14 @@ TEST(Level232Rules, TheCountIsJudgedWithoutTheBlanksAroundIt) {
 // Only the end of an edit judges: there is no character limit to reach.
 INSTANTIATE_TEST_SUITE_P(
     Level232, TypedEntryTest,
-    ::testing::Values(TypedEntry{LEVEL_ID, " 38 ", EntryEnd::Return, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "38", EntryEnd::TapAway, EntryResult::Win, WRONG_SFX},
+    ::testing::Values(TypedEntry{LEVEL_ID, " 38 ", EntryEnd::EndOfEditing, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "38", EntryEnd::Deselection, EntryResult::Win, WRONG_SFX},
                       TypedEntry{LEVEL_ID, "38", EntryEnd::KeyboardDone, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "038", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "   ", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "36", EntryEnd::TapAway, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "38", EntryEnd::None, EntryResult::NotJudged, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "", EntryEnd::Return, EntryResult::NotJudged, WRONG_SFX}));
+                      TypedEntry{LEVEL_ID, "038", EntryEnd::EndOfEditing, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "   ", EntryEnd::EndOfEditing, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "36", EntryEnd::Deselection, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "38", EntryEnd::CharacterLimit, EntryResult::NotJudged, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "", EntryEnd::EndOfEditing, EntryResult::NotJudged, WRONG_SFX}));
 
 // A wrong count sends every triangle down, one after another; while they fall and fade back in
 // the field takes no focus and shows no caret, and it opens again only once they are all back.

@@ -21,8 +21,8 @@ INSTANTIATE_TEST_SUITE_P(Level234, FieldAnswerLevelTest,
 // The doubling level's answer is wrong here, and the wrong sound is this level's own.
 INSTANTIATE_TEST_SUITE_P(
     Level234, TypedEntryTest,
-    ::testing::Values(TypedEntry{LEVEL_ID, "12", EntryEnd::None, EntryResult::Win, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "32", EntryEnd::None, EntryResult::Wrong, WRONG_SFX},
-                      TypedEntry{LEVEL_ID, "1", EntryEnd::Return, EntryResult::Wrong, WRONG_SFX}));
+    ::testing::Values(TypedEntry{LEVEL_ID, "12", EntryEnd::CharacterLimit, EntryResult::Win, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "32", EntryEnd::CharacterLimit, EntryResult::Wrong, WRONG_SFX},
+                      TypedEntry{LEVEL_ID, "1", EntryEnd::EndOfEditing, EntryResult::Wrong, WRONG_SFX}));
 
 }  // namespace
