@@ -81,8 +81,10 @@
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
+#include "game/levels/101-200/Level199/Level199Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -171,8 +173,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
+    {192, &BuildLevel192Scene},
     {194, &BuildLevel194Scene},
     {198, &BuildLevel198Scene},
+    {199, &BuildLevel199Scene},
 };
 
 }  // namespace
