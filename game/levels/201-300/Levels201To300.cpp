@@ -2,6 +2,7 @@
 
 #include "game/levels/201-300/Level202/Level202Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
@@ -16,6 +17,7 @@ namespace {
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {202, &BuildLevel202Scene},
     {211, &BuildLevel211Scene},
+    {213, &BuildLevel213Scene},
     {216, &BuildLevel216Scene},
     {227, &BuildLevel227Scene},
     {233, &BuildLevel233Scene},
