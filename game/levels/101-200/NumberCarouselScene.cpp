@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/101-200/NumberCarouselLevel.h"
+#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
@@ -75,10 +76,15 @@ void BuildNumberCarouselScene(NumberCarouselLevel& level, const std::array<std::
                                   toucher.SetUpCollider();
                                   toucher.bounceOnClick = true;
                               });
-    submit.Child("SubmitButtonFace")
-        .Scale(SUBMIT_WIDTH, SUBMIT_HEIGHT)
-        .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE, Engine::ShapeOptions{.cornerRadius = 0.3f})
-        .Order(2);
+    SceneBuilder face = submit.Child("SubmitButtonFace")
+                            .Scale(SUBMIT_WIDTH, SUBMIT_HEIGHT)
+                            .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,
+                                   Engine::ShapeOptions{.cornerRadius = 0.3f})
+                            .Order(2)
+                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                tween.startColor = Palette::BLUE;
+                                tween.targetColor = Palette::GREEN;
+                            });
     submit.Child("SubmitArrow")
         .Rotation(-90.0f)
         .Scale(0.45f, 0.45f)
@@ -97,6 +103,7 @@ void BuildNumberCarouselScene(NumberCarouselLevel& level, const std::array<std::
     level._submintAnimation = &pulse.Get<AnimationTrigger>();
     level._inputField = &answer.input;
     level.dropAnimation = &answer.drop;
+    level.AddColorItemOnSuccess(&face.Get<Tools::AutoColorTween>());
     level.SetLevelTextColor(Palette::INK);
 }
 

@@ -131,6 +131,7 @@ class NumberCarouselRulesTest : public ::testing::TestWithParam<int> {};
 TEST_P(NumberCarouselRulesTest, AWrongNumberTurnsEverythingRedAndAfterASecondStartsOverOnTheFirstLabel) {
     LevelHarness harness(LevelHarness::Level(GetParam()));
     ASSERT_TRUE(harness.LevelOpen());
+    // The left arrow is drawn as off on the first label.
     const Engine::Color leftStart = ColorOf(harness, "LeftArrow");
     const Engine::Color rightStart = ColorOf(harness, "RightArrow");
     const Engine::Color faceStart = ColorOf(harness, "SubmitButtonFace");
@@ -171,14 +172,14 @@ TEST_P(NumberCarouselRulesTest, AWrongNumberTurnsEverythingRedAndAfterASecondSta
     EXPECT_EQ(labelNow, labelStart);
     EXPECT_EQ(ColorOf(harness, "SubmitButtonFace"), faceStart);
     EXPECT_EQ(ColorOf(harness, "RightArrow"), rightStart);
-    EXPECT_NE(ColorOf(harness, "LeftArrow"), leftStart) << "shown as off on the first label";
+    EXPECT_EQ(ColorOf(harness, "LeftArrow"), leftStart) << "shown as off on the first label again";
     EXPECT_EQ(harness.Get("AnswerField").GetComponent<Engine::Image>()->GetColor(), areaStart);
     EXPECT_EQ(ColorOf(harness, "SubmitPulse").a, 0.0f);
 
     // Usable again, and the answer now wins.
     PageRight(harness, 1);
     EXPECT_EQ(Level().Index(), 1);
-    EXPECT_EQ(ColorOf(harness, "LeftArrow"), leftStart);
+    EXPECT_EQ(ColorOf(harness, "LeftArrow"), rightStart) << "both arrows on";
     Submit(harness, GetParam() == 192 ? "1" : "8");
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }

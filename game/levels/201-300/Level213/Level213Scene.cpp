@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level213/Level213.h"
+#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -49,13 +50,24 @@ constexpr float PLUS_REACH = 0.6f;
 const Engine::Color LINE_COLOR = Palette::INK;
 const Engine::Color FAIL_COLOR = Palette::RED;
 
-Engine::SpriteRenderer& Line(const std::string& name, float x, float y, float width, float height) {
+SceneBuilder Line(const std::string& name, float x, float y, float width, float height) {
     return SceneBuilder::Object(name)
         .At(x, y)
         .Scale(width, height)
         .Shape(Engine::SpriteShape::Rect, LINE_COLOR)
-        .Order(1)
-        .Get<Engine::SpriteRenderer>();
+        .Order(1);
+}
+
+// An axis: a line that turns green at the win.
+Engine::SpriteRenderer& Axis(Level213& level, const std::string& name, float x, float y, float width,
+                             float height) {
+    SceneBuilder axis =
+        Line(name, x, y, width, height).With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+            tween.startColor = LINE_COLOR;
+            tween.targetColor = Palette::GREEN;
+        });
+    level.AddColorItemOnSuccess(&axis.Get<Tools::AutoColorTween>());
+    return axis.Get<Engine::SpriteRenderer>();
 }
 
 // A plus drawn as a bar and a crossing bar under it, `length` wide; the crossing bar undoes the
@@ -114,8 +126,10 @@ void BuildLevel213Scene(Engine::Scene&) {
 
     Level213& level = SceneBuilder::Object("Level213").With<Level213>().Get<Level213>();
     const float yMid = ORIGIN_Y + (Y_AXIS_UP - Y_AXIS_DOWN) * 0.5f;
-    level._coordinateLines.push_back(&Line("AxisX", 0.0f, ORIGIN_Y, 2.0f * X_AXIS_HALF, LINE_THICKNESS));
-    level._coordinateLines.push_back(&Line("AxisY", 0.0f, yMid, LINE_THICKNESS, Y_AXIS_UP + Y_AXIS_DOWN));
+    level._coordinateLines.push_back(
+        &Axis(level, "AxisX", 0.0f, ORIGIN_Y, 2.0f * X_AXIS_HALF, LINE_THICKNESS));
+    level._coordinateLines.push_back(
+        &Axis(level, "AxisY", 0.0f, yMid, LINE_THICKNESS, Y_AXIS_UP + Y_AXIS_DOWN));
     SceneBuilder::Object("OriginDigit")
         .At(-Y_LABEL_GAP + DIGIT_SHIFT, ORIGIN_Y - LABEL_GAP)
         .Text("0", DIGIT_SIZE, Palette::INK)
@@ -126,9 +140,11 @@ void BuildLevel213Scene(Engine::Scene&) {
             const float along = static_cast<float>(side * n) * TICK;
             const std::string suffix = (side < 0 ? "Neg" : "Pos") + std::to_string(n);
             level._coordinateLines.push_back(
-                &Line("TickX" + suffix, along, ORIGIN_Y, LINE_THICKNESS, TICK_LENGTH));
+                &Line("TickX" + suffix, along, ORIGIN_Y, LINE_THICKNESS, TICK_LENGTH)
+                     .Get<Engine::SpriteRenderer>());
             level._coordinateLines.push_back(
-                &Line("TickY" + suffix, 0.0f, ORIGIN_Y + along, TICK_LENGTH, LINE_THICKNESS));
+                &Line("TickY" + suffix, 0.0f, ORIGIN_Y + along, TICK_LENGTH, LINE_THICKNESS)
+                     .Get<Engine::SpriteRenderer>());
             level._coordinatObjects.push_back(
                 Slot("SlotX" + suffix, {along, ORIGIN_Y - LABEL_GAP}, n, side > 0));
             level._coordinatObjects.push_back(

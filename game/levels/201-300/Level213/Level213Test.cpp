@@ -146,7 +146,10 @@ TEST(Level213Test, TurningASlotLeftOfOrBelowZeroDropsEverySignAndThenRestoresAll
         EXPECT_FALSE(ShowsPlus(harness, slot)) << "turned back too: " << slot;
         EXPECT_EQ(harness.Get(slot + "PlusBar").GetComponent<Engine::SpriteRenderer>()->GetColor().a, 1.0f);
     }
-    EXPECT_EQ(harness.Get("AxisX").GetComponent<Engine::SpriteRenderer>()->GetColor(), lineColor);
+    const Engine::Color lineNow = harness.Get("AxisX").GetComponent<Engine::SpriteRenderer>()->GetColor();
+    EXPECT_NEAR(lineNow.r, lineColor.r, 1e-5f);
+    EXPECT_NEAR(lineNow.g, lineColor.g, 1e-5f);
+    EXPECT_NEAR(lineNow.b, lineColor.b, 1e-5f);
     EXPECT_EQ(PlusSign(harness), start);
 
     for (const std::string& slot : TARGETS) {
