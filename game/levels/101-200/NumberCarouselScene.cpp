@@ -24,6 +24,7 @@ constexpr float LABEL_FONT_SIZE = 9.0f;
 constexpr float ARROW_X = 2.0f;
 constexpr float ARROW_SIZE = 1.1f;
 constexpr float SUBMIT_Y = -2.6f;
+// The size of the shared submit face.
 constexpr float SUBMIT_WIDTH = 2.6f;
 constexpr float SUBMIT_HEIGHT = 1.0f;
 constexpr float PULSE_SIZE = 2.9f;
@@ -76,20 +77,7 @@ void BuildNumberCarouselScene(NumberCarouselLevel& level, const std::array<std::
                                   toucher.SetUpCollider();
                                   toucher.bounceOnClick = true;
                               });
-    SceneBuilder face = submit.Child("SubmitButtonFace")
-                            .Scale(SUBMIT_WIDTH, SUBMIT_HEIGHT)
-                            .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,
-                                   Engine::ShapeOptions{.cornerRadius = 0.3f})
-                            .Order(2)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                tween.startColor = Palette::BLUE;
-                                tween.targetColor = Palette::GREEN;
-                            });
-    submit.Child("SubmitArrow")
-        .Rotation(-90.0f)
-        .Scale(0.45f, 0.45f)
-        .Shape(Engine::SpriteShape::Triangle, Palette::WHITE)
-        .Order(3);
+    Tools::AutoColorTween& face = AddSubmitFace(submit.Object().GetTransform());
     // A ring that swells out of the button when an answer is judged; hidden until then.
     SceneBuilder pulse = submit.Child("SubmitPulse")
                              .Scale(PULSE_SIZE, PULSE_SIZE)
@@ -103,7 +91,7 @@ void BuildNumberCarouselScene(NumberCarouselLevel& level, const std::array<std::
     level._submintAnimation = &pulse.Get<AnimationTrigger>();
     level._inputField = &answer.input;
     level.dropAnimation = &answer.drop;
-    level.AddColorItemOnSuccess(&face.Get<Tools::AutoColorTween>());
+    level.AddColorItemOnSuccess(&face);
     level.SetLevelTextColor(Palette::INK);
 }
 
