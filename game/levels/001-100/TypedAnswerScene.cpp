@@ -106,6 +106,24 @@ MobileCaret& AddPlaceholderAndCaret(AnswerField& answer) {
     return caret;
 }
 
+Tools::AutoColorTween& AddSubmitFace(Engine::Transform& button) {
+    SceneBuilder face = SceneBuilder::Object("SubmitButtonFace", &button)
+                            .Scale(2.6f, 1.0f)
+                            .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,
+                                   Engine::ShapeOptions{.cornerRadius = 0.3f})
+                            .Order(2)
+                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                tween.startColor = Palette::BLUE;
+                                tween.targetColor = Palette::GREEN;
+                            });
+    SceneBuilder::Object("SubmitArrow", &button)
+        .Rotation(-90.0f)
+        .Scale(0.45f, 0.45f)
+        .Shape(Engine::SpriteShape::Triangle, Palette::WHITE)
+        .Order(3);
+    return face.Get<Tools::AutoColorTween>();
+}
+
 void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSound) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
@@ -124,20 +142,7 @@ void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSoun
                               .With<AnimationTrigger>([](AnimationTrigger& t) {
                                   t.animationParams = {Kit::ScaleYoyo(-0.12f, 0.08f)};
                               });
-    SceneBuilder submitFace = submit.Child("SubmitButtonFace")
-                                  .Scale(2.6f, 1.0f)
-                                  .Shape(Engine::SpriteShape::RoundedRect, Palette::BLUE,
-                                         Engine::ShapeOptions{.cornerRadius = 0.3f})
-                                  .Order(2)
-                                  .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                      tween.startColor = Palette::BLUE;
-                                      tween.targetColor = Palette::GREEN;
-                                  });
-    submit.Child("SubmitArrow")
-        .Rotation(-90.0f)
-        .Scale(0.45f, 0.45f)
-        .Shape(Engine::SpriteShape::Triangle, Palette::WHITE)
-        .Order(3);
+    Tools::AutoColorTween& submitFace = AddSubmitFace(submit.Object().GetTransform());
 
     level.submitButtonToucher = &submit.Get<Tools::Toucher>();
     level.inputField = &input;
@@ -149,7 +154,7 @@ void BuildTypedAnswerScene(TypedAnswerLevel& level, const std::string& wrongSoun
     level.inputFieldColorTween = &fieldTween;
     level.submitButtonTrigger = &submit.Get<AnimationTrigger>();
     level.wrongSFX = wrongSound;
-    level.AddColorItemOnSuccess(&submitFace.Get<Tools::AutoColorTween>());
+    level.AddColorItemOnSuccess(&submitFace);
     level.SetLevelTextColor(Palette::INK);
     level.autoTriggerLevelEndColorChangerOnSuccess = false;
 }

@@ -11,6 +11,7 @@ class MobileCaret;
 
 namespace Engine {
 class Image;
+class Transform;
 class InputField;
 class RectTransform;
 }  // namespace Engine
@@ -41,6 +42,10 @@ MobileCaret& AddPlaceholderAndCaret(AnswerField& answer);
 // A plain UI image on the canvas, `size` and `at` in reference pixels.
 Engine::Image& AddUiImage(const std::string& name, Engine::RectTransform& parent, glm::vec2 size,
                           glm::vec2 at, const Engine::Color& color);
+
+// The blue face ("SubmitButtonFace") and white arrow of a submit button under `button`, 2.6 by 1
+// units; the face's colour tween turns it green.
+Tools::AutoColorTween& AddSubmitFace(Engine::Transform& button);
 
 // The scene of a typed-answer level around its level component: camera, question, the answer field
 // with its letter drop, the submit button, and the wrong-answer sound `wrongSound`.

@@ -87,10 +87,12 @@
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level191/Level191Scene.h"
+#include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
 #include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
+#include "game/levels/101-200/Level199/Level199Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -185,10 +187,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
     {191, &BuildLevel191Scene},
+    {192, &BuildLevel192Scene},
     {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
     {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},
+    {199, &BuildLevel199Scene},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
@@ -34,6 +35,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {207, &BuildLevel207Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
+    {213, &BuildLevel213Scene},
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {222, &BuildLevel222Scene},

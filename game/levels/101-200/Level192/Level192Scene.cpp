@@ -1,0 +1,14 @@
+#include "game/levels/101-200/Level192/Level192Scene.h"
+
+#include "game/levels/101-200/Level192/Level192.h"
+#include "game/levels/101-200/NumberCarouselScene.h"
+#include "game/levels/kit/SceneBuilder.h"
+
+namespace Plumwick::Levels {
+
+void BuildLevel192Scene(Engine::Scene&) {
+    Level192& level = Kit::SceneBuilder::Object("Level192").With<Level192>().Get<Level192>();
+    BuildNumberCarouselScene(level, {"7", "3", "9", "5"});
+}
+
+}  // namespace Plumwick::Levels

@@ -1,0 +1,14 @@
+#include "game/levels/101-200/Level199/Level199Scene.h"
+
+#include "game/levels/101-200/Level199/Level199.h"
+#include "game/levels/101-200/NumberCarouselScene.h"
+#include "game/levels/kit/SceneBuilder.h"
+
+namespace Plumwick::Levels {
+
+void BuildLevel199Scene(Engine::Scene&) {
+    Level199& level = Kit::SceneBuilder::Object("Level199").With<Level199>().Get<Level199>();
+    BuildNumberCarouselScene(level, {"1", "2", "2", "3"});
+}
+
+}  // namespace Plumwick::Levels
