@@ -77,6 +77,7 @@
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
+#include "game/levels/101-200/Level182/Level182Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
@@ -167,6 +168,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {177, &BuildLevel177Scene},
     {179, &BuildLevel179Scene},
     {181, &BuildLevel181Scene},
+    {182, &BuildLevel182Scene},
     {183, &BuildLevel183Scene},
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
