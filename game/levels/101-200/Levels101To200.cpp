@@ -83,6 +83,7 @@
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
+#include "game/levels/101-200/Level196/Level196Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -174,6 +175,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
     {194, &BuildLevel194Scene},
+    {196, &BuildLevel196Scene},
     {198, &BuildLevel198Scene},
 };
 
