@@ -1,6 +1,7 @@
 #include "game/levels/201-300/Levels201To300.h"
 
 #include "game/levels/201-300/Level202/Level202Scene.h"
+#include "game/levels/201-300/Level206/Level206Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
@@ -15,6 +16,7 @@ namespace {
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {202, &BuildLevel202Scene},
+    {206, &BuildLevel206Scene},
     {211, &BuildLevel211Scene},
     {216, &BuildLevel216Scene},
     {227, &BuildLevel227Scene},
