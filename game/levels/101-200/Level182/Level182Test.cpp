@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "tests/support/HapticsOn.h"
+#include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -27,6 +27,7 @@ namespace {
 
 using Plumwick::Levels::Level182;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -68,24 +69,8 @@ void TapPaddle(LevelHarness& harness, const std::string& paddle) {
     TapWorld(harness, harness.Get(paddle).GetTransform().TransformPoint({0.8f, 0.0f, 0.0f}));
 }
 
-// A finger on the square, along the waypoints, held at the last one until the square has caught up
-// with it, then lifted.
 void DragSquare(LevelHarness& harness, const std::string& square, const std::vector<glm::vec2>& waypoints) {
-    glm::vec3 finger = At(harness, square);
-    harness.Press(harness.ScreenPointOfWorld(finger));
-    for (const glm::vec2 point : waypoints) {
-        const glm::vec3 from = finger;
-        const glm::vec3 to{point, 0.0f};
-        const int steps = std::max(1, static_cast<int>(glm::length(to - from) / 0.1f));
-        for (int step = 1; step <= steps; ++step) {
-            finger = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
-            harness.MoveTo(harness.ScreenPointOfWorld(finger));
-        }
-    }
-    for (int frame = 0; frame < 30; ++frame) {
-        harness.MoveTo(harness.ScreenPointOfWorld(finger));
-    }
-    harness.Release(harness.ScreenPointOfWorld(finger));
+    DragAndHold(harness, At(harness, square), waypoints);
 }
 
 // The bomb out of the right paddle's way and the second target in front of it; then the barrier

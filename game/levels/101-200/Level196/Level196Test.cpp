@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/levels/101-200/Level196/Level196.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
+#include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -25,6 +25,7 @@ namespace {
 
 using Plumwick::Levels::Level196;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -34,7 +35,9 @@ constexpr const char* HIT_SFX = "196_Hit";
 constexpr const char* PASS_SFX = "196_Pass";
 // Straight above and below the big ring, and its centre.
 const glm::vec2 ABOVE{0.0f, 1.0f};
-const glm::vec2 BELOW{0.0f, -3.3f};
+const glm::vec2 BELOW{0.0f, -2.75f};
+// Down the left side, clear of the rim and of the peg.
+constexpr float LEFT_WAY = -1.6f;
 const glm::vec2 CENTRE{0.0f, -1.0f};
 constexpr float RIM = 1.25f - 0.07f;
 
@@ -50,28 +53,16 @@ bool Shown(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).ActiveSelf();
 }
 
-// A finger held on the piece is moved along the waypoints in small steps; `release` lifts it at the
-// end, otherwise the finger stays down.
-void Drag(LevelHarness& harness, const std::string& piece, const std::vector<glm::vec2>& waypoints,
-          bool release = true) {
-    glm::vec3 finger = At(harness, piece);
-    harness.Press(harness.ScreenPointOfWorld(finger));
-    for (const glm::vec2 point : waypoints) {
-        const glm::vec3 from = finger;
-        const glm::vec3 to{point, 0.0f};
-        const int steps = std::max(1, static_cast<int>(glm::length(to - from) / 0.08f));
-        for (int step = 1; step <= steps; ++step) {
-            finger = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
-            harness.MoveTo(harness.ScreenPointOfWorld(finger));
-        }
-    }
-    for (int frame = 0; frame < 20; ++frame) {
-        harness.MoveTo(harness.ScreenPointOfWorld(finger));
-    }
+// The piece dragged along the waypoints, or the finger already holding it moved on from `held`.
+glm::vec3 Drag(LevelHarness& harness, const std::string& piece, const std::vector<glm::vec2>& waypoints,
+               bool release = true, std::optional<glm::vec3> held = std::nullopt) {
+    const glm::vec3 finger = DragAndHold(
+        harness, held.value_or(At(harness, piece)), waypoints,
+        {.release = release, .alreadyDown = held.has_value(), .worldStep = 0.08f, .holdFrames = 20});
     if (release) {
-        harness.Release(harness.ScreenPointOfWorld(finger));
         harness.Frames(2);
     }
+    return finger;
 }
 
 TEST(Level196Test, TheBallDraggedDownThroughTheBigRingFromAboveWins) {
@@ -83,10 +74,10 @@ TEST(Level196Test, TheBallDraggedDownThroughTheBigRingFromAboveWins) {
     EXPECT_FALSE(Shown(harness, "BigRingUpper"));
     EXPECT_FALSE(Shown(harness, "BigRingLower"));
 
-    Drag(harness, "Ball", {ABOVE, {0.0f, 0.5f}}, false);
+    const glm::vec3 finger = Drag(harness, "Ball", {ABOVE, {0.0f, 0.5f}}, false);
     EXPECT_TRUE(Shown(harness, "BigRingLower")) << "from above only the lower rim stands";
     EXPECT_FALSE(Shown(harness, "BigRingUpper"));
-    Drag(harness, "Ball", {BELOW});
+    Drag(harness, "Ball", {BELOW}, true, finger);
     EXPECT_NEAR(At(harness, "Ball").y, BELOW.y, 0.1f) << "the ball went right through";
     EXPECT_TRUE(level.IsLevelCompleted());
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
@@ -105,7 +96,8 @@ TEST(Level196Test, TheBallComingBackOutOnTheSideItEnteredDoesNotWinButGoingOnThr
     EXPECT_NEAR(At(harness, "Ball").y, ABOVE.y, 0.1f);
     EXPECT_FALSE(level.IsLevelCompleted());
     // In from below and back down.
-    Drag(harness, "Ball", {{-1.8f, ABOVE.y}, {-1.8f, BELOW.y}, BELOW, {CENTRE.x, CENTRE.y - 0.1f}, BELOW});
+    Drag(harness, "Ball",
+         {{LEFT_WAY, ABOVE.y}, {LEFT_WAY, BELOW.y}, BELOW, {CENTRE.x, CENTRE.y - 0.1f}, BELOW});
     EXPECT_NEAR(At(harness, "Ball").y, BELOW.y, 0.1f);
     EXPECT_FALSE(level.IsLevelCompleted());
     harness.RunFor(1.0);
@@ -122,7 +114,7 @@ TEST(Level196Test, TheBallPushedAtTheRingFromTheSideMeetsBothRimsAndStaysOutside
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
-    Drag(harness, "Ball", {{-2.2f, 1.0f}, {-2.2f, CENTRE.y}, CENTRE}, false);
+    Drag(harness, "Ball", {{-2.3f, 1.0f}, {-2.3f, CENTRE.y}, CENTRE}, false);
     EXPECT_TRUE(Shown(harness, "BigRingUpper"));
     EXPECT_TRUE(Shown(harness, "BigRingLower"));
     EXPECT_LT(At(harness, "Ball").x, -RIM) << "stopped at the rim";
@@ -134,7 +126,7 @@ TEST(Level196Test, TheBallPushedAtTheRingFromTheSideMeetsBothRimsAndStaysOutside
     EXPECT_FALSE(TheComponent<Level196>().IsLevelCompleted());
 
     // Away from the ring the rims are open again.
-    Drag(harness, "Ball", {{-2.2f, CENTRE.y}, {-2.2f, 1.2f}, {-0.5f, 1.4f}});
+    Drag(harness, "Ball", {{-2.3f, CENTRE.y}, {-2.3f, 1.2f}, {-0.5f, 1.4f}});
     EXPECT_FALSE(Shown(harness, "BigRingUpper"));
     EXPECT_FALSE(Shown(harness, "BigRingLower"));
 }
@@ -147,7 +139,7 @@ TEST(Level196Test, AnObstacleGivesFeedbackOncePerContactAndAgainOnlyAfterADragLe
     const glm::vec3 peg = At(harness, "PegLeft");
     const glm::vec2 beside{peg.x + 0.9f, peg.y};
     const glm::vec2 into{peg.x, peg.y};
-    Drag(harness, "Ball", {{beside.x, 1.0f}, beside});
+    Drag(harness, "Ball", {{LEFT_WAY, 1.0f}, {LEFT_WAY, -2.6f}, beside});
     ASSERT_EQ(Plays(HIT_SFX), 0u);
 
     // Each step: where the finger goes, whether it is lifted there, and the hits heard by then.
@@ -163,9 +155,11 @@ TEST(Level196Test, AnObstacleGivesFeedbackOncePerContactAndAgainOnlyAfterADragLe
         {"pulled off during the drag", beside, false, 1u},
         {"pushed in again", into, true, 2u},
     };
+    std::optional<glm::vec3> held;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        Drag(harness, "Ball", {step.to}, step.release);
+        const glm::vec3 finger = Drag(harness, "Ball", {step.to}, step.release, held);
+        held = step.release ? std::nullopt : std::optional<glm::vec3>(finger);
         EXPECT_EQ(Plays(HIT_SFX), step.hits);
         EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), step.hits);
     }
@@ -176,7 +170,7 @@ TEST(Level196Test, ADraggedPieceStopsAgainstOneAtRestAndAPieceHitAlwaysCounts) {
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     // The ball parked left of the cube, round the outside of the ring.
-    Drag(harness, "Ball", {{-1.9f, 1.0f}, {-1.9f, -2.6f}, {-0.3f, -3.6f}});
+    Drag(harness, "Ball", {{LEFT_WAY, 1.0f}, {LEFT_WAY, -2.6f}, {-0.3f, -3.6f}});
     const glm::vec3 ball = At(harness, "Ball");
     const size_t hits = Plays(HIT_SFX);
     const glm::vec3 cube = At(harness, "Cube");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "tests/support/HapticsOn.h"
+#include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -25,6 +25,7 @@ namespace {
 
 using Plumwick::Levels::Level206;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -43,26 +44,10 @@ size_t Plays(const char* group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
 }
 
-// A finger on the piece along the waypoints, held at the last one until the piece has caught up,
-// then lifted unless `release` is off.
 void Drag(LevelHarness& harness, const std::string& piece, const std::vector<glm::vec2>& waypoints,
           bool release = true) {
-    glm::vec3 finger = At(harness, piece);
-    harness.Press(harness.ScreenPointOfWorld(finger));
-    for (const glm::vec2 point : waypoints) {
-        const glm::vec3 from = finger;
-        const glm::vec3 to{point, 0.0f};
-        const int steps = std::max(1, static_cast<int>(glm::length(to - from) / 0.08f));
-        for (int step = 1; step <= steps; ++step) {
-            finger = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
-            harness.MoveTo(harness.ScreenPointOfWorld(finger));
-        }
-    }
-    for (int frame = 0; frame < 30; ++frame) {
-        harness.MoveTo(harness.ScreenPointOfWorld(finger));
-    }
+    DragAndHold(harness, At(harness, piece), waypoints, {.release = release, .worldStep = 0.08f});
     if (release) {
-        harness.Release(harness.ScreenPointOfWorld(finger));
         harness.Frames(2);
     }
 }
