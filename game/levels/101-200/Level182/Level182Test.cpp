@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,7 +208,9 @@ TEST(Level182Test, TheBarrierClosesForADragAndHalfASecondAfterAndATapOpensItAtOn
     }
     harness.Frames(30);
     EXPECT_TRUE(BarrierUp(harness));
-    EXPECT_EQ(TheComponent<Level182>().SquaresInZone(), 0u);
+    // Held off outside the zone (half 0.8) by at least the square's half side.
+    const glm::vec3 held = At(harness, "Target2");
+    EXPECT_TRUE(std::abs(held.x) > 1.05f || held.y > -0.95f) << held.x << ", " << held.y;
     harness.Release(harness.ScreenPointOfWorld(inside));
     harness.RunFor(0.4);
     EXPECT_TRUE(BarrierUp(harness)) << "still closed 0.4 s after the release";

@@ -44,6 +44,14 @@ void KillTweens(Engine::SceneObject& object) {
     Engine::Tweens::Kill(object.GetTransform());
 }
 
+// Moves the piece and its body together, so the next physics step starts from there.
+void PlaceAt(Level206::DraggableObject& piece, Engine::SceneObject& object, const glm::vec3& at) {
+    object.GetTransform().SetPosition(at);
+    if (Engine::Rigidbody2D* body = piece.PhysicsBody.Get()) {
+        body->SetPosition({at.x, at.y});
+    }
+}
+
 void Constrain(Engine::Rigidbody2D& body, bool freezeY) {
     body.SetConstraints(freezeY ? Engine::RigidbodyConstraints2D::FreezeRotation |
                                       Engine::RigidbodyConstraints2D::FreezePositionY
@@ -158,7 +166,7 @@ void Level206::InsertToBar(size_t index) {
     if (Engine::SceneObject* object = ObjectOf(piece)) {
         glm::vec3 at = object->GetTransform().Position();
         at.y = _barYPosition;
-        object->GetTransform().SetPosition(at);
+        PlaceAt(piece, *object, at);
     }
     ApplyBarLimits(index);
 }
@@ -182,8 +190,7 @@ void Level206::ApplyBarLimits(size_t index) {
     const float h = HalfWidth(piece);
     const float low = left->GetTransform().Position().x + h;
     const float high = right->GetTransform().Position().x - h;
-    Engine::Transform& transform = object->GetTransform();
-    const glm::vec3 at = transform.Position();
+    const glm::vec3 at = object->GetTransform().Position();
     const bool wasLocked = piece.IsLocked;
     if (!piece.IsLocked && at.x >= low && at.x <= high) {
         piece.IsLocked = true;
@@ -195,11 +202,7 @@ void Level206::ApplyBarLimits(size_t index) {
     const float to = high + padding;
     if (at.x < from - LIMIT_SLACK || at.x > to + LIMIT_SLACK ||
         std::abs(at.y - _barYPosition) > LIMIT_SLACK) {
-        const glm::vec3 held{std::clamp(at.x, from, to), _barYPosition, at.z};
-        transform.SetPosition(held);
-        if (Engine::Rigidbody2D* body = piece.PhysicsBody.Get()) {
-            body->SetPosition({held.x, held.y});
-        }
+        PlaceAt(piece, *object, {std::clamp(at.x, from, to), _barYPosition, at.z});
     }
 }
 
@@ -223,6 +226,8 @@ void Level206::OnDragEnded(size_t index) {
             .SetEase(Engine::Ease::OutQuad);
         return;
     }
+    // The last physics step of the drag ran after the last limit check: hold the piece to its stretch.
+    ApplyBarLimits(index);
     if (std::abs(transform.Position().y - _barYPosition) > SETTLE_OFF_BAR) {
         Engine::TransformTweens::MoveY(transform, _barYPosition, SETTLE_SECONDS);
     }

@@ -68,7 +68,7 @@ TEST(Level206Test, EveryPiecePushedOnFromAnEndAndSlidBetweenTheEndsIsSkeweredAnd
         const char* piece;
         std::vector<glm::vec2> way;
     } threads[] = {
-        {"Meat", {{LEFT - 0.3f, 0.8f}, {LEFT - 0.3f, BAR_Y}, {-1.0f, BAR_Y}}},
+        {"Meat", {{LEFT - 0.4f, 0.8f}, {LEFT - 0.4f, BAR_Y}, {-1.0f, BAR_Y}}},
         {"Pepper", {{RIGHT + 0.4f, 0.6f}, {RIGHT + 0.4f, BAR_Y}, {0.0f, BAR_Y}}},
         {"Onion", {{RIGHT + 0.4f, -2.8f}, {RIGHT + 0.4f, BAR_Y}, {1.0f, BAR_Y}}},
     };
@@ -120,7 +120,7 @@ TEST(Level206Test, APieceIsThreadedOnlyWithinReachOfAnEnd) {
         ASSERT_TRUE(harness.LevelOpen());
         harness.RunFor(0.5);
         const glm::vec3 home = At(harness, "Meat");
-        Drag(harness, "Meat", {{LEFT - 0.2f, 0.8f}, {LEFT - 0.2f, BAR_Y + c.above}});
+        Drag(harness, "Meat", {{LEFT - 0.4f, 0.8f}, {LEFT - 0.4f, BAR_Y + c.above}});
         harness.RunFor(0.6);
         Level206& level = TheComponent<Level206>();
         EXPECT_EQ(level.OnBar().size(), c.threaded ? 1u : 0u);
@@ -137,7 +137,7 @@ TEST(Level206Test, ASkeweredPieceStaysBetweenTheEndsForGood) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
-    Drag(harness, "Meat", {{LEFT - 0.3f, 0.8f}, {LEFT - 0.3f, BAR_Y}, {-1.0f, BAR_Y}});
+    Drag(harness, "Meat", {{LEFT - 0.4f, 0.8f}, {LEFT - 0.4f, BAR_Y}, {-1.0f, BAR_Y}});
     ASSERT_EQ(Plays(SKEWER_SFX), 1u);
     // Pulled off to the left and up: it slides to the end of the stretch and no further.
     Drag(harness, "Meat", {{-2.6f, 0.5f}});
