@@ -191,7 +191,7 @@ void Level196::LevelComplete() {
     if (AnimationTrigger* outline = _outlineAnimation.Get()) {
         outline->TriggerAnimation();
     }
-    HoleDragEnded(_smallRingDragger);
+    DragEnded(_smallRingDragger);
     if (Tools::Dragger* dragger = _smallRingDragger.Dragger.Get()) {
         dragger->isActive = false;
     }
