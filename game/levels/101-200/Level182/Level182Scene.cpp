@@ -38,7 +38,7 @@ constexpr float BARRIER_SIZE = 1.9f;
 constexpr float SQUARE_SIZE = 0.5f;
 constexpr float PADDLE_LENGTH = 1.6f;
 constexpr float PADDLE_WIDTH = 0.3f;
-constexpr float PADDLE_PUNCH = 90.0f;
+constexpr float PADDLE_PUNCH = 25.0f;
 constexpr float PADDLE_PIVOT_Y = -2.6f;
 constexpr float PADDLE_PIVOT_X = 2.4f;
 
