@@ -305,7 +305,10 @@ void Level182::ResetItem(LevelItem& item) {
                     c->SetEnabled(true);
                 }
             });
-        Engine::Rigidbody2DTweens::Rotate(*body, ZDegrees(item._startRot), RESET_SECONDS)
+        // The short way round: the tween does not wrap, and a knocked square may have spun far.
+        const float current = body->Rotation();
+        const float home = current + std::remainder(ZDegrees(item._startRot) - current, 360.0f);
+        Engine::Rigidbody2DTweens::Rotate(*body, home, RESET_SECONDS)
             .SetUpdate(Engine::TweenUpdateType::PhysicsStep);
     }
     if (Engine::SpriteRenderer* sprite = item.Sprite.Get()) {
