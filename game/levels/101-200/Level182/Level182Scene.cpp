@@ -89,6 +89,8 @@ Level182::LevelItem Square(const SquareSpot& spot) {
                               .Body(Engine::RigidbodyType2D::Dynamic, 0.0f)
                               .With<Tools::DraggerWithPhysics>([](Tools::DraggerWithPhysics& dragger) {
                                   dragger.freezeRotation = false;
+                                  // A knocked square stops turning about as soon as it stops sliding.
+                                  dragger.angularDrag = 5.0f;
                                   dragger.SetUpComponents();
                                   dragger.useBounds = dragger.UsePageDragBounds();
                               })

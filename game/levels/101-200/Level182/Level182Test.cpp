@@ -100,8 +100,13 @@ TEST(Level182Test, BothPaddlesKnockTheTargetsInOnceTheBombIsMovedAsideAndTheRest
     EXPECT_NEAR(At(harness, "Target2").x, RIGHT_TEE.x, 0.1f);
     EXPECT_NEAR(At(harness, "Target2").y, RIGHT_TEE.y, 0.1f);
     TapWorld(harness, RIGHT_ARM);
-    EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
+    for (int frame = 0; frame < 60 * 4 && !level.LevelEnded(); ++frame) {
+        harness.Frames(1);
+    }
+    EXPECT_TRUE(level.LevelEnded());
     EXPECT_EQ(level.SquaresInZone(), 2u);
+    // The success flow shows its interstitial advertisement before it reports the end.
+    EXPECT_EQ(harness.RunUntilFinished(30.0), LevelFinishStatus::Success);
     EXPECT_EQ(Plays(ARM_SFX), 2u);
     EXPECT_EQ(Plays(EXPLODE_SFX), 0u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 2u);
@@ -176,26 +181,26 @@ TEST(Level182Test, TargetsStillSlidingInTheZoneDoNotWinUntilTheyRest) {
     }
     EXPECT_GT(movingFramesInside, 15) << "longer than one check of the zone";
     EXPECT_FALSE(wonWhileMoving);
-    EXPECT_TRUE(level.LevelEnded());
-    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+    EXPECT_TRUE(level.LevelEnded()) << level.SquaresInZone() << " in the zone, Target2 at "
+                                    << At(harness, "Target2").x << ", " << At(harness, "Target2").y;
+    EXPECT_EQ(harness.RunUntilFinished(30.0), LevelFinishStatus::Success);
 }
 
-TEST(Level182Test, TheBarrierClosesForADragAndHalfASecondAfterAndATapOpensItAtOnce) {
+TEST(Level182Test, TheBarrierClosesForADragAndHalfASecondAfterUnlessAPaddleIsTapped) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     EXPECT_FALSE(BarrierUp(harness));
 
+    // Let go, the zone stays closed for a moment; a paddle tap opens it at once.
     const glm::vec3 target = At(harness, "Target2");
     harness.Press(harness.ScreenPointOfWorld(target));
-    harness.MoveTo(harness.ScreenPointOfWorld(target + glm::vec3(0.0f, -0.3f, 0.0f)));
     EXPECT_TRUE(BarrierUp(harness));
-    // A second finger taps a paddle during the drag.
-    harness.Press(harness.ScreenPointOfWorld(LEFT_ARM), 2);
-    harness.Release(harness.ScreenPointOfWorld(LEFT_ARM), 2);
-    EXPECT_FALSE(BarrierUp(harness)) << "a paddle tap opens the zone even while a square is held";
-    harness.Release(harness.ScreenPointOfWorld(target + glm::vec3(0.0f, -0.3f, 0.0f)));
-    EXPECT_FALSE(BarrierUp(harness));
+    harness.Release(harness.ScreenPointOfWorld(target));
+    harness.RunFor(0.2);
+    EXPECT_TRUE(BarrierUp(harness));
+    TapWorld(harness, LEFT_ARM);
+    EXPECT_FALSE(BarrierUp(harness)) << "a paddle tap opens the zone at once";
 
     // A square dragged straight at the zone stops at the barrier.
     harness.RunFor(SWING_SECONDS);

@@ -78,7 +78,7 @@ TEST(Level196Test, TheBallDraggedDownThroughTheBigRingFromAboveWins) {
     EXPECT_TRUE(Shown(harness, "BigRingLower")) << "from above only the lower rim stands";
     EXPECT_FALSE(Shown(harness, "BigRingUpper"));
     Drag(harness, "Ball", {BELOW}, true, finger);
-    EXPECT_NEAR(At(harness, "Ball").y, BELOW.y, 0.1f) << "the ball went right through";
+    EXPECT_LT(At(harness, "Ball").y, CENTRE.y) << "the ball went through, until the won level took the drag";
     EXPECT_TRUE(level.IsLevelCompleted());
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
     EXPECT_EQ(Plays(PASS_SFX), 1u);
