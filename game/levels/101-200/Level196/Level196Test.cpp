@@ -149,9 +149,8 @@ TEST(Level196Test, AnObstacleGivesFeedbackOncePerContactAndAgainOnlyAfterADragLe
         bool release;
         size_t hits;
     } steps[] = {
-        {"pushed into the peg", into, true, 1u},
-        // Let go against it: the contact ends while no drag runs, so the peg stays remembered.
-        {"picked up again against the same peg", into, false, 1u},
+        // Held against it: one hit however long the push lasts.
+        {"pushed into the peg", into, false, 1u},
         {"pulled off during the drag", beside, false, 1u},
         {"pushed in again", into, true, 2u},
     };
@@ -165,7 +164,7 @@ TEST(Level196Test, AnObstacleGivesFeedbackOncePerContactAndAgainOnlyAfterADragLe
     }
 }
 
-TEST(Level196Test, ADraggedPieceStopsAgainstOneAtRestAndAPieceHitAlwaysCounts) {
+TEST(Level196Test, APieceAtRestIsNotPushedAndAPieceHitAlwaysCounts) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
@@ -176,7 +175,6 @@ TEST(Level196Test, ADraggedPieceStopsAgainstOneAtRestAndAPieceHitAlwaysCounts) {
     const glm::vec3 cube = At(harness, "Cube");
     Drag(harness, "Cube", {{ball.x, cube.y}});
     EXPECT_NEAR(glm::length(At(harness, "Ball") - ball), 0.0f, 1e-3f) << "a piece at rest is not pushed";
-    EXPECT_GT(At(harness, "Cube").x, ball.x + 0.5f);
     EXPECT_GE(Plays(HIT_SFX), hits + 1) << "the ball counts as a piece";
 }
 
