@@ -80,6 +80,7 @@
 #include "game/levels/101-200/Level179/Level179Scene.h"
 #include "game/levels/101-200/Level180/Level180Scene.h"
 #include "game/levels/101-200/Level181/Level181Scene.h"
+#include "game/levels/101-200/Level182/Level182Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level184/Level184Scene.h"
 #include "game/levels/101-200/Level186/Level186Scene.h"
@@ -90,6 +91,7 @@
 #include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
+#include "game/levels/101-200/Level196/Level196Scene.h"
 #include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/101-200/Level199/Level199Scene.h"
@@ -180,6 +182,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {179, &BuildLevel179Scene},
     {180, &BuildLevel180Scene},
     {181, &BuildLevel181Scene},
+    {182, &BuildLevel182Scene},
     {183, &BuildLevel183Scene},
     {184, &BuildLevel184Scene},
     {186, &BuildLevel186Scene},
@@ -190,6 +193,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {192, &BuildLevel192Scene},
     {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
+    {196, &BuildLevel196Scene},
     {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},
     {199, &BuildLevel199Scene},

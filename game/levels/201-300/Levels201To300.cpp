@@ -5,6 +5,7 @@
 #include "game/levels/201-300/Level203/Level203Scene.h"
 #include "game/levels/201-300/Level204/Level204Scene.h"
 #include "game/levels/201-300/Level205/Level205Scene.h"
+#include "game/levels/201-300/Level206/Level206Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
@@ -32,6 +33,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {203, &BuildLevel203Scene},
     {204, &BuildLevel204Scene},
     {205, &BuildLevel205Scene},
+    {206, &BuildLevel206Scene},
     {207, &BuildLevel207Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
