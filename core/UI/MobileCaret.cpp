@@ -12,6 +12,12 @@ constexpr float HIDE_SECONDS = 0.2f;
 
 }  // namespace
 
+void MobileCaret::SetCaretShown(bool shown) {
+    if (Engine::Image* image = caretImage.Get()) {
+        image->SetEnabled(shown);
+    }
+}
+
 void MobileCaret::Awake() {
     input = GetComponent<Engine::InputField>();
     Engine::InputField* field = input.Get();

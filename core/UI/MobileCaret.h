@@ -24,6 +24,8 @@ public:
     bool blinkWhenNotFocused = true;
 
     bool Focused() const { return focused; }
+    // Shows or hides the caret's image, for levels that draw the caret only while they take input.
+    void SetCaretShown(bool shown);
     const std::optional<Engine::Tween>& BlinkTween() const { return blinkTween; }
 
 protected:

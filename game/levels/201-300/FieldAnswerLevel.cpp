@@ -55,9 +55,7 @@ void FieldAnswerLevel::Unsubscribe() {
 
 void FieldAnswerLevel::ShowCaret(bool shown) {
     if (MobileCaret* caret = mobileCaret.Get()) {
-        if (Engine::Image* image = caret->caretImage.Get()) {
-            image->SetEnabled(shown);
-        }
+        caret->SetCaretShown(shown);
     }
 }
 

@@ -38,9 +38,7 @@ void Level186::Unsubscribe() {
 
 void Level186::SetCaretShown(bool shown) {
     if (MobileCaret* caret = _mobileCaret.Get()) {
-        if (Engine::Image* image = caret->caretImage.Get()) {
-            image->SetEnabled(shown);
-        }
+        caret->SetCaretShown(shown);
     }
 }
 

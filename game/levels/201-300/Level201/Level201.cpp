@@ -70,9 +70,7 @@ void Level201::Unsubscribe() {
 
 void Level201::SetCaretShown(bool shown) {
     if (MobileCaret* caret = mobileCaret.Get()) {
-        if (Engine::Image* image = caret->caretImage.Get()) {
-            image->SetEnabled(shown);
-        }
+        caret->SetCaretShown(shown);
     }
 }
 

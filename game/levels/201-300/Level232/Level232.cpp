@@ -87,13 +87,11 @@ void Level232::Unsubscribe() {
 // After the field and its caret have placed themselves for the frame.
 void Level232::LateUpdate() {
     const Engine::InputField* field = inputField.Get();
-    const MobileCaret* caret = mobileCaret.Get();
+    MobileCaret* caret = mobileCaret.Get();
     if (field == nullptr || caret == nullptr) {
         return;
     }
-    if (Engine::Image* image = caret->caretImage.Get()) {
-        image->SetEnabled(field->IsFocused() && !_isProcessing);
-    }
+    caret->SetCaretShown(field->IsFocused() && !_isProcessing);
 }
 
 Engine::Image* Level232::FieldImage() const {
