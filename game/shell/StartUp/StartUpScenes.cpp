@@ -16,6 +16,7 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/analytics/CleverTap/CleverTapAnalyticsInitializer.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/dailygift/DailyGiftService.h"
 #include "game/economy/EconomyManager.h"
@@ -171,6 +172,10 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     AddChildComponent<RateUsManager>(servicesObject, "RateUsManager");
     AddChildComponent<Offers::FailOfferManager>(servicesObject, "FailOfferManager");
     AddChildComponent<Offers::FlashpackOfferManager>(servicesObject, "FlashpackOfferManager");
+
+    Engine::SceneObject::Create("CleverTapAnalyticsInitializer")
+        .AddComponent<CleverTapController::CustomizableScripts::CleverTapAnalyticsInitializer>()
+        .cleverTapConfig = CleverTapController::Runtime::CleverTapConfig::FromSettings();
 
     Engine::SceneObject& initializerObject = Engine::SceneObject::Create("GameInitializer");
     GameInitializer& initializer = initializerObject.AddComponent<GameInitializer>();

@@ -1,0 +1,122 @@
+#include "game/analytics/CleverTap/CleverTapAnalyticsInitializer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "game/ads/MyAdManager.h"
+#include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
+#include "game/analytics/CleverTap/CleverTapSdk.h"
+#include "game/levels/framework/HintPanelController.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/purchase/IapController.h"
+#include "game/purchase/StoreTypes.h"
+#include "game/shell/UI/Panels/IAPPanelController.h"
+#include "game/shell/UI/Panels/MainSettingsPanelController.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+using CleverTapController::CustomizableScripts::CleverTapAnalyticsInitializer;
+using CleverTapController::Runtime::CleverTapConfig;
+using CleverTapController::Runtime::CleverTapProperties;
+using CleverTapController::Runtime::ICleverTapSdk;
+using Kerbo::Purchase::Controller::IapController;
+using Plumwick::Levels::LevelManager;
+
+class EventNames final : public ICleverTapSdk {
+public:
+    void LaunchWithCredentialsForRegion(std::string_view, std::string_view, std::string_view) override {}
+    void EnableDeviceNetworkInfoReporting(bool) override {}
+    void OnUserLogin(const CleverTapProperties& profile) override { logins.push_back(profile); }
+    void RecordEvent(std::string_view name) override { names.emplace_back(name); }
+    void RecordEvent(std::string_view name, const CleverTapProperties&) override { names.emplace_back(name); }
+    void ProfilePush(const std::map<std::string, std::string>&) override {}
+    std::string ProfileGetCleverTapID() override { return "id"; }
+
+    std::vector<std::string> names;
+    std::vector<CleverTapProperties> logins;
+};
+
+Kerbo::Purchase::Core::Order OrderOf(const char* transactionId) {
+    Kerbo::Purchase::Core::Order order;
+    order.transactionId = transactionId;
+    Kerbo::Purchase::Core::Product product;
+    product.definition.id = "com.game.coins1";
+    order.cart.push_back({product, 1});
+    return order;
+}
+
+// Raises every game event the wiring listens to, once, in the order of its table.
+void RaiseEveryGameEvent() {
+    LevelManager::OnLevelStarted().Invoke(3);
+    LevelManager::OnLevelCompleted().Invoke(3);
+    LevelManager::OnLevelFailed().Invoke(3);
+    ::HintPanelController::HintUsed().Invoke(3);
+    LevelManager::OnLevelSkipped().Invoke(3);
+    IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-1"));
+    Plumwick::Ads::MyAdManager::OnRewardedWatched().Invoke("daily_gift_rewarded");
+    Plumwick::Ads::MyAdManager::InterstitialAdClosed().Invoke();
+    Plumwick::IAPPanelController::Opened().Invoke();
+    LevelManager::OnSuccessScreenOpened().Invoke();
+    Plumwick::MainSettingsPanelController::Opened.Invoke();
+    CleverTapAnalyticsInitializer::DummyAction().Invoke();
+}
+
+class CleverTapAnalyticsInitializerTest : public ::testing::Test {
+protected:
+    CleverTapAnalyticsInitializer& Make() {
+        CleverTapAnalyticsInitializer& initializer =
+            Engine::SceneObject::Create("CleverTapAnalytics").AddComponent<CleverTapAnalyticsInitializer>();
+        initializer.cleverTapConfig = CleverTapConfig("eu1", "ACC", "TOKEN", "", "");
+        initializer.Controller()->SetSdk(&_sdk);
+        return initializer;
+    }
+
+    Plumwick::Testing::CapturingLogSink _log;
+    Plumwick::Testing::HeadlessEngine _engine;
+    EventNames _sdk;
+};
+
+TEST_F(CleverTapAnalyticsInitializerTest, WiresEveryEventThreeSecondsAfterStartAndUnwiresOnDestroy) {
+    CleverTapAnalyticsInitializer& initializer = Make();
+    _engine.RunFor(2.9);
+    RaiseEveryGameEvent();
+    EXPECT_TRUE(_sdk.names.empty()) << "events before the wiring reach nobody";
+    EXPECT_TRUE(_sdk.logins.empty());
+
+    _engine.RunFor(0.2);
+    ASSERT_EQ(_sdk.logins.size(), 1u);
+    EXPECT_EQ(_sdk.logins[0][1].second, CleverTapController::Runtime::CleverTapValue(std::string("English")));
+    EXPECT_EQ(_sdk.logins[0][3].second, CleverTapController::Runtime::CleverTapValue(false));
+    _sdk.names.clear();
+    RaiseEveryGameEvent();
+    EXPECT_EQ(_sdk.names,
+              (std::vector<std::string>{"c_level_start", "c_level_complete", "c_hint_used", "c_level_skip",
+                                        "c_iap_purchase", "c_Rewarded_Total", "daily_gift_rewarded",
+                                        "c_interstitial", "c_Screen_Shop", "c_Screen_EndGame",
+                                        "c_Screen_Settings", "c_Screen_VIP", "c_Screen_TryOtherGames"}));
+
+    Engine::Destroy(initializer.GetSceneObject());
+    _engine.Frame();
+    _sdk.names.clear();
+    RaiseEveryGameEvent();
+    EXPECT_TRUE(_sdk.names.empty());
+}
+
+TEST_F(CleverTapAnalyticsInitializerTest, APurchaseIsRecordedOncePerOrder) {
+    Make();
+    _engine.RunFor(3.1);
+    _sdk.names.clear();
+    // After the grant and again at the store's confirmation.
+    IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-7"));
+    IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-7"));
+    IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-8"));
+    EXPECT_EQ(_sdk.names, (std::vector<std::string>{"c_iap_purchase", "c_iap_purchase"}));
+}
+
+}  // namespace
