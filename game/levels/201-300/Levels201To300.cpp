@@ -13,6 +13,7 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
+#include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
@@ -42,6 +43,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
+    {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},

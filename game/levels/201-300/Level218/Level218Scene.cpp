@@ -27,8 +27,9 @@ constexpr float CELL = 1.0f;
 constexpr glm::vec3 ORIGIN{-2.0f, -3.0f, 0.0f};
 constexpr float PIECE_SIZE = 0.7f;
 constexpr float GRAB_SIZE = 0.9f;
-constexpr float OUTLINE_SWELL = 1.2f;
-constexpr float OUTLINE_SECONDS = 0.4f;
+constexpr float OUTLINE_SIZE = 0.95f;
+// Each way.
+constexpr float OUTLINE_SECONDS = 0.2f;
 
 struct PieceLayout {
     const char* name;
@@ -92,14 +93,14 @@ Level218::DraggableObject BuildPiece(Level218& level, const PieceLayout& layout)
                                .Scale(PIECE_SIZE, PIECE_SIZE)
                                .Shape(ShapeOf(layout.type), ColorOf(layout.type), {.cornerRadius = 0.15f})
                                .Order(3);
-    SceneBuilder outline =
-        root.Child(std::string(layout.name) + "Outline")
-            .Scale(PIECE_SIZE, PIECE_SIZE)
-            .Shape(Engine::SpriteShape::Ring, Palette::Faded(Palette::GREEN, 0.0f), {.innerRatio = 0.82f})
-            .Order(2)
-            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-                trigger.animationParams = Kit::SwellAndFade(OUTLINE_SWELL, OUTLINE_SECONDS);
-            });
+    // Grows from nothing and back, so a flash started again halfway still ends hidden.
+    SceneBuilder outline = root.Child(std::string(layout.name) + "Outline")
+                               .Scale(0.0f, 0.0f)
+                               .Shape(Engine::SpriteShape::Ring, Palette::GREEN, {.innerRatio = 0.85f})
+                               .Order(2)
+                               .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                                   trigger.animationParams = {Kit::ScaleYoyo(OUTLINE_SIZE, OUTLINE_SECONDS)};
+                               });
     if (layout.type == Type::Square) {
         picture.With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
             tween.startColor = Palette::BLUE;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
@@ -92,6 +93,8 @@ TEST(Level218Test, ClearingACornerAndRingingTheSquareWithBallsWinsARealThirdOfAS
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), 5u);
     for (const Level218::DraggableObject& piece : LevelOf()._draggableObjects) {
         EXPECT_FALSE(piece.Dragger->isActive) << piece.SceneNode->Name();
+        EXPECT_GT(piece.OutlineAnimation->GetTransform().LocalScale().x, 0.05f)
+            << "flashing: " << piece.SceneNode->Name();
     }
     EXPECT_FALSE(LevelOf().IsOver());
     harness.RunFor(Level218::WIN_AFTER);
