@@ -10,6 +10,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -108,6 +109,8 @@ Level218::DraggableObject BuildPiece(Level218& level, const PieceLayout& layout)
         });
         level.AddColorItemOnSuccess(&picture.Get<Tools::AutoColorTween>());
     }
+    // Drawn over the others while it is carried.
+    root.With<Tools::ChangeOrderInLayerWhenDragging>();
     Level218::DraggableObject piece;
     piece.Dragger = &root.Get<Tools::Dragger>();
     piece.SceneNode = &root.Object();

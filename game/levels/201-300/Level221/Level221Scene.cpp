@@ -8,6 +8,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/switcher/Switcher.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
@@ -62,6 +63,8 @@ Tools::SwitcherItem& BuildLight(Level221& level, const Light& light, float y) {
         .Scale(LIGHT_SIZE, LIGHT_SIZE)
         .Shape(Engine::SpriteShape::Circle, light.color)
         .Order(5);
+    // Drawn over the others while it is carried.
+    item.With<Tools::ChangeOrderInLayerWhenDragging>();
     level._draggers.emplace_back(&item.Get<Tools::Dragger>());
     level._outlineTriggers.emplace_back(&outline.Get<AnimationTrigger>());
     return item.Get<Tools::SwitcherItem>();

@@ -12,6 +12,7 @@
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -93,6 +94,9 @@ Level223::CircleData BuildCircle(Level223& level, const std::string& name, glm::
                                .Shape(Engine::SpriteShape::Ring, Palette::ORANGE, {.innerRatio = 0.82f})
                                .Order(4);
     level.AddColorItemOnSuccess(&picture.Get<Tools::AutoColorTween>());
+
+    // Drawn over the others while it is carried.
+    root.With<Tools::ChangeOrderInLayerWhenDragging>();
 
     Level223::CircleData circle;
     circle.Dragger = &root.Get<Tools::Dragger>();
