@@ -94,7 +94,7 @@ void Level196::HoleDragEnded(DraggableObject& ring) {
 }
 
 void Level196::OnPieceHit(DraggableObject& piece, const Engine::Collision2D& collision) {
-    Engine::Collider2D& other = collision.GetOtherCollider();
+    Engine::Collider2D& other = collision.GetCollider();
     const Engine::SceneObject& object = other.GetSceneObject();
     if (object.CompareTag(TAG_OBSTACLE)) {
         if (piece.LastHitCollider.Get() == &other) {
@@ -111,7 +111,7 @@ void Level196::OnPieceHit(DraggableObject& piece, const Engine::Collision2D& col
 void Level196::OnPieceContactEnded(DraggableObject& piece, const Engine::Collision2D& collision) {
     const Tools::Dragger* dragger = piece.Dragger.Get();
     if (dragger != nullptr && dragger->IsDragging() &&
-        collision.GetOtherCollider().GetSceneObject().CompareTag(TAG_OBSTACLE)) {
+        collision.GetCollider().GetSceneObject().CompareTag(TAG_OBSTACLE)) {
         piece.LastHitCollider = nullptr;
     }
 }

@@ -178,4 +178,16 @@ TEST(Level196Test, APieceAtRestIsNotPushedAndAPieceHitAlwaysCounts) {
     EXPECT_GE(Plays(HIT_SFX), hits + 1) << "the ball counts as a piece";
 }
 
+TEST(Level196Test, ContactWithAnUntaggedBodyGivesNoHit) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    const size_t hits = Plays(HIT_SFX);
+    // The small ring is solid while dragged and carries no tag.
+    const glm::vec3 ball = At(harness, "Ball");
+    Drag(harness, "SmallRing", {{ball.x, ball.y}});
+    EXPECT_LT(glm::length(At(harness, "SmallRing") - ball), 1.0f) << "the ring was brought against the ball";
+    EXPECT_EQ(Plays(HIT_SFX), hits);
+}
+
 }  // namespace

@@ -257,7 +257,7 @@ void Level206::CheckLevelComplete() {
 }
 
 void Level206::HandleCollision(size_t index, const Engine::Collision2D& collision) {
-    const Engine::SceneObject& other = collision.GetOtherCollider().GetSceneObject();
+    const Engine::SceneObject& other = collision.GetCollider().GetSceneObject();
     if (!other.CompareTag(targetTag) || Engine::Time::TimeSinceStart() - _lastCollisionTime < FLASH_PAUSE) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/device/HapticPreset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/levels/201-300/Level206/Level206.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -106,6 +107,54 @@ TEST(Level206Test, AFreePieceLetGoGlidesHomeAndBumpsIntoTheSkewerOnTheWay) {
     EXPECT_NEAR(glm::length(At(harness, "Onion") - home), 0.0f, 0.02f);
     EXPECT_TRUE(level.OnBar().empty());
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+}
+
+// Moves a held piece's finger in small steps and says whether the outline flashed on the way.
+bool OutlineFlashesAlong(LevelHarness& harness, glm::vec3& finger, glm::vec2 to, const std::string& outline) {
+    const Engine::Transform& ring = harness.Get(outline).GetTransform();
+    bool flashed = false;
+    const glm::vec2 from{finger};
+    for (int step = 1; step <= 30; ++step) {
+        const glm::vec2 point = from + (to - from) * (static_cast<float>(step) / 30.0f);
+        finger =
+            DragAndHold(harness, finger, {point}, {.release = false, .alreadyDown = true, .holdFrames = 1});
+        flashed = flashed || Engine::Tweens::IsTweening(ring);
+    }
+    return flashed;
+}
+
+TEST(Level206Test, OnlyPiecesBumpingEachOtherFlashTheirOutlines) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+
+    // Into the skewer from below: it stops the piece and flashes nothing.
+    const glm::vec3 onion = At(harness, "Onion");
+    glm::vec3 finger = DragAndHold(harness, onion, {{onion.x, BAR_Y - 1.0f}},
+                                   {.release = false, .worldStep = 0.08f, .holdFrames = 0});
+    EXPECT_FALSE(OutlineFlashesAlong(harness, finger, {onion.x, BAR_Y + 0.2f}, "OnionOutline"));
+    EXPECT_LT(At(harness, "Onion").y, BAR_Y - 0.2f) << "the piece reached the skewer";
+    harness.Release(harness.ScreenPointOfWorld(finger));
+    harness.RunFor(1.0);
+
+    // Into another piece: both flash.
+    const glm::vec3 meat = At(harness, "Meat");
+    const glm::vec3 pepper = At(harness, "Pepper");
+    finger = DragAndHold(harness, meat, {{meat.x, pepper.y}}, {.release = false, .holdFrames = 0});
+    const Engine::Transform& pepperRing = harness.Get("PepperOutline").GetTransform();
+    bool pepperFlashed = false;
+    const glm::vec2 from{finger};
+    for (int step = 1; step <= 30 && !pepperFlashed; ++step) {
+        const glm::vec2 point =
+            from + (glm::vec2(pepper.x, pepper.y) - from) * (static_cast<float>(step) / 30.0f);
+        finger =
+            DragAndHold(harness, finger, {point}, {.release = false, .alreadyDown = true, .holdFrames = 1});
+        pepperFlashed = Engine::Tweens::IsTweening(pepperRing);
+        if (pepperFlashed) {
+            EXPECT_TRUE(Engine::Tweens::IsTweening(harness.Get("MeatOutline").GetTransform()));
+        }
+    }
+    EXPECT_TRUE(pepperFlashed);
 }
 
 TEST(Level206Test, APieceIsThreadedOnlyWithinReachOfAnEnd) {
