@@ -7,6 +7,7 @@
 #include "game/levels/201-300/Level205/Level205Scene.h"
 #include "game/levels/201-300/Level206/Level206Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
+#include "game/levels/201-300/Level208/Level208Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
@@ -35,6 +36,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {205, &BuildLevel205Scene},
     {206, &BuildLevel206Scene},
     {207, &BuildLevel207Scene},
+    {208, &BuildLevel208Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
     {213, &BuildLevel213Scene},
