@@ -10,6 +10,7 @@
 #include "game/levels/201-300/Level208/Level208Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
@@ -39,6 +40,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {208, &BuildLevel208Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
+    {212, &BuildLevel212Scene},
     {213, &BuildLevel213Scene},
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
