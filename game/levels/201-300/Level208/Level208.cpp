@@ -32,6 +32,20 @@ bool OnObjectOf(const Engine::Ref<Tools::TriggerEmitter>& hand, const Engine::Co
     return emitter != nullptr && &emitter->GetSceneObject() == &collider.GetSceneObject();
 }
 
+// A later match replaces the earlier one.
+void Join(bool& connected, Engine::Ref<Engine::Collider2D>& target, Engine::Collider2D& other) {
+    target = &other;
+    connected = true;
+}
+
+// Only the hand it holds lets it go.
+void Unjoin(bool& connected, Engine::Ref<Engine::Collider2D>& target, const Engine::Collider2D& other) {
+    if (target.Get() == &other) {
+        connected = false;
+        target = nullptr;
+    }
+}
+
 glm::quat AboutScreenAxis(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
 }
@@ -86,42 +100,40 @@ void Level208::OnDragEnded(Human& human) {
 }
 
 bool Level208::IsRightHandOfAnother(const Human& human, const Engine::Collider2D& other) const {
-    return std::any_of(Humans.begin(), Humans.end(), [&](const Human& another) {
-        return &another != &human && OnObjectOf(another.RightHandTriggerEmitter, other);
-    });
+    return IsHandOfAnother(human, other, &Human::RightHandTriggerEmitter);
 }
 
 bool Level208::IsLeftHandOfAnother(const Human& human, const Engine::Collider2D& other) const {
+    return IsHandOfAnother(human, other, &Human::LeftHandTriggerEmitter);
+}
+
+bool Level208::IsHandOfAnother(const Human& human, const Engine::Collider2D& other, HandEmitter hand) const {
     return std::any_of(Humans.begin(), Humans.end(), [&](const Human& another) {
-        return &another != &human && OnObjectOf(another.LeftHandTriggerEmitter, other);
+        return &another != &human && OnObjectOf(another.*hand, other);
     });
 }
 
 void Level208::OnLeftHandEnter(Human& human, Engine::Collider2D& other) {
     if (!isLevelFinished && IsRightHandOfAnother(human, other)) {
-        human.currentLeftTarget = &other;
-        human.LeftHandConnected = true;
+        Join(human.LeftHandConnected, human.currentLeftTarget, other);
     }
 }
 
 void Level208::OnLeftHandExit(Human& human, Engine::Collider2D& other) {
-    if (!isLevelFinished && human.currentLeftTarget.Get() == &other) {
-        human.LeftHandConnected = false;
-        human.currentLeftTarget = nullptr;
+    if (!isLevelFinished) {
+        Unjoin(human.LeftHandConnected, human.currentLeftTarget, other);
     }
 }
 
 void Level208::OnRightHandEnter(Human& human, Engine::Collider2D& other) {
     if (!isLevelFinished && IsLeftHandOfAnother(human, other)) {
-        human.currentRightTarget = &other;
-        human.RightHandConnected = true;
+        Join(human.RightHandConnected, human.currentRightTarget, other);
     }
 }
 
 void Level208::OnRightHandExit(Human& human, Engine::Collider2D& other) {
-    if (!isLevelFinished && human.currentRightTarget.Get() == &other) {
-        human.RightHandConnected = false;
-        human.currentRightTarget = nullptr;
+    if (!isLevelFinished) {
+        Unjoin(human.RightHandConnected, human.currentRightTarget, other);
     }
 }
 

@@ -74,6 +74,9 @@ private:
     void OnRightHandExit(Human& human, Engine::Collider2D& other);
     bool IsRightHandOfAnother(const Human& human, const Engine::Collider2D& other) const;
     bool IsLeftHandOfAnother(const Human& human, const Engine::Collider2D& other) const;
+    using HandEmitter = Engine::Ref<Tools::TriggerEmitter> Human::*;
+    // The collider is on the given hand of a child other than `human`.
+    bool IsHandOfAnother(const Human& human, const Engine::Collider2D& other, HandEmitter hand) const;
     Engine::Routine AlignAndPlayWaveSequence();
     Engine::Routine AnimateJointPair(Engine::Ref<Engine::SceneObject> rightArm,
                                      Engine::Ref<Engine::SceneObject> leftArm);
