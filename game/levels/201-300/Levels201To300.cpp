@@ -7,8 +7,10 @@
 #include "game/levels/201-300/Level205/Level205Scene.h"
 #include "game/levels/201-300/Level206/Level206Scene.h"
 #include "game/levels/201-300/Level207/Level207Scene.h"
+#include "game/levels/201-300/Level208/Level208Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
+#include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
@@ -21,6 +23,7 @@
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
+#include "game/levels/201-300/Level236/Level236Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
@@ -38,8 +41,10 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {205, &BuildLevel205Scene},
     {206, &BuildLevel206Scene},
     {207, &BuildLevel207Scene},
+    {208, &BuildLevel208Scene},
     {209, &BuildLevel209Scene},
     {211, &BuildLevel211Scene},
+    {212, &BuildLevel212Scene},
     {213, &BuildLevel213Scene},
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
@@ -52,6 +57,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
+    {236, &BuildLevel236Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
