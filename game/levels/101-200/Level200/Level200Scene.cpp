@@ -17,10 +17,10 @@ namespace {
 using Kit::SceneBuilder;
 namespace Palette = Kit::Palette;
 
-constexpr float BOX_X = 1.6f;
+constexpr float BOX_X = 1.3f;
 constexpr float BOX_Y = -0.3f;
-constexpr float BOX_SIDE = 2.4f;
-constexpr float FRAME_SIDE = 2.7f;
+constexpr float BOX_SIDE = 2.0f;
+constexpr float FRAME_SIDE = 2.25f;
 
 struct BuiltBox {
     Engine::SpriteRenderer* box;

@@ -25,9 +25,10 @@ constexpr float TORCH = 0.9f;
 // Past the ignored readings and the baseline sampling of either camera (2.2 s), with the smoothing
 // settled.
 constexpr double SETTLE_SECONDS = 2.6;
-// Long enough to charge a box (2 s) with the smoothing's rise; short of it.
+// Long enough to charge a box (2 s) with the smoothing's rise; short of it, with the fifth of a
+// second the smoothing keeps the light strong after the torch goes.
 constexpr double CHARGE_SECONDS = 2.3;
-constexpr double SHORT_SECONDS = 1.9;
+constexpr double SHORT_SECONDS = 1.6;
 
 Level200& LevelOf() {
     return Plumwick::Testing::TheComponent<Level200>();
@@ -100,8 +101,8 @@ TEST(Level200Test, LightDroppingBeforeTwoSecondsBlackensTheBoxAndStartsItsCharge
     EXPECT_EQ(LevelOf().LeftTimer(), 0.0f);
     EXPECT_EQ(ColorOf(harness, "LeftBox"), BLACK);
     See(harness, TORCH, SHORT_SECONDS);
-    EXPECT_FALSE(LevelOf().LeftCompleted()) << "1.9 s twice is not 2 s once";
-    See(harness, TORCH, 0.4);
+    EXPECT_FALSE(LevelOf().LeftCompleted()) << "short twice is not 2 s once";
+    See(harness, TORCH, CHARGE_SECONDS - SHORT_SECONDS);
     EXPECT_TRUE(LevelOf().LeftCompleted());
 }
 
