@@ -13,6 +13,7 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
+#include "game/levels/201-300/Level225/Level225Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
@@ -41,6 +42,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {222, &BuildLevel222Scene},
+    {225, &BuildLevel225Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
     {232, &BuildLevel232Scene},
