@@ -22,6 +22,7 @@
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
+#include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -51,6 +52,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
+    {240, &BuildLevel240Scene},
 };
 
 }  // namespace
