@@ -33,6 +33,8 @@ constexpr std::array<glm::vec2, 4> TARGETS = {{{0.2f, 1.6f}, {0.9f, -1.4f}, {2.2
 constexpr int SONIC_COUNT = 8;
 constexpr float SONIC_FIRST_X = -1.4f;
 constexpr float SONIC_GAP = 0.55f;
+// Pale, so the lit columns read as the ripples of the sound and not as bars.
+const Engine::Color SONIC_COLOR{0.72f, 0.85f, 0.95f, 0.0f};
 
 }  // namespace
 
@@ -70,8 +72,8 @@ void BuildLevel225Scene(Engine::Scene&) {
         SceneBuilder sonic =
             SceneBuilder::Object("Sonic" + std::to_string(i + 1))
                 .At(SONIC_FIRST_X + SONIC_GAP * static_cast<float>(i), (MIN_Y + MAX_Y) * 0.5f)
-                .Scale(0.08f, MAX_Y - MIN_Y + 0.6f)
-                .Shape(Engine::SpriteShape::RoundedRect, Palette::Faded(Palette::BLUE, 0.0f))
+                .Scale(0.06f, MAX_Y - MIN_Y + 0.6f)
+                .Shape(Engine::SpriteShape::RoundedRect, SONIC_COLOR)
                 .Order(1);
         level._sonicSprites.emplace_back(&sonic.Get<Engine::SpriteRenderer>());
     }
