@@ -95,6 +95,7 @@
 #include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
 #include "game/levels/101-200/Level199/Level199Scene.h"
+#include "game/levels/101-200/Level200/Level200Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -197,6 +198,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},
     {199, &BuildLevel199Scene},
+    {200, &BuildLevel200Scene},
 };
 
 }  // namespace

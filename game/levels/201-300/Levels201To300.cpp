@@ -18,6 +18,7 @@
 #include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level223/Level223Scene.h"
+#include "game/levels/201-300/Level225/Level225Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
@@ -27,6 +28,7 @@
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
+#include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -52,6 +54,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {223, &BuildLevel223Scene},
+    {225, &BuildLevel225Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
     {232, &BuildLevel232Scene},
@@ -61,6 +64,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
+    {240, &BuildLevel240Scene},
 };
 
 }  // namespace

@@ -14,7 +14,10 @@ float Clamp01(float value) {
 }
 
 void Smooth(float& average, float raw, float alpha) {
+    // A reading that is gone takes its average with it: a stand-in frame must not leave its value in
+    // the level once only the other reading comes in.
     if (raw < 0.0f) {
+        average = -1.0f;
         return;
     }
     if (average < 0.0f) {

@@ -206,6 +206,16 @@ TEST_F(LightMeterReaderTest, AMissingSensorStaysAbsentWhileTheCameraMeasures) {
     EXPECT_FLOAT_EQ(reader.Ambient01(), 0.4f) << "the level rests on the luma alone";
 }
 
+TEST_F(LightMeterReaderTest, AStandInFrameLeavesNoLuxBehindOnceOnlyTheCameraMeasures) {
+    LightMeterReader& reader = AddReader();
+    engine.Frame();
+    ASSERT_GT(reader.LuxEMA(), 0.0f) << "no reading at all: the stand-in curve";
+    device.State().cameraLuma = 0.4f;
+    engine.Frames(40);
+    EXPECT_FLOAT_EQ(reader.LuxEMA(), -1.0f);
+    EXPECT_NEAR(reader.Ambient01(), 0.4f, 1e-3f) << "the level rests on the luma alone";
+}
+
 TEST_F(LightMeterReaderTest, SmoothingFactorIsClampedAndDecidesHowFastAveragesFollow) {
     const struct {
         float alpha;
