@@ -10,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "game/ads/IpGeolocation.h"
+#include "game/ads/LocalIpGeolocation.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -143,6 +144,7 @@ Engine::Task<> KerboGdprUtilities::SetCustomGdprRegionAsync() {
 void KerboGdprUtilities::ResetForTests() {
     s_isCustomGdprRegion.reset();
     OnGetCountryInfo().RemoveAllListeners();
+    LocalIpGeolocation::Instance().StandIn().ResetForTests();
 }
 
 }  // namespace Plumwick::Ads

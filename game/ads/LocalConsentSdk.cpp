@@ -162,7 +162,7 @@ void LocalConsentSdk::LoadAndShowConsentFormIfRequired(FormCallback dismissed) {
 }
 
 void LocalConsentSdk::LoadForm(FormCallback loaded) {
-    const bool available = IsConsentFormAvailable() && _standIn.Failure() == StandInFailure::None;
+    const bool available = _standIn.Failure() == StandInFailure::None;
     _standIn.Record("loadForm", {{"loaded", available}});
     _standIn.Answer([available, loaded = std::move(loaded)] {
         loaded(available ? std::nullopt : std::optional<ConsentFormError>(FORM_ERROR));

@@ -25,7 +25,8 @@ enum class ConsentPath {
 };
 
 // The consent platform on this machine, as the service "consent". The setting CONSENT_PATH picks
-// the start-up path by name ("not-required" unless set); told to fail, the update fails. Callbacks
+// the start-up path by name ("not-required" unless set); told to fail, the update and form loads
+// fail. Callbacks
 // come on a worker of the job pool, as the real platform's may. Any thread.
 class LocalConsentSdk final : public IConsentSdk {
 public:
