@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -83,12 +84,12 @@ protected:
     }
 
     // The characters a link covers, as the player reads them.
-    static std::u32string LinkText(const Engine::UIText& text, size_t link) {
+    static std::string LinkText(const Engine::UIText& text, size_t link) {
         const Engine::TextInfo& info = text.GetTextInfo();
-        std::u32string read;
+        std::string read;
         const Engine::LinkInfo& span = info.links.at(link);
         for (int i = span.firstCharacterIndex; i < span.firstCharacterIndex + span.characterCount; ++i) {
-            read += info.characters[static_cast<size_t>(i)].character;
+            Engine::Utf8::Append(read, info.characters[static_cast<size_t>(i)].character);
         }
         return read;
     }
@@ -101,22 +102,6 @@ protected:
     Engine::UIText* _consent = nullptr;
     Engine::Button* _acceptButton = nullptr;
 };
-
-std::u32string U32(const char* utf8) {
-    std::u32string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        char32_t c = *p;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        c &= extra == 3 ? 0x07 : extra == 2 ? 0x0F : extra == 1 ? 0x1F : 0x7F;
-        ++p;
-        for (; extra > 0; --extra, ++p) {
-            c = (c << 6) | (*p & 0x3F);
-        }
-        out += c;
-    }
-    return out;
-}
 
 // The panel speaks the device's language, with English for any other; both links are drawn in the
 // panel's link colour and lead to the publisher's terms and privacy pages.
@@ -162,8 +147,8 @@ TEST_F(CustomGdprTest, OpeningFillsTheTextsInTheDevicesLanguage) {
         ASSERT_EQ(info.links.size(), 2u);
         EXPECT_EQ(info.links[0].id, Plumwick::LinkSettings::TermsOfUseUrl());
         EXPECT_EQ(info.links[1].id, Plumwick::LinkSettings::PrivacyPolicyUrl());
-        EXPECT_EQ(LinkText(*_description, 0), U32(c.terms));
-        EXPECT_EQ(LinkText(*_description, 1), U32(c.privacy));
+        EXPECT_EQ(LinkText(*_description, 0), c.terms);
+        EXPECT_EQ(LinkText(*_description, 1), c.privacy);
         EXPECT_EQ(info.characters[static_cast<size_t>(info.links[1].firstCharacterIndex)].color, linkColor);
         EXPECT_NE(info.characters[0].color, linkColor) << "only the links take the link colour";
 
