@@ -32,6 +32,7 @@ TEST_F(ConsentStartUpTest, TheSdksAfterConsentStartUnlessTheFormLeavesAdsUnallow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LocalConsentSdk::PathName(c.path));
+        LocalConsentSdk::RegisterSettings();
         Engine::Settings::Override(LocalConsentSdk::PATH_SETTING, LocalConsentSdk::PathName(c.path));
         LocalConsentSdk::Instance().StandIn().SetAnswerThread(Plumwick::Analytics::AnswerThread::Worker);
         Start();
