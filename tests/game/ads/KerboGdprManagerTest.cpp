@@ -36,6 +36,7 @@ using Plumwick::Analytics::AnswerThread;
 class KerboGdprManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KerboGdprManager::RegisterSettings();
         KerboGdprManager::ResetForTests();
         AdjustManager::ResetForTests();
     }

@@ -25,7 +25,11 @@ constexpr const char* KEY = KerboGdprUtilities::IS_CUSTOM_GDPR_REGION_KEY;
 
 class KerboGdprUtilitiesTest : public ::testing::Test {
 protected:
-    void SetUp() override { KerboGdprUtilities::ResetForTests(); }
+    void SetUp() override {
+        KerboGdprUtilities::RegisterSettings();
+        LocalIpGeolocation::RegisterSettings();
+        KerboGdprUtilities::ResetForTests();
+    }
     void TearDown() override {
         KerboGdprUtilities::ResetForTests();
         Engine::Settings::ClearOverrides();
