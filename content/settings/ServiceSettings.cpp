@@ -6,6 +6,7 @@
 #include "backend/api/KerboApi.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
+#include "game/ads/KerboGdprManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/shell/UI/Links/LinkSettings.h"
 
@@ -28,6 +29,8 @@ void ServiceSettings::Register() {
                                Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
     Engine::Settings::Register(Engine::Application::IDENTIFIER_SETTING, Engine::Application::DEFAULT_IDENTIFIER,
                                Engine::SettingKind::Plain, Engine::Application::IdentifierProblem);
+    // The consent stand-in's path, the geolocation service's address and answer, the test device.
+    Ads::KerboGdprManager::RegisterSettings();
 }
 
 std::optional<std::string> ServiceSettings::AppTokenProblem(std::string_view value) {

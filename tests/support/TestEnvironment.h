@@ -29,6 +29,7 @@ inline void PinTestEnvironment() {
         {"PLUMWICK_PROFANITY_CHECK_URL", "http://127.0.0.1:9"},
         {"PLUMWICK_TEAM_PLAY_URL", "http://127.0.0.1:9"},
         {"PLUMWICK_TOURNAMENT_NOTIFICATION_HOST", "127.0.0.1:9"},
+        {"PLUMWICK_GEO_LOOKUP_URL", "http://127.0.0.1:9/json"},
     };
     for (const auto& [name, value] : defaults) {
         setenv(name, value, 0);
