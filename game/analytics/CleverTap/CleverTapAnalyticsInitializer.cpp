@@ -8,6 +8,8 @@
 #include "engine/async/Routine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/ads/KerboGdprManager.h"
+#include "game/ads/KerboGdprUtilities.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
@@ -28,12 +30,13 @@ using Kerbo::Purchase::Core::Product;
 using Runtime::EventSource;
 
 // A subscribe and unsubscribe pair over a static event; the pair shares the subscription's token.
-template <typename... Args>
-EventSource<Args...> Over(Engine::Event<Args...>& event) {
+// `wrap` turns the controller's handler into one the event takes.
+template <typename... Args, typename GameEvent, typename Wrap>
+EventSource<Args...> Pair(GameEvent& event, Wrap wrap) {
     auto token = std::make_shared<Engine::EventToken>();
     return {
-        [&event, token](typename EventSource<Args...>::Handler handler) {
-            *token = event.Subscribe(std::move(handler));
+        [&event, token, wrap](typename EventSource<Args...>::Handler handler) {
+            *token = event.Subscribe(wrap(std::move(handler)));
         },
         [&event, token](typename EventSource<Args...>::Handler) {
             event.Unsubscribe(*token);
@@ -42,26 +45,30 @@ EventSource<Args...> Over(Engine::Event<Args...>& event) {
     };
 }
 
+template <typename... Args>
+EventSource<Args...> Over(Engine::Event<Args...>& event) {
+    return Pair<Args...>(event, [](auto handler) { return handler; });
+}
+
+// The consent flow hands its country by value.
+EventSource<const std::string&> CountryFound() {
+    return Pair<const std::string&>(Plumwick::Ads::KerboGdprUtilities::OnGetCountryInfo(), [](auto handler) {
+        return [handler = std::move(handler)](std::string country) { handler(country); };
+    });
+}
+
 // The purchase is announced after its grant and again at the store's confirmation: each order is
 // handed on once, by its transaction id.
 EventSource<const Product*> PurchasedOncePerOrder() {
-    auto token = std::make_shared<Engine::EventToken>();
     auto handled = std::make_shared<std::set<std::string>>();
-    return {
-        [token, handled](EventSource<const Product*>::Handler handler) {
-            *token = IapController::OnPurchaseConfirmedEvent().Subscribe(
-                [handler = std::move(handler), handled](const Order& order) {
-                    if (!order.transactionId.empty() && !handled->insert(order.transactionId).second) {
-                        return;
-                    }
-                    handler(order.FirstProduct());
-                });
-        },
-        [token](EventSource<const Product*>::Handler) {
-            IapController::OnPurchaseConfirmedEvent().Unsubscribe(*token);
-            *token = {};
-        },
-    };
+    return Pair<const Product*>(IapController::OnPurchaseConfirmedEvent(), [handled](auto handler) {
+        return [handler = std::move(handler), handled](const Order& order) {
+            if (!order.transactionId.empty() && !handled->insert(order.transactionId).second) {
+                return;
+            }
+            handler(order.FirstProduct());
+        };
+    });
 }
 
 int CoinCount() {
@@ -106,6 +113,7 @@ Engine::Routine CleverTapAnalyticsInitializer::InitializeAfterDelay() {
     }
     using Plumwick::Levels::LevelManager;
     Runtime::CleverTapEventSources sources;
+    sources.countryFound = CountryFound();
     sources.levelStarted = Over(LevelManager::OnLevelStarted());
     sources.levelCompleted = Over(LevelManager::OnLevelCompleted());
     sources.levelFailed = Over(LevelManager::OnLevelFailed());
