@@ -7,17 +7,14 @@
 #include "engine/device/Gyroscope.h"
 #include "engine/device/Pedometer.h"
 #include "engine/time/Time.h"
+#include "game/levels/kit/readers/SensorInputMode.h"
 
 namespace {
 constexpr float START_DELAY = 0.2f;
 }
 
 void StepCounter::Awake() {
-    _resolvedMode = StepInputMode::Accelerometer;
-    if (inputMode != StepInputMode::Accelerometer && Engine::Gyroscope::IsSupported() &&
-        Engine::Gyroscope::Enable()) {
-        _resolvedMode = StepInputMode::Gyroscope;
-    }
+    _resolvedMode = Plumwick::Tools::ResolveSensorInputMode(inputMode);
     _steps = 0;
 }
 
