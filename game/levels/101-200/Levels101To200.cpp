@@ -74,6 +74,7 @@
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
 #include "game/levels/101-200/Level174/Level174Scene.h"
+#include "game/levels/101-200/Level175/Level175Scene.h"
 #include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level178/Level178Scene.h"
@@ -176,6 +177,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
     {174, &BuildLevel174Scene},
+    {175, &BuildLevel175Scene},
     {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
     {178, &BuildLevel178Scene},
