@@ -84,6 +84,7 @@
 #include "game/levels/101-200/Level182/Level182Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level184/Level184Scene.h"
+#include "game/levels/101-200/Level185/Level185Scene.h"
 #include "game/levels/101-200/Level186/Level186Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
@@ -187,6 +188,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {182, &BuildLevel182Scene},
     {183, &BuildLevel183Scene},
     {184, &BuildLevel184Scene},
+    {185, &BuildLevel185Scene},
     {186, &BuildLevel186Scene},
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
