@@ -89,6 +89,7 @@
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level190/Level190Scene.h"
 #include "game/levels/101-200/Level191/Level191Scene.h"
 #include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
@@ -193,6 +194,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
+    {190, &BuildLevel190Scene},
     {191, &BuildLevel191Scene},
     {192, &BuildLevel192Scene},
     {193, &BuildLevel193Scene},
