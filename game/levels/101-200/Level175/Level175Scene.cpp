@@ -7,9 +7,9 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level175/Level175.h"
-#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/TurningGreen.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -26,6 +26,7 @@ constexpr float BALL_SIZE = 1.0f;
 // Of the ball's own size: a circle is caught well inside the ball's outline.
 constexpr float INNER_RADIUS = 0.35f;
 constexpr float TRACK_WIDTH = 0.08f;
+const Engine::Color TRACK_COLOR = Palette::Faded(Palette::INK_SOFT, 0.35f);
 // Just beyond the screen's edge (2.8), inside the miss bound.
 constexpr float START_X = 3.2f;
 
@@ -37,15 +38,6 @@ struct CircleLayout {
 constexpr std::array<CircleLayout, 4> CIRCLES = {
     {{START_X, -1.0f}, {-START_X, 1.0f}, {START_X, -2.2f}, {-START_X, 1.6f}}};
 
-Tools::AutoColorTween& EndColor(SceneBuilder& object, const Engine::Color& from) {
-    return object
-        .With<Tools::AutoColorTween>([&](Tools::AutoColorTween& tween) {
-            tween.startColor = from;
-            tween.targetColor = Palette::GREEN;
-        })
-        .Get<Tools::AutoColorTween>();
-}
-
 }  // namespace
 
 // A vertical track in the middle with the ball at its foot; the circles wait off both edges.
@@ -55,12 +47,11 @@ void BuildLevel175Scene(Engine::Scene&) {
 
     SceneBuilder mic = SceneBuilder::Object("MicLevelReader").With<::MicLevelReader>();
 
-    SceneBuilder track =
-        SceneBuilder::Object("Track")
-            .At(0.0f, (Y_MIN + Y_MAX) * 0.5f)
-            .Scale(TRACK_WIDTH, Y_MAX - Y_MIN)
-            .Shape(Engine::SpriteShape::RoundedRect, Palette::Faded(Palette::INK_SOFT, 0.35f))
-            .Order(1);
+    SceneBuilder track = SceneBuilder::Object("Track")
+                             .At(0.0f, (Y_MIN + Y_MAX) * 0.5f)
+                             .Scale(TRACK_WIDTH, Y_MAX - Y_MIN)
+                             .Shape(Engine::SpriteShape::RoundedRect, TRACK_COLOR)
+                             .Order(1);
 
     SceneBuilder ball = SceneBuilder::Object("Ball")
                             .At(0.0f, Y_MIN)
@@ -96,8 +87,8 @@ void BuildLevel175Scene(Engine::Scene&) {
                                   .CircleCollider(0.5f, true);
         level.smallCircles.emplace_back(&circle.Object());
     }
-    level.AddColorItemOnSuccess(&EndColor(ball, Palette::BLUE));
-    level.AddColorItemOnSuccess(&EndColor(track, Palette::Faded(Palette::INK_SOFT, 0.35f)));
+    Kit::TurningGreen(level, ball, Palette::BLUE);
+    Kit::TurningGreen(level, track, TRACK_COLOR);
     level.SetLevelTextColor(Palette::INK);
 }
 

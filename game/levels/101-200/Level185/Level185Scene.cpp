@@ -2,8 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level185/Level185.h"
-#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/TurningGreen.h"
 #include "game/levels/kit/readers/LightMeterReader.h"
 #include "game/shell/Localization/LevelText.h"
 
@@ -40,11 +40,7 @@ void BuildLevel185Scene(Engine::Scene&) {
                               .At(0.0f, CIRCLE_Y)
                               .Scale(INITIAL_SCALE, INITIAL_SCALE)
                               .Shape(Engine::SpriteShape::Circle, Palette::NIGHT)
-                              .Order(2)
-                              .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                  tween.startColor = Palette::NIGHT;
-                                  tween.targetColor = Palette::GREEN;
-                              });
+                              .Order(2);
 
     Level185& level = SceneBuilder::Object("Level185").With<Level185>().Get<Level185>();
     level.lightMeter = &meter.Get<::LightMeterReader>();
@@ -54,7 +50,7 @@ void BuildLevel185Scene(Engine::Scene&) {
     level.initialScale = INITIAL_SCALE;
     level.winScale = WIN_SCALE;
     level.growSpeedPerSecond = GROW_SPEED;
-    level.AddColorItemOnSuccess(&circle.Get<Tools::AutoColorTween>());
+    Kit::TurningGreen(level, circle, Palette::NIGHT);
     level.SetLevelTextColor(Palette::INK);
 }
 

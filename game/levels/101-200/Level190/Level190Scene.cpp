@@ -13,10 +13,10 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level190/Level190.h"
-#include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/TurningGreen.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
@@ -35,7 +35,7 @@ constexpr float LABEL_SIZE = 3.2f;
 constexpr glm::vec2 LABEL_RECT{5.0f, 1.4f};
 
 // The moving circles are blue; the last one, filled by holding still, is green.
-Level190::Circle BuildCircle(int index, std::vector<Tools::AutoColorTween*>& endColors) {
+Level190::Circle BuildCircle(Level190& level, int index) {
     const bool last = index == CIRCLES - 1;
     const Engine::Color fill = last ? Palette::GREEN : Palette::BLUE;
     const std::string name = "Circle" + std::to_string(index + 1);
@@ -52,11 +52,7 @@ Level190::Circle BuildCircle(int index, std::vector<Tools::AutoColorTween*>& end
     SceneBuilder ring = root.Child(name + "Ring")
                             .Scale(CIRCLE_SIZE, CIRCLE_SIZE)
                             .Shape(Engine::SpriteShape::Ring, Palette::INK)
-                            .Order(3)
-                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                                tween.startColor = Palette::INK;
-                                tween.targetColor = Palette::GREEN;
-                            });
+                            .Order(3);
     SceneBuilder outline = root.Child(name + "Outline")
                                .Scale(CIRCLE_SIZE, CIRCLE_SIZE)
                                .Shape(Engine::SpriteShape::Ring, Palette::Faded(fill, 0.0f))
@@ -64,7 +60,7 @@ Level190::Circle BuildCircle(int index, std::vector<Tools::AutoColorTween*>& end
                                .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                    trigger.animationParams = Kit::SwellAndFade(CIRCLE_SIZE * 1.5f, 0.35f);
                                });
-    endColors.push_back(&ring.Get<Tools::AutoColorTween>());
+    Kit::TurningGreen(level, ring, Palette::INK);
     Level190::Circle circle;
     circle.RingSpriteRenderer = &ring.Get<Engine::SpriteRenderer>();
     circle.FillerSpriteRenderer = &filler.Get<Engine::SpriteRenderer>();
@@ -81,9 +77,8 @@ void BuildLevel190Scene(Engine::Scene&) {
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
 
     Level190& level = SceneBuilder::Object("Level190").With<Level190>().Get<Level190>();
-    std::vector<Tools::AutoColorTween*> endColors;
     for (int i = 0; i < CIRCLES; ++i) {
-        level._circles.push_back(BuildCircle(i, endColors));
+        level._circles.push_back(BuildCircle(level, i));
     }
     // The holder gives the mask its shape: a circle's height, four and a half times its width, so
     // the fill's formula covers the filler exactly when full.
@@ -112,9 +107,6 @@ void BuildLevel190Scene(Engine::Scene&) {
     level._instructionLocalizer = &localized;
     level.firstString = Engine::LocalizedString("MainLevelsStringTable", "text_190_2");
     level.secondString = Engine::LocalizedString("MainLevelsStringTable", "text_190_3");
-    for (Tools::AutoColorTween* tween : endColors) {
-        level.AddColorItemOnSuccess(tween);
-    }
     level.SetLevelTextColor(Palette::INK);
 }
 
