@@ -33,6 +33,8 @@ constexpr float ROW_Y = -0.8f;
 constexpr float LABEL_Y = 1.2f;
 constexpr float LABEL_SIZE = 3.2f;
 constexpr glm::vec2 LABEL_RECT{5.0f, 1.4f};
+// A thin outline, so most of the filler shows through it.
+const Engine::ShapeOptions RING{.innerRatio = 0.84f};
 
 // The moving circles are blue; the last one, filled by holding still, is green.
 Level190::Circle BuildCircle(Level190& level, int index) {
@@ -51,11 +53,11 @@ Level190::Circle BuildCircle(Level190& level, int index) {
                               .Order(2);
     SceneBuilder ring = root.Child(name + "Ring")
                             .Scale(CIRCLE_SIZE, CIRCLE_SIZE)
-                            .Shape(Engine::SpriteShape::Ring, Palette::INK)
+                            .Shape(Engine::SpriteShape::Ring, Palette::INK, RING)
                             .Order(3);
     SceneBuilder outline = root.Child(name + "Outline")
                                .Scale(CIRCLE_SIZE, CIRCLE_SIZE)
-                               .Shape(Engine::SpriteShape::Ring, Palette::Faded(fill, 0.0f))
+                               .Shape(Engine::SpriteShape::Ring, Palette::Faded(fill, 0.0f), RING)
                                .Order(4)
                                .With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                    trigger.animationParams = Kit::SwellAndFade(CIRCLE_SIZE * 1.5f, 0.35f);

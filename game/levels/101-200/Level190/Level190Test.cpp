@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -167,6 +168,12 @@ TEST(Level190Test, RestingUpToTheGracePeriodKeepsTheFillAndLongerDrainsIt) {
     phone.Move(1.5);
     const float half = LevelOf().CurrentFillAmount();
     EXPECT_NEAR(half, 0.5f, 0.03f) << "3 s a circle";
+    // The mask has risen half the filler's height from its bottom edge.
+    const Engine::Transform& mask = harness.Get("FillMask").GetTransform();
+    const Engine::Transform& filler = harness.Get("Circle1Filler").GetTransform();
+    EXPECT_NEAR(mask.LocalScale().y, half, 1e-4f);
+    EXPECT_NEAR(mask.Position().y, filler.Position().y - 0.5f + half * 0.5f, 1e-3f);
+    EXPECT_NEAR(mask.Position().x, filler.Position().x, 1e-4f);
     phone.HoldStill(0.2);
     EXPECT_NEAR(LevelOf().CurrentFillAmount(), half, 0.01f) << "within the grace period";
     phone.HoldStill(0.2);
