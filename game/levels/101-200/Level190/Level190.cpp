@@ -1,7 +1,6 @@
 #include "game/levels/101-200/Level190/Level190.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
@@ -20,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/readers/GravityEstimate.h"
 #include "game/levels/kit/readers/SensorInputMode.h"
 
 namespace Plumwick::Levels {
@@ -58,14 +58,8 @@ float Level190::GyroscopeMotionScore(const glm::vec3& userAcceleration, const gl
 
 float Level190::AccelerometerMotion(const glm::vec3& acceleration, glm::vec3& smoothedGravity,
                                     bool& hasGravitySample, float smoothingPerSecond, float deltaTime) {
-    if (!hasGravitySample) {
-        smoothedGravity = acceleration;
-        hasGravitySample = true;
-        return 0.0f;
-    }
-    const float k = std::clamp(1.0f - std::exp(-smoothingPerSecond * deltaTime), 0.0f, 1.0f);
-    smoothedGravity += (acceleration - smoothedGravity) * k;
-    return glm::length(acceleration - smoothedGravity);
+    return glm::length(
+        Tools::FollowGravity(smoothedGravity, hasGravitySample, acceleration, smoothingPerSecond, deltaTime));
 }
 
 void Level190::Start() {
