@@ -74,6 +74,7 @@
 #include "game/levels/101-200/Level172/Level172Scene.h"
 #include "game/levels/101-200/Level173/Level173Scene.h"
 #include "game/levels/101-200/Level174/Level174Scene.h"
+#include "game/levels/101-200/Level175/Level175Scene.h"
 #include "game/levels/101-200/Level176/Level176Scene.h"
 #include "game/levels/101-200/Level177/Level177Scene.h"
 #include "game/levels/101-200/Level178/Level178Scene.h"
@@ -83,10 +84,12 @@
 #include "game/levels/101-200/Level182/Level182Scene.h"
 #include "game/levels/101-200/Level183/Level183Scene.h"
 #include "game/levels/101-200/Level184/Level184Scene.h"
+#include "game/levels/101-200/Level185/Level185Scene.h"
 #include "game/levels/101-200/Level186/Level186Scene.h"
 #include "game/levels/101-200/Level187/Level187Scene.h"
 #include "game/levels/101-200/Level188/Level188Scene.h"
 #include "game/levels/101-200/Level189/Level189Scene.h"
+#include "game/levels/101-200/Level190/Level190Scene.h"
 #include "game/levels/101-200/Level191/Level191Scene.h"
 #include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
@@ -177,6 +180,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {172, &BuildLevel172Scene},
     {173, &BuildLevel173Scene},
     {174, &BuildLevel174Scene},
+    {175, &BuildLevel175Scene},
     {176, &BuildLevel176Scene},
     {177, &BuildLevel177Scene},
     {178, &BuildLevel178Scene},
@@ -186,10 +190,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {182, &BuildLevel182Scene},
     {183, &BuildLevel183Scene},
     {184, &BuildLevel184Scene},
+    {185, &BuildLevel185Scene},
     {186, &BuildLevel186Scene},
     {187, &BuildLevel187Scene},
     {188, &BuildLevel188Scene},
     {189, &BuildLevel189Scene},
+    {190, &BuildLevel190Scene},
     {191, &BuildLevel191Scene},
     {192, &BuildLevel192Scene},
     {193, &BuildLevel193Scene},

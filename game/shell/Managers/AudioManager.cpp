@@ -89,7 +89,7 @@ void AudioManager::UpdateMusicStatus() {
     }
     const bool isOn = MusicStatus();
     float targetVolume = 0.0f;
-    if (isOn) {
+    if (MusicPlays()) {
         Engine::Audio::RestartAllPlaylists();
         targetVolume = MUSIC_ON_VOLUME;
     } else {
@@ -111,8 +111,12 @@ void AudioManager::UpdateMusicStatus() {
     Engine::Log::Info(std::string("Music status updated!: ") + BoolText(isOn));
 }
 
+bool AudioManager::MusicPlays() {
+    return MusicStatus() && !s_levelMusicMuted;
+}
+
 void AudioManager::StartPlaylist(const std::string& playlistName) {
-    Engine::Audio::ChangePlaylistByName(playlistName, MusicStatus());
+    Engine::Audio::ChangePlaylistByName(playlistName, MusicPlays());
     UpdateMusicStatus();
 }
 
@@ -130,6 +134,18 @@ void AudioManager::ChangeMusicStatusByAdManager(bool isMuted) {
     }
 }
 
+void AudioManager::SetLevelMusicMuted(bool isMuted) {
+    if (s_levelMusicMuted == isMuted) {
+        return;
+    }
+    s_levelMusicMuted = isMuted;
+    // Before start-up has read the setting there is nothing to apply yet; the first apply reads
+    // the flag.
+    if (s_instance.Get() != nullptr && s_musicStatus.has_value()) {
+        UpdateMusicStatus();
+    }
+}
+
 void AudioManager::SetSettingsRecord(std::shared_ptr<ISettingsRecordAccess> settingsRecord) {
     s_settingsRecord = std::move(settingsRecord);
 }
@@ -139,6 +155,7 @@ void AudioManager::ResetForTests() {
     s_soundStatus.reset();
     s_musicStatus.reset();
     s_lastStatusForAdManager = false;
+    s_levelMusicMuted = false;
     s_settingsRecord.reset();
 }
 

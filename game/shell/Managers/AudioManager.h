@@ -53,10 +53,15 @@ public:
     static void StartPlaylist(const std::string& playlistName);
     // The advertisement layer: true when a full-screen ad begins, false when it has ended.
     static void ChangeMusicStatusByAdManager(bool isMuted);
+    // A level that wants silence while it is open. Stores nothing, so the player's setting survives
+    // an app that ends meanwhile; the music plays only while the setting is on and no level mutes
+    // it, whatever the ad layer does in between. Safe before InitAsync and after shut-down.
+    static void SetLevelMusicMuted(bool isMuted);
+    static bool IsLevelMusicMuted() { return s_levelMusicMuted; }
 
     // Where the switches are kept, until the service locator hands over the settings record.
     static void SetSettingsRecord(std::shared_ptr<ISettingsRecordAccess> settingsRecord);
-    // Forgets the instance, the switches, the ad record and the settings record.
+    // Forgets the instance, the switches, the ad record, the level mute and the settings record.
     static void ResetForTests();
 
     // Reads both switches and applies them; saves nothing.
@@ -72,6 +77,7 @@ private:
     static void SaveSetting(bool isSound, bool isEnabled);
     static void UpdateSoundStatus();
     static void UpdateMusicStatus();
+    static bool MusicPlays();
     static void PlaySfx(const std::string& group);
 
     void OnEndLevelColorsChanged(const SoundEvents::EndLevelColorsChangedEvent& gameEvent);
@@ -89,6 +95,7 @@ private:
     static inline std::optional<bool> s_soundStatus;
     static inline std::optional<bool> s_musicStatus;
     static inline bool s_lastStatusForAdManager = false;
+    static inline bool s_levelMusicMuted = false;
     static inline std::shared_ptr<ISettingsRecordAccess> s_settingsRecord;
 };
 

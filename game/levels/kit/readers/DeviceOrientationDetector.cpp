@@ -6,6 +6,7 @@
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/time/Time.h"
+#include "game/levels/kit/readers/SensorInputMode.h"
 
 void DeviceOrientationDetector::ForceOrientation(DeviceOrientation orientation) {
     _current = orientation;
@@ -55,11 +56,9 @@ DeviceOrientation DeviceOrientationDetector::Classify(const glm::vec3& gravity) 
 }
 
 void DeviceOrientationDetector::Awake() {
-    _resolvedMode = SensorInputMode::Accelerometer;
-    if (inputMode != SensorInputMode::Accelerometer && Engine::Gyroscope::IsSupported() &&
-        Engine::Gyroscope::Enable()) {
+    _resolvedMode = Plumwick::Tools::ResolveSensorInputMode(inputMode);
+    if (_resolvedMode == SensorInputMode::Gyroscope) {
         Engine::Gyroscope::SetUpdateInterval(1.0f / 60.0f);
-        _resolvedMode = SensorInputMode::Gyroscope;
     }
 }
 

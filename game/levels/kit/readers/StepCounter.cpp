@@ -1,23 +1,18 @@
 #include "game/levels/kit/readers/StepCounter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/device/Pedometer.h"
 #include "engine/time/Time.h"
+#include "game/levels/kit/readers/GravityEstimate.h"
+#include "game/levels/kit/readers/SensorInputMode.h"
 
 namespace {
 constexpr float START_DELAY = 0.2f;
 }
 
 void StepCounter::Awake() {
-    _resolvedMode = StepInputMode::Accelerometer;
-    if (inputMode != StepInputMode::Accelerometer && Engine::Gyroscope::IsSupported() &&
-        Engine::Gyroscope::Enable()) {
-        _resolvedMode = StepInputMode::Gyroscope;
-    }
+    _resolvedMode = Plumwick::Tools::ResolveSensorInputMode(inputMode);
     _steps = 0;
 }
 
@@ -89,15 +84,8 @@ glm::vec3 StepCounter::LinearAcceleration() {
     if (!raw) {
         return glm::vec3(0.0f);
     }
-    if (!_hasGravityEstimate) {
-        _gravityEstimate = *raw;
-        _hasGravityEstimate = true;
-        return glm::vec3(0.0f);
-    }
-    const float k =
-        std::clamp(1.0f - std::exp(-accelerometerGravitySmoothing * Engine::Time::DeltaTime()), 0.0f, 1.0f);
-    _gravityEstimate += (*raw - _gravityEstimate) * k;
-    return *raw - _gravityEstimate;
+    return Plumwick::Tools::FollowGravity(_gravityEstimate, _hasGravityEstimate, *raw,
+                                          accelerometerGravitySmoothing, Engine::Time::DeltaTime());
 }
 
 Engine::Routine StepCounter::LookAgainAfter(float seconds) {

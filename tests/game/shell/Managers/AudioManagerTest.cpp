@@ -194,7 +194,30 @@ TEST_F(AudioManagerTest, EachSoundCuePlaysItsGroupOnceAndTheGreenButtonPlaysNone
     EXPECT_TRUE(Audio::Silent().Plays().empty());
 }
 
-enum class Step { AdBegins, AdEnds, PlayerTurnsMusicOff };
+enum class Step { AdBegins, AdEnds, PlayerTurnsMusicOff, PlayerTurnsMusicOn, LevelMutes, LevelUnmutes };
+
+void Apply(Step step) {
+    switch (step) {
+        case Step::AdBegins:
+            AudioManager::ChangeMusicStatusByAdManager(true);
+            break;
+        case Step::AdEnds:
+            AudioManager::ChangeMusicStatusByAdManager(false);
+            break;
+        case Step::PlayerTurnsMusicOff:
+            AudioManager::SetMusicStatus(false);
+            break;
+        case Step::PlayerTurnsMusicOn:
+            AudioManager::SetMusicStatus(true);
+            break;
+        case Step::LevelMutes:
+            AudioManager::SetLevelMusicMuted(true);
+            break;
+        case Step::LevelUnmutes:
+            AudioManager::SetLevelMusicMuted(false);
+            break;
+    }
+}
 
 struct AdCase {
     const char* name;
@@ -224,17 +247,7 @@ TEST_F(AudioManagerTest, AdvertisementsMuteMusicThroughTheSavedSetting) {
         AudioManager::SetSettingsRecord(_record);
         Boot(true, adCase.musicAtStart);
         for (const Step step : adCase.steps) {
-            switch (step) {
-                case Step::AdBegins:
-                    AudioManager::ChangeMusicStatusByAdManager(true);
-                    break;
-                case Step::AdEnds:
-                    AudioManager::ChangeMusicStatusByAdManager(false);
-                    break;
-                case Step::PlayerTurnsMusicOff:
-                    AudioManager::SetMusicStatus(false);
-                    break;
-            }
+            Apply(step);
         }
         EXPECT_EQ(AudioManager::MusicStatus(), adCase.musicAtEnd) << adCase.name;
         // What the next start reads.
@@ -242,6 +255,82 @@ TEST_F(AudioManagerTest, AdvertisementsMuteMusicThroughTheSavedSetting) {
         EXPECT_EQ(Music()->IsPlaying(), adCase.musicAtEnd) << adCase.name;
         EXPECT_TRUE(_record->stored.EnableSoundFX) << adCase.name;
     }
+}
+
+struct LevelMuteCase {
+    const char* name;
+    bool musicAtStart;
+    std::vector<Step> steps;
+    bool settingAtEnd;
+    bool playingAtEnd;
+};
+
+TEST_F(AudioManagerTest, ALevelMuteSilencesMusicWithoutTouchingTheSavedSettingOrTheAdLayer) {
+    const std::vector<LevelMuteCase> cases = {
+        {"muted while the level is open", true, {Step::LevelMutes}, true, false},
+        {"playing again once the level closes", true, {Step::LevelMutes, Step::LevelUnmutes}, true, true},
+        {"an ad ending inside the level leaves it silent",
+         true,
+         {Step::LevelMutes, Step::AdBegins, Step::AdEnds},
+         true,
+         false},
+        {"an ad inside the level, then the level closes",
+         true,
+         {Step::LevelMutes, Step::AdBegins, Step::AdEnds, Step::LevelUnmutes},
+         true,
+         true},
+        {"the level closing during an ad leaves the ad's silence",
+         true,
+         {Step::LevelMutes, Step::AdBegins, Step::LevelUnmutes},
+         false,
+         false},
+        {"the player's switch inside the level is kept, still silent",
+         false,
+         {Step::LevelMutes, Step::PlayerTurnsMusicOn},
+         true,
+         false},
+        {"music off before the level stays off after it",
+         false,
+         {Step::LevelMutes, Step::LevelUnmutes},
+         false,
+         false},
+        {"a second unmute changes nothing", true, {Step::LevelUnmutes, Step::LevelUnmutes}, true, true},
+    };
+    for (const LevelMuteCase& muteCase : cases) {
+        AudioManager::ResetForTests();
+        _record = std::make_shared<Plumwick::Testing::FakeSettingsRecord>();
+        AudioManager::SetSettingsRecord(_record);
+        Boot(true, muteCase.musicAtStart);
+        int otherSaves = 0;
+        for (const Step step : muteCase.steps) {
+            const int before = _record->saves;
+            Apply(step);
+            const bool isLevelStep = step == Step::LevelMutes || step == Step::LevelUnmutes;
+            if (isLevelStep) {
+                EXPECT_EQ(_record->saves, before) << muteCase.name;
+            } else {
+                otherSaves += _record->saves - before;
+            }
+        }
+        EXPECT_EQ(_record->saves, otherSaves) << muteCase.name;
+        EXPECT_EQ(AudioManager::MusicStatus(), muteCase.settingAtEnd) << muteCase.name;
+        EXPECT_EQ(_record->stored.EnableMusic, muteCase.settingAtEnd) << muteCase.name;
+        EXPECT_EQ(Music()->IsPlaying(), muteCase.playingAtEnd) << muteCase.name;
+        EXPECT_FLOAT_EQ(Music()->PlaylistVolume(), muteCase.playingAtEnd ? 0.7f : 0.0f) << muteCase.name;
+    }
+}
+
+TEST_F(AudioManagerTest, ALevelMuteBeforeStartUpHoldsTheFirstPlaylistSilentAndIsForgottenWithTheRest) {
+    AudioManager::SetLevelMusicMuted(true);
+    Boot(true, true);
+    EXPECT_TRUE(AudioManager::MusicStatus());
+    EXPECT_FALSE(Music()->IsPlaying());
+    EXPECT_EQ(MusicStarts(), 0u);
+    AudioManager::ResetForTests();
+    EXPECT_FALSE(AudioManager::IsLevelMusicMuted());
+    // Without a manager (the level closing at shut-down) the mute is only recorded.
+    AudioManager::SetLevelMusicMuted(true);
+    EXPECT_TRUE(AudioManager::IsLevelMusicMuted());
 }
 
 TEST_F(AudioManagerTest, TheDesignerSetControllerTakesTheMusicVolume) {
