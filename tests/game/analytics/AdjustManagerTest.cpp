@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Utilities/CoroutineManager.h"
 #include "engine/content/PlayerPrefs.h"
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/FirebaseManager.h"
@@ -47,6 +48,8 @@ struct SentEvent {
 class AdjustManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A boot of its own, also when earlier tests of this process have quit theirs.
+        KerboStudio::KerboLibs::Utilities::CoroutineManager::OnSubsystemRegistration();
         AdjustManager::ResetForTests();
         Plumwick::Analytics::FirebaseManager::ResetForTests();
         FirebaseSdk::SetAnalyticsForTests(&_properties);
@@ -67,8 +70,10 @@ protected:
             return Engine::Task<>::CompletedTask();
         };
     }
-    // Runs the attribution step to its end: the analytics wait and all four re-fetch delays.
+    // Runs the attribution step to its end: the analytics wait and all four re-fetch delays. The SDK
+    // has no attribution of its own, so the watchdog's end of the hold brings no second step.
     void RunAttributionStep(const AdjustAttribution& attribution) {
+        LocalAdjustSdk::Instance().SetAttribution(std::nullopt);
         AdjustManager::LogAttributionAndSetUserPropertyAsync(attribution).Forget();
         _engine.RunFor(50.0);
     }
