@@ -1,6 +1,5 @@
 #include "content/settings/ServiceSettings.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "backend/api/KerboApi.h"
@@ -8,6 +7,7 @@
 #include "engine/settings/Settings.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/analytics/MyAdjustEventManager.h"
 #include "game/shell/UI/Links/LinkSettings.h"
 
 namespace Plumwick::Content {
@@ -15,6 +15,8 @@ namespace Plumwick::Content {
 void ServiceSettings::Register() {
     Engine::Settings::Register(Analytics::AdjustManager::APP_TOKEN_SETTING, ATTRIBUTION_APP_TOKEN_PLACEHOLDER,
                                Engine::SettingKind::Plain, AppTokenProblem);
+    // The attribution event tokens (PLUMWICK_ATTRIBUTION_LEVEL_<N>_TOKEN), with placeholders.
+    Analytics::MyAdjustEventManager::RegisterSettings();
     Engine::Settings::Register(Kerbo::Api::KerboApi::GAME_ID_SETTING, BACKEND_GAME_ID_PLACEHOLDER,
                                Engine::SettingKind::Plain, GameIdProblem);
     // The publisher's addresses and the package id keep their placeholders and checks beside the
@@ -27,20 +29,15 @@ void ServiceSettings::Register() {
                                Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
     Engine::Settings::Register(LinkSettings::SHARE_LINK_SETTING, LinkSettings::DEFAULT_SHARE_LINK,
                                Engine::SettingKind::Plain, LinkSettings::WebAddressProblem);
-    Engine::Settings::Register(Engine::Application::IDENTIFIER_SETTING, Engine::Application::DEFAULT_IDENTIFIER,
-                               Engine::SettingKind::Plain, Engine::Application::IdentifierProblem);
+    Engine::Settings::Register(Engine::Application::IDENTIFIER_SETTING,
+                               Engine::Application::DEFAULT_IDENTIFIER, Engine::SettingKind::Plain,
+                               Engine::Application::IdentifierProblem);
     // The consent stand-in's path, the geolocation service's address and answer, the test device.
     Ads::KerboGdprManager::RegisterSettings();
 }
 
 std::optional<std::string> ServiceSettings::AppTokenProblem(std::string_view value) {
-    const bool shaped = value.size() == 12 && std::all_of(value.begin(), value.end(), [](char c) {
-                            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-                        });
-    if (!shaped) {
-        return "must be 12 lower-case letters and digits";
-    }
-    return std::nullopt;
+    return Analytics::AdjustManager::TokenProblem(value, ATTRIBUTION_APP_TOKEN_LENGTH);
 }
 
 std::optional<std::string> ServiceSettings::GameIdProblem(std::string_view value) {

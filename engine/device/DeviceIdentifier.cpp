@@ -3,9 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <optional>
+#include <map>
 #include <random>
-#include <utility>
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
@@ -14,8 +13,8 @@
 namespace Engine {
 namespace {
 
-// The folder the cached id belongs to: a test or --data-dir switching folders reads its own.
-std::optional<std::pair<std::filesystem::path, std::string>> s_cached;
+// By file: a test or --data-dir switching folders reads its own.
+std::map<std::filesystem::path, std::string> s_cached;
 
 }  // namespace
 
@@ -61,9 +60,13 @@ std::string DeviceIdentifier::NewRandomUuid() {
 }
 
 std::string DeviceIdentifier::Get() {
-    const std::filesystem::path file = FilePath();
-    if (s_cached && s_cached->first == file) {
-        return s_cached->second;
+    return GetKept(FILE_NAME);
+}
+
+std::string DeviceIdentifier::GetKept(std::string_view fileName) {
+    const std::filesystem::path file = DataFolder::Path() / fileName;
+    if (const auto cached = s_cached.find(file); cached != s_cached.end()) {
+        return cached->second;
     }
     std::string id;
     if (DataFolder::Path().empty()) {

@@ -15,6 +15,8 @@ public:
 
     // The id of the current data folder.
     static std::string Get();
+    // Another random UUID kept the same way, in `fileName` of the data folder (a stand-in SDK's ids).
+    static std::string GetKept(std::string_view fileName);
     // Lower-case 8-4-4-4-12 hex.
     static bool IsWellFormed(std::string_view id);
     static std::string NewRandomUuid();

@@ -1,5 +1,9 @@
 #include "game/analytics/FacebookController.h"
 
+#include "engine/log/Log.h"
+#include "game/analytics/FirebaseSdk.h"
+#include "game/analytics/LocalFacebookSdk.h"
+
 namespace Plumwick::Analytics {
 
 FacebookController& FacebookController::Instance() {
@@ -7,19 +11,44 @@ FacebookController& FacebookController::Instance() {
     return instance;
 }
 
+IFacebookSdk& FacebookController::Sdk() {
+    return LocalFacebookSdk::Instance();
+}
+
+bool FacebookController::IsInitialized() const {
+    return Sdk().IsInitialized();
+}
+
 void FacebookController::InitializeFacebookSdk() {
-    if (!_initialized) {
-        _initialized = true;
-        _callLog.Record("init");
+    if (!Sdk().IsInitialized()) {
+        // The SDK may finish on another thread; the rest runs on the main thread.
+        Sdk().Init([this] { FirebaseSdk::ContinueOnMainThread([this] { InitCallback(); }); }, OnHideApp);
+        return;
+    }
+    Sdk().ActivateApp();
+    OnInitialized.Invoke();
+}
+
+void FacebookController::InitCallback() {
+    if (Sdk().IsInitialized()) {
+        Sdk().ActivateApp();
     } else {
-        _callLog.Record("activateApp");
+        Engine::Log::Error("Failed to Initialize the Facebook SDK");
     }
     OnInitialized.Invoke();
 }
 
+void FacebookController::OnHideApp(bool isGameShown) {
+    Engine::Log::Info(isGameShown ? "Game resumed" : "Game paused");
+}
+
+const Engine::ServiceCallLog& FacebookController::CallLog() const {
+    return LocalFacebookSdk::Instance().StandIn().CallLog();
+}
+
 void FacebookController::ResetForTests() {
-    _initialized = false;
     OnInitialized.RemoveAllListeners();
+    LocalFacebookSdk::Instance().ResetForTests();
 }
 
 }  // namespace Plumwick::Analytics

@@ -5,25 +5,29 @@
 
 namespace Plumwick::Analytics {
 
-// The social SDK. This stand-in initialises at once and records its calls in logs/social-sdk.jsonl.
-// Main thread.
+class IFacebookSdk;
+
+// Starts the social SDK and reports the app's activation to it. One for the process, so it outlives
+// every scene. Main thread.
 class FacebookController final {
 public:
     static FacebookController& Instance();
 
-    // The first call initialises; later calls report an app activation. Both raise OnInitialized.
+    // Initialises the SDK when it is not yet, else reports an app activation; OnInitialized is raised
+    // after either, also when the initialisation failed (one error line, no retry).
     void InitializeFacebookSdk();
-    bool IsInitialized() const { return _initialized; }
+    bool IsInitialized() const;
     Engine::Event<> OnInitialized;
 
-    const Engine::ServiceCallLog& CallLog() const { return _callLog; }
+    const Engine::ServiceCallLog& CallLog() const;
+    // Tests only: no handlers, the stand-in reset.
     void ResetForTests();
 
 private:
     FacebookController() = default;
-
-    bool _initialized = false;
-    Engine::ServiceCallLog _callLog{"social-sdk"};
+    static IFacebookSdk& Sdk();
+    void InitCallback();
+    static void OnHideApp(bool isGameShown);
 };
 
 }  // namespace Plumwick::Analytics

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/api/KerboApi.h"
 #include "engine/app/Application.h"
 #include "engine/settings/Settings.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/analytics/MyAdjustEventManager.h"
 #include "game/shell/UI/Links/LinkSettings.h"
 #include "tests/support/CapturingLogSink.h"
 
@@ -21,6 +24,8 @@ protected:
 
 const char* TOKEN = Plumwick::Analytics::AdjustManager::APP_TOKEN_SETTING;
 const char* GAME_ID = Kerbo::Api::KerboApi::GAME_ID_SETTING;
+using Plumwick::Analytics::MyAdjustEventManager;
+const char* LEVEL_20_TOKEN = MyAdjustEventManager::Milestones()[1].tokenSetting;
 
 TEST_F(ServiceSettingsTest, PlaceholdersAreTheBuiltInValuesAndPassTheirOwnChecks) {
     EXPECT_EQ(Engine::Settings::EnvironmentVariable(TOKEN), "PLUMWICK_ATTRIBUTION_APP_TOKEN");
@@ -56,6 +61,12 @@ TEST_F(ServiceSettingsTest, OnlyWellShapedValuesAreTaken) {
         {GAME_ID, "3f2b8a1-05c1d-4e6f-9a7b-0c1d2e3f4a5b", false},
         {GAME_ID, "3f2b8a10-5c1d-4e6f-9a7b-0c1d2e3f4a5g", false},
         {GAME_ID, "", false},
+        {LEVEL_20_TOKEN, "abc123", true},
+        {LEVEL_20_TOKEN, "abc12", false},
+        {LEVEL_20_TOKEN, "abc1234", false},
+        {LEVEL_20_TOKEN, "ABC123", false},
+        {MyAdjustEventManager::LEVEL_COMPLETE_TOKEN_SETTING, "lc0001", true},
+        {MyAdjustEventManager::LEVEL_COMPLETE_TOKEN_SETTING, "lc-001", false},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(std::string(entry.setting) + " = " + entry.value);
@@ -66,6 +77,21 @@ TEST_F(ServiceSettingsTest, OnlyWellShapedValuesAreTaken) {
             EXPECT_THROW(Engine::Settings::Override(entry.setting, entry.value), std::invalid_argument);
         }
     }
+}
+
+TEST_F(ServiceSettingsTest, TheEventTokensReachTheMilestoneTableInLevelOrder) {
+    for (const auto& milestone : MyAdjustEventManager::Milestones()) {
+        SCOPED_TRACE(milestone.tokenSetting);
+        EXPECT_FALSE(MyAdjustEventManager::EventTokenProblem(milestone.placeholder));
+    }
+    Engine::Settings::Override(LEVEL_20_TOKEN, "xyz789");
+    const auto events = MyAdjustEventManager::BuildLevelEvents();
+    ASSERT_EQ(events.size(), 12u);
+    EXPECT_EQ(events[1].first, 20);
+    EXPECT_EQ(events[1].second.EventToken, "xyz789");
+    EXPECT_FLOAT_EQ(events[1].second.MinTime, 2.0f);
+    EXPECT_TRUE(std::is_sorted(events.begin(), events.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
 }
 
 TEST_F(ServiceSettingsTest, AProblemNeverRepeatsTheValue) {
