@@ -72,6 +72,8 @@ public:
     virtual void GetGoogleAdId(std::function<void(std::string)> answer) = 0;
     // Raises when the event cannot be tracked.
     virtual void TrackEvent(const AdjustEvent& event) = 0;
+    // Sent with every later event.
+    virtual void AddGlobalPartnerParameter(std::string key, std::string value) = 0;
 };
 
 // The attribution SDK in use: the local stand-in unless a test puts another in.

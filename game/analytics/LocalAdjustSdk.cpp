@@ -140,6 +140,11 @@ void LocalAdjustSdk::TrackEvent(const AdjustEvent& event) {
                                    {"partnerParameterKeys", std::move(keys)}});
 }
 
+void LocalAdjustSdk::AddGlobalPartnerParameter(std::string key, std::string value) {
+    // The value is another service's id of the player.
+    _standIn.Record("addGlobalPartnerParameter", {{"key", key}, {"value", ServiceStandIn::Presence(value)}});
+}
+
 bool LocalAdjustSdk::IsStarted() const {
     const std::lock_guard lock(_mutex);
     return _started;

@@ -30,6 +30,7 @@ public:
     void GetAdid(std::function<void(std::string)> answer) override;
     void GetGoogleAdId(std::function<void(std::string)> answer) override;
     void TrackEvent(const AdjustEvent& event) override;
+    void AddGlobalPartnerParameter(std::string key, std::string value) override;
 
     // The attribution this install has; set after the first session, it is delivered as a change.
     void SetAttribution(std::optional<AdjustAttribution> attribution);

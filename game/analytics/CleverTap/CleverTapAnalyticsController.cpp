@@ -1,6 +1,7 @@
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/content/Formatters.h"
 #include "engine/content/PlayerPrefs.h"
@@ -136,6 +137,9 @@ void CleverTapAnalyticsController::InitializeCleverTap() {
     Sdk().EnableDeviceNetworkInfoReporting(true);
     LogUserProperties();
     SetStreakDays();
+    for (const std::map<std::string, std::string>& properties : std::exchange(_pushesBeforeLaunch, {})) {
+        Sdk().ProfilePush(properties);
+    }
 }
 
 void CleverTapAnalyticsController::LogUserProperties() {
@@ -212,13 +216,24 @@ void CleverTapAnalyticsController::SetAdjustGlobalPartnerParameter() {
 }
 
 void CleverTapAnalyticsController::PushIdentifiers(std::map<std::string, std::string> properties) {
-    if (!_attribution.whenConsentSettled) {
-        Sdk().ProfilePush(properties);
-        return;
+    const Engine::Ref<CleverTapAnalyticsController> self(this);
+    auto push = [self, properties = std::move(properties)] {
+        CleverTapAnalyticsController* controller = self.Get();
+        if (controller == nullptr) {
+            return;
+        }
+        // An id that answers before the launch would be dropped by the SDK: it waits for the launch.
+        if (!controller->_initialized) {
+            controller->_pushesBeforeLaunch.push_back(properties);
+            return;
+        }
+        controller->Sdk().ProfilePush(properties);
+    };
+    if (_attribution.whenConsentSettled) {
+        _attribution.whenConsentSettled(std::move(push));
+    } else {
+        push();
     }
-    ICleverTapSdk* sdk = &Sdk();
-    _attribution.whenConsentSettled(
-        [sdk, properties = std::move(properties)] { sdk->ProfilePush(properties); });
 }
 
 void CleverTapAnalyticsController::OnAdjustGetAdId(const std::string& adid) {

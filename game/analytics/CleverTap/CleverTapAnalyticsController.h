@@ -147,6 +147,7 @@ private:
     bool _hasSetAdjustGlobalParameterFired = false;
     bool _hasAdjustInitializedFired = false;
     std::vector<std::function<void()>> _unsubscribeActions;
+    std::vector<std::map<std::string, std::string>> _pushesBeforeLaunch;
 };
 
 // Dates kept in the engine's preference store in the round-trip form.

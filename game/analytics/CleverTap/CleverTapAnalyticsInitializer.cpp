@@ -12,6 +12,7 @@
 #include "game/ads/KerboGdprUtilities.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/analytics/AdjustSdk.h"
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
@@ -71,6 +72,35 @@ EventSource<const Product*> PurchasedOncePerOrder() {
     });
 }
 
+// Attribution names its network and campaign by value.
+EventSource<const std::string&, const std::string&> AttributionLogged() {
+    return Pair<const std::string&, const std::string&>(
+        Plumwick::Analytics::AdjustManager::OnLogAttribution(), [](auto handler) {
+            return [handler = std::move(handler)](std::string network, std::string campaign) {
+                handler(network, campaign);
+            };
+        });
+}
+
+// The identifier exchange with the attribution SDK; ids reach the profile once consent has settled.
+Runtime::AttributionExchange GameAttributionExchange() {
+    using Plumwick::Analytics::AdjustSdk;
+    return {
+        [](std::function<void(const std::string&)> answer) {
+            AdjustSdk::Instance().GetAdid([answer = std::move(answer)](std::string adid) { answer(adid); });
+        },
+        [](std::function<void(const std::string&)> answer) {
+            AdjustSdk::Instance().GetGoogleAdId([answer = std::move(answer)](std::string id) { answer(id); });
+        },
+        [](const std::string& key, const std::string& value) {
+            AdjustSdk::Instance().AddGlobalPartnerParameter(key, value);
+        },
+        [](std::function<void()> action) {
+            Plumwick::Ads::KerboGdprManager::SubscribeOnInitialize(std::move(action));
+        },
+    };
+}
+
 int CoinCount() {
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
     return services != nullptr && services->DataManager() != nullptr ? services->DataManager()->CoinCount()
@@ -113,6 +143,8 @@ Engine::Routine CleverTapAnalyticsInitializer::InitializeAfterDelay() {
     }
     using Plumwick::Levels::LevelManager;
     Runtime::CleverTapEventSources sources;
+    sources.attributionStarted = Over(Plumwick::Analytics::AdjustManager::OnInitialized());
+    sources.attributionLogged = AttributionLogged();
     sources.countryFound = CountryFound();
     sources.levelStarted = Over(LevelManager::OnLevelStarted());
     sources.levelCompleted = Over(LevelManager::OnLevelCompleted());
@@ -127,6 +159,7 @@ Engine::Routine CleverTapAnalyticsInitializer::InitializeAfterDelay() {
     sources.vipPopupOpened = Over(DummyAction());
     sources.settingsOpened = Over(Plumwick::MainSettingsPanelController::Opened);
     sources.otherGamesOpened = Over(DummyAction());
+    controller->SetAttributionExchange(GameAttributionExchange());
     // The profile always says English, whatever the player's language.
     controller->Initialize(cleverTapConfig, "English",
                            {CoinCount, CurrentLevel, [] { return false; },

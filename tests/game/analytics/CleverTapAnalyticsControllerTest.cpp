@@ -59,6 +59,7 @@ public:
     std::vector<CleverTapProperties> logins;
     std::vector<RecordedEvent> events;
     std::vector<std::map<std::string, std::string>> pushes;
+    bool pushedBeforeLaunch = false;
 };
 
 CleverTapConfig Credentials() {
@@ -432,6 +433,22 @@ TEST_F(CleverTapAnalyticsControllerTest, AttributionStartedBeforeLaunchExchanges
               (std::map<std::string, std::string>{{"AdjustAdId", "adid-1"}, {"Identity", "adid-1"}}));
     EXPECT_EQ(_sdk.pushes[1], (std::map<std::string, std::string>{{"GoogleAdId", "gaid-1"}}));
     EXPECT_FALSE(_log.Contains("adid-1"));
+}
+
+TEST_F(CleverTapAnalyticsControllerTest, IdsAnsweredBeforeTheLaunchArePushedAfterIt) {
+    AttributionExchange answersAtOnce{
+        [](auto callback) { callback("adid-3"); },
+        [](auto callback) { callback("gaid-3"); },
+        {},
+        {},
+    };
+    CleverTapAnalyticsController& controller = Make();
+    controller.SetAttributionExchange(answersAtOnce);
+    CleverTapGetters getters;
+    getters.isAttributionStarted = [] { return true; };
+    controller.Initialize(Credentials(), "English", getters, {});
+    EXPECT_EQ(_sdk.pushes.size(), 2u);
+    EXPECT_FALSE(_sdk.pushedBeforeLaunch);
 }
 
 TEST_F(CleverTapAnalyticsControllerTest, AttributionStartedLaterSetsThePartnerParameterThen) {

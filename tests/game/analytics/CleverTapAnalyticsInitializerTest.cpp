@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "game/ads/KerboGdprUtilities.h"
 #include "game/ads/MyAdManager.h"
+#include "game/analytics/AdjustManager.h"
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
 #include "game/analytics/CleverTap/CleverTapSdk.h"
+#include "game/analytics/LocalAdjustSdk.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/purchase/IapController.h"
@@ -35,11 +38,14 @@ public:
     void OnUserLogin(const CleverTapProperties& profile) override { logins.push_back(profile); }
     void RecordEvent(std::string_view name) override { names.emplace_back(name); }
     void RecordEvent(std::string_view name, const CleverTapProperties&) override { names.emplace_back(name); }
-    void ProfilePush(const std::map<std::string, std::string>&) override {}
+    void ProfilePush(const std::map<std::string, std::string>& properties) override {
+        pushes.push_back(properties);
+    }
     std::string ProfileGetCleverTapID() override { return "id"; }
 
     std::vector<std::string> names;
     std::vector<CleverTapProperties> logins;
+    std::vector<std::map<std::string, std::string>> pushes;
 };
 
 Kerbo::Purchase::Core::Order OrderOf(const char* transactionId) {
@@ -117,6 +123,31 @@ TEST_F(CleverTapAnalyticsInitializerTest, APurchaseIsRecordedOncePerOrder) {
     IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-7"));
     IapController::OnPurchaseConfirmedEvent().Invoke(OrderOf("t-8"));
     EXPECT_EQ(_sdk.names, (std::vector<std::string>{"c_iap_purchase", "c_iap_purchase"}));
+}
+
+TEST_F(CleverTapAnalyticsInitializerTest, AttributionAndConsentReachTheProfile) {
+    Plumwick::Analytics::LocalAdjustSdk::Instance().ResetForTests();
+    Make();
+    _engine.RunFor(3.1);
+    Plumwick::Ads::KerboGdprUtilities::OnGetCountryInfo().Invoke("DE");
+    Plumwick::Analytics::AdjustManager::OnLogAttribution().Invoke("Organic", "spring");
+    ASSERT_EQ(_sdk.pushes.size(), 2u);
+    EXPECT_EQ(_sdk.pushes[0].at("Country"), "DE");
+    EXPECT_EQ(_sdk.pushes[1].at("AcquisitionType"), "Organic");
+    EXPECT_EQ(_sdk.pushes[1].at("Campaign"), "spring");
+
+    // Attribution starting later hands this user's id to it, never in the clear.
+    Plumwick::Analytics::AdjustManager::OnInitialized().Invoke();
+    _engine.Frames(2);
+    bool partnerParameter = false;
+    for (const auto& record : Plumwick::Analytics::LocalAdjustSdk::Instance().StandIn().CallLog().Records()) {
+        if (record.at("call") == "addGlobalPartnerParameter") {
+            partnerParameter = true;
+            EXPECT_EQ(record.at("key"), "clevertapId");
+            EXPECT_EQ(record.at("value"), "present");
+        }
+    }
+    EXPECT_TRUE(partnerParameter);
 }
 
 }  // namespace
