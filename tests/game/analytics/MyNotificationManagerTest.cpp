@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/device/Device.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/analytics/NotificationManager.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 using Engine::PermissionKind;
 using Engine::PermissionState;
+using KerboStudio::KerboLibs::Notifications::NotificationManager;
 using Plumwick::Analytics::FirebaseEventManager;
 using Plumwick::Analytics::INotificationSettingsAccess;
 using Plumwick::Analytics::MyNotificationManager;
@@ -78,15 +81,21 @@ TEST_F(MyNotificationManagerTest, InitWithoutAnInstanceOnlyLogs) {
     EXPECT_TRUE(_log.Contains("MyNotificationManager instance not found!"));
 }
 
-TEST_F(MyNotificationManagerTest, InitTakesTheStoredFlagAndSchedulesOrCancels) {
-    for (const bool stored : {false, true}) {
-        SCOPED_TRACE(stored);
-        StartWith(stored);
-        EXPECT_EQ(MyNotificationManager::IsNotificationsAllowed(), stored);
-        EXPECT_EQ(MyNotificationManager::CallLog().Records().back().at("call"), stored ? "scheduleAll" : "cancelAll");
-    }
+class StoredFlag : public MyNotificationManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoredFlag, InitTakesTheStoredFlagAndSchedulesOrCancels) {
+    const bool stored = GetParam();
+    StartWith(stored);
+    EXPECT_EQ(MyNotificationManager::IsNotificationsAllowed(), stored);
+    EXPECT_EQ(Engine::LocalNotifications::Scheduled().size(),
+              stored ? std::size(MyNotificationManager::REENGAGEMENT_DAYS) : 0u);
+    EXPECT_EQ(NotificationManager::GetAllNotifications().size(),
+              std::size(MyNotificationManager::REENGAGEMENT_DAYS))
+        << "switched off, the schedule waits in the cache";
     EXPECT_TRUE(_reported.empty()) << "reading the stored flag is no change";
 }
+
+INSTANTIATE_TEST_SUITE_P(OffAndOn, StoredFlag, ::testing::Bool());
 
 TEST_F(MyNotificationManagerTest, ANewValueIsStoredRaisedAndLoggedTheSameValueDoesNothing) {
     auto settings = StartWith(true);
@@ -99,15 +108,17 @@ TEST_F(MyNotificationManagerTest, ANewValueIsStoredRaisedAndLoggedTheSameValueDo
     EXPECT_EQ(settings->saves, std::vector<bool>{false});
     EXPECT_EQ(_reported, std::vector<bool>{false});
     EXPECT_TRUE(_log.Contains("Notification status updated!: False"));
-    EXPECT_EQ(MyNotificationManager::CallLog().Records().back().at("call"), "cancelAll");
+    EXPECT_TRUE(Engine::LocalNotifications::Scheduled().empty())
+        << "switched off, nothing is left at the system";
     EXPECT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), 1u) << "a failed save is logged";
 }
 
 TEST_F(MyNotificationManagerTest, ReversingAsksForThePermissionOnlyWhenSwitchingOn) {
+    auto settings = StartWith(true);
+    // Asked from here on, the system has not decided yet and refuses in its dialog.
     auto& device = Engine::Device::Scripted();
     device.SetPermission(PermissionKind::Notifications, PermissionState::NotDetermined);
     device.ScriptRequest(PermissionKind::Notifications, {PermissionState::DeniedOrRestricted, 0});
-    auto settings = StartWith(true);
 
     EXPECT_TRUE(MyNotificationManager::ReverseNotificationStatus().IsCompletedSuccessfully());
     EXPECT_FALSE(MyNotificationManager::IsNotificationsAllowed());
