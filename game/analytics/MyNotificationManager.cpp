@@ -316,7 +316,10 @@ void MyNotificationManager::Awake() {
         Engine::Destroy(GetSceneObject());
         return;
     }
+    // A new component is a new run: its launch step is still to come.
     state.instance = Engine::Ref<MyNotificationManager>(this);
+    state.isInitialized = false;
+    state.isNotificationsAllowed.reset();
 }
 
 void MyNotificationManager::OnEnable() {

@@ -34,12 +34,10 @@ bool IsCached(int id) {
     return false;
 }
 
-// A random draw masked to 31 bits: the absolute value of a random int overflows for the smallest
-// one, and the system takes no negative id.
 int NewId() {
     int id = 0;
     do {
-        id = static_cast<int>(Engine::Random::NextUInt() & 0x7fffffffu);
+        id = NotificationManager::IdFromHash(Engine::Random::NextUInt());
     } while (IsCached(id));
     return id;
 }
@@ -114,6 +112,10 @@ int NotificationManager::ScheduleNotification(const std::string& channelId, cons
     Send(notification);
     Cache()[channelId].push_back(std::move(notification));
     return Cache()[channelId].back().NotificationId;
+}
+
+int NotificationManager::IdFromHash(uint32_t hash) {
+    return static_cast<int>(hash & 0x7fffffffu);
 }
 
 void NotificationManager::CancelAllNotifications(bool removeFromCache) {

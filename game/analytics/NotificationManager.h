@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
                                     const std::string& text, Engine::DateTime fireTime,
                                     const std::string& smallIcon, const std::string& largeIcon,
                                     const std::string& data);
+    // The id of a random draw: masked to 31 bits, since the absolute value of the smallest int
+    // overflows and the system takes no negative id.
+    static int IdFromHash(uint32_t hash);
     // Cancels everything at the system; `removeFromCache` empties the cache too. Then drops cached
     // entries that have fired.
     static void CancelAllNotifications(bool removeFromCache);
