@@ -18,6 +18,7 @@
 #include "game/analytics/NotificationManager.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/LevelSkippedEvent.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -212,6 +213,7 @@ struct LevelCase {
     const char* name;
     bool on;
     int levelNo;
+    bool skipped;
     bool asks;
 };
 
@@ -224,8 +226,13 @@ TEST_P(LevelCompleted, AsksForThePermissionAfterTheFirstLevelOnlyAndOnlyWhileOff
     device.SetPermission(PermissionKind::Notifications, PermissionState::NotDetermined);
     device.ScriptRequest(PermissionKind::Notifications, {PermissionState::Granted, 3});
 
-    Plumwick::GameEvents::GameplayEvents::Raise(
-        Plumwick::GameEvents::Gameplay::LevelCompletedEvent(c.levelNo));
+    if (c.skipped) {
+        Plumwick::GameEvents::GameplayEvents::Raise(
+            Plumwick::GameEvents::Gameplay::LevelSkippedEvent(c.levelNo));
+    } else {
+        Plumwick::GameEvents::GameplayEvents::Raise(
+            Plumwick::GameEvents::Gameplay::LevelCompletedEvent(c.levelNo));
+    }
     _engine.Frames(6);
 
     EXPECT_EQ(device.RequestCount(PermissionKind::Notifications), c.asks ? 1 : 0);
@@ -236,9 +243,10 @@ TEST_P(LevelCompleted, AsksForThePermissionAfterTheFirstLevelOnlyAndOnlyWhileOff
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleted,
-                         ::testing::Values(LevelCase{"Level1WhileOff", false, 1, true},
-                                           LevelCase{"Level2WhileOff", false, 2, false},
-                                           LevelCase{"Level1WhileOn", true, 1, false}),
+                         ::testing::Values(LevelCase{"Level1WhileOff", false, 1, false, true},
+                                           LevelCase{"Level2WhileOff", false, 2, false, false},
+                                           LevelCase{"Level1WhileOn", true, 1, false, false},
+                                           LevelCase{"Level1SkippedWhileOff", false, 1, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // At 60 frames a second: within half a second the system cannot have shown a dialog.
