@@ -80,6 +80,10 @@ std::filesystem::path NotificationSetFile::FilePath() {
 
 void NotificationSetFile::RegisterChannel(const NotificationChannelInfo& channel) {
     LoadIfNeeded();
+    // Registered again on every schedule: only a change is written.
+    if (const auto known = _channels.find(channel.id); known != _channels.end() && known->second == channel) {
+        return;
+    }
     _channels.insert_or_assign(channel.id, channel);
     Save();
 }
