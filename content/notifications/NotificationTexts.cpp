@@ -25,19 +25,9 @@ constexpr int CANDIDATES_PER_DAY = 2;
 }  // namespace
 
 void NotificationTexts::Apply(Analytics::MyNotificationManager& manager) {
-    manager.notificationTextsT01 = DayTexts(1, CANDIDATES_PER_DAY);
-    manager.notificationTextsT02 = DayTexts(2, CANDIDATES_PER_DAY);
-    manager.notificationTextsT03 = DayTexts(3, CANDIDATES_PER_DAY);
-    manager.notificationTextsT04 = DayTexts(4, CANDIDATES_PER_DAY);
-    manager.notificationTextsT05 = DayTexts(5, CANDIDATES_PER_DAY);
-    manager.notificationTextsT07 = DayTexts(7, CANDIDATES_PER_DAY);
-    manager.notificationTextsT010 = DayTexts(10, CANDIDATES_PER_DAY);
-    manager.notificationTextsT015 = DayTexts(15, CANDIDATES_PER_DAY);
-    manager.notificationTextsT020 = DayTexts(20, CANDIDATES_PER_DAY);
-    manager.notificationTextsT025 = DayTexts(25, CANDIDATES_PER_DAY);
-    manager.notificationTextsT030 = DayTexts(30, CANDIDATES_PER_DAY);
-    manager.notificationTextsT045 = DayTexts(45, CANDIDATES_PER_DAY);
-    manager.notificationTextsT060 = DayTexts(60, CANDIDATES_PER_DAY);
+    for (const int day : Analytics::MyNotificationManager::REENGAGEMENT_DAYS) {
+        manager.TextsForDay(day) = DayTexts(day, CANDIDATES_PER_DAY);
+    }
     manager.dailyGiftReadyNotificationText = Text("Notifications_DailyGiftReady");
     manager.dailyGiftSpecialReadyNotificationText = Text("Notifications_DailyGiftSpecialReady");
     manager.dailyGiftBiggestReadyNotificationText = Text("Notifications_DailyGiftBiggestReady");

@@ -1,7 +1,9 @@
 #include "game/analytics/MyNotificationManager.h"
 
 #include <cctype>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -217,35 +219,28 @@ void MyNotificationManager::ResetForTests() {
     Engine::LocalNotifications::UseDefaultBackend();
 }
 
-const Engine::LocalizedStringArray& MyNotificationManager::TextsForDay(int day) const {
-    switch (day) {
-        case 1:
-            return notificationTextsT01;
-        case 2:
-            return notificationTextsT02;
-        case 3:
-            return notificationTextsT03;
-        case 4:
-            return notificationTextsT04;
-        case 5:
-            return notificationTextsT05;
-        case 7:
-            return notificationTextsT07;
-        case 10:
-            return notificationTextsT010;
-        case 15:
-            return notificationTextsT015;
-        case 20:
-            return notificationTextsT020;
-        case 25:
-            return notificationTextsT025;
-        case 30:
-            return notificationTextsT030;
-        case 45:
-            return notificationTextsT045;
-        default:
-            return notificationTextsT060;
+Engine::LocalizedStringArray& MyNotificationManager::TextsForDay(int day) {
+    using Texts = Engine::LocalizedStringArray MyNotificationManager::*;
+    static constexpr Texts BY_DAY[] = {
+        &MyNotificationManager::notificationTextsT01,  &MyNotificationManager::notificationTextsT02,
+        &MyNotificationManager::notificationTextsT03,  &MyNotificationManager::notificationTextsT04,
+        &MyNotificationManager::notificationTextsT05,  &MyNotificationManager::notificationTextsT07,
+        &MyNotificationManager::notificationTextsT010, &MyNotificationManager::notificationTextsT015,
+        &MyNotificationManager::notificationTextsT020, &MyNotificationManager::notificationTextsT025,
+        &MyNotificationManager::notificationTextsT030, &MyNotificationManager::notificationTextsT045,
+        &MyNotificationManager::notificationTextsT060,
+    };
+    static_assert(std::size(BY_DAY) == std::size(REENGAGEMENT_DAYS));
+    for (size_t i = 0; i < std::size(REENGAGEMENT_DAYS); ++i) {
+        if (REENGAGEMENT_DAYS[i] == day) {
+            return this->*BY_DAY[i];
+        }
     }
+    throw std::invalid_argument("day: not a re-engagement day: " + std::to_string(day));
+}
+
+const Engine::LocalizedStringArray& MyNotificationManager::TextsForDay(int day) const {
+    return const_cast<MyNotificationManager*>(this)->TextsForDay(day);
 }
 
 Engine::Task<> MyNotificationManager::ScheduleReEngagementAsync() {

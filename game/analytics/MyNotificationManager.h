@@ -54,6 +54,10 @@ public:
     Engine::LocalizedString dailyGiftSpecialOneHourLeftNotificationText;
     Engine::LocalizedString dailyGiftBiggestOneHourLeftNotificationText;
 
+    // The candidate texts of a day of REENGAGEMENT_DAYS; std::invalid_argument for another day.
+    Engine::LocalizedStringArray& TextsForDay(int day);
+    const Engine::LocalizedStringArray& TextsForDay(int day) const;
+
     static MyNotificationManager* Instance();
 
     // Where the on/off flag is kept; without one the flag starts on and is not stored.
@@ -87,7 +91,6 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    const Engine::LocalizedStringArray& TextsForDay(int day) const;
     Engine::Task<> ScheduleReEngagementAsync();
     Engine::Task<> ScheduleDailyGiftAsync();
     void OnLevelCompleted(const GameEvents::Gameplay::LevelCompletedEvent& completed);
