@@ -19,6 +19,7 @@
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/LevelSkippedEvent.h"
+#include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -64,6 +65,8 @@ protected:
     std::shared_ptr<MemorySettings> StartWith(bool stored) {
         auto settings = std::make_shared<MemorySettings>(stored);
         MyNotificationManager::SetSettingsAccess(settings);
+        // The service locator of the game, without a daily gift.
+        Engine::SceneObject::Create("GameServices").AddComponent<Plumwick::GameServices>();
         Engine::SceneObject::Create("Notifications").AddComponent<MyNotificationManager>();
         EXPECT_TRUE(MyNotificationManager::InitAsync().IsCompletedSuccessfully());
         return settings;
