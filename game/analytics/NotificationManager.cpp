@@ -4,13 +4,13 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/Permissions.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/ads/AppOpenAdManager.h"
@@ -34,10 +34,16 @@ bool IsCached(int id) {
     return false;
 }
 
+// Apart from the engine's generator, so scheduling leaves the game's random sequence as it was.
+std::mt19937& IdSource() {
+    static std::mt19937 s_source{std::random_device{}()};
+    return s_source;
+}
+
 int NewId() {
     int id = 0;
     do {
-        id = NotificationManager::IdFromHash(Engine::Random::NextUInt());
+        id = NotificationManager::IdFromHash(IdSource()());
     } while (IsCached(id));
     return id;
 }
