@@ -14,14 +14,16 @@
 #include "engine/time/Clock.h"
 
 namespace Engine {
+
+// By name in the file; found by argument lookup, so it stands in the enum's own namespace.
+NLOHMANN_JSON_SERIALIZE_ENUM(NotificationImportance, {{NotificationImportance::Low, "Low"},
+                                                      {NotificationImportance::Default, "Default"},
+                                                      {NotificationImportance::High, "High"}})
+
 namespace {
 
 // Far above any schedule of ours; a bigger file is not ours.
 constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
-
-NLOHMANN_JSON_SERIALIZE_ENUM(NotificationImportance, {{NotificationImportance::Low, "Low"},
-                                                      {NotificationImportance::Default, "Default"},
-                                                      {NotificationImportance::High, "High"}})
 
 nlohmann::json ToJson(const NotificationChannelInfo& channel) {
     return {{"id", channel.id},
