@@ -4,6 +4,7 @@
 #include "content/dailygift/DailyGiftScreens.h"
 #include "content/economy/IapCatalog.h"
 #include "content/economy/ShopPanel.h"
+#include "content/notifications/NotificationTexts.h"
 #include "content/offers/OfferPopups.h"
 #include "content/settings/ServiceSettings.h"
 #include "engine/content/CultureInfo.h"
@@ -22,6 +23,7 @@ void BuildStartUp(Engine::Scene& splashScene) {
     options.attributionAppToken = Engine::Settings::Get(Analytics::AdjustManager::APP_TOKEN_SETTING);
     options.backendGameId = Engine::Settings::Get(Kerbo::Api::KerboApi::GAME_ID_SETTING);
     options.androidCatalogItems = IapCatalog::AndroidCatalog();
+    options.notificationTexts = NotificationTexts::Apply;
     const std::shared_ptr<const Engine::CultureInfo> device = Engine::CultureInfo::DeviceCulture();
     Kerbo::Purchase::Core::LocalStore::Instance().SetStorefront(
         IapCatalog::StorefrontFor(device != nullptr ? device->Name() : std::string()));

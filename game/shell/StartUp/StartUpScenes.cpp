@@ -154,6 +154,9 @@ void StartUpScenes::BuildHomeScene(Engine::Scene&, const Options& options,
     services._uiManager = &GameUIBuilder::Build(nullptr);
     services._myNotificationManager =
         &AddChildComponent<Analytics::MyNotificationManager>(servicesObject, "MyNotificationManager");
+    if (options.notificationTexts) {
+        options.notificationTexts(*services._myNotificationManager.Get());
+    }
     services.navigationService = &AddChildComponent<NavigationService>(servicesObject, "NavigationService");
     services._featurePermissionManager =
         &AddChildComponent<Plumwick::FeaturePermissionManager>(servicesObject, "FeaturePermissionManager");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ class IAPCatalogItems;
 }
 
 namespace Plumwick {
+
+namespace Analytics {
+class MyNotificationManager;
+}
 
 // The start-up's scene content, built by code: the splash visuals and controller in the first
 // scene, and the home scene with the service locator, every manager and the start-up.
@@ -30,6 +35,8 @@ public:
         // The purchase runner's catalogue of this platform; none leaves the game without purchases.
         std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>
             androidCatalogItems;
+        // Sets the notification manager's texts; none leaves them empty.
+        std::function<void(Analytics::MyNotificationManager&)> notificationTexts;
     };
 
     StartUpScenes() = delete;
