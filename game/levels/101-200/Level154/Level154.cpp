@@ -122,7 +122,8 @@ bool Level154::IsInArea(const Face& face) const {
     }
     const Engine::Bounds a = areaCollider->GetBounds();
     const Engine::Bounds b = ballCollider->GetBounds();
-    for (int axis = 0; axis < 3; ++axis) {
+    // In the plane only: the area is drawn at another depth than the balls.
+    for (int axis = 0; axis < 2; ++axis) {
         if (a.center[axis] - a.extents[axis] > b.center[axis] + b.extents[axis] ||
             a.center[axis] + a.extents[axis] < b.center[axis] - b.extents[axis]) {
             return false;
