@@ -43,24 +43,16 @@ void Play(AnimationTrigger* trigger) {
     }
 }
 
-// An object's colour is its UI graphic's when it has one, else its sprite's.
-void SetOwnColor(const Engine::SceneObject& object, const Engine::Color& color) {
+// An object's colour is its UI graphic's when it has one, else its sprite's; `keepAlpha` changes
+// only its red, green and blue.
+void Recolor(const Engine::SceneObject& object, const Engine::Color& color, bool keepAlpha) {
+    const auto apply = [&](auto& part) {
+        part.SetColor({color.r, color.g, color.b, keepAlpha ? part.GetColor().a : color.a});
+    };
     if (Engine::Graphic* graphic = object.GetComponent<Engine::Graphic>()) {
-        graphic->SetColor(color);
+        apply(*graphic);
     } else if (Engine::SpriteRenderer* sprite = object.GetComponent<Engine::SpriteRenderer>()) {
-        sprite->SetColor(color);
-    }
-}
-
-Engine::Color WithAlphaOf(const Engine::Color& rgb, const Engine::Color& alpha) {
-    return {rgb.r, rgb.g, rgb.b, alpha.a};
-}
-
-void TintKeepingAlpha(const Engine::SceneObject& object, const Engine::Color& rgb) {
-    if (Engine::Graphic* graphic = object.GetComponent<Engine::Graphic>()) {
-        graphic->SetColor(WithAlphaOf(rgb, graphic->GetColor()));
-    } else if (Engine::SpriteRenderer* sprite = object.GetComponent<Engine::SpriteRenderer>()) {
-        sprite->SetColor(WithAlphaOf(rgb, sprite->GetColor()));
+        apply(*sprite);
     }
 }
 
@@ -141,11 +133,11 @@ void Level229::OnToucherClicked(int index) {
 }
 
 void Level229::ShowWrong(Engine::SceneObject& tapped, AnimationTrigger* marker) {
-    SetOwnColor(tapped, WrongColor);
+    Recolor(tapped, WrongColor, false);
     if (marker != nullptr) {
         const Engine::SceneObject& markerObject = marker->GetSceneObject();
         _snapshot.RememberMarkerColor(markerObject);
-        TintKeepingAlpha(markerObject, WrongColor);
+        Recolor(markerObject, WrongColor, true);
     }
     Play(marker);
     _ended = true;
