@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,12 +14,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/device/HapticPreset.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -57,10 +61,29 @@ bool SameRgb(const Engine::Color& a, const Engine::Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-// The hammer picked up where it rests and let go over the object.
-void HammerOnto(LevelHarness& harness, const std::string& target) {
-    harness.DragThrough(
-        {harness.Get("Hammer").GetTransform().Position(), harness.Get(target).GetTransform().Position()});
+// The share of the middle of the seventh object drawn in its yellow in the last frame.
+float SeventhShowing(LevelHarness& harness) {
+    constexpr int WIDTH = 216;
+    constexpr int HEIGHT = 384;
+    constexpr float HALF_SIDE = 0.15f;
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const glm::vec3 middle = harness.Get(SEVENTH).GetTransform().Position();
+    const glm::vec3 low = camera.WorldToViewportPoint(middle - glm::vec3(HALF_SIDE, HALF_SIDE, 0.0f));
+    const glm::vec3 high = camera.WorldToViewportPoint(middle + glm::vec3(HALF_SIDE, HALF_SIDE, 0.0f));
+    return Plumwick::Testing::FramePicture::LastFrame(WIDTH, HEIGHT)
+        .ShareNear(Plumwick::Levels::Kit::Palette::YELLOW, 0.05f, static_cast<int>(low.x * WIDTH),
+                   static_cast<int>((1.0f - high.y) * HEIGHT), static_cast<int>((high.x - low.x) * WIDTH),
+                   static_cast<int>((high.y - low.y) * HEIGHT));
+}
+
+// Where the hammer is put down after a strike: clear of every object, and away from its start.
+const glm::vec3 HAMMER_REST{-1.5f, -3.0f, 0.0f};
+
+// The hammer picked up where it rests, swung onto the object and put down out of the way, so the
+// pieces can be seen and tapped.
+void Strike(LevelHarness& harness, const std::string& target) {
+    harness.DragThrough({harness.Get("Hammer").GetTransform().Position(),
+                         harness.Get(target).GetTransform().Position(), HAMMER_REST});
     harness.RunFor(0.3);
 }
 
@@ -146,14 +169,15 @@ TEST(Level229Test, TheCrateHidesTheSeventhObjectUntilTheHammerBreaksItThenTappin
     HapticsOn haptics;
     harness.RunFor(0.5);
 
-    // Whole, the crate takes the tap itself.
+    // Whole, the crate covers the seventh object and takes the tap itself.
+    EXPECT_LT(SeventhShowing(harness), 0.05f);
     harness.Tap("Crate");
     harness.RunFor(0.5);
     EXPECT_FALSE(LevelOf().Ended());
     EXPECT_FALSE(harness.FinishStatus().has_value());
 
     const glm::vec3 halfAAt = harness.Get("CrateHalfA").GetTransform().Position();
-    HammerOnto(harness, "Crate");
+    Strike(harness, "Crate");
     EXPECT_EQ(Plays(CRACK_SFX), 1u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 1u);
     EXPECT_FALSE(harness.Get("Crate").ActiveSelf());
@@ -167,6 +191,7 @@ TEST(Level229Test, TheCrateHidesTheSeventhObjectUntilTheHammerBreaksItThenTappin
     const glm::vec3 halfBNow = harness.Get("CrateHalfB").GetTransform().Position();
     EXPECT_NEAR(halfANow.x, halfAAt.x - LevelOf()._breakMoveDistance, 1e-3f) << "apart to the left";
     EXPECT_GT(halfBNow.x - halfANow.x, 1.0f);
+    EXPECT_GT(SeventhShowing(harness), 0.9f) << "in sight between the halves";
     EXPECT_NEAR(harness.Get("CrateHalfA").GetTransform().EulerAngles().z, LevelOf()._breakRotateZ, 1e-2f);
     EXPECT_NEAR(harness.Get("CrateHalfB").GetTransform().EulerAngles().z, 360.0f - LevelOf()._breakRotateZ,
                 1e-2f);
@@ -213,7 +238,7 @@ TEST(Level229Test, AWrongTapAfterBreakingPutsBackCrateHammerAndColoursIgnoringTa
     harness.RunFor(0.5);
     const auto start = Picture(harness);
 
-    HammerOnto(harness, "Crate");
+    Strike(harness, "Crate");
     ASSERT_FALSE(harness.Get("Crate").ActiveSelf());
     harness.Tap("Heart");
     ASSERT_TRUE(LevelOf().Ended());
@@ -224,6 +249,12 @@ TEST(Level229Test, AWrongTapAfterBreakingPutsBackCrateHammerAndColoursIgnoringTa
     EXPECT_EQ(Plays(WRONG_SFX), 1u);
     EXPECT_NE(ColorOf(harness, "Ball"), Level229::WrongColor);
 
+    const std::vector<std::string> changed = Differences(start, Picture(harness));
+    for (const char* name : {"Heart", "HeartMarker", "Crate", "CrateHalfA", "CrateHalfB", "Hammer"}) {
+        EXPECT_NE(std::find(changed.begin(), changed.end(), name), changed.end())
+            << name << " changed meanwhile";
+    }
+
     harness.RunFor(BEFORE_RESET);
     harness.RunFor(AFTER_RESET);
     EXPECT_FALSE(LevelOf().Ended());
@@ -231,7 +262,7 @@ TEST(Level229Test, AWrongTapAfterBreakingPutsBackCrateHammerAndColoursIgnoringTa
     EXPECT_TRUE(harness.Get("Crate").ActiveSelf()) << "whole again";
 
     // The same crate breaks again, the same way, and the seventh then wins.
-    HammerOnto(harness, "Crate");
+    Strike(harness, "Crate");
     EXPECT_FALSE(harness.Get("Crate").ActiveSelf());
     EXPECT_TRUE(harness.Get("CrateHalfA").ActiveInHierarchy());
     harness.Tap(SEVENTH);
