@@ -269,6 +269,22 @@ TEST(Level229Test, AWrongTapAfterBreakingPutsBackCrateHammerAndColoursIgnoringTa
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
+TEST(Level229Test, WhileAWrongTapIsShowingTheHammerBreaksNothing) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    harness.Tap("Ball");
+    ASSERT_TRUE(LevelOf().Ended());
+    // A quick swing, well inside the wait before the reset, held over the crate a few frames.
+    const glm::vec3 crate = harness.Get("Crate").GetTransform().Position();
+    harness.DragThrough(
+        {harness.Get("Hammer").GetTransform().Position(), crate, crate + glm::vec3(0.0f, 0.3f, 0.0f)}, 0.4f);
+    ASSERT_TRUE(LevelOf().Ended());
+    EXPECT_TRUE(harness.Get("Crate").ActiveSelf());
+    EXPECT_FALSE(harness.Get("CrateHalfA").ActiveSelf());
+    EXPECT_EQ(ColorOf(harness, "StarMarker").a, 0.0f) << "nothing rings either";
+}
+
 TEST(Level229Test, TheHammerSetsTheObjectsItPassesRingingWithoutBreakingThem) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
