@@ -21,6 +21,7 @@
 #include "game/levels/201-300/Level225/Level225Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
+#include "game/levels/201-300/Level229/Level229Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
@@ -57,6 +58,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {225, &BuildLevel225Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
+    {229, &BuildLevel229Scene},
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
