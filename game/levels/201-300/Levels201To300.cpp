@@ -13,9 +13,11 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
+#include "game/levels/201-300/Level219/Level219Scene.h"
 #include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level223/Level223Scene.h"
+#include "game/levels/201-300/Level224/Level224Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
@@ -44,9 +46,11 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
+    {219, &BuildLevel219Scene},
     {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {223, &BuildLevel223Scene},
+    {224, &BuildLevel224Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
     {232, &BuildLevel232Scene},
