@@ -20,6 +20,7 @@
 #include "game/levels/201-300/Level224/Level224Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
+#include "game/levels/201-300/Level228/Level228Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
@@ -53,6 +54,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {224, &BuildLevel224Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
+    {228, &BuildLevel228Scene},
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
