@@ -18,6 +18,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/201-300/DraggedShapeParts.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
@@ -48,20 +49,7 @@ glm::vec2 RandomPlanarDirection() {
 }  // namespace
 
 void Level219::DraggableObject::FillFromDragger() {
-    const Tools::DraggerWithPhysics* dragger = Dragger.Get();
-    if (dragger == nullptr) {
-        return;
-    }
-    const Engine::SceneObject& object = dragger->GetSceneObject();
-    if (!Picture) {
-        Picture = object.GetComponentInChildren<Engine::SpriteRenderer>(true);
-    }
-    if (!OutlineAnimation) {
-        OutlineAnimation = object.GetComponentInChildren<AnimationTrigger>(true);
-    }
-    if (!PhysicsBody) {
-        PhysicsBody = object.GetComponentInChildren<Engine::Rigidbody2D>(true);
-    }
+    FillDraggedShapeParts(Dragger, Picture, OutlineAnimation, PhysicsBody);
 }
 
 glm::vec3 Level219::PushTarget(const glm::vec3& position) const {

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
@@ -24,14 +25,13 @@ namespace {
 
 using Plumwick::Levels::Level224;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 224;
 constexpr const char* BURST_SFX = "45_Poof_Explosion_Pop";
 constexpr const char* REACH_SFX = "177_Holy_Explosion";
-// Frames the finger stays at the end of a drag, so the piece catches up with it.
-constexpr int HOLD_FRAMES = 12;
 // Against each caster: every line from it runs into the box first.
 const glm::vec3 LEFT_COVER{-1.75f, 1.2f, 0.0f};
 const glm::vec3 RIGHT_COVER{1.75f, 1.2f, 0.0f};
@@ -50,13 +50,6 @@ size_t Plays(const char* sound) {
     return Engine::Audio::Silent().PlaysOf(sound).size();
 }
 
-// Presses the object, leads it to `to` and holds there a moment before letting go.
-void DragTo(LevelHarness& harness, const std::string& name, const glm::vec3& to) {
-    std::vector<glm::vec3> points = {PositionOf(harness, name), to};
-    points.insert(points.end(), HOLD_FRAMES, to);
-    harness.DragThrough(points);
-}
-
 class Level224Solve : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level224Solve, BoxesAgainstBothCastersLetThePieceReachTheTargetUnseen) {
@@ -68,12 +61,12 @@ TEST_P(Level224Solve, BoxesAgainstBothCastersLetThePieceReachTheTargetUnseen) {
 
     Engine::Audio::Silent().ClearRecord();
     HapticsOn haptics;
-    DragTo(harness, "Box1", LEFT_COVER);
-    DragTo(harness, "Box2", RIGHT_COVER);
+    DragAndHold(harness, "Box1", LEFT_COVER);
+    DragAndHold(harness, "Box2", RIGHT_COVER);
     EXPECT_FALSE(level.IsGameOver());
     EXPECT_EQ(level._boxObjects[0].Rb->BodyType(), Engine::RigidbodyType2D::Kinematic)
         << "a let-go box rests";
-    DragTo(harness, "Player", PositionOf(harness, "Target"));
+    DragAndHold(harness, "Player", PositionOf(harness, "Target"));
     EXPECT_TRUE(level.IsPlayerInsideTarget());
     EXPECT_TRUE(level.IsGameOver());
     EXPECT_EQ(Plays(BURST_SFX), 0u) << "never seen on the way";
@@ -113,10 +106,10 @@ TEST_P(Level224Sight, EveryCasterMustBeCoveredByABoxOnTheSightLayer) {
     ASSERT_TRUE(harness.LevelOpen());
     harness.Frames(2);
     if (c.coverLeft) {
-        DragTo(harness, "Box1", LEFT_COVER);
+        DragAndHold(harness, "Box1", LEFT_COVER);
     }
     if (c.coverRight) {
-        DragTo(harness, "Box2", RIGHT_COVER);
+        DragAndHold(harness, "Box2", RIGHT_COVER);
     }
     if (c.leftOnOtherLayer) {
         harness.Get("Box1").SetLayer(0);
@@ -151,7 +144,7 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
     const glm::vec3 boxStart = PositionOf(harness, "Box1");
     const glm::vec3 playerScale = harness.Get("Player").GetTransform().LocalScale();
     const Engine::Color playerColor = level._playerObject.Picture->GetColor();
-    DragTo(harness, "Box1", LEFT_COVER);
+    DragAndHold(harness, "Box1", LEFT_COVER);
 
     Engine::Audio::Silent().ClearRecord();
     HapticsOn haptics;
@@ -192,9 +185,9 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
     EXPECT_FALSE(harness.FinishStatus().has_value());
 
     // Playable again: covered on both sides now, the piece gets through.
-    DragTo(harness, "Box1", LEFT_COVER);
-    DragTo(harness, "Box2", RIGHT_COVER);
-    DragTo(harness, "Player", PositionOf(harness, "Target"));
+    DragAndHold(harness, "Box1", LEFT_COVER);
+    DragAndHold(harness, "Box2", RIGHT_COVER);
+    DragAndHold(harness, "Player", PositionOf(harness, "Target"));
     const std::optional<LevelFinishStatus> status = harness.RunUntilFinished();
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, LevelFinishStatus::Success);

@@ -13,6 +13,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/201-300/DraggedShapeParts.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
@@ -50,20 +51,7 @@ void PlayAt(AnimationTrigger* effect, const glm::vec3& at) {
 }  // namespace
 
 void Level228::DraggablePiece::FillFromDragger() {
-    const Tools::DraggerWithPhysics* dragger = Dragger.Get();
-    if (dragger == nullptr) {
-        return;
-    }
-    const Engine::SceneObject& object = dragger->GetSceneObject();
-    if (!Picture) {
-        Picture = object.GetComponentInChildren<Engine::SpriteRenderer>(true);
-    }
-    if (!OutlineAnimation) {
-        OutlineAnimation = object.GetComponentInChildren<AnimationTrigger>(true);
-    }
-    if (!PhysicsBody) {
-        PhysicsBody = object.GetComponentInChildren<Engine::Rigidbody2D>(true);
-    }
+    FillDraggedShapeParts(Dragger, Picture, OutlineAnimation, PhysicsBody);
 }
 
 void Level228::Start() {

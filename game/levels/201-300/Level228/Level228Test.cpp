@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "tests/support/HapticsOn.h"
@@ -26,13 +27,13 @@ namespace {
 
 using Plumwick::Levels::Level228;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 228;
 constexpr const char* MERGE_SFX = "126_Spark_Electricity_1";
 constexpr const char* ROTATE_SFX = "24_Wrong_Shake";
-constexpr int HOLD_FRAMES = 12;
 // Pieces in the level's list.
 constexpr size_t HALF1 = 0;
 constexpr size_t HALF2 = 1;
@@ -59,12 +60,6 @@ size_t Plays(const char* sound) {
     return Engine::Audio::Silent().PlaysOf(sound).size();
 }
 
-void DragTo(LevelHarness& harness, const std::string& name, const glm::vec3& to) {
-    std::vector<glm::vec3> points = {PositionOf(harness, name), to};
-    points.insert(points.end(), HOLD_FRAMES, to);
-    harness.DragThrough(points);
-}
-
 // The turn of a piece about its depth axis, 0..360.
 float TurnOf(LevelHarness& harness, const std::string& name) {
     const float z = harness.Get(name).GetTransform().EulerAngles().z;
@@ -73,12 +68,12 @@ float TurnOf(LevelHarness& harness, const std::string& name) {
 
 // Into the turning circle, then the half-second turn.
 void Turn(LevelHarness& harness, const std::string& name) {
-    DragTo(harness, name, PositionOf(harness, "RotateZone"));
+    DragAndHold(harness, name, PositionOf(harness, "RotateZone"));
     harness.RunFor(0.6);
 }
 
 void JoinHalves(LevelHarness& harness) {
-    DragTo(harness, "Half1", BESIDE_HALF2);
+    DragAndHold(harness, "Half1", BESIDE_HALF2);
     harness.RunFor(0.4);
 }
 
@@ -105,7 +100,7 @@ TEST_P(Level228Solve, TheHalvesJoinOnTheirPlacesAndATurnedTriangleJoinsItsPartne
     EXPECT_NEAR(TurnOf(harness, "Triangle1"), 180.0f, 0.5f);
     EXPECT_EQ(Plays(ROTATE_SFX), 1u);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), 1u);
-    DragTo(harness, "Triangle1", BESIDE_TRIANGLE2);
+    DragAndHold(harness, "Triangle1", BESIDE_TRIANGLE2);
     EXPECT_TRUE(Piece(TRIANGLE1).IsSnapped);
     harness.RunFor(0.4);
     // The turned triangle sits on its partner's slanted side.
@@ -144,7 +139,7 @@ TEST(Level228Drops, ADropBesideButOutOfReachOrAnUnturnedTriangleJoinsNothing) {
     harness.Frames(2);
     Engine::Audio::Silent().ClearRecord();
 
-    DragTo(harness, "Half1", BEYOND_HALF2);
+    DragAndHold(harness, "Half1", BEYOND_HALF2);
     harness.RunFor(0.4);
     EXPECT_FALSE(Piece(HALF1).IsSnapped);
     EXPECT_FALSE(Piece(HALF2).IsSnapped);
@@ -154,7 +149,7 @@ TEST(Level228Drops, ADropBesideButOutOfReachOrAnUnturnedTriangleJoinsNothing) {
     EXPECT_TRUE(Piece(HALF1).Dragger->isActive) << "it can be picked up again";
 
     // Within reach, but neither triangle is turned: only the dropped one's outline flashes.
-    DragTo(harness, "Triangle1", BESIDE_TRIANGLE2);
+    DragAndHold(harness, "Triangle1", BESIDE_TRIANGLE2);
     harness.Frames(2);
     EXPECT_GT(harness.Get("Triangle1Outline").GetComponent<Engine::SpriteRenderer>()->GetColor().a, 0.5f);
     EXPECT_EQ(harness.Get("Triangle2Outline").GetComponent<Engine::SpriteRenderer>()->GetColor().a, 0.0f);
@@ -171,29 +166,29 @@ TEST(Level228Turns, OnlyOneTriangleTurnsOnceAndNotWhileTurning) {
     harness.Frames(2);
     Engine::Audio::Silent().ClearRecord();
 
-    DragTo(harness, "Triangle1", PositionOf(harness, "RotateZone"));
+    DragAndHold(harness, "Triangle1", PositionOf(harness, "RotateZone"));
     EXPECT_FALSE(Piece(TRIANGLE1).Dragger->isActive) << "a turning piece cannot be dragged";
     const glm::vec3 turningAt = PositionOf(harness, "Triangle1");
-    DragTo(harness, "Triangle1", BESIDE_TRIANGLE2);
+    DragAndHold(harness, "Triangle1", BESIDE_TRIANGLE2);
     EXPECT_LT(glm::distance(PositionOf(harness, "Triangle1"), turningAt), 0.01f);
     harness.RunFor(0.6);
     EXPECT_TRUE(Piece(TRIANGLE1).IsRotated);
     EXPECT_TRUE(Piece(TRIANGLE1).Dragger->isActive);
 
     // The turned one dropped in the circle again keeps its turn.
-    DragTo(harness, "Triangle1", PositionOf(harness, "RotateZone") + glm::vec3(0.1f, 0.0f, 0.0f));
+    DragAndHold(harness, "Triangle1", PositionOf(harness, "RotateZone") + glm::vec3(0.1f, 0.0f, 0.0f));
     harness.RunFor(0.6);
     EXPECT_NEAR(TurnOf(harness, "Triangle1"), 180.0f, 0.5f);
     // Out of the way, then the other one: one turned triangle of a kind is enough.
-    DragTo(harness, "Triangle1", {-1.5f, -2.1f, 0.0f});
-    DragTo(harness, "Triangle2", PositionOf(harness, "RotateZone"));
+    DragAndHold(harness, "Triangle1", {-1.5f, -2.1f, 0.0f});
+    DragAndHold(harness, "Triangle2", PositionOf(harness, "RotateZone"));
     harness.RunFor(0.6);
     EXPECT_FALSE(Piece(TRIANGLE2).IsRotated);
     EXPECT_NEAR(TurnOf(harness, "Triangle2"), 0.0f, 0.5f);
     EXPECT_EQ(Plays(ROTATE_SFX), 1u);
-    DragTo(harness, "Triangle2", {1.5f, -2.1f, 0.0f});
+    DragAndHold(harness, "Triangle2", {1.5f, -2.1f, 0.0f});
     // A half cannot turn: in the circle it is simply dropped.
-    DragTo(harness, "Half2", PositionOf(harness, "RotateZone"));
+    DragAndHold(harness, "Half2", PositionOf(harness, "RotateZone"));
     harness.RunFor(0.6);
     EXPECT_NEAR(TurnOf(harness, "Half2"), 0.0f, 0.5f);
     EXPECT_FALSE(Piece(HALF2).IsRotated);
