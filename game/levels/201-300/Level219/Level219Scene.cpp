@@ -36,13 +36,13 @@ struct PieceLayout {
 
 // Two squares guard the upper circles: a triangle has to go round them, and brushing one only
 // flashes both outlines. The middle circle stands where the gold comes to rest.
-constexpr std::array<PieceLayout, 7> PIECES = {{{Type::Circle, -1.5f, 2.2f},
-                                                {Type::Circle, 1.5f, 2.2f},
-                                                {Type::Circle, 0.0f, -0.3f},
-                                                {Type::Square, -1.5f, 0.9f},
-                                                {Type::Square, 1.5f, 0.9f},
-                                                {Type::Triangle, -1.5f, -3.0f},
-                                                {Type::Triangle, 1.5f, -3.0f}}};
+constexpr std::array<PieceLayout, 7> PIECES = {{{Type::Circle, -1.5f, 1.8f},
+                                                {Type::Circle, 1.5f, 1.8f},
+                                                {Type::Circle, 0.0f, -0.7f},
+                                                {Type::Square, -1.5f, 0.5f},
+                                                {Type::Square, 1.5f, 0.5f},
+                                                {Type::Triangle, -1.5f, -3.4f},
+                                                {Type::Triangle, 1.5f, -3.4f}}};
 
 const char* NameOf(Type type) {
     switch (type) {

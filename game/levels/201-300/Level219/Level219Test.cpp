@@ -94,8 +94,8 @@ bool Popped(const std::string& name) {
 }
 
 // One triangle pops the middle circle, goes up between the squares and pops the two upper ones.
-const std::vector<glm::vec3> SOLVE_PATH = {{-1.5f, -3.0f, 0.0f}, {-0.6f, -1.6f, 0.0f}, {0.0f, -0.3f, 0.0f},
-                                           {0.0f, 1.6f, 0.0f},   {-1.5f, 2.2f, 0.0f},  {1.5f, 2.2f, 0.0f}};
+const std::vector<glm::vec3> SOLVE_PATH = {{-1.5f, -3.4f, 0.0f}, {-0.6f, -2.0f, 0.0f}, {0.0f, -0.7f, 0.0f},
+                                           {0.0f, 1.2f, 0.0f},   {-1.5f, 1.8f, 0.0f},  {1.5f, 1.8f, 0.0f}};
 
 class Level219Solve : public ::testing::TestWithParam<const char*> {};
 
@@ -137,9 +137,8 @@ TEST_P(Level219Solve, OneTrianglePopsEveryCircleAndTheGoldComesToTheMiddleAndWin
     EXPECT_GT(std::hypot(PositionOf(harness, "Triangle2").x, PositionOf(harness, "Triangle2").y),
               level._pushRadius);
 
-    const std::optional<LevelFinishStatus> status = harness.RunUntilFinished();
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(*status, LevelFinishStatus::Success);
+    // The shine, the gold's outline and a second's wait: the win call comes 3 s after the last pop.
+    harness.RunFor(2.0);
     EXPECT_TRUE(level.IsLevelCompleted());
     EXPECT_FLOAT_EQ(
         gold.GetComponent<Engine::SpriteRenderer>()->GetMaterial().GetFloat(Engine::Material::SHINE_LOCATION),
@@ -148,6 +147,9 @@ TEST_P(Level219Solve, OneTrianglePopsEveryCircleAndTheGoldComesToTheMiddleAndWin
         EXPECT_FALSE(record.Dragger->isActive);
         EXPECT_EQ(record.PhysicsBody->BodyType(), Engine::RigidbodyType2D::Static);
     }
+    const std::optional<LevelFinishStatus> status = harness.RunUntilFinished();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, LevelFinishStatus::Success);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Level219Solve, ::testing::Values("en", "ar"));
@@ -188,15 +190,15 @@ TEST_P(Level219Contacts, ACircleMeetingATrianglePopsOnceASquareFlashesBothAndLik
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Level219Contacts,
     ::testing::Values(
-        ContactCase{"TriangleIntoCircle", "Triangle1", {0.0f, -0.3f, 0.0f}, "Circle3", {}},
-        ContactCase{"CircleIntoTriangle", "Circle3", {-1.5f, -3.0f, 0.0f}, "Circle3", {}},
-        ContactCase{"SquareIntoCircle", "Square1", {-1.5f, 2.2f, 0.0f}, nullptr, {"Square1", "Circle1"}},
-        ContactCase{"CircleIntoSquare", "Circle1", {-1.5f, 0.9f, 0.0f}, nullptr, {"Square1", "Circle1"}},
+        ContactCase{"TriangleIntoCircle", "Triangle1", {0.0f, -0.7f, 0.0f}, "Circle3", {}},
+        ContactCase{"CircleIntoTriangle", "Circle3", {-1.5f, -3.4f, 0.0f}, "Circle3", {}},
+        ContactCase{"SquareIntoCircle", "Square1", {-1.5f, 1.8f, 0.0f}, nullptr, {"Square1", "Circle1"}},
+        ContactCase{"CircleIntoSquare", "Circle1", {-1.5f, 0.5f, 0.0f}, nullptr, {"Square1", "Circle1"}},
         ContactCase{
-            "TriangleIntoSquare", "Triangle1", {-1.5f, 0.9f, 0.0f}, nullptr, {"Square1", "Triangle1"}},
-        ContactCase{"CircleIntoCircle", "Circle1", {1.5f, 2.2f, 0.0f}, nullptr, {}},
-        ContactCase{"SquareIntoSquare", "Square1", {1.5f, 0.9f, 0.0f}, nullptr, {}},
-        ContactCase{"TriangleIntoTriangle", "Triangle1", {1.5f, -3.0f, 0.0f}, nullptr, {}}),
+            "TriangleIntoSquare", "Triangle1", {-1.5f, 0.5f, 0.0f}, nullptr, {"Square1", "Triangle1"}},
+        ContactCase{"CircleIntoCircle", "Circle1", {1.5f, 1.8f, 0.0f}, nullptr, {}},
+        ContactCase{"SquareIntoSquare", "Square1", {1.5f, 0.5f, 0.0f}, nullptr, {}},
+        ContactCase{"TriangleIntoTriangle", "Triangle1", {1.5f, -3.4f, 0.0f}, nullptr, {}}),
     [](const ::testing::TestParamInfo<ContactCase>& info) { return std::string(info.param.what); });
 
 TEST(Level219Drag, OnlyTheDraggedShapeIsDynamicAndALetGoShapeStopsDead) {

@@ -30,13 +30,13 @@ constexpr int SIGHT_LAYER = 8;
 
 constexpr float PLAYER_RADIUS = 0.3f;
 const glm::vec2 PLAYER_START{0.0f, -3.4f};
-const glm::vec2 TARGET_AT{0.0f, 2.4f};
+const glm::vec2 TARGET_AT{0.0f, 1.9f};
 constexpr float BOX_SIZE = 0.9f;
 constexpr float CASTER_SIZE = 0.5f;
 
 // The casters look in from both sides; the two walls hide the player piece at its start, so only
 // a piece leaving the corridor can be seen. A box moved against a caster hides everything from it.
-constexpr std::array<glm::vec2, 2> CASTERS = {{{-2.3f, 1.2f}, {2.3f, 1.2f}}};
+constexpr std::array<glm::vec2, 2> CASTERS = {{{-2.3f, 0.8f}, {2.3f, 0.8f}}};
 constexpr std::array<glm::vec2, 2> BOXES = {{{-1.8f, -3.3f}, {1.8f, -3.3f}}};
 constexpr std::array<glm::vec2, 2> WALLS = {{{-0.7f, -2.9f}, {0.7f, -2.9f}}};
 const glm::vec2 WALL_SIZE{0.25f, 2.2f};

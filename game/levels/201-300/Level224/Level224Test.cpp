@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ constexpr int LEVEL_ID = 224;
 constexpr const char* BURST_SFX = "45_Poof_Explosion_Pop";
 constexpr const char* REACH_SFX = "177_Holy_Explosion";
 // Against each caster: every line from it runs into the box first.
-const glm::vec3 LEFT_COVER{-1.75f, 1.2f, 0.0f};
-const glm::vec3 RIGHT_COVER{1.75f, 1.2f, 0.0f};
+const glm::vec3 LEFT_COVER{-1.75f, 0.8f, 0.0f};
+const glm::vec3 RIGHT_COVER{1.75f, 0.8f, 0.0f};
 // Out of the corridor, in the open middle.
 const glm::vec3 OPEN_MIDDLE{0.0f, -0.2f, 0.0f};
 
@@ -44,6 +45,12 @@ Level224& LevelOf() {
 
 glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).GetTransform().Position();
+}
+
+// Colours a tween ended on, to the rounding of its last step.
+bool SameColor(const Engine::Color& a, const Engine::Color& b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+           std::abs(a.a - b.a) < 1e-4f;
 }
 
 size_t Plays(const char* sound) {
@@ -75,7 +82,7 @@ TEST_P(Level224Solve, BoxesAgainstBothCastersLetThePieceReachTheTargetUnseen) {
 
     harness.RunFor(0.4);
     EXPECT_LT(glm::distance(PositionOf(harness, "Player"), PositionOf(harness, "Target")), 0.01f);
-    EXPECT_EQ(level._playerObject.Picture->GetColor(), level._sideColor);
+    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), level._sideColor));
     for (const Level224::RayCaster& caster : level._rayCasters) {
         EXPECT_LT(caster.SceneNode->GetTransform().LocalScale().x, 0.01f) << "the casters vanish";
     }
@@ -165,7 +172,7 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
         << "a caught piece cannot be dragged";
 
     harness.RunFor(0.8);
-    EXPECT_EQ(level._playerObject.Picture->GetColor(), level._failColor);
+    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), level._failColor));
     EXPECT_EQ(Plays(BURST_SFX), 0u);
     // The burst comes 1.2 s after the catch, the reset 1.7 s, the checks again 1.9 s.
     harness.RunFor(0.45);
@@ -173,11 +180,11 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 1u);
     EXPECT_LT(level._playerObject.Picture->GetColor().a, 1.0f) << "the piece bursts away";
 
-    harness.RunFor(0.52);
+    harness.RunFor(0.55);
     EXPECT_LT(glm::distance(PositionOf(harness, "Player"), playerStart), 0.01f);
     EXPECT_LT(glm::distance(PositionOf(harness, "Box1"), boxStart), 0.01f) << "the boxes go back too";
     EXPECT_EQ(harness.Get("Player").GetTransform().LocalScale(), playerScale);
-    EXPECT_EQ(level._playerObject.Picture->GetColor(), playerColor);
+    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), playerColor));
     EXPECT_TRUE(level.IsGameOver()) << "the checks wait a moment after the reset";
     harness.RunFor(0.3);
     EXPECT_FALSE(level.IsGameOver());

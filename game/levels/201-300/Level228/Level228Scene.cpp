@@ -35,7 +35,7 @@ const glm::vec2 HALF_SIZE{Level228::RECTANGLE_SIDE_OFFSET, 0.9f};
 const glm::vec2 TRIANGLE_SIZE{2.0f * Level228::TRIANGLE_OFFSET_X, 3.0f * Level228::TRIANGLE_OFFSET_Y};
 const glm::vec2 ZONE_AT{0.0f, -3.7f};
 constexpr float ZONE_RADIUS = 0.75f;
-constexpr float SLOTS_Y = 2.1f;
+constexpr float SLOTS_Y = 1.7f;
 
 struct PieceLayout {
     const char* name;
@@ -137,10 +137,10 @@ void BuildLevel228Scene(Engine::Scene&) {
             .Order(0)
             .CircleCollider(0.5f, true);
     zone.Object().SetLayer(Engine::LAYER_IGNORE_RAYCAST);
-    // A half-turn arrow in the circle says what it does.
+    // An arrow pointing down: what lands in the circle ends up upside down.
     zone.Child("RotateZoneArrow")
         .Scale(0.45f, 0.45f)
-        .Rotation(90.0f)
+        .Rotation(-90.0f)
         .Shape(Engine::SpriteShape::Arrow, Palette::Faded(Palette::BLUE, 0.6f))
         .Order(0);
     level._rotateZoneCollider = &zone.Get<Engine::CircleCollider2D>();
