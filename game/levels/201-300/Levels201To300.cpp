@@ -15,12 +15,15 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
+#include "game/levels/201-300/Level219/Level219Scene.h"
 #include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level223/Level223Scene.h"
+#include "game/levels/201-300/Level224/Level224Scene.h"
 #include "game/levels/201-300/Level225/Level225Scene.h"
 #include "game/levels/201-300/Level226/Level226Scene.h"
 #include "game/levels/201-300/Level227/Level227Scene.h"
+#include "game/levels/201-300/Level228/Level228Scene.h"
 #include "game/levels/201-300/Level229/Level229Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
@@ -52,12 +55,15 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
+    {219, &BuildLevel219Scene},
     {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {223, &BuildLevel223Scene},
+    {224, &BuildLevel224Scene},
     {225, &BuildLevel225Scene},
     {226, &BuildLevel226Scene},
     {227, &BuildLevel227Scene},
+    {228, &BuildLevel228Scene},
     {229, &BuildLevel229Scene},
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
