@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/Localization.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -35,6 +36,9 @@ struct State {
     std::shared_ptr<INotificationSettingsAccess> settingsAccess;
     std::optional<bool> isNotificationsAllowed;
     bool isInitialized = false;
+    // A schedule being replaced, and a language change that came meanwhile.
+    bool isReplacing = false;
+    bool replaceAgain = false;
     Engine::Event<bool> onStatusChanged;
 };
 
@@ -142,16 +146,38 @@ Engine::Task<> MyNotificationManager::InitAsync() {
         }
     }
 
-    NotificationManager::CancelAllNotifications(true);
-    if (self.Get() != nullptr) {
-        co_await self.Get()->ScheduleReEngagementAsync();
+    co_await self.Get()->ReplaceScheduleAsync();
+}
+
+Engine::Task<> MyNotificationManager::ReplaceScheduleAsync() {
+    State& state = GetState();
+    if (state.isReplacing) {
+        state.replaceAgain = true;
+        co_return;
     }
-    if (self.Get() != nullptr) {
-        co_await self.Get()->ScheduleDailyGiftAsync();
-    }
-    // Switched off: the schedule waits in the cache for the switch to come on.
-    if (!IsNotificationsAllowed()) {
-        NotificationManager::CancelAllNotifications(false);
+    state.isReplacing = true;
+    Engine::Ref<MyNotificationManager> self(this);
+    do {
+        state.replaceAgain = false;
+        NotificationManager::CancelAllNotifications(true);
+        if (self.Get() != nullptr) {
+            co_await self.Get()->ScheduleReEngagementAsync();
+        }
+        if (self.Get() != nullptr) {
+            co_await self.Get()->ScheduleDailyGiftAsync();
+        }
+        // Switched off: the schedule waits in the cache for the switch to come on.
+        if (!IsNotificationsAllowed()) {
+            NotificationManager::CancelAllNotifications(false);
+        }
+    } while (state.replaceAgain && self.Get() != nullptr);
+    state.isReplacing = false;
+}
+
+void MyNotificationManager::OnLocaleChanged(const Engine::Locale&) {
+    // The texts waiting in the schedule are in the language they were written in.
+    if (IsInitialized()) {
+        ReplaceScheduleAsync().Forget();
     }
 }
 
@@ -214,6 +240,8 @@ void MyNotificationManager::ResetForTests() {
     state.settingsAccess.reset();
     state.isNotificationsAllowed.reset();
     state.isInitialized = false;
+    state.isReplacing = false;
+    state.replaceAgain = false;
     state.onStatusChanged.RemoveAllListeners();
     NotificationManager::ResetForTests();
     Engine::LocalNotifications::UseDefaultBackend();
@@ -319,10 +347,12 @@ void MyNotificationManager::Awake() {
 
 void MyNotificationManager::OnEnable() {
     GameEvents::GameplayEvents::Subscribe(this, &MyNotificationManager::OnLevelCompleted);
+    Engine::Localization::SelectedLocaleChanged().Subscribe(*this, &MyNotificationManager::OnLocaleChanged);
 }
 
 void MyNotificationManager::OnDisable() {
     GameEvents::GameplayEvents::Unsubscribe(this, &MyNotificationManager::OnLevelCompleted);
+    Engine::Localization::SelectedLocaleChanged().Unsubscribe(*this, &MyNotificationManager::OnLocaleChanged);
 }
 
 void MyNotificationManager::OnDestroy() {

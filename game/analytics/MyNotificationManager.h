@@ -10,6 +10,10 @@
 #include "engine/scene/Event.h"
 #include "game/analytics/INotificationSettingsAccess.h"
 
+namespace Engine {
+struct Locale;
+}
+
 namespace Plumwick::GameEvents::Gameplay {
 struct LevelCompletedEvent;
 }
@@ -91,6 +95,9 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Cancels everything and schedules the series and the gift's notifications again.
+    Engine::Task<> ReplaceScheduleAsync();
+    void OnLocaleChanged(const Engine::Locale& locale);
     Engine::Task<> ScheduleReEngagementAsync();
     Engine::Task<> ScheduleDailyGiftAsync();
     void OnLevelCompleted(const GameEvents::Gameplay::LevelCompletedEvent& completed);

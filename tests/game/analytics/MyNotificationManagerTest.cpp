@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Localization.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/device/Device.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/ScriptedDeviceBackend.h"
@@ -20,6 +22,7 @@
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/LevelSkippedEvent.h"
 #include "game/shell/Services/GameServices.h"
+#include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -377,6 +380,46 @@ TEST_F(MyNotificationManagerTest, AnUnreadableLaunchIntentIsLoggedAndTheLaunchGo
     EXPECT_TRUE(SentNames().empty());
     EXPECT_EQ(Engine::LocalNotifications::Scheduled().size(),
               std::size(MyNotificationManager::REENGAGEMENT_DAYS));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MyNotificationManagerTest, AChangedLanguageWritesTheWaitingScheduleAgainInIt) {
+    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(_engine));
+    const auto select = [this](const char* code) {
+        Engine::Localization::SetSelectedLocale(*Engine::Localization::GetLocale(code));
+        _engine.Frames(2);
+    };
+    select("en");
+    MyNotificationManager::SetSettingsAccess(std::make_shared<MemorySettings>(true));
+    Engine::SceneObject::Create("GameServices").AddComponent<Plumwick::GameServices>();
+    MyNotificationManager& manager =
+        Engine::SceneObject::Create("Notifications").AddComponent<MyNotificationManager>();
+    const Engine::LocalizedString dayOne("GeneralStringTable", "Notifications_T01_1");
+    manager.TextsForDay(1).items = {dayOne};
+    ASSERT_TRUE(MyNotificationManager::InitAsync().IsCompletedSuccessfully());
+    const std::string english = dayOne.GetLocalizedString();
+    ASSERT_FALSE(english.empty());
+    const auto dayOneText = [] {
+        for (const Engine::LocalNotification& notification : Engine::LocalNotifications::Scheduled()) {
+            if (notification.data == "t0_1") {
+                return notification.text;
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(dayOneText(), english);
+
+    // The start-up applies the player's language after the launch step has scheduled.
+    select("de");
+    const std::string german = dayOne.GetLocalizedString();
+    ASSERT_NE(german, english);
+    EXPECT_EQ(dayOneText(), german);
+    EXPECT_EQ(Engine::LocalNotifications::Scheduled().size(),
+              std::size(MyNotificationManager::REENGAGEMENT_DAYS))
+        << "the old schedule is replaced, not added to";
 }
 
 }  // namespace
