@@ -42,6 +42,7 @@
 #include "game/shell/UI/Popups/RateUsPopupController.h"
 #include "game/shell/UI/Popups/RewardedAdPopupController.h"
 #include "game/shell/UI/Popups/SettingsAskingPermissionPopupController.h"
+#include "game/shell/UI/Privacy/DoNotSellPanel.h"
 #include "game/shell/UI/ShellUi.h"
 #include "game/shell/UI/TaskOverlayController.h"
 #include "game/shell/UI/UIContainer.h"
@@ -71,7 +72,9 @@ struct ScreenTemplate {
 // A screen that builds its own template says so with a static BuildTemplate(SceneObject&); the
 // others get the plain frame of their kind.
 template <class T>
-concept BuildsOwnTemplate = requires(SceneObject& root) { T::BuildTemplate(root); };
+concept BuildsOwnTemplate = requires(SceneObject& root) {
+    T::BuildTemplate(root);
+};
 
 template <class T>
 void BuildLayout(SceneObject& root) {
@@ -222,8 +225,11 @@ UIManager& GameUIBuilder::Build(Engine::Transform* parent) {
     foregroundController.foregroundPanel = &AddImage(foregroundImage, Color{0.0f, 0.0f, 0.0f, 1.0f}, true);
     foregroundImage.GetSceneObject().SetActive(false);
 
+    BuildDoNotSellPanel(managerRect.GetTransform());
+
     // Last, so it lies over every screen while one loads.
-    Engine::Image& overlay = AddImage(Stretched("DisablerOverlay", canvasRect.GetTransform()), ShellUi::Colors::CLEAR, true);
+    Engine::Image& overlay =
+        AddImage(Stretched("DisablerOverlay", canvasRect.GetTransform()), ShellUi::Colors::CLEAR, true);
     manager.SetMasterCanvas(&masterCanvas);
     manager.SetDisablerOverlayImage(&overlay);
     return manager;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/ads/PrivacySettingsButton.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
@@ -43,7 +44,9 @@ constexpr float LANGUAGE_HEIGHT = 330.0f;
 constexpr float LINKS_TOP = LANGUAGE_TOP + LANGUAGE_HEIGHT;
 // Within the footer, which holds the links and the restore button.
 constexpr float RESTORE_TOP = 2.0f * SettingsLinks::ROW_STEP + 10.0f;
-constexpr float FOOTER_HEIGHT = RESTORE_TOP + 130.0f;
+// Shown only to players with privacy choices to make.
+constexpr float PRIVACY_SETTINGS_TOP = RESTORE_TOP + 150.0f;
+constexpr float FOOTER_HEIGHT = PRIVACY_SETTINGS_TOP + 130.0f;
 constexpr float LANGUAGE_BUTTON_WIDTH = 420.0f;
 
 // Heading, the two language buttons and the level count under each; returns what hides.
@@ -53,28 +56,28 @@ Engine::SceneObject& BuildLanguageChoice(Engine::Transform& content) {
     SettingsLanguageUI& language = section.GetSceneObject().AddComponent<SettingsLanguageUI>();
 
     Engine::RectTransform& buttons = ShellUi::Stretched("LanguageButtons", section.GetTransform());
-    ShellUi::AddLocalizedLabel(SettingsUi::TopRow("Heading", buttons.GetTransform(), 0.0f,
-                                                  {SettingsUi::ROW_WIDTH, 70.0f}),
-                               SettingsUi::TABLE, "Settings_language", Sizes::BODY, Colors::TEXT_DARK);
+    ShellUi::AddLocalizedLabel(
+        SettingsUi::TopRow("Heading", buttons.GetTransform(), 0.0f, {SettingsUi::ROW_WIDTH, 70.0f}),
+        SettingsUi::TABLE, "Settings_language", Sizes::BODY, Colors::TEXT_DARK);
     language.languageButtonsParent = &buttons.GetSceneObject();
 
     const auto addChoice = [&](const char* name, float x, Engine::Ref<Engine::Button>& button,
                                Engine::Ref<ScalableButton>& scalable, Engine::Ref<Engine::UIText>& label,
                                Engine::Ref<Engine::UIText>& levelText) {
-        Engine::RectTransform& rect = ShellUi::Anchored(name, buttons.GetTransform(), {0.5f, 1.0f}, {x, -90.0f},
-                                                        {LANGUAGE_BUTTON_WIDTH, 120.0f});
+        Engine::RectTransform& rect = ShellUi::Anchored(name, buttons.GetTransform(), {0.5f, 1.0f},
+                                                        {x, -90.0f}, {LANGUAGE_BUTTON_WIDTH, 120.0f});
         ScalableButton& choice = ShellUi::AddButton(rect, Colors::PRIMARY, "", Sizes::BODY);
         button = &choice;
         scalable = &choice;
         label = rect.GetTransform().Find("Label")->GetSceneObject().GetComponent<Engine::UIText>();
-        Engine::RectTransform& count = ShellUi::Anchored(std::string(name) + "Levels", buttons.GetTransform(),
-                                                         {0.5f, 1.0f}, {x, -220.0f},
-                                                         {LANGUAGE_BUTTON_WIDTH, 70.0f});
+        Engine::RectTransform& count =
+            ShellUi::Anchored(std::string(name) + "Levels", buttons.GetTransform(), {0.5f, 1.0f},
+                              {x, -220.0f}, {LANGUAGE_BUTTON_WIDTH, 70.0f});
         levelText = &ShellUi::AddLabel(count, "", Sizes::SMALL, Colors::TEXT_DIM);
     };
     const float offset = (LANGUAGE_BUTTON_WIDTH + 24.0f) / 2.0f;
-    addChoice("EnglishButton", -offset, language.continueEnglishButton, language.continueEnglishScalableButton,
-              language.englishButtonLabel, language.englishLevelText);
+    addChoice("EnglishButton", -offset, language.continueEnglishButton,
+              language.continueEnglishScalableButton, language.englishButtonLabel, language.englishLevelText);
     addChoice("NativeButton", offset, language.switchToNativeButton, language.switchToNativeScalableButton,
               language.nativeButtonLabel, language.globalsLevelText);
     // The native language's name and level count are written in that language.
@@ -125,10 +128,18 @@ void MainSettingsPanelController::BuildTemplate(Engine::SceneObject& root) {
     panel->_footer = &footer;
     SettingsLinks::Build(footer.GetTransform(), 0.0f);
 
-    Engine::RectTransform& restore =
-        SettingsUi::TopRow("RestoreButton", footer.GetTransform(), RESTORE_TOP, {SettingsUi::ROW_WIDTH, 130.0f});
-    panel->_restoreButton =
-        &ShellUi::AddLocalizedButton(restore, Colors::NEUTRAL, SettingsUi::TABLE, "Settings_restore", Sizes::BODY);
+    Engine::RectTransform& restore = SettingsUi::TopRow("RestoreButton", footer.GetTransform(), RESTORE_TOP,
+                                                        {SettingsUi::ROW_WIDTH, 130.0f});
+    panel->_restoreButton = &ShellUi::AddLocalizedButton(restore, Colors::NEUTRAL, SettingsUi::TABLE,
+                                                         "Settings_restore", Sizes::BODY);
+
+    Engine::RectTransform& privacy =
+        SettingsUi::TopRow("PrivacySettingsButton", footer.GetTransform(), PRIVACY_SETTINGS_TOP,
+                           {SettingsUi::ROW_WIDTH, 130.0f});
+    ShellUi::AddLocalizedButton(privacy, Colors::NEUTRAL, SettingsUi::TABLE, "Settings_privacy_settings",
+                                Sizes::BODY)
+        .GetSceneObject()
+        .AddComponent<Ads::PrivacySettingsButton>();
 }
 
 void MainSettingsPanelController::Awake() {
@@ -158,7 +169,8 @@ void MainSettingsPanelController::Show() {
         toggle->Initialize(ToSettingsToggleButtonState(AudioManager::MusicStatus()));
     }
     if (NotificationToggleButton* toggle = _notificationToggleButton.Get()) {
-        toggle->Initialize(ToSettingsToggleButtonState(Analytics::MyNotificationManager::IsNotificationsAllowed()));
+        toggle->Initialize(
+            ToSettingsToggleButtonState(Analytics::MyNotificationManager::IsNotificationsAllowed()));
     }
     if (HapticToggleButton* toggle = _hapticToggleButton.Get()) {
         toggle->Initialize(ToSettingsToggleButtonState(::HapticManager::HapticStatus()));

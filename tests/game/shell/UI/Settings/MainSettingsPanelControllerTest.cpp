@@ -27,6 +27,9 @@
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/UI/Settings/SettingsToggleButton.h"
+#include "engine/content/PlayerPrefs.h"
+#include "game/ads/KerboGdprManager.h"
+#include "game/shell/UI/Links/LinkSettings.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/game/shell/UI/Settings/SettingsPanelScene.h"
 
@@ -404,4 +407,31 @@ TEST_F(MainSettingsPanelControllerTest, TheNativeLanguageChoiceTakesItsLanguages
     EXPECT_EQ(scene.log.Count("FontLocalizer couldn't be found!"), 0u);
     EXPECT_EQ(scene.log.Count("Couldn't find font map"), 0u);
 }
+
+TEST_F(MainSettingsPanelControllerTest, ThePrivacySettingsWaitForConsentAndTheDoNotSellPanelOpensOverEveryScreen) {
+    Show();
+    Engine::Transform& privacy = Find(std::string(CONTENT) + "Footer/PrivacySettingsButton");
+    EXPECT_FALSE(privacy.GetSceneObject().ActiveSelf()) << "hidden until consent settles";
+
+    // What the button opens for a player in a region with the control.
+    Plumwick::Ads::KerboGdprManager::OpenCustomGdpr();
+    scene.Run(0.2);
+    Engine::Transform* panel = scene.manager->GetTransform().Find("DoNotSellPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
+    const auto textOf = [panel](const char* path) {
+        return panel->Find(path)->GetSceneObject().GetComponent<Engine::UIText>()->Text();
+    };
+    EXPECT_FALSE(textOf("Card/Header").empty());
+    EXPECT_NE(textOf("Card/Description").find(Plumwick::LinkSettings::PrivacyPolicyUrl()), std::string::npos);
+
+    const int before = Engine::PlayerPrefs::GetInt(Plumwick::Ads::KerboGdprManager::DO_NOT_SELL_KEY, 0);
+    scene.Tap(SettingsPanelScene::CentreOf(*panel->Find("Card/SwitchRow/Switch")));
+    scene.Run(0.2);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Plumwick::Ads::KerboGdprManager::DO_NOT_SELL_KEY, 0), before == 1 ? 0 : 1);
+    scene.Tap(SettingsPanelScene::CentreOf(*panel->Find("Card/AcceptButton")));
+    scene.Run(0.2);
+    EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy()) << "accepting closes the panel";
+}
+
 }  // namespace
