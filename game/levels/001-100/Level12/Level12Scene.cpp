@@ -13,6 +13,7 @@
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "game/levels/kit/switcher/ReleaseSwitcher.h"
 #include "game/levels/kit/switcher/Switcher.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
@@ -95,9 +96,7 @@ void BuildLevel12Scene(Engine::Scene&) {
     SceneBuilder::Question().initializeOnStart = true;
 
     Level12& level = SceneBuilder::Object("Level12").With<Level12>().Get<Level12>();
-    Tools::Switcher& switcher = SceneBuilder::Object("Switcher").With<Tools::Switcher>().Get<Tools::Switcher>();
-    switcher.switcherChangeType = Tools::SwitcherChangeType::OnRelease;
-    switcher.useHapticEffect = true;
+    Tools::Switcher& switcher = Kit::AddReleaseSwitcher();
     level.switcher = &switcher;
 
     int slot = 1;

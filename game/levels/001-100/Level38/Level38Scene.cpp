@@ -12,6 +12,7 @@
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "game/levels/kit/switcher/ReleaseSwitcher.h"
 #include "game/levels/kit/switcher/Switcher.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
@@ -68,10 +69,7 @@ void BuildLevel38Scene(Engine::Scene&) {
                         {Engine::SoundSynthesizer::Sweep(300.0f, 600.0f, 0.2f, Engine::Waveform::Triangle)});
     SceneBuilder::Sound("38_Correct", {Engine::SoundSynthesizer::Arpeggio({659.3f, 784.0f, 1046.5f}, 0.12f)});
 
-    Tools::Switcher& switcher =
-        SceneBuilder::Object("Switcher").With<Tools::Switcher>().Get<Tools::Switcher>();
-    switcher.switcherChangeType = Tools::SwitcherChangeType::OnRelease;
-    switcher.useHapticEffect = true;
+    Tools::Switcher& switcher = Kit::AddReleaseSwitcher();
 
     std::vector<Tools::Dragger*> draggers;
     std::vector<Tools::SwitcherItem*> items;

@@ -9,6 +9,7 @@
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "game/levels/kit/switcher/ReleaseSwitcher.h"
 #include "game/levels/kit/switcher/Switcher.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
@@ -72,10 +73,7 @@ void BuildLevel116Scene(Engine::Scene&) {
 
     Level116& level = SceneBuilder::Object("Level116").With<Level116>().Get<Level116>();
     level.SetLevelTextColor(Palette::INK);
-    Tools::Switcher& switcher =
-        SceneBuilder::Object("Switcher").With<Tools::Switcher>().Get<Tools::Switcher>();
-    switcher.switcherChangeType = Tools::SwitcherChangeType::OnRelease;
-    switcher.useHapticEffect = true;
+    Tools::Switcher& switcher = Kit::AddReleaseSwitcher();
     level.switcher = &switcher;
 
     std::vector<Tools::SwitcherItem*> cards;

@@ -10,6 +10,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/ChangeOrderInLayerWhenDragging.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "game/levels/kit/switcher/ReleaseSwitcher.h"
 #include "game/levels/kit/switcher/Switcher.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
@@ -79,10 +80,7 @@ void BuildLevel221Scene(Engine::Scene&) {
 
     Level221& level = SceneBuilder::Object("Level221").With<Level221>().Get<Level221>();
     level.SetLevelTextColor(Palette::INK);
-    Tools::Switcher& switcher =
-        SceneBuilder::Object("Switcher").With<Tools::Switcher>().Get<Tools::Switcher>();
-    switcher.switcherChangeType = Tools::SwitcherChangeType::OnRelease;
-    switcher.useHapticEffect = true;
+    Tools::Switcher& switcher = Kit::AddReleaseSwitcher();
     level.switcher = &switcher;
 
     const float middle = (PLACE_Y.front() + PLACE_Y.back()) * 0.5f;
