@@ -9,6 +9,7 @@
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level208/Level208Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
+#include "game/levels/201-300/Level210/Level210Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
@@ -49,6 +50,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {207, &BuildLevel207Scene},
     {208, &BuildLevel208Scene},
     {209, &BuildLevel209Scene},
+    {210, &BuildLevel210Scene},
     {211, &BuildLevel211Scene},
     {212, &BuildLevel212Scene},
     {213, &BuildLevel213Scene},
