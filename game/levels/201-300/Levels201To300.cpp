@@ -17,6 +17,7 @@
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
+#include "game/levels/201-300/Level220/Level220Scene.h"
 #include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level223/Level223Scene.h"
@@ -58,6 +59,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
     {219, &BuildLevel219Scene},
+    {220, &BuildLevel220Scene},
     {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {223, &BuildLevel223Scene},
