@@ -9,6 +9,7 @@
 #include "game/levels/201-300/Level207/Level207Scene.h"
 #include "game/levels/201-300/Level208/Level208Scene.h"
 #include "game/levels/201-300/Level209/Level209Scene.h"
+#include "game/levels/201-300/Level210/Level210Scene.h"
 #include "game/levels/201-300/Level211/Level211Scene.h"
 #include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
@@ -16,6 +17,7 @@
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
+#include "game/levels/201-300/Level220/Level220Scene.h"
 #include "game/levels/201-300/Level221/Level221Scene.h"
 #include "game/levels/201-300/Level222/Level222Scene.h"
 #include "game/levels/201-300/Level223/Level223Scene.h"
@@ -49,6 +51,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {207, &BuildLevel207Scene},
     {208, &BuildLevel208Scene},
     {209, &BuildLevel209Scene},
+    {210, &BuildLevel210Scene},
     {211, &BuildLevel211Scene},
     {212, &BuildLevel212Scene},
     {213, &BuildLevel213Scene},
@@ -56,6 +59,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
     {219, &BuildLevel219Scene},
+    {220, &BuildLevel220Scene},
     {221, &BuildLevel221Scene},
     {222, &BuildLevel222Scene},
     {223, &BuildLevel223Scene},

@@ -13,6 +13,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/TiltSteering.h"
 
 namespace {
 
@@ -45,27 +46,10 @@ glm::vec2 BallAt(LevelHarness& harness) {
     return {at.x, at.y};
 }
 
-// Steers like a careful player: tilts toward the next point, easing off as the ball speeds up.
 bool RollThrough(LevelHarness& harness, const std::vector<glm::vec2>& points) {
-    auto* body = harness.Get("Ball").GetComponent<Engine::Rigidbody2D>();
-    for (const glm::vec2 target : points) {
-        for (int frame = 0; frame < 60 * 15; ++frame) {
-            const glm::vec2 error = target - BallAt(harness);
-            if (glm::length(error) < 0.15f) {
-                break;
-            }
-            glm::vec2 tilt = 0.6f * error - 0.5f * body->Velocity();
-            if (glm::length(tilt) > 0.4f) {
-                tilt = glm::normalize(tilt) * 0.4f;
-            }
-            harness.Device().acceleration = glm::vec3(tilt.x, tilt.y, -1.0f);
-            harness.Frames(1);
-            if (TheComponent<Level110>().IsDead() || harness.FinishStatus()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return Plumwick::Testing::TiltBallThrough(harness, "Ball", points, [&harness] {
+        return TheComponent<Level110>().IsDead() || harness.FinishStatus().has_value();
+    });
 }
 
 // The phone lies flat from the start, so the ball's first wait is taken against a flat phone.
