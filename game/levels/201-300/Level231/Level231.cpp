@@ -90,8 +90,8 @@ bool Level231::IsKnownBall(const Engine::Rigidbody2D* ball) const {
     if (ball == nullptr) {
         return false;
     }
-    for (const Engine::Rigidbody2D* known : _ballBodies) {
-        if (known == ball) {
+    for (const Engine::Ref<Engine::Rigidbody2D>& known : _ballBodies) {
+        if (known.Get() == ball) {
             return true;
         }
     }
@@ -99,18 +99,17 @@ bool Level231::IsKnownBall(const Engine::Rigidbody2D* ball) const {
 }
 
 Tools::DraggerWithPhysics* Level231::GetDraggerFor(const Engine::Rigidbody2D* ball) const {
-    for (size_t i = 0; i < draggers.size() && i < _ballBodies.size(); ++i) {
-        if (_ballBodies[i] == ball) {
-            return draggers[i].Get();
+    for (const Engine::Ref<Tools::DraggerWithPhysics>& dragger : draggers) {
+        if (dragger.Get() != nullptr && BallOf(*dragger) == ball) {
+            return dragger.Get();
         }
     }
     return nullptr;
 }
 
 bool Level231::IsBallBeingDragged(const Engine::Rigidbody2D* ball) const {
-    for (size_t i = 0; i < draggers.size() && i < _ballBodies.size(); ++i) {
-        const Tools::DraggerWithPhysics* dragger = draggers[i].Get();
-        if (_ballBodies[i] == ball && dragger != nullptr && dragger->IsDragging()) {
+    for (const Engine::Ref<Tools::DraggerWithPhysics>& dragger : draggers) {
+        if (dragger.Get() != nullptr && dragger->IsDragging() && BallOf(*dragger) == ball) {
             return true;
         }
     }
@@ -155,7 +154,8 @@ bool Level231::GetNearestFreeSlot(const Engine::Rigidbody2D& ball, glm::vec2& ta
         }
         const glm::vec2 at = SlotPoint(slot);
         bool taken = false;
-        for (const Engine::Rigidbody2D* other : _ballBodies) {
+        for (const Engine::Ref<Engine::Rigidbody2D>& ref : _ballBodies) {
+            const Engine::Rigidbody2D* other = ref.Get();
             if (other != nullptr && other != &ball) {
                 const glm::vec2 gap = other->Position() - at;
                 taken = taken || glm::dot(gap, gap) < claim;
@@ -312,23 +312,21 @@ void Level231::FixedUpdate() {
 
 void Level231::PinBottomStuckBalls() {
     for (const auto& [ball, at] : _bottomStuckPositions) {
-        Engine::Rigidbody2D* body = const_cast<Engine::Rigidbody2D*>(ball);
-        body->SetPosition(at);
-        Halt(*body);
+        ball->SetPosition(at);
+        Halt(*ball);
     }
 }
 
 void Level231::AdvanceReturningBalls() {
-    std::vector<const Engine::Rigidbody2D*> arrived;
-    for (const auto& [ball, target] : _returning) {
-        Engine::Rigidbody2D* body = const_cast<Engine::Rigidbody2D*>(ball);
+    std::vector<Engine::Rigidbody2D*> arrived;
+    for (const auto& [body, target] : _returning) {
         const glm::vec2 toTarget = target - body->Position();
         const float distance = glm::length(toTarget);
         if (distance < arriveRadius) {
             body->SetVelocity({0.0f, 0.0f});
-            arrived.push_back(ball);
-            if (_returningFromOutside.erase(ball) > 0) {
-                TriggerBallAnimation(ball);
+            arrived.push_back(body);
+            if (_returningFromOutside.erase(body) > 0) {
+                TriggerBallAnimation(body);
             }
         } else if (distance <= LEAST_STEERED_DISTANCE) {
             body->SetVelocity({0.0f, 0.0f});
@@ -336,7 +334,7 @@ void Level231::AdvanceReturningBalls() {
             body->SetVelocity(toTarget / distance * returnSpeed);
         }
     }
-    for (const Engine::Rigidbody2D* ball : arrived) {
+    for (Engine::Rigidbody2D* ball : arrived) {
         _returning.erase(ball);
         _returningFromOutside.erase(ball);
     }
@@ -383,14 +381,15 @@ void Level231::WinNow() {
     _hasWon = true;
     _delayedWinCheckAt = -1.0f;
     FreezeAllBallsForWin();
-    for (const Engine::Rigidbody2D* ball : _ballBodies) {
-        TriggerBallAnimation(ball);
+    for (const Engine::Ref<Engine::Rigidbody2D>& ball : _ballBodies) {
+        TriggerBallAnimation(ball.Get());
     }
     Win(WIN_COLOR_DELAY, WIN_DELAY);
 }
 
 bool Level231::AreAllBallsOutsideAndSettled() const {
-    for (const Engine::Rigidbody2D* ball : _ballBodies) {
+    for (const Engine::Ref<Engine::Rigidbody2D>& ref : _ballBodies) {
+        const Engine::Rigidbody2D* ball = ref.Get();
         if (ball == nullptr || IsBallBeingDragged(ball) || IsBallInsideBox(*ball) ||
             glm::length(ball->Velocity()) > settleLinearSpeedThreshold ||
             std::abs(ball->AngularVelocity()) > settleAngularSpeedThreshold) {
@@ -406,7 +405,8 @@ void Level231::FreezeAllBallsForWin() {
             dragger->SetIsActive(false);
         }
     }
-    for (Engine::Rigidbody2D* ball : _ballBodies) {
+    for (const Engine::Ref<Engine::Rigidbody2D>& ref : _ballBodies) {
+        Engine::Rigidbody2D* ball = ref.Get();
         if (ball == nullptr) {
             continue;
         }

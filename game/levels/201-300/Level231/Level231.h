@@ -52,13 +52,12 @@ public:
     float chessPlaceSfxCooldownSeconds = 0.25f;
 
     bool HasWon() const { return _hasWon; }
-    bool IsPinned(const Engine::Rigidbody2D* ball) const { return _bottomStuckBalls.count(ball) > 0; }
-    bool IsReturning(const Engine::Rigidbody2D* ball) const { return _returning.count(ball) > 0; }
+    bool IsPinned(Engine::Rigidbody2D* ball) const { return _bottomStuckBalls.count(ball) > 0; }
+    bool IsReturning(Engine::Rigidbody2D* ball) const { return _returning.count(ball) > 0; }
     bool IsLocked(const Tools::DraggerWithPhysics* dragger) const {
         return _lockedDraggers.count(dragger) > 0;
     }
     bool DelayedWinCheckPending() const { return _delayedWinCheckAt >= 0.0f; }
-    const std::vector<Engine::Rigidbody2D*>& Balls() const { return _ballBodies; }
     // The slot a released ball would fly to; false when there are no slots.
     bool GetNearestFreeSlot(const Engine::Rigidbody2D& ball, glm::vec2& target) const;
 
@@ -95,13 +94,14 @@ private:
 
     float _lastChessPlaceSfxAt = -999.0f;
     std::map<const Engine::Collider2D*, Tools::DraggerWithPhysics*> _circleTriggerToDragger;
-    std::vector<Engine::Rigidbody2D*> _ballBodies;
-    std::map<const Engine::Rigidbody2D*, glm::vec2> _returning;
-    std::set<const Engine::Rigidbody2D*> _returningFromOutside;
-    std::set<const Engine::Rigidbody2D*> _exitedBalls;
-    std::set<const Engine::Rigidbody2D*> _bottomStuckBalls;
-    std::map<const Engine::Rigidbody2D*, glm::vec2> _bottomStuckPositions;
-    std::map<const Engine::Rigidbody2D*, Engine::RigidbodyInterpolation2D> _originalInterpolation;
+    // Weak: a ball torn down with the scene before the box must not be read by its exit.
+    std::vector<Engine::Ref<Engine::Rigidbody2D>> _ballBodies;
+    std::map<Engine::Rigidbody2D*, glm::vec2> _returning;
+    std::set<Engine::Rigidbody2D*> _returningFromOutside;
+    std::set<Engine::Rigidbody2D*> _exitedBalls;
+    std::set<Engine::Rigidbody2D*> _bottomStuckBalls;
+    std::map<Engine::Rigidbody2D*, glm::vec2> _bottomStuckPositions;
+    std::map<Engine::Rigidbody2D*, Engine::RigidbodyInterpolation2D> _originalInterpolation;
     std::set<const Tools::DraggerWithPhysics*> _lockedDraggers;
     float _delayedWinCheckAt = -1.0f;
     bool _hasWon = false;

@@ -105,7 +105,8 @@ TEST(Level231WrongMoves, ABallLeftInsideTheBoxFliesBackToItsSlotAndNothingWins) 
     EXPECT_TRUE(LevelOf().IsReturning(&BodyOf(harness, "Ball3")));
     EXPECT_TRUE(LevelOf().DelayedWinCheckPending());
     harness.RunFor(3.0);
-    EXPECT_LT(PlanarDistance(PositionOf(harness, "Ball3"), PositionOf(harness, "Ball3Slot")), 0.2f);
+    // The middle slot is free now and nearest.
+    EXPECT_LT(PlanarDistance(PositionOf(harness, "Ball3"), PositionOf(harness, "Ball2Slot")), 0.2f);
     EXPECT_FALSE(LevelOf().IsReturning(&BodyOf(harness, "Ball3")));
     EXPECT_FALSE(LevelOf().DelayedWinCheckPending()) << "the check ran and found a ball in the box";
     EXPECT_FALSE(LevelOf().HasWon());
@@ -142,14 +143,14 @@ TEST(Level231Slots, AReleasedBallTakesTheNearestSlotNoOtherBallHolds) {
     harness.RunFor(1.5);
     EXPECT_LT(PlanarDistance(PositionOf(harness, "Ball1"), PositionOf(harness, "Ball1Slot")), 0.2f);
 
-    // With the left slot's ball pinned far below, the left slot is the free one for Ball3 too.
-    PinBelowBox(harness, "Ball1", -1.4f);
+    // Pinned below the right slot, which its ball holds: the left slot is still the free one.
+    PinBelowBox(harness, "Ball1", 1.4f);
     glm::vec2 target{0.0f};
-    ASSERT_TRUE(LevelOf().GetNearestFreeSlot(BodyOf(harness, "Ball3"), target));
-    EXPECT_LT(glm::distance(target, glm::vec2(PositionOf(harness, "Ball1Slot"))), 0.01f);
-    // Every slot held by another ball: the first slot.
     ASSERT_TRUE(LevelOf().GetNearestFreeSlot(BodyOf(harness, "Ball1"), target));
     EXPECT_LT(glm::distance(target, glm::vec2(PositionOf(harness, "Ball1Slot"))), 0.01f);
+    // A ball's own slot counts as free for it.
+    ASSERT_TRUE(LevelOf().GetNearestFreeSlot(BodyOf(harness, "Ball3"), target));
+    EXPECT_LT(glm::distance(target, glm::vec2(PositionOf(harness, "Ball3Slot"))), 0.01f);
 }
 
 TEST(Level231Pins, ABallPinnedWithoutLeavingTheBoxCanBeTakenBackUpAndADragCancelsThePendingCheck) {
