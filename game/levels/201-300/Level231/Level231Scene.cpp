@@ -29,8 +29,8 @@ constexpr float BALL_RADIUS = 0.35f;
 constexpr float TOUCH_RADIUS = 0.4f;
 // The box reaches down into the bottom area: a ball let go in the overlap is pinned without having
 // left the box, and can be taken back up.
-const glm::vec2 BOX_AT{0.0f, -0.2f};
-const glm::vec2 BOX_SIZE{3.8f, 5.4f};
+const glm::vec2 BOX_AT{0.0f, -0.45f};
+const glm::vec2 BOX_SIZE{3.8f, 4.9f};
 const glm::vec2 BOTTOM_AT{0.0f, -3.3f};
 const glm::vec2 BOTTOM_SIZE{4.6f, 1.2f};
 const glm::vec2 BUMPER_SIZE{0.4f, 2.0f};
@@ -43,17 +43,14 @@ struct BallLayout {
     Engine::Color color;
 };
 
-const std::array<BallLayout, 3> BALLS = {{{"Ball1", {-1.1f, 1.2f}, Palette::RED},
-                                          {"Ball2", {0.0f, 1.2f}, Palette::BLUE},
-                                          {"Ball3", {1.1f, 1.2f}, Palette::ORANGE}}};
+const std::array<BallLayout, 3> BALLS = {{{"Ball1", {-1.1f, 0.9f}, Palette::RED},
+                                          {"Ball2", {0.0f, 0.9f}, Palette::BLUE},
+                                          {"Ball3", {1.1f, 0.9f}, Palette::ORANGE}}};
 
 Engine::Ref<Tools::TriggerEmitter> Area(const std::string& name, const glm::vec2& at, const glm::vec2& size,
                                         const Engine::Color& color) {
     SceneBuilder area = SceneBuilder::Object(name).At(at.x, at.y);
-    area.Child(name + "Face")
-        .Scale(size.x, size.y)
-        .Shape(Engine::SpriteShape::RoundedRect, color, {.cornerRadius = 0.15f})
-        .Order(0);
+    area.Child(name + "Face").Scale(size.x, size.y).Shape(Engine::SpriteShape::Rect, color).Order(0);
     area.BoxCollider(size, true).With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) {
         emitter.SetUpCollider();
     });
