@@ -13,6 +13,7 @@
 #include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
+#include "game/levels/201-300/Level215/Level215Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
@@ -41,40 +42,18 @@ namespace {
 
 // Each level of this range adds its scene's entry here, in id order.
 const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
-    {201, &BuildLevel201Scene},
-    {202, &BuildLevel202Scene},
-    {203, &BuildLevel203Scene},
-    {204, &BuildLevel204Scene},
-    {205, &BuildLevel205Scene},
-    {206, &BuildLevel206Scene},
-    {207, &BuildLevel207Scene},
-    {208, &BuildLevel208Scene},
-    {209, &BuildLevel209Scene},
-    {211, &BuildLevel211Scene},
-    {212, &BuildLevel212Scene},
-    {213, &BuildLevel213Scene},
-    {214, &BuildLevel214Scene},
-    {216, &BuildLevel216Scene},
-    {218, &BuildLevel218Scene},
-    {219, &BuildLevel219Scene},
-    {221, &BuildLevel221Scene},
-    {222, &BuildLevel222Scene},
-    {223, &BuildLevel223Scene},
-    {224, &BuildLevel224Scene},
-    {225, &BuildLevel225Scene},
-    {226, &BuildLevel226Scene},
-    {227, &BuildLevel227Scene},
-    {228, &BuildLevel228Scene},
-    {229, &BuildLevel229Scene},
-    {232, &BuildLevel232Scene},
-    {233, &BuildLevel233Scene},
-    {234, &BuildLevel234Scene},
-    {235, &BuildLevel235Scene},
-    {236, &BuildLevel236Scene},
-    {237, &BuildLevel237Scene},
-    {238, &BuildLevel238Scene},
-    {239, &BuildLevel239Scene},
-    {240, &BuildLevel240Scene},
+    {201, &BuildLevel201Scene}, {202, &BuildLevel202Scene}, {203, &BuildLevel203Scene},
+    {204, &BuildLevel204Scene}, {205, &BuildLevel205Scene}, {206, &BuildLevel206Scene},
+    {207, &BuildLevel207Scene}, {208, &BuildLevel208Scene}, {209, &BuildLevel209Scene},
+    {211, &BuildLevel211Scene}, {212, &BuildLevel212Scene}, {213, &BuildLevel213Scene},
+    {214, &BuildLevel214Scene}, {215, &BuildLevel215Scene}, {216, &BuildLevel216Scene},
+    {218, &BuildLevel218Scene}, {219, &BuildLevel219Scene}, {221, &BuildLevel221Scene},
+    {222, &BuildLevel222Scene}, {223, &BuildLevel223Scene}, {224, &BuildLevel224Scene},
+    {225, &BuildLevel225Scene}, {226, &BuildLevel226Scene}, {227, &BuildLevel227Scene},
+    {228, &BuildLevel228Scene}, {229, &BuildLevel229Scene}, {232, &BuildLevel232Scene},
+    {233, &BuildLevel233Scene}, {234, &BuildLevel234Scene}, {235, &BuildLevel235Scene},
+    {236, &BuildLevel236Scene}, {237, &BuildLevel237Scene}, {238, &BuildLevel238Scene},
+    {239, &BuildLevel239Scene}, {240, &BuildLevel240Scene},
 };
 
 }  // namespace
