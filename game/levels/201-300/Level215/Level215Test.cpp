@@ -79,7 +79,8 @@ TEST(Level215, TrackingLateThenLiftingLocksTheBallAndLoweringBackWins) {
     EXPECT_FALSE(LevelOf().IsLevelCompleted()) << "back down before locking wins nothing";
 
     const size_t splats = Engine::Audio::Silent().PlaysOf("215_Splat_Cartoon").size();
-    HoldAt(harness, base + FULL_LIFT);
+    // A hair over the full lift: the float sum of the baseline and 0.15 can fall just short of it.
+    HoldAt(harness, base + FULL_LIFT + 0.001f);
     ASSERT_TRUE(LevelOf().IsAttached());
     EXPECT_NEAR(Y(harness, "Ball"), boxStart, 1e-3f);
     HoldAt(harness, base + 0.4f);
