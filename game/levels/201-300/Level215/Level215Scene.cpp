@@ -19,7 +19,7 @@ namespace Palette = Kit::Palette;
 
 constexpr float BALL_Y = -2.6f;
 constexpr float BALL_SIZE = 0.8f;
-constexpr float BOX_Y = 2.0f;
+constexpr float BOX_Y = 1.5f;
 constexpr float BOX_SIZE = 1.6f;
 
 // A shape at height `y` with an outline of the same shape behind it that swells out of it and

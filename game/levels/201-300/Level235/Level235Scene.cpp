@@ -26,8 +26,8 @@ constexpr float BOX_SIZE = 1.4f;
 constexpr float BALL_SIZE = 0.45f;
 // A column of boxes, travelled from the top; the ball starts under the column, so its first leg
 // passes through the lower boxes on its way to the top one.
-constexpr std::array<glm::vec2, 3> BOXES = {{{0.0f, 2.2f}, {0.0f, 0.0f}, {0.0f, -2.2f}}};
-constexpr glm::vec2 BALL_START{0.0f, -3.9f};
+constexpr std::array<glm::vec2, 3> BOXES = {{{0.0f, 1.6f}, {0.0f, -0.4f}, {0.0f, -2.4f}}};
+constexpr glm::vec2 BALL_START{0.0f, -4.1f};
 const std::array<Engine::Color, 3> BOX_COLORS = {Palette::ORANGE, Palette::GREEN, Palette::PURPLE};
 
 Level235::Box BuildBox(int index) {

@@ -107,9 +107,9 @@ struct OffTargetMoment {
 
 // The first leg climbs through the two lower boxes.
 const OffTargetMoment OFF_TARGET[] = {
-    {"InsideTheLowestBoxOnTheWayUp", -2.2f},
-    {"BetweenTheLowerBoxes", -1.1f},
-    {"InsideTheMiddleBoxOnTheWayUp", 0.0f},
+    {"InsideTheLowestBoxOnTheWayUp", -2.4f},
+    {"BetweenTheLowerBoxes", -1.4f},
+    {"InsideTheMiddleBoxOnTheWayUp", -0.4f},
 };
 
 class Level235OffTarget : public ::testing::TestWithParam<OffTargetMoment> {};
