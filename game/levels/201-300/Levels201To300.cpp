@@ -14,6 +14,7 @@
 #include "game/levels/201-300/Level212/Level212Scene.h"
 #include "game/levels/201-300/Level213/Level213Scene.h"
 #include "game/levels/201-300/Level214/Level214Scene.h"
+#include "game/levels/201-300/Level215/Level215Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
@@ -31,6 +32,7 @@
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
+#include "game/levels/201-300/Level235/Level235Scene.h"
 #include "game/levels/201-300/Level236/Level236Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
@@ -57,6 +59,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {212, &BuildLevel212Scene},
     {213, &BuildLevel213Scene},
     {214, &BuildLevel214Scene},
+    {215, &BuildLevel215Scene},
     {216, &BuildLevel216Scene},
     {218, &BuildLevel218Scene},
     {219, &BuildLevel219Scene},
@@ -74,6 +77,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
+    {235, &BuildLevel235Scene},
     {236, &BuildLevel236Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
