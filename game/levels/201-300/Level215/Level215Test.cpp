@@ -50,9 +50,9 @@ float Y(LevelHarness& harness, const std::string& name) {
 }
 
 TEST(Level215, TrackingLateThenLiftingLocksTheBallAndLoweringBackWins) {
-    HapticsOn haptics;
     LevelHarness harness(WithAr(ArSessionState::SessionInitializing));
     ASSERT_TRUE(harness.LevelOpen());
+    HapticsOn haptics;
     const float ballStart = Y(harness, "Ball");
     const float boxStart = Y(harness, "Box");
     ASSERT_LT(ballStart, boxStart);
