@@ -76,7 +76,13 @@ float Level195::ReadAngularSpeedDegPerSecFromInput() {
     if (!reading) {
         return 0.0f;
     }
-    return Tools::GravityAngleRateDegPerSec(_accelerationState, *reading, _accelerometer,
+    const Tools::GravityAngleRateSettings settings{
+        .sensitivity = _accelerometerSensitivity,
+        .smoothingPerSecond = _accelerometerSmoothing,
+        .deadZoneDegPerSec = _accelerometerDeadZoneDegPerSec,
+        .minPlaneMagnitude = _accelerometerMinPlaneMagnitude,
+    };
+    return Tools::GravityAngleRateDegPerSec(_accelerationState, *reading, settings,
                                             Engine::Time::DeltaTime());
 }
 

@@ -33,7 +33,12 @@ public:
     float _gyroSensitivity = 1.0f;
     // Only for running inside an editor; nothing reads it on a device.
     float _editorAngularSpeed = 180.0f;
-    Tools::GravityAngleRateSettings _accelerometer;
+    float _accelerometerSensitivity = 1.0f;
+    // Per second.
+    float _accelerometerSmoothing = 8.0f;
+    float _accelerometerDeadZoneDegPerSec = 0.05f;
+    // In g; below it the phone lies flat and gives no reading.
+    float _accelerometerMinPlaneMagnitude = 0.2f;
     bool _requireContinuousSameDirection = true;
     float _minAngularSpeedToCount = 0.35f;
     float _flyDistance = 11.0f;
