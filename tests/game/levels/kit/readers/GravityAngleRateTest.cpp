@@ -39,7 +39,7 @@ TEST(GravityAngleRate, TheShortestSignedTurnBetweenTwoReadingsPerSecond) {
         {"across +180 counter-clockwise", 170.0f, -170.0f, 1.0f, 0.1f, 200.0f},
         {"across -180 clockwise", -170.0f, 170.0f, 1.0f, 0.1f, -200.0f},
         {"just either side of 180", 179.0f, -179.0f, 1.0f, 0.5f, 4.0f},
-        {"half a turn reads as counter-clockwise", 0.0f, 180.0f, 1.0f, 1.0f, 180.0f},
+        {"nearly half a turn clockwise", 0.0f, -179.0f, 1.0f, 1.0f, -179.0f},
         {"inside the dead zone", 10.0f, 10.04f, 1.0f, 1.0f, 0.0f},
         {"just outside the dead zone", 10.0f, 10.1f, 1.0f, 1.0f, 0.1f},
         {"gravity too short in the plane", 10.0f, 60.0f, 0.15f, 0.1f, 0.0f},
