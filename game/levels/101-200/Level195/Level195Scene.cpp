@@ -27,7 +27,7 @@ constexpr float STICK_WIDTH = 0.22f;
 // From the ball's centre to a stick's centre: the stick stands out of the ball's rim.
 constexpr float STICK_REACH = BALL_SIZE * 0.5f + STICK_LENGTH * 0.5f - 0.1f;
 
-// One stick per quarter, pointing straight out of the ball; each leaves a fading trail in flight.
+// One stick per quarter, pointing straight out of the ball.
 SceneBuilder BuildStick(const SceneBuilder& ball, int index) {
     const float degrees = 90.0f * static_cast<float>(index);
     const float radians = degrees * Engine::Mathf::DEG2RAD;
@@ -42,6 +42,8 @@ SceneBuilder BuildStick(const SceneBuilder& ball, int index) {
             trace.traceInitialFade = 0.3f;
             trace.traceSpawningDistance = 0.4f;
             trace.traceOutParams = {Kit::FadeOut(0.4f)};
+            // Trails only once knocked off, not while turning with the ball.
+            trace.Deactivate();
         });
 }
 

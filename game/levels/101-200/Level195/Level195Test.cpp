@@ -12,6 +12,7 @@
 #include "game/levels/101-200/Level195/Level195Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "game/levels/kit/trace/TraceMaker.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -93,8 +94,12 @@ private:
     double _gravityDeg = -90.0;
 };
 
+// Off the ball and trailing.
 bool StickFlying(LevelHarness& harness, int index) {
-    return harness.Get("Stick" + std::to_string(index + 1)).GetTransform().Parent() == nullptr;
+    Engine::SceneObject& stick = harness.Get("Stick" + std::to_string(index + 1));
+    const bool trailing = stick.GetComponent<Plumwick::Tools::TraceMaker>()->IsActive();
+    EXPECT_EQ(trailing, stick.GetTransform().Parent() == nullptr) << stick.Name();
+    return trailing;
 }
 
 class Level195InputTest : public ::testing::TestWithParam<InputCase> {};
