@@ -94,6 +94,7 @@
 #include "game/levels/101-200/Level192/Level192Scene.h"
 #include "game/levels/101-200/Level193/Level193Scene.h"
 #include "game/levels/101-200/Level194/Level194Scene.h"
+#include "game/levels/101-200/Level195/Level195Scene.h"
 #include "game/levels/101-200/Level196/Level196Scene.h"
 #include "game/levels/101-200/Level197/Level197Scene.h"
 #include "game/levels/101-200/Level198/Level198Scene.h"
@@ -200,6 +201,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {192, &BuildLevel192Scene},
     {193, &BuildLevel193Scene},
     {194, &BuildLevel194Scene},
+    {195, &BuildLevel195Scene},
     {196, &BuildLevel196Scene},
     {197, &BuildLevel197Scene},
     {198, &BuildLevel198Scene},

@@ -1,0 +1,212 @@
+#include "game/levels/101-200/Level195/Level195.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/device/DeviceState.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/levels/101-200/Level195/Level195Scene.h"
+#include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
+#include "game/levels/kit/trace/TraceMaker.h"
+#include "tests/support/CapturingLogSink.h"
+#include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
+
+namespace {
+
+using Plumwick::Levels::Level195;
+using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::CapturingLogSink;
+using Plumwick::Testing::LevelHarness;
+using Mode = Level195::RotationInputMode;
+
+constexpr int LEVEL_ID = 195;
+constexpr int STICKS = 4;
+constexpr double FPS = 60.0;
+
+Level195& LevelOf() {
+    return Plumwick::Testing::TheComponent<Level195>();
+}
+
+struct InputCase {
+    const char* name;
+    bool hasGyroscope;
+    bool gyroscopeEnableFails;
+    bool accelerometerRequested;
+    Mode resolved;
+};
+
+// The scene as built, with a test's change to the level before it starts.
+LevelHarness::Options Opened(const InputCase& setup, std::function<void(Level195&)> change = {}) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [setup, change] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(
+            LEVEL_ID, [setup, change](Engine::Scene& scene) {
+                Plumwick::Levels::BuildLevel195Scene(scene);
+                Level195& level = *Engine::FindObjectOfType<Level195>();
+                if (setup.accelerometerRequested) {
+                    level._inputMode = Mode::Accelerometer;
+                }
+                if (change) {
+                    change(level);
+                }
+            });
+    };
+    options.deviceAtBoot = [setup](Engine::DeviceState& device) {
+        device.hasGyroscope = setup.hasGyroscope;
+        device.gyroscopeEnableFails = setup.gyroscopeEnableFails;
+        device.acceleration = glm::vec3(0.0f, -1.0f, 0.0f);
+    };
+    return options;
+}
+
+// The phone turned about the screen axis, through whichever sensor the level reads.
+class Phone {
+public:
+    Phone(LevelHarness& harness, bool gyroscope) : _harness(harness), _gyroscope(gyroscope) {}
+
+    // Turns at `degreesPerSecond` (counter-clockwise positive) for `seconds`.
+    void Turn(double degreesPerSecond, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * FPS); ++i) {
+            Engine::DeviceState& device = _harness.Device();
+            if (_gyroscope) {
+                device.rotationRateUnbiased =
+                    glm::vec3(0.0f, 0.0f, static_cast<float>(degreesPerSecond) * Engine::Mathf::DEG2RAD);
+            } else {
+                // Gravity swings the other way round in the screen plane; the angle passes ±180°.
+                _gravityDeg += degreesPerSecond / FPS;
+                const double radians = _gravityDeg * Engine::Mathf::DEG2RAD;
+                device.acceleration = glm::vec3(std::cos(radians), std::sin(radians), -0.1f);
+            }
+            _harness.Frames(1);
+        }
+    }
+    void Rest(double seconds) { Turn(0.0, seconds); }
+
+private:
+    LevelHarness& _harness;
+    bool _gyroscope;
+    double _gravityDeg = -90.0;
+};
+
+// Off the ball and trailing.
+bool StickFlying(LevelHarness& harness, int index) {
+    Engine::SceneObject& stick = harness.Get("Stick" + std::to_string(index + 1));
+    const bool trailing = stick.GetComponent<Plumwick::Tools::TraceMaker>()->IsActive();
+    EXPECT_EQ(trailing, stick.GetTransform().Parent() == nullptr) << stick.Name();
+    return trailing;
+}
+
+class Level195InputTest : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(Level195InputTest, FourFullTurnsKnockOffTheSticksOneByOneAndWin) {
+    const InputCase& setup = GetParam();
+    LevelHarness harness(Opened(setup));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_EQ(LevelOf().ResolvedInputMode(), setup.resolved);
+    Phone phone(harness, setup.resolved == Mode::Gyroscope);
+    phone.Rest(0.5);
+    EXPECT_EQ(LevelOf().NextStickIndex(), 0);
+
+    // A turn and a bit: one stick off, the rest of the turn kept towards the next.
+    phone.Turn(180.0, 2.3);
+    EXPECT_EQ(LevelOf().NextStickIndex(), 1);
+    EXPECT_TRUE(StickFlying(harness, 0));
+    EXPECT_FALSE(StickFlying(harness, 1));
+    EXPECT_GT(LevelOf().LapProgressRad(), 0.2f);
+    EXPECT_LT(LevelOf().LapProgressRad(), 1.2f);
+    EXPECT_FALSE(harness.FinishStatus().has_value());
+
+    phone.Turn(180.0, 6.0);
+    EXPECT_EQ(LevelOf().NextStickIndex(), STICKS);
+    EXPECT_TRUE(LevelOf().Completed());
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InputModes, Level195InputTest,
+    ::testing::Values(InputCase{"Gyroscope", true, false, false, Mode::Gyroscope},
+                      InputCase{"NoGyroscope", false, false, false, Mode::Accelerometer},
+                      InputCase{"AccelerometerRequested", true, false, true, Mode::Accelerometer},
+                      InputCase{"GyroscopeRefuses", true, true, false, Mode::Accelerometer}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+const InputCase GYROSCOPE{"Gyroscope", true, false, false, Mode::Gyroscope};
+const InputCase ACCELEROMETER{"NoGyroscope", false, false, false, Mode::Accelerometer};
+
+TEST(Level195, TurningBackBeforeAFullTurnStartsTheTurnOverButAPauseDoesNot) {
+    LevelHarness harness(Opened(GYROSCOPE));
+    ASSERT_TRUE(harness.LevelOpen());
+    Phone phone(harness, true);
+    // Three quarters one way, three quarters back: 540° turned, no full turn one way.
+    phone.Turn(270.0, 1.0);
+    phone.Turn(-270.0, 1.0);
+    EXPECT_EQ(LevelOf().NextStickIndex(), 0);
+    EXPECT_NEAR(LevelOf().LapProgressRad(), 270.0f * Engine::Mathf::DEG2RAD, 0.1f);
+    // After a pause the turn goes on, whichever way.
+    phone.Rest(0.5);
+    phone.Turn(270.0, 0.5);
+    EXPECT_EQ(LevelOf().NextStickIndex(), 1);
+    EXPECT_FALSE(harness.FinishStatus().has_value());
+}
+
+TEST(Level195, APhoneLyingFlatGivesNoTurn) {
+    LevelHarness harness(Opened(ACCELEROMETER));
+    ASSERT_TRUE(harness.LevelOpen());
+    const float startAngle = LevelOf().BallAngleDeg();
+    for (int i = 0; i < static_cast<int>(4.0 * FPS); ++i) {
+        // Gravity into the screen, with a small wobble in the plane.
+        const double radians = i * 0.2;
+        harness.Device().acceleration = glm::vec3(0.1f * std::cos(radians), 0.1f * std::sin(radians), -0.99f);
+        harness.Frames(1);
+    }
+    EXPECT_EQ(LevelOf().NextStickIndex(), 0);
+    EXPECT_FLOAT_EQ(LevelOf().LapProgressRad(), 0.0f);
+    EXPECT_FLOAT_EQ(LevelOf().BallAngleDeg(), startAngle);
+}
+
+TEST(Level195, EmptyStickEntriesTakeATurnEachAndFewerSticksWinSooner) {
+    CapturingLogSink log;
+    LevelHarness harness(Opened(GYROSCOPE, [](Level195& level) {
+        level._sticks.resize(2);
+        level._sticks[0] = nullptr;
+    }));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_TRUE(log.Contains("Level195: Expected 4 sticks but got 2. Win may happen early."));
+    EXPECT_TRUE(log.Contains("Level195: Stick index 0 is NULL in Inspector. It will be skipped."));
+    Phone phone(harness, true);
+    phone.Turn(360.0, 1.1);
+    EXPECT_EQ(LevelOf().NextStickIndex(), 1);
+    EXPECT_FALSE(StickFlying(harness, 1)) << "the empty entry throws nothing";
+    phone.Turn(360.0, 1.0);
+    EXPECT_TRUE(StickFlying(harness, 1));
+    EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
+}
+
+TEST(Level195, AMissingBallOrNoSticksLogsItsErrorAndSwitchesTheLevelOff) {
+    const struct {
+        const char* error;
+        std::function<void(Level195&)> change;
+    } cases[] = {
+        {"Level195: BallRoot missing.", [](Level195& level) { level._ballRoot = nullptr; }},
+        {"Level195: Sticks missing.", [](Level195& level) { level._sticks.clear(); }},
+    };
+    for (const auto& c : cases) {
+        CapturingLogSink log;
+        LevelHarness harness(Opened(GYROSCOPE, c.change));
+        ASSERT_TRUE(harness.LevelOpen()) << c.error;
+        EXPECT_EQ(log.Count(c.error), 1u) << c.error;
+        EXPECT_FALSE(LevelOf().Enabled()) << c.error;
+        Phone phone(harness, true);
+        phone.Turn(360.0, 5.0);
+        EXPECT_EQ(LevelOf().NextStickIndex(), 0) << c.error;
+        EXPECT_FALSE(harness.FinishStatus().has_value()) << c.error;
+    }
+}
+
+}  // namespace
