@@ -158,7 +158,11 @@ TEST(Level195, TurningBackBeforeAFullTurnStartsTheTurnOverButAPauseDoesNot) {
 TEST(Level195, APhoneLyingFlatGivesNoTurn) {
     LevelHarness harness(Opened(ACCELEROMETER));
     ASSERT_TRUE(harness.LevelOpen());
+    // Laid down flat first: the smoothed reading passes through the plane on its way there.
+    harness.Device().acceleration = glm::vec3(0.0f, 0.0f, -1.0f);
+    harness.RunFor(2.0);
     const float startAngle = LevelOf().BallAngleDeg();
+    const float startProgress = LevelOf().LapProgressRad();
     for (int i = 0; i < static_cast<int>(4.0 * FPS); ++i) {
         // Gravity into the screen, with a small wobble in the plane.
         const double radians = i * 0.2;
@@ -166,7 +170,7 @@ TEST(Level195, APhoneLyingFlatGivesNoTurn) {
         harness.Frames(1);
     }
     EXPECT_EQ(LevelOf().NextStickIndex(), 0);
-    EXPECT_FLOAT_EQ(LevelOf().LapProgressRad(), 0.0f);
+    EXPECT_FLOAT_EQ(LevelOf().LapProgressRad(), startProgress);
     EXPECT_FLOAT_EQ(LevelOf().BallAngleDeg(), startAngle);
 }
 
