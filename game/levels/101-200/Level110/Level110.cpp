@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/BallShatter.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -91,17 +92,7 @@ void Level110::HandleDeath() {
     Kit::PlaySoundOnce(explosionSFX);
     PlayHaptic(HapticPresetType::RigidImpact);
     SetMovementEnabled(false);
-    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
-        ball->SetVelocity({0.0f, 0.0f});
-        ball->SetAngularVelocity(0.0f);
-        ball->SetSimulated(false);
-    }
-    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
-        sprite->SetEnabled(false);
-    }
-    if (Engine::ParticleSystem* shatter = _shatterEffect.Get()) {
-        shatter->Play();
-    }
+    Kit::ShatterBall(_ballRb.Get(), _ballSprite.Get(), _shatterEffect.Get());
     if (AnimationTrigger* outline = _outlineEffect.Get()) {
         outline->TriggerAnimation();
     }
@@ -112,23 +103,9 @@ void Level110::RespawnBall() {
     if (_isLevelFinished) {
         return;
     }
-    Engine::Rigidbody2D* ball = _ballRb.Get();
-    if (ball != nullptr) {
-        if (Engine::SceneObject* spawn = _spawnPoint.Get()) {
-            const glm::vec3 at = spawn->GetTransform().Position();
-            ball->GetTransform().SetPosition(at);
-            ball->SetPosition({at.x, at.y});
-        }
-        ball->SetVelocity({0.0f, 0.0f});
-    }
-    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
-        sprite->SetEnabled(true);
-    }
+    Kit::RespawnBallAt(_ballRb.Get(), _ballSprite.Get(), _spawnPoint.Get());
     if (AnimationTrigger* outline = _outlineEffect.Get()) {
         outline->TriggerAnimation();
-    }
-    if (ball != nullptr) {
-        ball->SetSimulated(true);
     }
     _isDead = false;
     InitiateStableWait();

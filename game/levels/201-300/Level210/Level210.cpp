@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/BallShatter.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
@@ -206,17 +207,7 @@ void Level210::HandleDeath() {
     }
     StopBallAndItemTweens();
     SetMovementEnabled(false);
-    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
-        ball->SetVelocity({0.0f, 0.0f});
-        ball->SetAngularVelocity(0.0f);
-        ball->SetSimulated(false);
-    }
-    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
-        sprite->SetEnabled(false);
-    }
-    if (Engine::ParticleSystem* shatter = _shatterEffect.Get()) {
-        shatter->Play();
-    }
+    Kit::ShatterBall(_ballRb.Get(), _ballSprite.Get(), _shatterEffect.Get());
     ExtensionMethods::WaitAndDo(*this, RESPAWN_SECONDS, [this] { RespawnBall(); });
 }
 
@@ -224,18 +215,7 @@ void Level210::RespawnBall() {
     if (_isLevelFinished) {
         return;
     }
-    if (Engine::Rigidbody2D* ball = _ballRb.Get()) {
-        if (Engine::SceneObject* spawn = _spawnPoint.Get()) {
-            const glm::vec3 at = spawn->GetTransform().Position();
-            ball->GetTransform().SetPosition(at);
-            ball->SetPosition({at.x, at.y});
-        }
-        ball->SetVelocity({0.0f, 0.0f});
-        ball->SetSimulated(true);
-    }
-    if (Engine::SpriteRenderer* sprite = _ballSprite.Get()) {
-        sprite->SetEnabled(true);
-    }
+    Kit::RespawnBallAt(_ballRb.Get(), _ballSprite.Get(), _spawnPoint.Get());
     _isDead = false;
     TriggerOutline();
     ResetLevelState();
