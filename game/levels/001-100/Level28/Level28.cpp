@@ -11,9 +11,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/SpriteAlpha.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float LAUNCH_SCALE = 0.1f;
 constexpr float LAUNCH_SECONDS = 0.8f;
@@ -22,12 +25,6 @@ constexpr float FINISH_FADE_SECONDS = 0.4f;
 constexpr float RING_ALPHA = 0.6f;
 constexpr float DONE_SQUEEZE = 0.04f;
 constexpr float DONE_SCALE_SECONDS = 0.4f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 }  // namespace
 

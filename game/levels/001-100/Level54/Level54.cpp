@@ -11,9 +11,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/SpriteAlpha.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float APPEAR_STAGGER = 0.1f;
 constexpr float APPEAR_SECONDS = 0.4f;
@@ -26,12 +29,6 @@ constexpr float RED_HOLD_SECONDS = 1.0f;
 constexpr float DROP_Y = -5.0f;
 constexpr float DROP_SECONDS = 1.0f;
 constexpr float BACK_FADE_SECONDS = 0.2f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 void SetToucherActive(const Engine::Ref<Tools::Toucher>& ref, bool active) {
     if (Tools::Toucher* toucher = ref.Get()) {

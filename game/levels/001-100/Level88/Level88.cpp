@@ -16,11 +16,14 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr int BREAKING_TAP = 3;
 constexpr float LINE_HIDE_SECONDS = 0.1f;
@@ -47,12 +50,6 @@ void SetActive(Tools::ToolBase* tool, bool active) {
     if (tool != nullptr) {
         tool->isActive = active;
     }
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 // The ball a colour collider belongs to: the object above it.

@@ -17,10 +17,13 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/TimerBehaviour.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/readers/DeviceOrientationDetector.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float FLASH_FROM_SCALE = 0.35f;
 constexpr float FLASH_TO_SCALE = 0.38f;
@@ -38,12 +41,6 @@ void ForEachBelow(Engine::Transform& root, const std::function<void(Engine::Scen
         visit(child->GetSceneObject());
         ForEachBelow(*child, visit);
     }
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 void KillTweensOf(Engine::SpriteRenderer& sprite) {

@@ -13,21 +13,18 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
 
+using Kit::SetAlpha;
+
 constexpr float ROTATE_BACK_SECONDS = 0.5f;
 constexpr float TRANSFER_SECONDS = 0.5f;
 constexpr float RING_TWIST_SECONDS = 0.1f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 std::vector<Engine::Ref<Engine::SpriteRenderer>> SpritesUnder(Engine::SceneObject* root) {
     std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites;

@@ -21,12 +21,15 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float TRACE_STEP_MIN = 0.001f;
 constexpr float PUSH_DIRECTION_MIN = 0.00001f;
@@ -45,12 +48,6 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
         return to;
     }
     return from + delta / distance * maxStep;
-}
-
-void SetAlpha(Engine::SpriteRenderer& renderer, float alpha) {
-    Engine::Color color = renderer.GetColor();
-    color.a = alpha;
-    renderer.SetColor(color);
 }
 
 // Kills what moves or fades the object, so a reset starts from a still scene.

@@ -14,10 +14,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float MERGE_SECONDS = 0.4f;
 constexpr float HEART_GROW_SECONDS = 0.5f;
@@ -31,12 +34,6 @@ constexpr float WALL_DRIFT = 0.5f;
 constexpr float WALL_TURN = 360.0f;
 constexpr float WIN_COLOR_DELAY = 0.5f;
 constexpr float WIN_DELAY = 2.0f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 // A pulse ring grows from nothing to `scale` while it fades out.
 void Pulse(const Engine::Sequence& sequence, Engine::SpriteRenderer* ring, float scale, float seconds) {

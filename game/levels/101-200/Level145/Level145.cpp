@@ -19,10 +19,13 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 Engine::Transform& RootOf(const Level145::MorphItem& item) {
     return item.ParentToucher->GetSceneObject().GetTransform();
@@ -30,12 +33,6 @@ Engine::Transform& RootOf(const Level145::MorphItem& item) {
 
 Engine::Transform& FaceOf(const Engine::Ref<Engine::SpriteRenderer>& face) {
     return face->GetSceneObject().GetTransform();
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 // The animation on the face's first child.

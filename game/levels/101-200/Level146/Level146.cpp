@@ -16,11 +16,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float TOP = glm::half_pi<float>();
 constexpr float FULL_TURN = glm::two_pi<float>();
@@ -30,12 +33,6 @@ void Play(const Engine::Ref<AnimationTrigger>& trigger) {
     if (AnimationTrigger* animation = trigger.Get()) {
         animation->TriggerAnimation();
     }
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 }  // namespace

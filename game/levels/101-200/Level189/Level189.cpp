@@ -13,20 +13,17 @@
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/ScalePulse.h"
+#include "game/levels/kit/SpriteAlpha.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 // The first sprite in the toucher or its children, inactive ones included.
 Engine::SpriteRenderer* SpriteOf(const Tools::Toucher* toucher) {
     return toucher != nullptr ? toucher->GetSceneObject().GetComponentInChildren<Engine::SpriteRenderer>(true)
                               : nullptr;
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 }  // namespace

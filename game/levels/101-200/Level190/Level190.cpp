@@ -19,11 +19,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/readers/GravityEstimate.h"
 #include "game/levels/kit/readers/SensorInputMode.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float FAIL_FADE_SECONDS = 0.2f;
 constexpr float RESTORE_FADE_SECONDS = 0.5f;
@@ -31,12 +34,6 @@ constexpr float RESTART_DELAY = 2.0f;
 constexpr float WIN_WAIT = 1.0f;
 constexpr float LABEL_PULSE_SCALE = 1.2f;
 constexpr float LABEL_PULSE_SECONDS = 0.2f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
-}
 
 // A first start shows it at once; a restart fades it back in.
 void Reveal(Engine::SpriteRenderer& sprite, bool firstStart) {

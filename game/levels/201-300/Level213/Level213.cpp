@@ -14,11 +14,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float OUTLINE_FADE_SECONDS = 0.5f;
 constexpr float OUTLINE_HOLD_SECONDS = 0.4f;
@@ -46,12 +49,6 @@ void MakeOpaque(const Engine::Ref<Engine::SpriteRenderer>& sprite) {
             part->SetColor(color);
         }
     }
-}
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    Engine::Color color = sprite.GetColor();
-    color.a = alpha;
-    sprite.SetColor(color);
 }
 
 }  // namespace

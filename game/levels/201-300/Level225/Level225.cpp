@@ -17,11 +17,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float FOLLOW_RATE = 25.0f;
 constexpr float MOVE_FEEDBACK_SECONDS = 0.15f;
@@ -32,10 +34,6 @@ constexpr float PAST_LAST_TARGET = 2.0f;
 constexpr float CLEAR_LIT_DELAY = 0.25f;
 constexpr float WIN_COLOR_DELAY = 0.5f;
 constexpr float WIN_DELAY = 2.0f;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    sprite.SetColor(Kit::Palette::Faded(sprite.GetColor(), alpha));
-}
 
 // Equal within the rounding of single-precision volume readings.
 bool SameVolume(float a, float b) {

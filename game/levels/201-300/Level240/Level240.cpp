@@ -18,12 +18,14 @@
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/SpriteAlpha.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr float RETURN_SECONDS = 0.4f;
 constexpr float FACE_CHANGE_DELAY = 0.5f;
@@ -31,10 +33,6 @@ constexpr float HAPPY_SECONDS = 1.7f;
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float FINISH_DELAY = 0.5f;
 constexpr int32_t SOLVED_TEXT = 1;
-
-void SetAlpha(Engine::SpriteRenderer& sprite, float alpha) {
-    sprite.SetColor(Kit::Palette::Faded(sprite.GetColor(), alpha));
-}
 
 void Trigger(const Engine::Ref<AnimationTrigger>& trigger) {
     if (AnimationTrigger* animation = trigger.Get()) {

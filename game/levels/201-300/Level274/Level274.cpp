@@ -11,20 +11,17 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/SpriteAlpha.h"
 
 namespace Plumwick::Levels {
 namespace {
+
+using Kit::SetAlpha;
 
 constexpr size_t PATTERN_LENGTH = 6;
 constexpr bool PATTERN[PATTERN_LENGTH] = {true, true, false, true, false, true};
 constexpr float WIN_COLOR_DELAY = 0.5f;
 constexpr float WIN_DELAY = 2.0f;
-
-void SetAlpha(Engine::SpriteRenderer& picture, float alpha) {
-    Engine::Color color = picture.GetColor();
-    color.a = alpha;
-    picture.SetColor(color);
-}
 
 void PlayClickAnimation(const Engine::SpriteRenderer& picture) {
     const Engine::Transform& transform = picture.GetTransform();
