@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
 #include "game/levels/201-300/Level277/Level277Scene.h"
+#include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {274, &BuildLevel274Scene},
     {277, &BuildLevel277Scene},
+    {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
     {283, &BuildLevel283Scene},
 };
