@@ -37,6 +37,7 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level273/Level273Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
 #include "game/levels/201-300/Level277/Level277Scene.h"
 #include "game/levels/201-300/Level278/Level278Scene.h"
@@ -86,6 +87,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {273, &BuildLevel273Scene},
     {274, &BuildLevel274Scene},
     {277, &BuildLevel277Scene},
     {278, &BuildLevel278Scene},
