@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level264/Level264Scene.h"
 #include "game/levels/201-300/Level265/Level265Scene.h"
+#include "game/levels/201-300/Level266/Level266Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -85,6 +86,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {264, &BuildLevel264Scene},
     {265, &BuildLevel265Scene},
+    {266, &BuildLevel266Scene},
 };
 
 }  // namespace
