@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level264/Level264Scene.h"
 #include "game/levels/201-300/Level265/Level265Scene.h"
 #include "game/levels/201-300/Level266/Level266Scene.h"
+#include "game/levels/201-300/Level267/Level267Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {264, &BuildLevel264Scene},
     {265, &BuildLevel265Scene},
     {266, &BuildLevel266Scene},
+    {267, &BuildLevel267Scene},
 };
 
 }  // namespace
