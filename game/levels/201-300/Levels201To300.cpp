@@ -41,6 +41,7 @@
 #include "game/levels/201-300/Level265/Level265Scene.h"
 #include "game/levels/201-300/Level266/Level266Scene.h"
 #include "game/levels/201-300/Level267/Level267Scene.h"
+#include "game/levels/201-300/Level268/Level268Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -89,6 +90,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {265, &BuildLevel265Scene},
     {266, &BuildLevel266Scene},
     {267, &BuildLevel267Scene},
+    {268, &BuildLevel268Scene},
 };
 
 }  // namespace
