@@ -42,6 +42,7 @@
 #include "game/levels/201-300/Level266/Level266Scene.h"
 #include "game/levels/201-300/Level267/Level267Scene.h"
 #include "game/levels/201-300/Level268/Level268Scene.h"
+#include "game/levels/201-300/Level269/Level269Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -91,6 +92,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {266, &BuildLevel266Scene},
     {267, &BuildLevel267Scene},
     {268, &BuildLevel268Scene},
+    {269, &BuildLevel269Scene},
 };
 
 }  // namespace
