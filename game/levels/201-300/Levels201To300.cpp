@@ -43,6 +43,7 @@
 #include "game/levels/201-300/Level267/Level267Scene.h"
 #include "game/levels/201-300/Level268/Level268Scene.h"
 #include "game/levels/201-300/Level269/Level269Scene.h"
+#include "game/levels/201-300/Level272/Level272Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -93,6 +94,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {267, &BuildLevel267Scene},
     {268, &BuildLevel268Scene},
     {269, &BuildLevel269Scene},
+    {272, &BuildLevel272Scene},
 };
 
 }  // namespace
