@@ -1,5 +1,6 @@
 #include "game/levels/201-300/Level269/Level269.h"
 
+#include <array>
 #include <optional>
 
 #include "core/Animations/AnimationTrigger.h"
@@ -43,17 +44,11 @@ void KillMove(const Level269::MoveableObject& stick) {
 }  // namespace
 
 glm::vec3 Level269::UnitVector(Direction direction) {
-    switch (direction) {
-        case Direction::Up:
-            return {0.0f, 1.0f, 0.0f};
-        case Direction::Down:
-            return {0.0f, -1.0f, 0.0f};
-        case Direction::Left:
-            return {-1.0f, 0.0f, 0.0f};
-        case Direction::Right:
-            return {1.0f, 0.0f, 0.0f};
-    }
-    return {0.0f, 0.0f, 0.0f};
+    // In the order of the enumeration: up, down, left, right.
+    static constexpr std::array<glm::vec3, 4> UNITS = {
+        glm::vec3{0.0f, 1.0f, 0.0f}, glm::vec3{0.0f, -1.0f, 0.0f}, glm::vec3{-1.0f, 0.0f, 0.0f},
+        glm::vec3{1.0f, 0.0f, 0.0f}};
+    return UNITS.at(static_cast<size_t>(direction));
 }
 
 void Level269::Start() {
