@@ -37,6 +37,13 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level264/Level264Scene.h"
+#include "game/levels/201-300/Level265/Level265Scene.h"
+#include "game/levels/201-300/Level266/Level266Scene.h"
+#include "game/levels/201-300/Level267/Level267Scene.h"
+#include "game/levels/201-300/Level268/Level268Scene.h"
+#include "game/levels/201-300/Level269/Level269Scene.h"
+#include "game/levels/201-300/Level272/Level272Scene.h"
 #include "game/levels/201-300/Level273/Level273Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
 #include "game/levels/201-300/Level277/Level277Scene.h"
@@ -87,6 +94,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {264, &BuildLevel264Scene},
+    {265, &BuildLevel265Scene},
+    {266, &BuildLevel266Scene},
+    {267, &BuildLevel267Scene},
+    {268, &BuildLevel268Scene},
+    {269, &BuildLevel269Scene},
+    {272, &BuildLevel272Scene},
     {273, &BuildLevel273Scene},
     {274, &BuildLevel274Scene},
     {277, &BuildLevel277Scene},
