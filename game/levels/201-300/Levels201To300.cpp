@@ -28,6 +28,7 @@
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level228/Level228Scene.h"
 #include "game/levels/201-300/Level229/Level229Scene.h"
+#include "game/levels/201-300/Level230/Level230Scene.h"
 #include "game/levels/201-300/Level231/Level231Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
@@ -72,6 +73,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {227, &BuildLevel227Scene},
     {228, &BuildLevel228Scene},
     {229, &BuildLevel229Scene},
+    {230, &BuildLevel230Scene},
     {231, &BuildLevel231Scene},
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},

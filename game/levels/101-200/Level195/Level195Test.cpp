@@ -15,6 +15,7 @@
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhoneTurn.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -23,6 +24,7 @@ using Plumwick::Levels::Level195;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::CapturingLogSink;
 using Plumwick::Testing::LevelHarness;
+using Phone = Plumwick::Testing::PhoneTurn;
 using Mode = Level195::RotationInputMode;
 
 constexpr int LEVEL_ID = 195;
@@ -64,35 +66,6 @@ LevelHarness::Options Opened(const InputCase& setup, std::function<void(Level195
     };
     return options;
 }
-
-// The phone turned about the screen axis, through whichever sensor the level reads.
-class Phone {
-public:
-    Phone(LevelHarness& harness, bool gyroscope) : _harness(harness), _gyroscope(gyroscope) {}
-
-    // Turns at `degreesPerSecond` (counter-clockwise positive) for `seconds`.
-    void Turn(double degreesPerSecond, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * FPS); ++i) {
-            Engine::DeviceState& device = _harness.Device();
-            if (_gyroscope) {
-                device.rotationRateUnbiased =
-                    glm::vec3(0.0f, 0.0f, static_cast<float>(degreesPerSecond) * Engine::Mathf::DEG2RAD);
-            } else {
-                // Gravity swings the other way round in the screen plane; the angle passes ±180°.
-                _gravityDeg += degreesPerSecond / FPS;
-                const double radians = _gravityDeg * Engine::Mathf::DEG2RAD;
-                device.acceleration = glm::vec3(std::cos(radians), std::sin(radians), -0.1f);
-            }
-            _harness.Frames(1);
-        }
-    }
-    void Rest(double seconds) { Turn(0.0, seconds); }
-
-private:
-    LevelHarness& _harness;
-    bool _gyroscope;
-    double _gravityDeg = -90.0;
-};
 
 // Off the ball and trailing.
 bool StickFlying(LevelHarness& harness, int index) {
