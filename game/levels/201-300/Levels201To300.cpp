@@ -33,6 +33,7 @@
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
+#include "game/levels/201-300/Level235/Level235Scene.h"
 #include "game/levels/201-300/Level236/Level236Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
@@ -78,6 +79,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
+    {235, &BuildLevel235Scene},
     {236, &BuildLevel236Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},
