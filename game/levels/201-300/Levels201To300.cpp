@@ -16,6 +16,7 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level215/Level215Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level217/Level217Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
 #include "game/levels/201-300/Level220/Level220Scene.h"
@@ -62,6 +63,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {215, &BuildLevel215Scene},
     {216, &BuildLevel216Scene},
+    {217, &BuildLevel217Scene},
     {218, &BuildLevel218Scene},
     {219, &BuildLevel219Scene},
     {220, &BuildLevel220Scene},
