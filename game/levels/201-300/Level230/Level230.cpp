@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
-#include "engine/device/Accelerometer.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
@@ -19,6 +17,7 @@
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/readers/ScreenTurnRate.h"
 #include "game/levels/kit/readers/SensorInputMode.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -119,22 +118,12 @@ void Level230::FixedUpdate() {
 }
 
 float Level230::ReadAngularSpeedDegPerSecFromInput() {
-    if (_resolvedInputMode == RotationInputMode::Gyroscope) {
-        const float rate = Engine::Gyroscope::RotationRateUnbiased().value_or(glm::vec3(0.0f)).z;
-        return rate * _gyroSensitivity * Engine::Mathf::RAD2DEG;
-    }
-    const std::optional<glm::vec3> reading = Engine::Accelerometer::Reading();
-    if (!reading) {
-        return 0.0f;
-    }
-    const Tools::GravityAngleRateSettings settings{
-        .sensitivity = _accelerometerSensitivity,
-        .smoothingPerSecond = _accelerometerSmoothing,
-        .deadZoneDegPerSec = _accelerometerDeadZoneDegPerSec,
-        .minPlaneMagnitude = _accelerometerMinPlaneMagnitude,
-    };
-    return Tools::GravityAngleRateDegPerSec(_accelerationState, *reading, settings,
-                                            Engine::Time::DeltaTime());
+    // The settings in their declared order: sensitivity, smoothing, dead zone, flat-phone limit.
+    const Tools::GravityAngleRateSettings settings{_accelerometerSensitivity, _accelerometerSmoothing,
+                                                   _accelerometerDeadZoneDegPerSec,
+                                                   _accelerometerMinPlaneMagnitude};
+    return Tools::ScreenTurnRateDegPerSec(_resolvedInputMode == RotationInputMode::Gyroscope,
+                                          _gyroSensitivity, _accelerationState, settings);
 }
 
 void Level230::RotateSelectedFromInput() {

@@ -22,6 +22,7 @@
 #include "tests/support/LevelHarness.h"
 #include "tests/support/PhoneTurn.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/TurnInputModes.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::PhoneTurn;
+using Plumwick::Testing::TurnInputCase;
 using Mode = Level230::RotationInputMode;
 
 constexpr int LEVEL_ID = 230;
@@ -40,39 +42,13 @@ Level230& LevelOf() {
     return Plumwick::Testing::TheComponent<Level230>();
 }
 
-struct InputCase {
-    const char* name;
-    bool hasGyroscope;
-    bool gyroscopeEnableFails;
-    bool accelerometerRequested;
-    Mode resolved;
-};
-
-const InputCase GYROSCOPE{"Gyroscope", true, false, false, Mode::Gyroscope};
-
-// The scene as built, with a test's change to the level before it starts.
-LevelHarness::Options Opened(const InputCase& setup, std::function<void(Level230&)> change = {}) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.beforeBoot = [setup, change] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(
-            LEVEL_ID, [setup, change](Engine::Scene& scene) {
-                Plumwick::Levels::BuildLevel230Scene(scene);
-                Level230& level = *Engine::FindObjectOfType<Level230>();
-                if (setup.accelerometerRequested) {
-                    level._inputMode = Mode::Accelerometer;
-                }
-                if (change) {
-                    change(level);
-                }
-            });
-    };
-    options.deviceAtBoot = [setup](Engine::DeviceState& device) {
-        device.hasGyroscope = setup.hasGyroscope;
-        device.gyroscopeEnableFails = setup.gyroscopeEnableFails;
-        device.acceleration = glm::vec3(0.0f, -1.0f, 0.0f);
-    };
-    return options;
+// The scene as built, on the case's device, with a test's change to the level before it starts.
+LevelHarness::Options Opened(const TurnInputCase& setup, std::function<void(Level230&)> change = {}) {
+    return Plumwick::Testing::OpenedWithTurnInput<Level230>(LEVEL_ID, &Plumwick::Levels::BuildLevel230Scene,
+                                                            setup, std::move(change));
 }
+
+const TurnInputCase GYROSCOPE = Plumwick::Testing::GYROSCOPE_PRESENT;
 
 float ArmAngle(LevelHarness& harness, int part) {
     return harness.Get("Part" + std::to_string(part + 1) + "Root").GetTransform().EulerAngles().z;
@@ -88,15 +64,15 @@ float BallY(LevelHarness& harness) {
     return harness.Get("Ball").GetTransform().Position().y;
 }
 
-class Level230InputTest : public ::testing::TestWithParam<InputCase> {};
+class Level230InputTest : public ::testing::TestWithParam<TurnInputCase> {};
 
 TEST_P(Level230InputTest, TurningEveryArmOutOfTheWayLetsTheBallRiseAndWin) {
-    const InputCase& setup = GetParam();
+    const TurnInputCase& setup = GetParam();
     LevelHarness harness(Opened(setup));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
-    EXPECT_EQ(LevelOf().ResolvedInputMode(), setup.resolved);
-    PhoneTurn phone(harness, setup.resolved == Mode::Gyroscope);
+    EXPECT_EQ(LevelOf().ResolvedInputMode(), setup.readsGyroscope ? Mode::Gyroscope : Mode::Accelerometer);
+    PhoneTurn phone(harness, setup.readsGyroscope);
     phone.Rest(0.6);
     EXPECT_EQ(LevelOf().SelectedIndex(), 0);
 
@@ -124,12 +100,9 @@ TEST_P(Level230InputTest, TurningEveryArmOutOfTheWayLetsTheBallRiseAndWin) {
     EXPECT_GT(haptics.PresetCount(Engine::HapticPreset::Success), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InputModes, Level230InputTest,
-    ::testing::Values(GYROSCOPE, InputCase{"NoGyroscope", false, false, false, Mode::Accelerometer},
-                      InputCase{"AccelerometerRequested", true, false, true, Mode::Accelerometer},
-                      InputCase{"GyroscopeRefuses", true, true, false, Mode::Accelerometer}),
-    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(InputModes, Level230InputTest,
+                         ::testing::ValuesIn(Plumwick::Testing::TURN_INPUT_CASES),
+                         Plumwick::Testing::TurnInputCaseName);
 
 TEST(Level230, ABlockedBallReturnsToItsStartAndIgnoresTapsUntilBack) {
     LevelHarness harness(Opened(GYROSCOPE));
