@@ -75,10 +75,6 @@ int FindAnyFreeSlot(const std::vector<int>& lane) {
     return free == lane.end() ? -1 : static_cast<int>(free - lane.begin());
 }
 
-void PlayHapticPreset(HapticPresetType preset) {
-    PlayHaptic(preset);
-}
-
 }  // namespace
 
 const Level217::Ball* Level217::BallAt(Side side, int slot) const {
@@ -361,7 +357,7 @@ void Level217::MoveBallToOtherLane_FollowLine(int index) {
                 }
             });
     Kit::PlaySoundOnce(move_Whoosh_Short_SFX);
-    PlayHapticPreset(HapticPresetType::LightImpact);
+    PlayHaptic(HapticPresetType::LightImpact);
 }
 
 void Level217::CloseGapByPullingDown_FromTopIsIndex0(Side side, int freed) {
@@ -436,7 +432,7 @@ void Level217::AnimateLaneToSlots(Side side, float duration, Engine::Ease ease, 
                 .SetDelay(static_cast<float>(count - i) * SETTLE_STAGGER + delay)
                 .OnStart([this] {
                     Kit::PlaySoundOnce(ding_Small_Bell_SFX);
-                    PlayHapticPreset(HapticPresetType::LightImpact);
+                    PlayHaptic(HapticPresetType::LightImpact);
                 });
         ball.side = side;
         ball.slotIndex = i;
@@ -508,7 +504,7 @@ void Level217::StartVehicle(Side side) {
                 }
             });
     Kit::PlaySoundOnce(train_Whistle_SFX);
-    PlayHapticPreset(HapticPresetType::Success);
+    PlayHaptic(HapticPresetType::Success);
 }
 
 void Level217::UpdateVehicleAlongCachedPath_Extended(const PathCache& cache, float normalizedT) {
@@ -577,7 +573,7 @@ void Level217::FailSequence() {
                       failDelay, [this] { ResetToInitial(); }, false)
                       .SetTarget(GetTransform());
     Kit::PlaySoundOnce(poof_Explosion_Pop_SFX);
-    PlayHapticPreset(HapticPresetType::Failure);
+    PlayHaptic(HapticPresetType::Failure);
 }
 
 void Level217::SuccessSequence() {
