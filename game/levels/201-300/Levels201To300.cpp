@@ -16,6 +16,7 @@
 #include "game/levels/201-300/Level214/Level214Scene.h"
 #include "game/levels/201-300/Level215/Level215Scene.h"
 #include "game/levels/201-300/Level216/Level216Scene.h"
+#include "game/levels/201-300/Level217/Level217Scene.h"
 #include "game/levels/201-300/Level218/Level218Scene.h"
 #include "game/levels/201-300/Level219/Level219Scene.h"
 #include "game/levels/201-300/Level220/Level220Scene.h"
@@ -28,10 +29,12 @@
 #include "game/levels/201-300/Level227/Level227Scene.h"
 #include "game/levels/201-300/Level228/Level228Scene.h"
 #include "game/levels/201-300/Level229/Level229Scene.h"
+#include "game/levels/201-300/Level230/Level230Scene.h"
 #include "game/levels/201-300/Level231/Level231Scene.h"
 #include "game/levels/201-300/Level232/Level232Scene.h"
 #include "game/levels/201-300/Level233/Level233Scene.h"
 #include "game/levels/201-300/Level234/Level234Scene.h"
+#include "game/levels/201-300/Level235/Level235Scene.h"
 #include "game/levels/201-300/Level236/Level236Scene.h"
 #include "game/levels/201-300/Level237/Level237Scene.h"
 #include "game/levels/201-300/Level238/Level238Scene.h"
@@ -73,6 +76,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {214, &BuildLevel214Scene},
     {215, &BuildLevel215Scene},
     {216, &BuildLevel216Scene},
+    {217, &BuildLevel217Scene},
     {218, &BuildLevel218Scene},
     {219, &BuildLevel219Scene},
     {220, &BuildLevel220Scene},
@@ -85,10 +89,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {227, &BuildLevel227Scene},
     {228, &BuildLevel228Scene},
     {229, &BuildLevel229Scene},
+    {230, &BuildLevel230Scene},
     {231, &BuildLevel231Scene},
     {232, &BuildLevel232Scene},
     {233, &BuildLevel233Scene},
     {234, &BuildLevel234Scene},
+    {235, &BuildLevel235Scene},
     {236, &BuildLevel236Scene},
     {237, &BuildLevel237Scene},
     {238, &BuildLevel238Scene},

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
-#include "engine/device/Accelerometer.h"
-#include "engine/device/Gyroscope.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/kit/readers/ScreenTurnRate.h"
 #include "game/levels/kit/readers/SensorInputMode.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 
@@ -68,22 +67,12 @@ void Level195::Update() {
 }
 
 float Level195::ReadAngularSpeedDegPerSecFromInput() {
-    if (_resolvedInputMode == RotationInputMode::Gyroscope) {
-        const float rate = Engine::Gyroscope::RotationRateUnbiased().value_or(glm::vec3(0.0f)).z;
-        return rate * Engine::Mathf::RAD2DEG * _gyroSensitivity;
-    }
-    const std::optional<glm::vec3> reading = Engine::Accelerometer::Reading();
-    if (!reading) {
-        return 0.0f;
-    }
-    const Tools::GravityAngleRateSettings settings{
-        .sensitivity = _accelerometerSensitivity,
-        .smoothingPerSecond = _accelerometerSmoothing,
-        .deadZoneDegPerSec = _accelerometerDeadZoneDegPerSec,
-        .minPlaneMagnitude = _accelerometerMinPlaneMagnitude,
-    };
-    return Tools::GravityAngleRateDegPerSec(_accelerationState, *reading, settings,
-                                            Engine::Time::DeltaTime());
+    // The settings in their declared order: sensitivity, smoothing, dead zone, flat-phone limit.
+    const Tools::GravityAngleRateSettings settings{_accelerometerSensitivity, _accelerometerSmoothing,
+                                                   _accelerometerDeadZoneDegPerSec,
+                                                   _accelerometerMinPlaneMagnitude};
+    return Tools::ScreenTurnRateDegPerSec(_resolvedInputMode == RotationInputMode::Gyroscope,
+                                          _gyroSensitivity, _accelerationState, settings);
 }
 
 void Level195::UpdateRotationFromInput() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/device/DeviceState.h"
 #include "engine/math/Mathf.h"
@@ -15,7 +16,9 @@
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhoneTurn.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/TurnInputModes.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ using Plumwick::Levels::Level195;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::CapturingLogSink;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TurnInputCase;
+using Phone = Plumwick::Testing::PhoneTurn;
 using Mode = Level195::RotationInputMode;
 
 constexpr int LEVEL_ID = 195;
@@ -33,66 +38,11 @@ Level195& LevelOf() {
     return Plumwick::Testing::TheComponent<Level195>();
 }
 
-struct InputCase {
-    const char* name;
-    bool hasGyroscope;
-    bool gyroscopeEnableFails;
-    bool accelerometerRequested;
-    Mode resolved;
-};
-
-// The scene as built, with a test's change to the level before it starts.
-LevelHarness::Options Opened(const InputCase& setup, std::function<void(Level195&)> change = {}) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.beforeBoot = [setup, change] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(
-            LEVEL_ID, [setup, change](Engine::Scene& scene) {
-                Plumwick::Levels::BuildLevel195Scene(scene);
-                Level195& level = *Engine::FindObjectOfType<Level195>();
-                if (setup.accelerometerRequested) {
-                    level._inputMode = Mode::Accelerometer;
-                }
-                if (change) {
-                    change(level);
-                }
-            });
-    };
-    options.deviceAtBoot = [setup](Engine::DeviceState& device) {
-        device.hasGyroscope = setup.hasGyroscope;
-        device.gyroscopeEnableFails = setup.gyroscopeEnableFails;
-        device.acceleration = glm::vec3(0.0f, -1.0f, 0.0f);
-    };
-    return options;
+// The scene as built, on the case's device, with a test's change to the level before it starts.
+LevelHarness::Options Opened(const TurnInputCase& setup, std::function<void(Level195&)> change = {}) {
+    return Plumwick::Testing::OpenedWithTurnInput<Level195>(LEVEL_ID, &Plumwick::Levels::BuildLevel195Scene,
+                                                            setup, std::move(change));
 }
-
-// The phone turned about the screen axis, through whichever sensor the level reads.
-class Phone {
-public:
-    Phone(LevelHarness& harness, bool gyroscope) : _harness(harness), _gyroscope(gyroscope) {}
-
-    // Turns at `degreesPerSecond` (counter-clockwise positive) for `seconds`.
-    void Turn(double degreesPerSecond, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * FPS); ++i) {
-            Engine::DeviceState& device = _harness.Device();
-            if (_gyroscope) {
-                device.rotationRateUnbiased =
-                    glm::vec3(0.0f, 0.0f, static_cast<float>(degreesPerSecond) * Engine::Mathf::DEG2RAD);
-            } else {
-                // Gravity swings the other way round in the screen plane; the angle passes ±180°.
-                _gravityDeg += degreesPerSecond / FPS;
-                const double radians = _gravityDeg * Engine::Mathf::DEG2RAD;
-                device.acceleration = glm::vec3(std::cos(radians), std::sin(radians), -0.1f);
-            }
-            _harness.Frames(1);
-        }
-    }
-    void Rest(double seconds) { Turn(0.0, seconds); }
-
-private:
-    LevelHarness& _harness;
-    bool _gyroscope;
-    double _gravityDeg = -90.0;
-};
 
 // Off the ball and trailing.
 bool StickFlying(LevelHarness& harness, int index) {
@@ -102,14 +52,14 @@ bool StickFlying(LevelHarness& harness, int index) {
     return trailing;
 }
 
-class Level195InputTest : public ::testing::TestWithParam<InputCase> {};
+class Level195InputTest : public ::testing::TestWithParam<TurnInputCase> {};
 
 TEST_P(Level195InputTest, FourFullTurnsKnockOffTheSticksOneByOneAndWin) {
-    const InputCase& setup = GetParam();
+    const TurnInputCase& setup = GetParam();
     LevelHarness harness(Opened(setup));
     ASSERT_TRUE(harness.LevelOpen());
-    EXPECT_EQ(LevelOf().ResolvedInputMode(), setup.resolved);
-    Phone phone(harness, setup.resolved == Mode::Gyroscope);
+    EXPECT_EQ(LevelOf().ResolvedInputMode(), setup.readsGyroscope ? Mode::Gyroscope : Mode::Accelerometer);
+    Phone phone(harness, setup.readsGyroscope);
     phone.Rest(0.5);
     EXPECT_EQ(LevelOf().NextStickIndex(), 0);
 
@@ -128,16 +78,12 @@ TEST_P(Level195InputTest, FourFullTurnsKnockOffTheSticksOneByOneAndWin) {
     EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InputModes, Level195InputTest,
-    ::testing::Values(InputCase{"Gyroscope", true, false, false, Mode::Gyroscope},
-                      InputCase{"NoGyroscope", false, false, false, Mode::Accelerometer},
-                      InputCase{"AccelerometerRequested", true, false, true, Mode::Accelerometer},
-                      InputCase{"GyroscopeRefuses", true, true, false, Mode::Accelerometer}),
-    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(InputModes, Level195InputTest,
+                         ::testing::ValuesIn(Plumwick::Testing::TURN_INPUT_CASES),
+                         Plumwick::Testing::TurnInputCaseName);
 
-const InputCase GYROSCOPE{"Gyroscope", true, false, false, Mode::Gyroscope};
-const InputCase ACCELEROMETER{"NoGyroscope", false, false, false, Mode::Accelerometer};
+const TurnInputCase GYROSCOPE = Plumwick::Testing::GYROSCOPE_PRESENT;
+const TurnInputCase ACCELEROMETER = Plumwick::Testing::NO_GYROSCOPE;
 
 TEST(Level195, TurningBackBeforeAFullTurnStartsTheTurnOverButAPauseDoesNot) {
     LevelHarness harness(Opened(GYROSCOPE));
