@@ -49,6 +49,7 @@
 #include "game/levels/201-300/Level272/Level272Scene.h"
 #include "game/levels/201-300/Level273/Level273Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
+#include "game/levels/201-300/Level275/Level275Scene.h"
 #include "game/levels/201-300/Level277/Level277Scene.h"
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
@@ -109,6 +110,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {272, &BuildLevel272Scene},
     {273, &BuildLevel273Scene},
     {274, &BuildLevel274Scene},
+    {275, &BuildLevel275Scene},
     {277, &BuildLevel277Scene},
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},

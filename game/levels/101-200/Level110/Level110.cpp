@@ -12,12 +12,13 @@
 #include "game/levels/kit/BallShatter.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/readers/TiltRelease.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
 namespace Plumwick::Levels {
 
 bool Level110::ReleasesTheBall(const glm::vec3& now, const glm::vec3& calibration, float threshold) {
-    return glm::length(now - calibration) >= threshold;
+    return Kit::TiltMovedFrom(now, calibration, threshold);
 }
 
 void Level110::Start() {

@@ -15,6 +15,7 @@
 #include "game/levels/kit/BallShatter.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/readers/TiltRelease.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 
@@ -29,7 +30,7 @@ constexpr float LAUNCH_AFTER_OUTLINE_SECONDS = 0.75f;
 }  // namespace
 
 bool Level210::ReleasesTheBall(const glm::vec3& now, const glm::vec3& calibration, float threshold) {
-    return glm::length(now - calibration) >= threshold;
+    return Kit::TiltMovedFrom(now, calibration, threshold);
 }
 
 void Level210::Start() {
