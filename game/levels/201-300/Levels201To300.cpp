@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level248/Level248Scene.h"
 #include "game/levels/201-300/Level249/Level249Scene.h"
+#include "game/levels/201-300/Level251/Level251Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -85,6 +86,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {248, &BuildLevel248Scene},
     {249, &BuildLevel249Scene},
+    {251, &BuildLevel251Scene},
 };
 
 }  // namespace
