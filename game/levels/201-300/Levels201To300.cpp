@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level248/Level248Scene.h"
 #include "game/levels/201-300/Level249/Level249Scene.h"
 #include "game/levels/201-300/Level251/Level251Scene.h"
+#include "game/levels/201-300/Level253/Level253Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {248, &BuildLevel248Scene},
     {249, &BuildLevel249Scene},
     {251, &BuildLevel251Scene},
+    {253, &BuildLevel253Scene},
 };
 
 }  // namespace
