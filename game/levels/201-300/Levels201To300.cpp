@@ -41,6 +41,7 @@
 #include "game/levels/201-300/Level249/Level249Scene.h"
 #include "game/levels/201-300/Level251/Level251Scene.h"
 #include "game/levels/201-300/Level253/Level253Scene.h"
+#include "game/levels/201-300/Level254/Level254Scene.h"
 #include "game/levels/201-300/Level255/Level255Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -90,6 +91,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {249, &BuildLevel249Scene},
     {251, &BuildLevel251Scene},
     {253, &BuildLevel253Scene},
+    {254, &BuildLevel254Scene},
     {255, &BuildLevel255Scene},
 };
 
