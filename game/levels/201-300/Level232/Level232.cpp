@@ -11,7 +11,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/AnswerFieldPulse.h"
@@ -100,19 +99,7 @@ void Level232::OnAnswerSubmitted(const std::string& text) {
 }
 
 void Level232::OnInputSelect(const std::string&) {
-    Engine::InputField* field = inputField.Get();
-    if (field == nullptr) {
-        return;
-    }
-    if (_isProcessing) {
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [this] {
-            if (Engine::InputField* selected = inputField.Get()) {
-                selected->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(field->GetTransform(), _startScale);
+    AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
 }
 
 void Level232::OnInputDeselect(const std::string&) {
@@ -122,12 +109,7 @@ void Level232::OnInputDeselect(const std::string&) {
 }
 
 void Level232::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
-    if (Engine::Image* image = FieldImage()) {
-        Engine::UiTweens::ToColor(*image, field, seconds).SetEase(Engine::Ease::OutQuad);
-    }
-    if (Engine::Image* image = inputBorder.Get()) {
-        Engine::UiTweens::ToColor(*image, border, seconds).SetEase(Engine::Ease::OutQuad);
-    }
+    TweenAnswerFieldColors(FieldImage(), field, inputBorder.Get(), border, seconds);
 }
 
 void Level232::OnRightAnswer() {

@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/RendererTweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/AnswerFieldPulse.h"
@@ -103,19 +102,7 @@ void Level249::OnAnswerSubmitted(const std::string& text) {
 }
 
 void Level249::OnInputSelect(const std::string&) {
-    Engine::InputField* field = inputField.Get();
-    if (field == nullptr) {
-        return;
-    }
-    if (_isProcessing) {
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [this] {
-            if (Engine::InputField* selected = inputField.Get()) {
-                selected->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(field->GetTransform(), _startScale);
+    AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
 }
 
 void Level249::OnInputDeselect(const std::string&) {
@@ -125,12 +112,7 @@ void Level249::OnInputDeselect(const std::string&) {
 }
 
 void Level249::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
-    if (Engine::Image* image = FieldImage()) {
-        Engine::UiTweens::ToColor(*image, field, seconds).SetEase(Engine::Ease::OutQuad);
-    }
-    if (Engine::Image* image = BorderImage()) {
-        Engine::UiTweens::ToColor(*image, border, seconds).SetEase(Engine::Ease::OutQuad);
-    }
+    TweenAnswerFieldColors(FieldImage(), field, BorderImage(), border, seconds);
 }
 
 void Level249::OnRightAnswer() {
