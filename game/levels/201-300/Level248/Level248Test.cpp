@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -69,6 +71,7 @@ TEST(Level248, EveryBallInTheRightZoneCrushesTheSmallBallsAndSolves) {
         DropInto(harness, "RightCorner", ball);
     }
     EXPECT_TRUE(LevelOf().IsTippedRight());
+    Engine::Audio::Silent().ClearRecord();
     // The bar lands on the small balls, squashes them flat and reaches the ground.
     harness.RunFor(2.0);
     ASSERT_TRUE(LevelOf().IsPhysicsReleased());
@@ -76,6 +79,8 @@ TEST(Level248, EveryBallInTheRightZoneCrushesTheSmallBallsAndSolves) {
     for (const char* small : {"SmallBall1", "SmallBall2"}) {
         EXPECT_FALSE(harness.Get(small).ActiveSelf()) << small;
     }
+    // The bar stays on each small ball while it flattens, yet each creaks only once.
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf("248_Ball_Squish_Explode_Creak").size(), 2u);
     // Released, the balls fall as solid dynamic bodies.
     const float before = harness.Get(BallName(0)).GetTransform().Position().y;
     harness.Frames(10);
