@@ -1,9 +1,12 @@
 #include "game/levels/201-300/AnswerFieldPulse.h"
 
+#include "core/Utilities/ExtensionMethods.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
 
@@ -34,6 +37,33 @@ void SettleDeselectedField(Engine::Transform& field, const glm::vec3& startScale
 void ReleaseSelectionOf(Engine::InputField& field) {
     if (field.IsFocused()) {
         field.ReleaseSelection();
+    }
+}
+
+void AnswerFieldSelected(Engine::Component& host, const Engine::Ref<Engine::InputField>& field, bool refused,
+                         const glm::vec3& startScale) {
+    Engine::InputField* selected = field.Get();
+    if (selected == nullptr) {
+        return;
+    }
+    if (refused) {
+        ExtensionMethods::WaitAndDo(host, 0.0f, [field] {
+            if (Engine::InputField* alive = field.Get()) {
+                alive->ReleaseSelection();
+            }
+        });
+        return;
+    }
+    PulseSelectedField(selected->GetTransform(), startScale);
+}
+
+void TweenAnswerFieldColors(Engine::Image* field, const Engine::Color& fieldColor, Engine::Image* border,
+                            const Engine::Color& borderColor, float seconds) {
+    if (field != nullptr) {
+        Engine::UiTweens::ToColor(*field, fieldColor, seconds).SetEase(Engine::Ease::OutQuad);
+    }
+    if (border != nullptr) {
+        Engine::UiTweens::ToColor(*border, borderColor, seconds).SetEase(Engine::Ease::OutQuad);
     }
 }
 

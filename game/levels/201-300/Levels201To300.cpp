@@ -40,6 +40,12 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level248/Level248Scene.h"
+#include "game/levels/201-300/Level249/Level249Scene.h"
+#include "game/levels/201-300/Level251/Level251Scene.h"
+#include "game/levels/201-300/Level253/Level253Scene.h"
+#include "game/levels/201-300/Level254/Level254Scene.h"
+#include "game/levels/201-300/Level255/Level255Scene.h"
 #include "game/levels/201-300/Level264/Level264Scene.h"
 #include "game/levels/201-300/Level265/Level265Scene.h"
 #include "game/levels/201-300/Level266/Level266Scene.h"
@@ -101,6 +107,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {248, &BuildLevel248Scene},
+    {249, &BuildLevel249Scene},
+    {251, &BuildLevel251Scene},
+    {253, &BuildLevel253Scene},
+    {254, &BuildLevel254Scene},
+    {255, &BuildLevel255Scene},
     {264, &BuildLevel264Scene},
     {265, &BuildLevel265Scene},
     {266, &BuildLevel266Scene},

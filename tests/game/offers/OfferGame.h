@@ -44,7 +44,7 @@ namespace Plumwick::Testing::Offers {
 
 // Level 1 of the order is a level with three hints, level 2 one without any.
 constexpr int32_t HINT_LEVEL_ID = 250;
-constexpr int32_t NO_HINT_LEVEL_ID = 251;
+constexpr int32_t NO_HINT_LEVEL_ID = 252;
 // The level without hints registers its own average duration; the hint level keeps the default.
 constexpr float NO_HINT_LEVEL_AVERAGE_SECONDS = 80.0f;
 // Whole seconds, so rules that compare UTC seconds meet their edges exactly.

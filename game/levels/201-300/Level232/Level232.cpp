@@ -6,39 +6,23 @@
 #include "core/UI/InputFieldDropAnimation.h"
 #include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/RendererTweens.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/AnswerFieldPulse.h"
+#include "game/levels/201-300/FallingShapes.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
 
 namespace Plumwick::Levels {
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-}  // namespace
 
 bool Level232::IsRightAnswer(std::string_view typed) {
-    while (!typed.empty() && IsBlank(typed.front())) {
-        typed.remove_prefix(1);
-    }
-    while (!typed.empty() && IsBlank(typed.back())) {
-        typed.remove_suffix(1);
-    }
-    return typed == CORRECT_ANSWER;
+    return WithoutOuterBlanks(typed) == CORRECT_ANSWER;
 }
 
 void Level232::Start() {
@@ -115,19 +99,7 @@ void Level232::OnAnswerSubmitted(const std::string& text) {
 }
 
 void Level232::OnInputSelect(const std::string&) {
-    Engine::InputField* field = inputField.Get();
-    if (field == nullptr) {
-        return;
-    }
-    if (_isProcessing) {
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [this] {
-            if (Engine::InputField* selected = inputField.Get()) {
-                selected->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(field->GetTransform(), _startScale);
+    AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
 }
 
 void Level232::OnInputDeselect(const std::string&) {
@@ -137,12 +109,7 @@ void Level232::OnInputDeselect(const std::string&) {
 }
 
 void Level232::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
-    if (Engine::Image* image = FieldImage()) {
-        Engine::UiTweens::ToColor(*image, field, seconds).SetEase(Engine::Ease::OutQuad);
-    }
-    if (Engine::Image* image = inputBorder.Get()) {
-        Engine::UiTweens::ToColor(*image, border, seconds).SetEase(Engine::Ease::OutQuad);
-    }
+    TweenAnswerFieldColors(FieldImage(), field, inputBorder.Get(), border, seconds);
 }
 
 void Level232::OnRightAnswer() {
@@ -186,16 +153,13 @@ void Level232::DropTriangles() {
         const float spin = Engine::Random::Range(-randomRotZ, randomRotZ);
         const float delay = fallDelay * static_cast<float>(i);
         if (Engine::SceneObject* triangle = _triangles[i].Get()) {
-            Engine::Transform& transform = triangle->GetTransform();
-            Engine::TransformTweens::Move(
-                transform, _initialPositions[i] + glm::vec3(shift, -fallDistance, 0.0f), fallDuration)
-                .SetDelay(delay)
-                .SetEase(Engine::Ease::InQuad);
-            const glm::vec3 angles = Engine::Mathf::ToEuler(_initialRotations[i]);
-            Engine::TransformTweens::Rotate(transform, angles + glm::vec3(0.0f, 0.0f, spin), fallDuration,
-                                            Engine::RotateMode::FastBeyond360)
-                .SetDelay(delay)
-                .SetEase(Engine::Ease::InQuad);
+            DropShape(triangle->GetTransform(), _initialPositions[i], _initialRotations[i],
+                      ShapeFall{.distance = fallDistance,
+                                .duration = fallDuration,
+                                .delay = delay,
+                                .drift = shift,
+                                .turn = spin,
+                                .ease = Engine::Ease::InQuad});
         }
         ExtensionMethods::WaitAndDo(*this, delay + fallDuration, [this, finished, count] {
             if (++*finished == count) {
@@ -209,16 +173,8 @@ void Level232::OnTrianglesFell() {
     TweenFieldColors(_initialInputColor, _initialBorderColor, WRONG_COLOR_SECONDS);
     for (size_t i = 0; i < _triangles.size(); ++i) {
         if (Engine::SceneObject* triangle = _triangles[i].Get()) {
-            Engine::Transform& transform = triangle->GetTransform();
-            Engine::Tweens::Kill(transform);
-            transform.SetPosition(_initialPositions[i]);
-            transform.SetRotation(_initialRotations[i]);
-        }
-        if (Engine::SpriteRenderer* sprite = _triangleRenderers[i].Get()) {
-            Engine::Color color = sprite->GetColor();
-            color.a = 0.0f;
-            sprite->SetColor(color);
-            Engine::RendererTweens::Fade(*sprite, 1.0f, fadeInDuration);
+            ReturnShape(triangle->GetTransform(), _initialPositions[i], _initialRotations[i],
+                        _triangleRenderers[i].Get(), fadeInDuration);
         }
     }
     ExtensionMethods::WaitAndDo(*this, fadeInDuration, [this] { _isProcessing = false; });

@@ -55,7 +55,7 @@ using Plumwick::GameRequests::Gameplay::HintPanelCloseRequest;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int32_t HINT_LEVEL_ID = 250;
-constexpr int32_t NO_HINT_LEVEL_ID = 251;
+constexpr int32_t NO_HINT_LEVEL_ID = 252;
 const std::vector<std::string> HINTS = {"Look under the sun", "Count the stars", "Tap the moon twice"};
 
 // Level numbers 1..n of both orders open the given level ids.
