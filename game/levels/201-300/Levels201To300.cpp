@@ -37,6 +37,11 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level241/Level241Scene.h"
+#include "game/levels/201-300/Level250/Level250Scene.h"
+#include "game/levels/201-300/Level252/Level252Scene.h"
+#include "game/levels/201-300/Level271/Level271Scene.h"
+#include "game/levels/201-300/Level290/Level290Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -81,6 +86,11 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {241, &BuildLevel241Scene},
+    {250, &BuildLevel250Scene},
+    {252, &BuildLevel252Scene},
+    {271, &BuildLevel271Scene},
+    {290, &BuildLevel290Scene},
 };
 
 }  // namespace
