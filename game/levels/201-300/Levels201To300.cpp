@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level241/Level241Scene.h"
 #include "game/levels/201-300/Level250/Level250Scene.h"
 #include "game/levels/201-300/Level252/Level252Scene.h"
+#include "game/levels/201-300/Level270/Level270Scene.h"
 #include "game/levels/201-300/Level271/Level271Scene.h"
 #include "game/levels/201-300/Level290/Level290Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -89,6 +90,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {241, &BuildLevel241Scene},
     {250, &BuildLevel250Scene},
     {252, &BuildLevel252Scene},
+    {270, &BuildLevel270Scene},
     {271, &BuildLevel271Scene},
     {290, &BuildLevel290Scene},
 };
