@@ -43,6 +43,7 @@
 #include "game/levels/201-300/Level270/Level270Scene.h"
 #include "game/levels/201-300/Level271/Level271Scene.h"
 #include "game/levels/201-300/Level290/Level290Scene.h"
+#include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -93,6 +94,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {270, &BuildLevel270Scene},
     {271, &BuildLevel271Scene},
     {290, &BuildLevel290Scene},
+    {300, &BuildLevel300Scene},
 };
 
 }  // namespace
