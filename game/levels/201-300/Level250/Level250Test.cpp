@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "game/shell/Localization/LevelText.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace Plumwick::Testing {
 namespace {
@@ -33,11 +33,7 @@ constexpr double RETURNED = Level250::RETURN_AFTER_SECONDS + Level250::RETURN_FA
 const std::vector<std::string> SOLUTION = {"Box2", "Box1", "Star", "Ball", "Ball", "Star"};
 
 Level250& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level250>();
-    if (level == nullptr) {
-        throw std::logic_error("no level 250");
-    }
-    return *level;
+    return TheComponent<Level250>();
 }
 
 int ShownText() {

@@ -1,4 +1,3 @@
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace Plumwick::Testing {
 namespace {
@@ -29,11 +29,7 @@ constexpr double PANEL_SETTLES = 0.8;
 constexpr float TOLERANCE = 1e-3f;
 
 Level252& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level252>();
-    if (level == nullptr) {
-        throw std::logic_error("no level 252");
-    }
-    return *level;
+    return TheComponent<Level252>();
 }
 
 bool HintsOpen() {

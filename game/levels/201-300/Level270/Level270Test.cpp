@@ -1,5 +1,3 @@
-#include <functional>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace Plumwick::Testing {
 namespace {
@@ -28,22 +27,11 @@ constexpr float FIRST_SHOUT_X = 0.75f;
 constexpr float SECOND_SHOUT_X = -1.3f;
 
 Level270& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level270>();
-    if (level == nullptr) {
-        throw std::logic_error("no level 270");
-    }
-    return *level;
+    return TheComponent<Level270>();
 }
 
 float X(LevelHarness& harness, const char* name) {
     return harness.Get(name).GetTransform().Position().x;
-}
-
-bool StepUntil(LevelHarness& harness, const std::function<bool()>& done, int maxFrames = 900) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
-        harness.Frames(1);
-    }
-    return done();
 }
 
 void Shout(LevelHarness& harness) {
@@ -61,16 +49,15 @@ LevelHarness::Options QuietRoom() {
 // The harness lets the level settle for a few seconds, long enough for the first box to reach the
 // quiet ball: the run that counts starts with the boxes back in place.
 void AwaitFreshRun(LevelHarness& harness) {
-    ASSERT_TRUE(StepUntil(harness, [&] {
-        return !TheLevel().IsLevelFailed() && X(harness, "RightCloseBox") > FIRST_SHOUT_X + 0.3f;
-    }));
+    ASSERT_TRUE(harness.FramesUntil(
+        [&] { return !TheLevel().IsLevelFailed() && X(harness, "RightCloseBox") > FIRST_SHOUT_X + 0.3f; }));
 }
 
 // One shout as each sliding box comes close carries the ball over both.
 void JumpBothBoxes(LevelHarness& harness) {
-    ASSERT_TRUE(StepUntil(harness, [&] { return X(harness, "RightCloseBox") <= FIRST_SHOUT_X; }));
+    ASSERT_TRUE(harness.FramesUntil([&] { return X(harness, "RightCloseBox") <= FIRST_SHOUT_X; }));
     Shout(harness);
-    ASSERT_TRUE(StepUntil(harness, [&] { return X(harness, "LeftFarBox") >= SECOND_SHOUT_X; }));
+    ASSERT_TRUE(harness.FramesUntil([&] { return X(harness, "LeftFarBox") >= SECOND_SHOUT_X; }));
     ASSERT_FALSE(TheLevel().IsLevelFailed()) << "the first box passed under the ball";
     Shout(harness);
 }
@@ -91,7 +78,7 @@ TEST(Level270, AQuietMicrophoneLetsTheBoxHitTheBallAndTheLevelStartsOver) {
     ASSERT_TRUE(harness.LevelOpen());
     AwaitFreshRun(harness);
     const float boxStartX = X(harness, "RightCloseBox");
-    ASSERT_TRUE(StepUntil(harness, [] { return TheLevel().IsLevelFailed(); }));
+    ASSERT_TRUE(harness.FramesUntil([] { return TheLevel().IsLevelFailed(); }));
     EXPECT_LT(TheLevel()._ballRenderer->GetColor().a, 0.01f) << "the ball burst";
     Shout(harness);
     EXPECT_TRUE(TheLevel().IsBallGrounded()) << "no jump while it is burst";

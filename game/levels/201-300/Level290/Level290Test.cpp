@@ -1,5 +1,4 @@
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,14 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/Level290/Level290.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/HapticSettingChangedEvent.h"
+#include "game/shell/Events/MusicSettingChangedEvent.h"
+#include "game/shell/Events/SoundSettingChangedEvent.h"
 #include "game/shell/UI/Panels/IngameSettingsPanelController.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace Plumwick::Testing {
 namespace {
@@ -26,11 +31,7 @@ constexpr const char* CHECK_SFX = "43_Heartrate_Monitor_Beep";
 constexpr double PANEL_SETTLES = 0.6;
 
 Level290& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level290>();
-    if (level == nullptr) {
-        throw std::logic_error("no level 290");
-    }
-    return *level;
+    return TheComponent<Level290>();
 }
 
 IngameSettingsPanelController* OpenPanel() {
@@ -104,6 +105,21 @@ TEST(Level290, OneSettingSwitchedAgainAndAgainCountsOnce) {
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(CHECK_SFX).size(), 1u);
     EXPECT_EQ(harness.RunUntilFinished(3.0), std::nullopt);
     EXPECT_NE(OpenPanel(), nullptr);
+}
+
+// Settings switched some other way than the in-level panel (the request bus would throw with no
+// panel to take the close): the level writes an error line instead and is won all the same.
+TEST(Level290, WithoutTheOpenPanelTheThirdSettingLogsTheMissingPanelAndStillWins) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    const CapturingLogSink log;
+    GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::MusicSettingChangedEvent(false));
+    GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::SoundSettingChangedEvent(false));
+    GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::HapticSettingChangedEvent(false));
+    EXPECT_EQ(Counter(), "3");
+    EXPECT_TRUE(log.Contains("the settings panel is not open to be closed"));
+    EXPECT_FALSE(log.Contains("No handler registered"));
+    EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
 }  // namespace

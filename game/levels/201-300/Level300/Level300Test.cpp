@@ -1,5 +1,3 @@
-#include <functional>
-#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include "game/levels/201-300/Level300/Level300.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace Plumwick::Testing {
 namespace {
@@ -27,11 +26,7 @@ constexpr float SPREAD_OUT = 1.0f;
 constexpr float TOLERANCE = 1e-3f;
 
 Level300& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level300>();
-    if (level == nullptr) {
-        throw std::logic_error("no level 300");
-    }
-    return *level;
+    return TheComponent<Level300>();
 }
 
 std::vector<float> BallXs() {
@@ -51,21 +46,14 @@ float Spread() {
     return spread;
 }
 
-bool StepUntil(LevelHarness& harness, const std::function<bool()>& done, int maxFrames = 900) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
-        harness.Frames(1);
-    }
-    return done();
-}
-
 void TakeScreenshot(LevelHarness& harness) {
     ++harness.Device().screenshotRequests;
     harness.Frames(2);
 }
 
 void ScreenshotWhenLinedUp(LevelHarness& harness) {
-    ASSERT_TRUE(StepUntil(harness, [] { return Spread() > SPREAD_OUT; })) << "the balls part first";
-    ASSERT_TRUE(StepUntil(harness, [] { return Spread() <= LINED_UP; }));
+    ASSERT_TRUE(harness.FramesUntil([] { return Spread() > SPREAD_OUT; })) << "the balls part first";
+    ASSERT_TRUE(harness.FramesUntil([] { return Spread() <= LINED_UP; }));
     TakeScreenshot(harness);
 }
 
@@ -91,7 +79,7 @@ TEST(Level300, AScreenshotOutOfLineBurstsTheBallsAndStartsTheSwingOver) {
     ASSERT_TRUE(harness.LevelOpen());
     Engine::Audio::Silent().ClearRecord();
     const std::vector<float> frozen = [&] {
-        EXPECT_TRUE(StepUntil(harness, [] { return Spread() > SPREAD_OUT; }));
+        EXPECT_TRUE(harness.FramesUntil([] { return Spread() > SPREAD_OUT; }));
         TakeScreenshot(harness);
         return BallXs();
     }();
