@@ -14,7 +14,6 @@
 #include "core/EventBus/EventBus.h"
 #include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/input/InputSource.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
@@ -82,9 +82,10 @@ Engine::SceneObject* FindBelow(Engine::Transform& root, const std::string& name)
 }  // namespace
 
 const std::vector<std::string>& LevelHarness::OfferConfigKeys() {
-    static const std::vector<std::string> s_keys{
-        Shell::FRCController::FailOfferConfigJson().Key(), Shell::FRCController::FlashPackConfigJson().Key(),
-        Shell::FRCController::LevelEndOfferConfigJson().Key(), Shell::FRCController::MilestoneOfferConfigJson().Key()};
+    static const std::vector<std::string> s_keys{Shell::FRCController::FailOfferConfigJson().Key(),
+                                                 Shell::FRCController::FlashPackConfigJson().Key(),
+                                                 Shell::FRCController::LevelEndOfferConfigJson().Key(),
+                                                 Shell::FRCController::MilestoneOfferConfigJson().Key()};
     return s_keys;
 }
 
@@ -349,6 +350,13 @@ void LevelHarness::Frames(int count) {
 
 void LevelHarness::RunFor(double seconds) {
     Frames(static_cast<int>(seconds * 60.0 + 0.5));
+}
+
+bool LevelHarness::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        Frame();
+    }
+    return done();
 }
 
 std::optional<Levels::LevelFinishStatus> LevelHarness::RunUntilFinished(double maxSeconds) {

@@ -98,6 +98,8 @@ public:
     Engine::DeviceState& Device();
 
     void Frames(int count);
+    // Frames until `done` holds, at most `maxFrames`; whether it holds.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 600);
     void RunFor(double seconds);
     // Frames until the level finished or the game time ran out; the status, if it finished.
     std::optional<Levels::LevelFinishStatus> RunUntilFinished(double maxSeconds = 30.0);

@@ -5,6 +5,7 @@
 #include "core/UI/InputFieldDropAnimation.h"
 #include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
+#include "engine/content/CultureInfo.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/UiTweens.h"
@@ -17,8 +18,9 @@
 
 namespace Plumwick::Levels {
 
-FieldAnswerLevel::FieldAnswerLevel(std::string_view correctAnswer, std::string wrongSound)
-    : wrongSFX(std::move(wrongSound)), _correctAnswer(correctAnswer) {}
+FieldAnswerLevel::FieldAnswerLevel(std::string_view correctAnswer, std::string wrongSound,
+                                   FieldAnswerRules rules)
+    : wrongSFX(std::move(wrongSound)), _correctAnswer(correctAnswer), _rules(rules) {}
 
 void FieldAnswerLevel::Start() {
     if (Engine::InputField* field = inputField.Get()) {
@@ -104,11 +106,19 @@ void FieldAnswerLevel::ResultCheck(const std::string& text) {
         ReleaseSelectionOf(*field);
         field->SetInteractable(false);
     }
-    if (text == _correctAnswer) {
+    if (IsCorrect(text)) {
         LevelComplete();
     } else {
         HandleWrongAnswer();
     }
+}
+
+bool FieldAnswerLevel::IsCorrect(const std::string& text) const {
+    // No trimming: a space around the answer makes it wrong.
+    if (_rules.lowerCased) {
+        return Engine::CultureInfo::DeviceCulture()->ToLower(text) == _correctAnswer;
+    }
+    return text == _correctAnswer;
 }
 
 void FieldAnswerLevel::LevelComplete() {
@@ -137,7 +147,7 @@ void FieldAnswerLevel::LevelComplete() {
 
 void FieldAnswerLevel::HandleWrongAnswer() {
     Kit::PlaySoundOnce(wrongSFX);
-    PlayHaptic(HapticPresetType::Warning);
+    PlayHaptic(_rules.wrongHaptic);
     if (Engine::Image* background = _inputBackgroundParent.Get()) {
         Engine::UiTweens::ToColor(*background, wrongInputColor, COLOR_DURATION)
             .SetEase(Engine::Ease::OutQuad);

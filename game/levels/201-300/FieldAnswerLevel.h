@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/framework/MainLevelBase.h"
+#include "game/shell/Managers/HapticPresetType.h"
 
 class InputFieldDropAnimation;
 class MobileCaret;
@@ -23,8 +24,16 @@ class AutoColorTween;
 
 namespace Plumwick::Levels {
 
+// How a member judges what was typed, where it differs from the plain exact match.
+struct FieldAnswerRules {
+    // The text is lower-cased by the device's culture before the comparison, so "WORM" is "worm".
+    bool lowerCased = false;
+    HapticPresetType wrongHaptic = HapticPresetType::Warning;
+};
+
 // The levels answered in one framed field: the text is judged as soon as it fills the field's
-// character limit and whenever the edit ends. Exactly the level's answer wins; any other text turns
+// character limit and whenever the edit ends. Exactly the level's answer wins (after the member's
+// case rule); any other text turns
 // the field red, drops its letters and clears it, and the field takes input again once its colours
 // are back. A member only names its answer and its wrong sound.
 class FieldAnswerLevel : public MainLevelBase {
@@ -57,7 +66,7 @@ public:
     bool IsProcessing() const { return _isProcessing; }
 
 protected:
-    FieldAnswerLevel(std::string_view correctAnswer, std::string wrongSound);
+    FieldAnswerLevel(std::string_view correctAnswer, std::string wrongSound, FieldAnswerRules rules = {});
 
     void Start() override;
     void OnDestroy() override;
@@ -68,12 +77,14 @@ private:
     void OnSelectInput(const std::string& text);
     void OnDeselectInput(const std::string& text);
     void ResultCheck(const std::string& text);
+    bool IsCorrect(const std::string& text) const;
     void LevelComplete();
     void HandleWrongAnswer();
     void ShowCaret(bool shown);
     void Unsubscribe();
 
     std::string _correctAnswer;
+    FieldAnswerRules _rules;
     bool _isProcessing = false;
     glm::vec3 _startScale{1.0f};
     Engine::Color _defaultInputColor;

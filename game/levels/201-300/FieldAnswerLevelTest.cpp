@@ -72,10 +72,10 @@ TEST_P(FieldAnswerLevelTest, TheAnswerWinsOnceAfterTheBackgroundHasFadedIn) {
     harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
     EXPECT_FALSE(field.IsFocused()) << "a solved field takes no focus";
     // Counted before the level closes: the success screen has a haptic of its own.
-    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(CORRECT_SFX).size(), 1u);
+    EXPECT_EQ(Engine::Audio::Silent().PlaysOf(CORRECT_SFX).size(), level.ringsBell ? 1u : 0u);
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(level.wrongSound).empty());
     EXPECT_EQ(hapticsOn.PresetCount(Engine::HapticPreset::Success), 1u);
-    EXPECT_EQ(hapticsOn.PresetCount(Engine::HapticPreset::Warning), 0u);
+    EXPECT_EQ(hapticsOn.PresetCount(level.wrongHaptic), 0u);
 
     EXPECT_EQ(harness.RunUntilFinished(6.0), Levels::LevelFinishStatus::Success);
 }
@@ -105,7 +105,7 @@ TEST_P(FieldAnswerLevelTest, AWrongAnswerShutsTheFieldUntilItsColoursAreBack) {
     ExpectColor(component._inputBackgroundParent->GetColor(), component.wrongInputColor, "background");
     ExpectColor(component._inputBorderImage->GetColor(), component.wrongBorderInputColor, "border");
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.wrongSound).size(), 1u);
-    EXPECT_EQ(hapticsOn.PresetCount(Engine::HapticPreset::Warning), 1u);
+    EXPECT_EQ(hapticsOn.PresetCount(level.wrongHaptic), 1u);
 
     harness.RunFor(reopensAfter - redAfter - 0.25);
     harness.Tap(FIELD);
@@ -127,7 +127,7 @@ TEST_P(FieldAnswerLevelTest, AWrongAnswerShutsTheFieldUntilItsColoursAreBack) {
     harness.Type(level.answer);
     EXPECT_TRUE(component.IsProcessing());
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.wrongSound).size(), 1u);
-    EXPECT_EQ(hapticsOn.PresetCount(Engine::HapticPreset::Warning), 1u);
+    EXPECT_EQ(hapticsOn.PresetCount(level.wrongHaptic), 1u);
     EXPECT_EQ(harness.RunUntilFinished(6.0), Levels::LevelFinishStatus::Success);
 }
 

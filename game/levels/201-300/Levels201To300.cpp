@@ -40,9 +40,12 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level241/Level241Scene.h"
 #include "game/levels/201-300/Level248/Level248Scene.h"
 #include "game/levels/201-300/Level249/Level249Scene.h"
+#include "game/levels/201-300/Level250/Level250Scene.h"
 #include "game/levels/201-300/Level251/Level251Scene.h"
+#include "game/levels/201-300/Level252/Level252Scene.h"
 #include "game/levels/201-300/Level253/Level253Scene.h"
 #include "game/levels/201-300/Level254/Level254Scene.h"
 #include "game/levels/201-300/Level255/Level255Scene.h"
@@ -52,6 +55,8 @@
 #include "game/levels/201-300/Level267/Level267Scene.h"
 #include "game/levels/201-300/Level268/Level268Scene.h"
 #include "game/levels/201-300/Level269/Level269Scene.h"
+#include "game/levels/201-300/Level270/Level270Scene.h"
+#include "game/levels/201-300/Level271/Level271Scene.h"
 #include "game/levels/201-300/Level272/Level272Scene.h"
 #include "game/levels/201-300/Level273/Level273Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
@@ -60,6 +65,8 @@
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
+#include "game/levels/201-300/Level290/Level290Scene.h"
+#include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -107,9 +114,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {241, &BuildLevel241Scene},
     {248, &BuildLevel248Scene},
     {249, &BuildLevel249Scene},
+    {250, &BuildLevel250Scene},
     {251, &BuildLevel251Scene},
+    {252, &BuildLevel252Scene},
     {253, &BuildLevel253Scene},
     {254, &BuildLevel254Scene},
     {255, &BuildLevel255Scene},
@@ -119,6 +129,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {267, &BuildLevel267Scene},
     {268, &BuildLevel268Scene},
     {269, &BuildLevel269Scene},
+    {270, &BuildLevel270Scene},
+    {271, &BuildLevel271Scene},
     {272, &BuildLevel272Scene},
     {273, &BuildLevel273Scene},
     {274, &BuildLevel274Scene},
@@ -127,6 +139,8 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
     {283, &BuildLevel283Scene},
+    {290, &BuildLevel290Scene},
+    {300, &BuildLevel300Scene},
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ void Level225::ResetSonicSprites() {
 }
 
 void Level225::OnMicLevelRead(float dbfs) {
-    if (!_isLevelCompleted && !_isShooting && SoundPressureOf(dbfs) >= _triggerDecibel) {
+    if (!_isLevelCompleted && !_isShooting && MicLevelReader::SoundPressureOf(dbfs) >= _triggerDecibel) {
         StartWave();
     }
 }

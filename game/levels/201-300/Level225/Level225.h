@@ -27,11 +27,6 @@ public:
         bool IsDestroyed = false;
     };
 
-    // The microphone reports full-scale decibels (0 dBFS is the loudest it can take); a sound's
-    // pressure level is that plus this offset, the usual phone microphone's 120 dB SPL at full scale
-    // (94 dB SPL reads about -26 dBFS). So the 85 dB trigger is -35 dBFS: a clap or a shout near the
-    // phone reaches it, a quiet room (40 to 60 dB, -80 to -60 dBFS) does not.
-    static constexpr float FULL_SCALE_SPL = 120.0f;
     // A target within this distance of the wave's height bursts; the wave reaches it this far left of
     // its middle.
     static constexpr float HIT_REACH = 0.5f;
@@ -45,7 +40,7 @@ public:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _sonicSprites;
     Engine::Ref<Engine::SpriteRenderer> _circleSprite;
     Engine::Ref<::MicLevelReader> _micLevelReader;
-    // Sound pressure level (dB SPL) that fires a wave.
+    // Sound pressure level (dB SPL) that fires a wave: a microphone reading of -35 dBFS.
     float _triggerDecibel = 85.0f;
     float _waveTravelTime = 0.6f;
     // Circle heights at volume 0 and 1.
@@ -54,8 +49,6 @@ public:
 
     // The device's output volume, 0..1.
     static float GetPlatformOutputVolume();
-    // The sound pressure level of a full-scale microphone reading.
-    static float SoundPressureOf(float dbfs) { return dbfs + FULL_SCALE_SPL; }
 
     float CurrentVolume() const { return _currentVolume; }
     float TargetY() const { return _targetY; }

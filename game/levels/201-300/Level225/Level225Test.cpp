@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/kit/readers/MicLevelReader.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -29,7 +30,7 @@ constexpr const char* WAVE_SFX = "26_Static_Wrong";
 constexpr const char* MOVE_SFX = "147_Move_Whoosh_Short";
 // dBFS: a clap near the phone (100 dB SPL), the 85 dB trigger itself, and a quiet room (45 dB).
 constexpr float CLAP = -20.0f;
-constexpr float TRIGGER_DBFS = 85.0f - Level225::FULL_SCALE_SPL;
+constexpr float TRIGGER_DBFS = 85.0f - MicLevelReader::FULL_SCALE_SPL;
 constexpr float ROOM = -75.0f;
 // Longer than a wave's travel (0.6 s) and the circle's settling.
 constexpr double WAVE_SECONDS = 0.9;

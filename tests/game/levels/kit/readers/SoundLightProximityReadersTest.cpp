@@ -50,6 +50,18 @@ TEST_F(MicLevelReaderTest, WithoutAReadingReportsTheDesignerLevelEveryFrame) {
     EXPECT_FLOAT_EQ(levels.back(), -20.0f);
 }
 
+// Sound pressure levels from full-scale readings: full scale itself, a shout near the phone, the
+// usual 94 dB calibration tone and a quiet room.
+TEST(MicLevelReader, SoundPressureIsTheFullScaleReadingPlusTheMicrophonesClippingLevel) {
+    const struct {
+        float dbfs;
+        float spl;
+    } cases[] = {{0.0f, 120.0f}, {-20.0f, 100.0f}, {-26.0f, 94.0f}, {-35.0f, 85.0f}, {-70.0f, 50.0f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(MicLevelReader::SoundPressureOf(c.dbfs), c.spl) << c.dbfs << " dBFS";
+    }
+}
+
 TEST_F(MicLevelReaderTest, ReportsTheDeviceLevelAndFallsBackWhenItGoesAway) {
     AddReader();
     device.State().microphoneDbfs = -12.5f;

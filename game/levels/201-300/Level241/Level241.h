@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/levels/201-300/FieldAnswerLevel.h"
+
+namespace Plumwick::Levels {
+
+// One letter of WORD changed makes an animal: "worm", typed in any case.
+class Level241 final : public FieldAnswerLevel {
+public:
+    static constexpr const char* CORRECT_ANSWER = "worm";
+
+    Level241();
+};
+
+}  // namespace Plumwick::Levels

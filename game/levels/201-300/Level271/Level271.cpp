@@ -1,0 +1,11 @@
+#include "game/levels/201-300/Level271/Level271.h"
+
+namespace Plumwick::Levels {
+
+Level271::Level271()
+    : FieldAnswerLevel(CORRECT_ANSWER, "44_Wrong_Answer",
+                       FieldAnswerRules{.wrongHaptic = HapticPresetType::Failure}) {
+    correctSFX.clear();
+}
+
+}  // namespace Plumwick::Levels
