@@ -17,10 +17,12 @@ std::map<int32_t, float>& Registered() {
 
 void LevelScenes::Register(int32_t idNo, Engine::SceneBuilder builder, float averageDurationSeconds) {
     if (idNo < 1) {
-        throw std::invalid_argument("LevelScenes::Register: level ids start at 1, not " + std::to_string(idNo));
+        throw std::invalid_argument("LevelScenes::Register: level ids start at 1, not " +
+                                    std::to_string(idNo));
     }
     if (IsRegistered(idNo)) {
-        throw std::logic_error("LevelScenes::Register: level " + std::to_string(idNo) + " is registered twice");
+        throw std::logic_error("LevelScenes::Register: level " + std::to_string(idNo) +
+                               " is registered twice");
     }
     // A scene manager that was reset (a new boot in the same process) forgets its scenes; the
     // level's entry is then made again with it.
@@ -52,11 +54,15 @@ bool LevelScenes::IsRegistered(int32_t idNo) {
     return Registered().count(idNo) != 0 && Engine::SceneManager::IsRegistered(SceneName(idNo));
 }
 
-void LevelScenes::RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder) {
+void LevelScenes::RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder,
+                                            std::optional<float> averageDurationSeconds) {
     if (IsRegistered(idNo)) {
         Engine::SceneManager::ReplaceSceneForTests(SceneName(idNo), std::move(builder));
+        if (averageDurationSeconds) {
+            Registered()[idNo] = *averageDurationSeconds;
+        }
     } else {
-        Register(idNo, std::move(builder));
+        Register(idNo, std::move(builder), averageDurationSeconds.value_or(DEFAULT_AVERAGE_DURATION_SECONDS));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ public:
     static bool IsRegistered(int32_t idNo);
     // The ids registered so far, ascending.
     static std::vector<int32_t> RegisteredIds();
-    // Registers the level, or gives a registered one the test's builder in place of its own.
-    static void RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder);
+    // Registers the level, or gives a registered one the test's builder in place of its own (and the
+    // test's average duration, when given).
+    static void RegisterOrReplaceForTests(int32_t idNo, Engine::SceneBuilder builder,
+                                          std::optional<float> averageDurationSeconds = std::nullopt);
     // The scene set of every level registered so far.
     static std::shared_ptr<const LevelSceneSet> SceneSet();
 

@@ -78,6 +78,10 @@ protected:
         const std::filesystem::path tables = _tables.Path() / "localization";
         std::filesystem::copy(Engine::Localization::TablesFolder(), tables,
                               std::filesystem::copy_options::recursive);
+        // The two levels show only the texts written here, built levels or not.
+        for (const int32_t id : {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}) {
+            std::filesystem::remove_all(tables / "MainLevelsStringTable" / ("Level" + std::to_string(id)));
+        }
         const std::filesystem::path hints = tables / "MainLevelsStringTable" / "OfferGame";
         std::filesystem::create_directories(hints);
         std::ofstream(hints / "en.json")
@@ -176,7 +180,7 @@ private:
             for (int32_t id = 1; id <= HINT_LEVEL_ID; ++id) {
                 RegisterPlaceholderLevel(id);
             }
-            Levels::LevelScenes::Register(
+            Levels::LevelScenes::RegisterOrReplaceForTests(
                 NO_HINT_LEVEL_ID,
                 [](Engine::Scene&) {
                     Engine::SceneObject::Create("PlaceholderLevel").AddComponent<PlaceholderLevel>();
@@ -195,7 +199,8 @@ private:
         nlohmann::json offers = nlohmann::json::object();
         for (const auto* parameter :
              {&Shell::FRCController::FailOfferConfigJson(), &Shell::FRCController::FlashPackConfigJson(),
-              &Shell::FRCController::LevelEndOfferConfigJson(), &Shell::FRCController::MilestoneOfferConfigJson()}) {
+              &Shell::FRCController::LevelEndOfferConfigJson(),
+              &Shell::FRCController::MilestoneOfferConfigJson()}) {
             offers[parameter->Key()] = parameter->DefaultValue();
         }
         return offers;

@@ -94,6 +94,10 @@ protected:
         const std::filesystem::path tables = _tables.Path() / "localization";
         std::filesystem::copy(Engine::Localization::TablesFolder(), tables,
                               std::filesystem::copy_options::recursive);
+        // The two levels show only the texts written here, built levels or not.
+        for (const int32_t id : {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}) {
+            std::filesystem::remove_all(tables / "MainLevelsStringTable" / ("Level" + std::to_string(id)));
+        }
         const std::filesystem::path hints = tables / "MainLevelsStringTable" / "HintPanelTest";
         std::filesystem::create_directories(hints);
         std::ofstream(hints / "en.json") << R"({"hint_250_1": ")" << HINTS[0] << R"(", "hint_250_2": ")"
