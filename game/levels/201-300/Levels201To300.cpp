@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level256/Level256Scene.h"
 #include "game/levels/201-300/Level257/Level257Scene.h"
+#include "game/levels/201-300/Level258/Level258Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -85,6 +86,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {256, &BuildLevel256Scene},
     {257, &BuildLevel257Scene},
+    {258, &BuildLevel258Scene},
 };
 
 }  // namespace
