@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level256/Level256Scene.h"
 #include "game/levels/201-300/Level257/Level257Scene.h"
 #include "game/levels/201-300/Level258/Level258Scene.h"
+#include "game/levels/201-300/Level259/Level259Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {256, &BuildLevel256Scene},
     {257, &BuildLevel257Scene},
     {258, &BuildLevel258Scene},
+    {259, &BuildLevel259Scene},
 };
 
 }  // namespace
