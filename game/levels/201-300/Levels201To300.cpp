@@ -41,6 +41,7 @@
 #include "game/levels/201-300/Level257/Level257Scene.h"
 #include "game/levels/201-300/Level258/Level258Scene.h"
 #include "game/levels/201-300/Level259/Level259Scene.h"
+#include "game/levels/201-300/Level260/Level260Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -89,6 +90,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {257, &BuildLevel257Scene},
     {258, &BuildLevel258Scene},
     {259, &BuildLevel259Scene},
+    {260, &BuildLevel260Scene},
 };
 
 }  // namespace
