@@ -42,6 +42,7 @@
 #include "game/levels/201-300/Level258/Level258Scene.h"
 #include "game/levels/201-300/Level259/Level259Scene.h"
 #include "game/levels/201-300/Level260/Level260Scene.h"
+#include "game/levels/201-300/Level262/Level262Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -91,6 +92,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {258, &BuildLevel258Scene},
     {259, &BuildLevel259Scene},
     {260, &BuildLevel260Scene},
+    {262, &BuildLevel262Scene},
 };
 
 }  // namespace
