@@ -43,6 +43,7 @@
 #include "game/levels/201-300/Level259/Level259Scene.h"
 #include "game/levels/201-300/Level260/Level260Scene.h"
 #include "game/levels/201-300/Level262/Level262Scene.h"
+#include "game/levels/201-300/Level263/Level263Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -93,6 +94,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {259, &BuildLevel259Scene},
     {260, &BuildLevel260Scene},
     {262, &BuildLevel262Scene},
+    {263, &BuildLevel263Scene},
 };
 
 }  // namespace
