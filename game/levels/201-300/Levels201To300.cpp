@@ -49,6 +49,13 @@
 #include "game/levels/201-300/Level253/Level253Scene.h"
 #include "game/levels/201-300/Level254/Level254Scene.h"
 #include "game/levels/201-300/Level255/Level255Scene.h"
+#include "game/levels/201-300/Level256/Level256Scene.h"
+#include "game/levels/201-300/Level257/Level257Scene.h"
+#include "game/levels/201-300/Level258/Level258Scene.h"
+#include "game/levels/201-300/Level259/Level259Scene.h"
+#include "game/levels/201-300/Level260/Level260Scene.h"
+#include "game/levels/201-300/Level262/Level262Scene.h"
+#include "game/levels/201-300/Level263/Level263Scene.h"
 #include "game/levels/201-300/Level264/Level264Scene.h"
 #include "game/levels/201-300/Level265/Level265Scene.h"
 #include "game/levels/201-300/Level266/Level266Scene.h"
@@ -123,6 +130,13 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {253, &BuildLevel253Scene},
     {254, &BuildLevel254Scene},
     {255, &BuildLevel255Scene},
+    {256, &BuildLevel256Scene},
+    {257, &BuildLevel257Scene},
+    {258, &BuildLevel258Scene},
+    {259, &BuildLevel259Scene},
+    {260, &BuildLevel260Scene},
+    {262, &BuildLevel262Scene},
+    {263, &BuildLevel263Scene},
     {264, &BuildLevel264Scene},
     {265, &BuildLevel265Scene},
     {266, &BuildLevel266Scene},

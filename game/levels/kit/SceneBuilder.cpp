@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/Animations/AnimationTrigger.h"
 #include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
@@ -18,12 +19,13 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "core/Animations/AnimationTrigger.h"
+#include "game/levels/kit/drag/DraggerBase.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
 
-void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations, bool loop) {
+void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations,
+                         bool loop) {
     if (Engine::Audio::Bank().FindGroup(group) != nullptr) {
         return;
     }
@@ -31,7 +33,8 @@ void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::Syn
     sound.name = group;
     sound.loop = loop;
     for (size_t i = 0; i < variations.size(); ++i) {
-        sound.variations.push_back(Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
+        sound.variations.push_back(
+            Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
     }
     Engine::Audio::Bank().Add(std::move(sound));
 }
@@ -79,6 +82,14 @@ Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orth
     ::LevelText& levelText = textObject.AddComponent<::LevelText>();
     levelText.text = &text;
     return levelText;
+}
+
+Engine::BoxCollider2D& SceneBuilder::PageDragBounds(float top, float bottom, float halfWidth) {
+    return Object(Tools::DraggerBase::PAGE_DRAG_BOUNDS_NAME)
+        .At(0.0f, (top + bottom) * 0.5f)
+        .Scale(2.0f * halfWidth, top - bottom)
+        .BoxCollider({1.0f, 1.0f}, true)
+        .Get<Engine::BoxCollider2D>();
 }
 
 void SceneBuilder::ScreenWalls(float top, float bottom) {

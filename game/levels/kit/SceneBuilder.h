@@ -17,6 +17,7 @@
 class LevelText;
 
 namespace Engine {
+class BoxCollider2D;
 class Camera;
 class Sprite;
 class Transform;
@@ -73,6 +74,10 @@ public:
     // faces on the edges, so bodies stay in sight; `top` and `bottom` move the upper and the lower
     // wall's inner face (below the question, above the screen's edge).
     static void ScreenWalls(float top = 5.0f, float bottom = -5.0f);
+    // The scene's page drag bounds: a trigger box from `bottom` to `top`, `halfWidth` either side of
+    // the middle, on the object draggers look for by name; its collider is what a dragger's
+    // dragBoundsCollider takes.
+    static Engine::BoxCollider2D& PageDragBounds(float top, float bottom, float halfWidth);
     // A new root object, or a child of `parent`.
     static SceneBuilder Object(std::string name, Engine::Transform* parent = nullptr);
 
