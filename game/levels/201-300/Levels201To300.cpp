@@ -38,6 +38,7 @@
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level261/Level261Scene.h"
+#include "game/levels/201-300/Level276/Level276Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -83,6 +84,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
     {261, &BuildLevel261Scene},
+    {276, &BuildLevel276Scene},
 };
 
 }  // namespace
