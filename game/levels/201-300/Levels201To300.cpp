@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level261/Level261Scene.h"
 #include "game/levels/201-300/Level276/Level276Scene.h"
+#include "game/levels/201-300/Level280/Level280Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -85,6 +86,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {261, &BuildLevel261Scene},
     {276, &BuildLevel276Scene},
+    {280, &BuildLevel280Scene},
 };
 
 }  // namespace
