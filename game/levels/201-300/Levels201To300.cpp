@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level261/Level261Scene.h"
 #include "game/levels/201-300/Level276/Level276Scene.h"
 #include "game/levels/201-300/Level280/Level280Scene.h"
+#include "game/levels/201-300/Level285/Level285Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {261, &BuildLevel261Scene},
     {276, &BuildLevel276Scene},
     {280, &BuildLevel280Scene},
+    {285, &BuildLevel285Scene},
 };
 
 }  // namespace
