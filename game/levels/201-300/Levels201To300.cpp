@@ -41,6 +41,7 @@
 #include "game/levels/201-300/Level276/Level276Scene.h"
 #include "game/levels/201-300/Level280/Level280Scene.h"
 #include "game/levels/201-300/Level285/Level285Scene.h"
+#include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -89,6 +90,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {276, &BuildLevel276Scene},
     {280, &BuildLevel280Scene},
     {285, &BuildLevel285Scene},
+    {299, &BuildLevel299Scene},
 };
 
 }  // namespace
