@@ -8,7 +8,6 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level276/Level276.h"
 #include "game/levels/framework/Toucher.h"
@@ -16,6 +15,7 @@
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
+#include "game/levels/kit/trace/BallTrail.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -115,22 +115,17 @@ void BuildRamp(Level276& level) {
 }
 
 void BuildBall(Level276& level) {
-    SceneBuilder ball = SceneBuilder::Object("Ball")
-                            .At(BALL_START.x, BALL_START.y)
-                            .Scale(2.0f * BALL_RADIUS, 2.0f * BALL_RADIUS)
-                            .Shape(Engine::SpriteShape::Circle, Palette::RED)
-                            .Order(8)
-                            .CircleCollider(0.5f)
-                            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
-                            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
-                            .With<Tools::TriggerEmitter>()
-                            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                                trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
-                                trace.traceInitialFade = 0.3f;
-                                trace.traceSpawningDistance = 0.3f;
-                                trace.stopTracesWhenNotMoving = true;
-                                trace.traceOutParams = {Kit::FadeOut(0.4f)};
-                            });
+    SceneBuilder ball =
+        SceneBuilder::Object("Ball")
+            .At(BALL_START.x, BALL_START.y)
+            .Scale(2.0f * BALL_RADIUS, 2.0f * BALL_RADIUS)
+            .Shape(Engine::SpriteShape::Circle, Palette::RED)
+            .Order(8)
+            .CircleCollider(0.5f)
+            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
+            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
+            .With<Tools::TriggerEmitter>()
+            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) { Kit::SetUpBallTrail(trace, 0.4f); });
     ball.Child("BallPlacement")
         .Tag(Level276::BLOCK_PLACEMENT_COLLIDER_TAG)
         .Scale(1.4f, 1.4f)

@@ -8,7 +8,6 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level280/Level280.h"
 #include "game/levels/kit/AnimationPresets.h"
@@ -16,6 +15,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/BrightnessReader.h"
+#include "game/levels/kit/trace/BallTrail.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"
@@ -36,21 +36,16 @@ constexpr glm::vec2 DARK_BOX_AT{1.1f, 1.5f};
 constexpr glm::vec2 BRIGHT_BOX_AT{-1.1f, -0.5f};
 
 Level280::Ball BuildBall(const std::string& name, glm::vec2 at, const Engine::Color& color) {
-    SceneBuilder ball = SceneBuilder::Object(name)
-                            .At(at.x, at.y)
-                            .Scale(BALL_SIZE, BALL_SIZE)
-                            .Shape(Engine::SpriteShape::Circle, color)
-                            .Order(10)
-                            .CircleCollider(0.5f, true)
-                            .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
-                            .With<Tools::TriggerEmitter>()
-                            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                                trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
-                                trace.traceInitialFade = 0.3f;
-                                trace.traceSpawningDistance = 0.3f;
-                                trace.stopTracesWhenNotMoving = true;
-                                trace.traceOutParams = {Kit::FadeOut(0.3f)};
-                            });
+    SceneBuilder ball =
+        SceneBuilder::Object(name)
+            .At(at.x, at.y)
+            .Scale(BALL_SIZE, BALL_SIZE)
+            .Shape(Engine::SpriteShape::Circle, color)
+            .Order(10)
+            .CircleCollider(0.5f, true)
+            .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
+            .With<Tools::TriggerEmitter>()
+            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) { Kit::SetUpBallTrail(trace, 0.3f); });
     SceneBuilder outline = ball.Child(name + "Outline")
                                .Scale(1.3f, 1.3f)
                                .Shape(Engine::SpriteShape::Ring, Palette::Faded(color, 0.0f))
