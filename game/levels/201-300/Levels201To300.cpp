@@ -54,6 +54,7 @@
 #include "game/levels/201-300/Level258/Level258Scene.h"
 #include "game/levels/201-300/Level259/Level259Scene.h"
 #include "game/levels/201-300/Level260/Level260Scene.h"
+#include "game/levels/201-300/Level261/Level261Scene.h"
 #include "game/levels/201-300/Level262/Level262Scene.h"
 #include "game/levels/201-300/Level263/Level263Scene.h"
 #include "game/levels/201-300/Level264/Level264Scene.h"
@@ -68,11 +69,15 @@
 #include "game/levels/201-300/Level273/Level273Scene.h"
 #include "game/levels/201-300/Level274/Level274Scene.h"
 #include "game/levels/201-300/Level275/Level275Scene.h"
+#include "game/levels/201-300/Level276/Level276Scene.h"
 #include "game/levels/201-300/Level277/Level277Scene.h"
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
+#include "game/levels/201-300/Level280/Level280Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
+#include "game/levels/201-300/Level285/Level285Scene.h"
 #include "game/levels/201-300/Level290/Level290Scene.h"
+#include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -135,6 +140,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {258, &BuildLevel258Scene},
     {259, &BuildLevel259Scene},
     {260, &BuildLevel260Scene},
+    {261, &BuildLevel261Scene},
     {262, &BuildLevel262Scene},
     {263, &BuildLevel263Scene},
     {264, &BuildLevel264Scene},
@@ -149,11 +155,15 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {273, &BuildLevel273Scene},
     {274, &BuildLevel274Scene},
     {275, &BuildLevel275Scene},
+    {276, &BuildLevel276Scene},
     {277, &BuildLevel277Scene},
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
+    {280, &BuildLevel280Scene},
     {283, &BuildLevel283Scene},
+    {285, &BuildLevel285Scene},
     {290, &BuildLevel290Scene},
+    {299, &BuildLevel299Scene},
     {300, &BuildLevel300Scene},
 };
 
