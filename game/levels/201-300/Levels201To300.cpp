@@ -37,6 +37,7 @@
 #include "game/levels/201-300/Level238/Level238Scene.h"
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/201-300/Level242/Level242Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -81,6 +82,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {238, &BuildLevel238Scene},
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
+    {242, &BuildLevel242Scene},
 };
 
 }  // namespace
