@@ -38,6 +38,7 @@
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level242/Level242Scene.h"
+#include "game/levels/201-300/Level243/Level243Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -83,6 +84,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
     {242, &BuildLevel242Scene},
+    {243, &BuildLevel243Scene},
 };
 
 }  // namespace
