@@ -39,6 +39,7 @@
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level242/Level242Scene.h"
 #include "game/levels/201-300/Level243/Level243Scene.h"
+#include "game/levels/201-300/Level244/Level244Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -85,6 +86,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {240, &BuildLevel240Scene},
     {242, &BuildLevel242Scene},
     {243, &BuildLevel243Scene},
+    {244, &BuildLevel244Scene},
 };
 
 }  // namespace
