@@ -40,6 +40,7 @@
 #include "game/levels/201-300/Level242/Level242Scene.h"
 #include "game/levels/201-300/Level243/Level243Scene.h"
 #include "game/levels/201-300/Level244/Level244Scene.h"
+#include "game/levels/201-300/Level245/Level245Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -87,6 +88,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {242, &BuildLevel242Scene},
     {243, &BuildLevel243Scene},
     {244, &BuildLevel244Scene},
+    {245, &BuildLevel245Scene},
 };
 
 }  // namespace
