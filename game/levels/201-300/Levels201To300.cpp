@@ -41,6 +41,7 @@
 #include "game/levels/201-300/Level243/Level243Scene.h"
 #include "game/levels/201-300/Level244/Level244Scene.h"
 #include "game/levels/201-300/Level245/Level245Scene.h"
+#include "game/levels/201-300/Level246/Level246Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -89,6 +90,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {243, &BuildLevel243Scene},
     {244, &BuildLevel244Scene},
     {245, &BuildLevel245Scene},
+    {246, &BuildLevel246Scene},
 };
 
 }  // namespace
