@@ -42,6 +42,7 @@
 #include "game/levels/201-300/Level244/Level244Scene.h"
 #include "game/levels/201-300/Level245/Level245Scene.h"
 #include "game/levels/201-300/Level246/Level246Scene.h"
+#include "game/levels/201-300/Level247/Level247Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -91,6 +92,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {244, &BuildLevel244Scene},
     {245, &BuildLevel245Scene},
     {246, &BuildLevel246Scene},
+    {247, &BuildLevel247Scene},
 };
 
 }  // namespace
