@@ -24,6 +24,15 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
     return color;
 }
 
+// Stops the highlight's fall and puts it back where it rests.
+void Settle(const Level243::Cell& cell, Engine::SpriteRenderer& sprite) {
+    Engine::Transform& transform = sprite.GetTransform();
+    Engine::Tweens::Kill(transform);
+    Engine::Tweens::Kill(sprite);
+    transform.SetLocalPosition(cell.spriteStartLocalPosition);
+    transform.SetLocalEulerAngles(cell.spriteStartLocalEulerAngles);
+}
+
 }  // namespace
 
 bool Level243::IsStepAllowed(int columns, int fromIndex, int fromNumber, int toIndex, int toNumber) {
@@ -94,11 +103,7 @@ void Level243::SelectStartCell() {
 void Level243::MakeHead(Cell& cell, int index) {
     cell.isSelected = true;
     if (Engine::SpriteRenderer* sprite = cell.sprite.Get()) {
-        Engine::Transform& transform = sprite->GetTransform();
-        Engine::Tweens::Kill(transform);
-        Engine::Tweens::Kill(*sprite);
-        transform.SetLocalPosition(cell.spriteStartLocalPosition);
-        transform.SetLocalEulerAngles(cell.spriteStartLocalEulerAngles);
+        Settle(cell, *sprite);
         sprite->SetColor(WithAlpha(_lastClickedColor, cell.spriteStartColor.a));
         sprite->SetEnabled(true);
     }
@@ -185,11 +190,7 @@ void Level243::ResetGrid() {
     for (Cell& cell : _cells) {
         cell.isSelected = false;
         if (Engine::SpriteRenderer* sprite = cell.sprite.Get()) {
-            Engine::Transform& transform = sprite->GetTransform();
-            Engine::Tweens::Kill(transform);
-            Engine::Tweens::Kill(*sprite);
-            transform.SetLocalPosition(cell.spriteStartLocalPosition);
-            transform.SetLocalEulerAngles(cell.spriteStartLocalEulerAngles);
+            Settle(cell, *sprite);
             sprite->SetColor(cell.spriteStartColor);
             sprite->SetEnabled(false);
         }

@@ -8,6 +8,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/201-300/Level247/Level247.h"
+#include "game/levels/201-300/PhoneKeypad.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
@@ -33,30 +34,13 @@ constexpr float KEY_STEP = 1.2f;
 constexpr float TOP_ROW_Y = -0.5f;
 constexpr float KEY_FONT_SIZE = 6.0f;
 
-// The pad as on a phone: 1 to 9 in three rows, 0 below the middle.
-struct KeyLayout {
-    int value;
-    int column;
-    int row;
-};
-constexpr std::array<KeyLayout, 10> KEYS = {{{1, 0, 0},
-                                             {2, 1, 0},
-                                             {3, 2, 0},
-                                             {4, 0, 1},
-                                             {5, 1, 1},
-                                             {6, 2, 1},
-                                             {7, 0, 2},
-                                             {8, 1, 2},
-                                             {9, 2, 2},
-                                             {0, 1, 3}}};
-
 // The face and the label sit on children, so the whole key shrinks away and grows back after a fall.
-Level247::Button BuildKey(const KeyLayout& layout) {
+Level247::Button BuildKey(const PhoneKey& layout) {
     const std::string value = std::to_string(layout.value);
     const std::string name = "Key" + value;
+    const glm::vec2 at = PhoneKeyPosition(layout.column, layout.row, KEY_STEP, TOP_ROW_Y);
     SceneBuilder key = SceneBuilder::Object(name)
-                           .At(KEY_STEP * static_cast<float>(layout.column - 1),
-                               TOP_ROW_Y - KEY_STEP * static_cast<float>(layout.row))
+                           .At(at.x, at.y)
                            .BoxCollider({KEY_SIZE, KEY_SIZE}, true)
                            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
     key.Child(name + "Face")
@@ -106,7 +90,7 @@ void BuildLevel247Scene(Engine::Scene&) {
                               });
     level._answerText = &answer.Get<Engine::TextRenderer>();
     level.AddColorItemOnSuccess(&answer.Get<Tools::AutoColorTween>());
-    for (const KeyLayout& layout : KEYS) {
+    for (const PhoneKey& layout : PHONE_KEYPAD) {
         level._buttons.push_back(BuildKey(layout));
     }
 }
