@@ -56,7 +56,7 @@ void Level232::Start() {
         }
     }
     if (Engine::InputField* field = inputField.Get()) {
-        _startScale = field->GetTransform().LocalScale();
+        _focus.Bind(*this, *field, [this] { return _isProcessing; });
     }
     if (const Engine::Image* image = FieldImage()) {
         _initialInputColor = image->GetColor();
@@ -67,31 +67,23 @@ void Level232::Start() {
     Unsubscribe();
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Subscribe(*this, &Level232::OnAnswerSubmitted);
-        field->onSelect.Subscribe(*this, &Level232::OnInputSelect);
-        field->onDeselect.Subscribe(*this, &Level232::OnInputDeselect);
     }
 }
 
 void Level232::OnDestroy() {
     Unsubscribe();
+    _focus.Unbind();
 }
 
 void Level232::Unsubscribe() {
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Unsubscribe(*this, &Level232::OnAnswerSubmitted);
-        field->onSelect.Unsubscribe(*this, &Level232::OnInputSelect);
-        field->onDeselect.Unsubscribe(*this, &Level232::OnInputDeselect);
     }
 }
 
 // After the field and its caret have placed themselves for the frame.
 void Level232::LateUpdate() {
-    const Engine::InputField* field = inputField.Get();
-    MobileCaret* caret = mobileCaret.Get();
-    if (field == nullptr || caret == nullptr) {
-        return;
-    }
-    caret->SetCaretShown(field->IsFocused() && !_isProcessing);
+    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 Engine::Image* Level232::FieldImage() const {
@@ -111,28 +103,6 @@ void Level232::OnAnswerSubmitted(const std::string& text) {
         OnRightAnswer();
     } else {
         OnWrongAnswer();
-    }
-}
-
-void Level232::OnInputSelect(const std::string&) {
-    Engine::InputField* field = inputField.Get();
-    if (field == nullptr) {
-        return;
-    }
-    if (_isProcessing) {
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [this] {
-            if (Engine::InputField* selected = inputField.Get()) {
-                selected->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(field->GetTransform(), _startScale);
-}
-
-void Level232::OnInputDeselect(const std::string&) {
-    if (Engine::InputField* field = inputField.Get()) {
-        SettleDeselectedField(field->GetTransform(), _startScale);
     }
 }
 

@@ -76,7 +76,7 @@ bool Level245::IsCorrectAnswer(std::string_view text, const std::set<int>& valid
 
 void Level245::Start() {
     if (Engine::InputField* field = inputField.Get()) {
-        _startScale = field->GetTransform().LocalScale();
+        _focus.Bind(*this, *field, [this] { return _isProcessing; });
         if (const Engine::Image* image = ImageOf(&field->GetSceneObject())) {
             _initialInputColor = image->GetColor();
         }
@@ -87,30 +87,23 @@ void Level245::Start() {
     Unsubscribe();
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Subscribe(*this, &Level245::OnAnswerSubmitted);
-        field->onSelect.Subscribe(*this, &Level245::OnInputSelect);
-        field->onDeselect.Subscribe(*this, &Level245::OnInputDeselect);
     }
 }
 
 void Level245::OnDestroy() {
     Unsubscribe();
+    _focus.Unbind();
 }
 
 void Level245::Unsubscribe() {
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Unsubscribe(*this, &Level245::OnAnswerSubmitted);
-        field->onSelect.Unsubscribe(*this, &Level245::OnInputSelect);
-        field->onDeselect.Unsubscribe(*this, &Level245::OnInputDeselect);
     }
 }
 
 // Late, so the caret follows the focus the frame's updates left.
 void Level245::LateUpdate() {
-    MobileCaret* caret = mobileCaret.Get();
-    const Engine::InputField* field = inputField.Get();
-    if (caret != nullptr) {
-        caret->SetCaretShown(field != nullptr && field->IsFocused() && !_isProcessing);
-    }
+    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 void Level245::OnAnswerSubmitted(const std::string& text) {
@@ -172,29 +165,6 @@ void Level245::Wrong() {
         TweenTo(ImageOf(inputBorder.Get()), _initialBorderColor, WRONG_COLOR_SECONDS);
         _isProcessing = false;
     });
-}
-
-void Level245::OnInputSelect(const std::string&) {
-    Engine::InputField* field = inputField.Get();
-    if (field == nullptr) {
-        return;
-    }
-    if (_isProcessing) {
-        const Engine::Ref<Engine::InputField> fieldRef(field);
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [fieldRef] {
-            if (Engine::InputField* alive = fieldRef.Get()) {
-                alive->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(field->GetTransform(), _startScale);
-}
-
-void Level245::OnInputDeselect(const std::string&) {
-    if (Engine::InputField* field = inputField.Get()) {
-        SettleDeselectedField(field->GetTransform(), _startScale);
-    }
 }
 
 }  // namespace Plumwick::Levels

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include <glm/vec3.hpp>
-
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "game/levels/201-300/SubmittedFieldFocus.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class InputFieldDropAnimation;
@@ -56,17 +55,15 @@ protected:
 
 private:
     void OnAnswerSubmitted(const std::string& text);
-    void OnInputSelect(const std::string& text);
-    void OnInputDeselect(const std::string& text);
     void Correct();
     void Wrong();
     void Unsubscribe();
 
     bool _isProcessing = false;
-    glm::vec3 _startScale{1.0f};
     Engine::Color _initialInputColor;
     Engine::Color _initialBorderColor;
     std::set<int> _validAnswers;
+    SubmittedFieldFocus _focus;
 };
 
 }  // namespace Plumwick::Levels
