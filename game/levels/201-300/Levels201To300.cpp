@@ -41,6 +41,12 @@
 #include "game/levels/201-300/Level239/Level239Scene.h"
 #include "game/levels/201-300/Level240/Level240Scene.h"
 #include "game/levels/201-300/Level241/Level241Scene.h"
+#include "game/levels/201-300/Level242/Level242Scene.h"
+#include "game/levels/201-300/Level243/Level243Scene.h"
+#include "game/levels/201-300/Level244/Level244Scene.h"
+#include "game/levels/201-300/Level245/Level245Scene.h"
+#include "game/levels/201-300/Level246/Level246Scene.h"
+#include "game/levels/201-300/Level247/Level247Scene.h"
 #include "game/levels/201-300/Level248/Level248Scene.h"
 #include "game/levels/201-300/Level249/Level249Scene.h"
 #include "game/levels/201-300/Level250/Level250Scene.h"
@@ -127,6 +133,12 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {239, &BuildLevel239Scene},
     {240, &BuildLevel240Scene},
     {241, &BuildLevel241Scene},
+    {242, &BuildLevel242Scene},
+    {243, &BuildLevel243Scene},
+    {244, &BuildLevel244Scene},
+    {245, &BuildLevel245Scene},
+    {246, &BuildLevel246Scene},
+    {247, &BuildLevel247Scene},
     {248, &BuildLevel248Scene},
     {249, &BuildLevel249Scene},
     {250, &BuildLevel250Scene},

@@ -1,6 +1,5 @@
 #include "game/levels/201-300/Level205/Level205Scene.h"
 
-#include <array>
 #include <string>
 
 #include "core/Animations/AnimationTrigger.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/201-300/Level205/Level205.h"
+#include "game/levels/201-300/PhoneKeypad.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
@@ -37,34 +37,20 @@ constexpr float KEY_STEP = 1.2f;
 constexpr float TOP_ROW_Y = -0.05f;
 constexpr float KEY_FONT_SIZE = 6.0f;
 
-// The pad as on a phone: 1 to 9 in three rows, 0 below the middle, the reset key to its right.
-struct KeyLayout {
-    int value;
-    int column;
-    int row;
-};
-constexpr std::array<KeyLayout, 10> KEYS = {{{1, 0, 0},
-                                             {2, 1, 0},
-                                             {3, 2, 0},
-                                             {4, 0, 1},
-                                             {5, 1, 1},
-                                             {6, 2, 1},
-                                             {7, 0, 2},
-                                             {8, 1, 2},
-                                             {9, 2, 2},
-                                             {0, 1, 3}}};
+// The reset key to the right of the 0.
 constexpr int RESET_COLUMN = 2;
 constexpr int RESET_ROW = 3;
 
 SceneBuilder BuildKey(const std::string& name, int column, int row, const Engine::Color& color,
                       const std::string& label) {
-    SceneBuilder key =
-        SceneBuilder::Object(name)
-            .At(KEY_STEP * static_cast<float>(column - 1), TOP_ROW_Y - KEY_STEP * static_cast<float>(row))
-            .BoxCollider({KEY_SIZE, KEY_SIZE}, true)
-            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
-            .With<AnimationTrigger>(
-                [](AnimationTrigger& trigger) { trigger.animationParams = {Kit::ScaleYoyo(-0.1f, 0.06f)}; });
+    const glm::vec2 at = PhoneKeyPosition(column, row, KEY_STEP, TOP_ROW_Y);
+    SceneBuilder key = SceneBuilder::Object(name)
+                           .At(at.x, at.y)
+                           .BoxCollider({KEY_SIZE, KEY_SIZE}, true)
+                           .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); })
+                           .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                               trigger.animationParams = {Kit::ScaleYoyo(-0.1f, 0.06f)};
+                           });
     key.Child(name + "Face")
         .Scale(KEY_SIZE, KEY_SIZE)
         .Shape(Engine::SpriteShape::RoundedRect, color, Engine::ShapeOptions{.cornerRadius = 0.25f})
@@ -95,7 +81,7 @@ void BuildLevel205Scene(Engine::Scene&) {
     correct.GetTransform().SetPosition({0.0f, DISPLAY_WORLD_Y, 0.0f});
 
     Level205& level = SceneBuilder::Object("Level205").With<Level205>().Get<Level205>();
-    for (const KeyLayout& layout : KEYS) {
+    for (const PhoneKey& layout : PHONE_KEYPAD) {
         SceneBuilder key = BuildKey("Key" + std::to_string(layout.value), layout.column, layout.row,
                                     Palette::BLUE, std::to_string(layout.value));
         level._buttons.push_back({&key.Get<Tools::Toucher>(), layout.value, &key.Get<AnimationTrigger>()});

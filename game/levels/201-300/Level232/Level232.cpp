@@ -40,7 +40,7 @@ void Level232::Start() {
         }
     }
     if (Engine::InputField* field = inputField.Get()) {
-        _startScale = field->GetTransform().LocalScale();
+        _focus.Bind(*this, *field, [this] { return _isProcessing; });
     }
     if (const Engine::Image* image = FieldImage()) {
         _initialInputColor = image->GetColor();
@@ -51,31 +51,23 @@ void Level232::Start() {
     Unsubscribe();
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Subscribe(*this, &Level232::OnAnswerSubmitted);
-        field->onSelect.Subscribe(*this, &Level232::OnInputSelect);
-        field->onDeselect.Subscribe(*this, &Level232::OnInputDeselect);
     }
 }
 
 void Level232::OnDestroy() {
     Unsubscribe();
+    _focus.Unbind();
 }
 
 void Level232::Unsubscribe() {
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Unsubscribe(*this, &Level232::OnAnswerSubmitted);
-        field->onSelect.Unsubscribe(*this, &Level232::OnInputSelect);
-        field->onDeselect.Unsubscribe(*this, &Level232::OnInputDeselect);
     }
 }
 
 // After the field and its caret have placed themselves for the frame.
 void Level232::LateUpdate() {
-    const Engine::InputField* field = inputField.Get();
-    MobileCaret* caret = mobileCaret.Get();
-    if (field == nullptr || caret == nullptr) {
-        return;
-    }
-    caret->SetCaretShown(field->IsFocused() && !_isProcessing);
+    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 Engine::Image* Level232::FieldImage() const {
@@ -98,6 +90,7 @@ void Level232::OnAnswerSubmitted(const std::string& text) {
     }
 }
 
+<<<<<<< HEAD
 void Level232::OnInputSelect(const std::string&) {
     AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
 }
@@ -108,6 +101,8 @@ void Level232::OnInputDeselect(const std::string&) {
     }
 }
 
+=======
+>>>>>>> wt-lv69
 void Level232::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
     TweenAnswerFieldColors(FieldImage(), field, inputBorder.Get(), border, seconds);
 }

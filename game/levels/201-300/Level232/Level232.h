@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "game/levels/201-300/SubmittedFieldFocus.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class InputFieldDropAnimation;
@@ -69,8 +70,6 @@ protected:
 
 private:
     void OnAnswerSubmitted(const std::string& text);
-    void OnInputSelect(const std::string& text);
-    void OnInputDeselect(const std::string& text);
     void OnRightAnswer();
     void OnWrongAnswer();
     void DropTriangles();
@@ -80,13 +79,13 @@ private:
     void Unsubscribe();
 
     bool _isProcessing = false;
-    glm::vec3 _startScale{1.0f};
     std::vector<Engine::Ref<Engine::SceneObject>> _triangles;
     std::vector<glm::vec3> _initialPositions;
     std::vector<glm::quat> _initialRotations;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _triangleRenderers;
     Engine::Color _initialInputColor;
     Engine::Color _initialBorderColor;
+    SubmittedFieldFocus _focus;
 };
 
 }  // namespace Plumwick::Levels
