@@ -40,23 +40,6 @@ void ReleaseSelectionOf(Engine::InputField& field) {
     }
 }
 
-void AnswerFieldSelected(Engine::Component& host, const Engine::Ref<Engine::InputField>& field, bool refused,
-                         const glm::vec3& startScale) {
-    Engine::InputField* selected = field.Get();
-    if (selected == nullptr) {
-        return;
-    }
-    if (refused) {
-        ExtensionMethods::WaitAndDo(host, 0.0f, [field] {
-            if (Engine::InputField* alive = field.Get()) {
-                alive->ReleaseSelection();
-            }
-        });
-        return;
-    }
-    PulseSelectedField(selected->GetTransform(), startScale);
-}
-
 void TweenAnswerFieldColors(Engine::Image* field, const Engine::Color& fieldColor, Engine::Image* border,
                             const Engine::Color& borderColor, float seconds) {
     if (field != nullptr) {

@@ -25,11 +25,6 @@ void SettleDeselectedField(Engine::Transform& field, const glm::vec3& startScale
 // anew from inside that change is refused by the event system.
 void ReleaseSelectionOf(Engine::InputField& field);
 
-// A field selected while its level refuses answers gives the selection back on a later frame (the
-// event system refuses a change from inside the selection); otherwise it pulses.
-void AnswerFieldSelected(Engine::Component& host, const Engine::Ref<Engine::InputField>& field, bool refused,
-                         const glm::vec3& startScale);
-
 // Tweens the field's image and its frame's (either may be missing) to their colours, out-quad.
 void TweenAnswerFieldColors(Engine::Image* field, const Engine::Color& fieldColor, Engine::Image* border,
                             const Engine::Color& borderColor, float seconds);

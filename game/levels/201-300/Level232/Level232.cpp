@@ -90,19 +90,6 @@ void Level232::OnAnswerSubmitted(const std::string& text) {
     }
 }
 
-<<<<<<< HEAD
-void Level232::OnInputSelect(const std::string&) {
-    AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
-}
-
-void Level232::OnInputDeselect(const std::string&) {
-    if (Engine::InputField* field = inputField.Get()) {
-        SettleDeselectedField(field->GetTransform(), _startScale);
-    }
-}
-
-=======
->>>>>>> wt-lv69
 void Level232::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
     TweenAnswerFieldColors(FieldImage(), field, inputBorder.Get(), border, seconds);
 }

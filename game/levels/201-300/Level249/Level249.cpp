@@ -37,7 +37,7 @@ bool Level249::IsRightAnswer(std::string_view typed) {
 
 void Level249::Start() {
     if (Engine::InputField* field = inputField.Get()) {
-        _startScale = field->GetTransform().LocalScale();
+        _focus.Bind(*this, *field, [this] { return _isProcessing; });
     }
     for (const Engine::Ref<Engine::SceneObject>& shape : dropObjects) {
         if (Engine::SceneObject* present = shape.Get()) {
@@ -50,30 +50,23 @@ void Level249::Start() {
     Unsubscribe();
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Subscribe(*this, &Level249::OnAnswerSubmitted);
-        field->onSelect.Subscribe(*this, &Level249::OnInputSelect);
-        field->onDeselect.Subscribe(*this, &Level249::OnInputDeselect);
     }
 }
 
 void Level249::OnDestroy() {
     Unsubscribe();
+    _focus.Unbind();
 }
 
 void Level249::Unsubscribe() {
     if (Engine::InputField* field = inputField.Get()) {
         field->onEndEdit.Unsubscribe(*this, &Level249::OnAnswerSubmitted);
-        field->onSelect.Unsubscribe(*this, &Level249::OnInputSelect);
-        field->onDeselect.Unsubscribe(*this, &Level249::OnInputDeselect);
     }
 }
 
 // After the field and its caret have placed themselves for the frame.
 void Level249::LateUpdate() {
-    const Engine::InputField* field = inputField.Get();
-    MobileCaret* caret = mobileCaret.Get();
-    if (field != nullptr && caret != nullptr) {
-        caret->SetCaretShown(field->IsFocused() && !_isProcessing);
-    }
+    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 Engine::Image* Level249::FieldImage() const {
@@ -98,16 +91,6 @@ void Level249::OnAnswerSubmitted(const std::string& text) {
         OnRightAnswer();
     } else {
         OnWrongAnswer();
-    }
-}
-
-void Level249::OnInputSelect(const std::string&) {
-    AnswerFieldSelected(*this, inputField, _isProcessing, _startScale);
-}
-
-void Level249::OnInputDeselect(const std::string&) {
-    if (Engine::InputField* field = inputField.Get()) {
-        SettleDeselectedField(field->GetTransform(), _startScale);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
+#include "game/levels/201-300/SubmittedFieldFocus.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class InputFieldDropAnimation;
@@ -69,8 +70,6 @@ protected:
 
 private:
     void OnAnswerSubmitted(const std::string& text);
-    void OnInputSelect(const std::string& text);
-    void OnInputDeselect(const std::string& text);
     void OnRightAnswer();
     void OnWrongAnswer();
     void DropShapes();
@@ -81,7 +80,7 @@ private:
     void Unsubscribe();
 
     bool _isProcessing = false;
-    glm::vec3 _startScale{1.0f};
+    SubmittedFieldFocus _focus;
     std::vector<Engine::Ref<Engine::SceneObject>> _dropShapes;
     std::vector<glm::vec3> _dropPositions;
     std::vector<glm::quat> _dropRotations;
