@@ -1,8 +1,15 @@
 #include "backend/api/ApiUtil.h"
 
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
-#include "engine/content/ServiceCallLog.h"
+#include "backend/auth/Authentication.h"
+#include "backend/auth/ILogger.h"
+#include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "backend/services/profile/ProfileRestControllerApi.h"
+#include "backend/services/user/UserRestControllerApi.h"
+#include "backend/services/user/UserTagRestControllerApi.h"
 
 namespace Kerbo::Api {
 namespace {
@@ -11,65 +18,110 @@ struct State {
     bool initialized = false;
     std::string gameId;
     std::string dataDirectory;
-    ApiUtil::Logger logger;
+    std::shared_ptr<KerboApiClient::ILogger> logger = std::make_shared<KerboApiClient::ConsoleLogger>();
 };
 
+std::mutex s_stateLock;
 State& GetState() {
     static State state;
     return state;
 }
 
-Engine::ServiceCallLog& AuthCallLog() {
-    static Engine::ServiceCallLog log("backend-auth");
-    return log;
+// Set once and never cleared (but by tests): HTTP workers read it while they decode replies.
+std::atomic<bool> s_jsonDefaults{false};
+
+template <typename Endpoint, typename Runtime>
+std::shared_ptr<Endpoint> MakeEndpoint() {
+    auto configuration = Runtime::NewConfiguration();
+    configuration->SetAccessToken(KerboApiClient::Authentication::TokenProvider()());
+    configuration->SetApiKeyPrefix(KerboApiClient::Authentication::GetApiKeyPrefix());
+    return std::make_shared<Endpoint>(
+        std::shared_ptr<const Kerbo::Api::Client::Configuration>(configuration));
 }
 
 }  // namespace
 
-void ApiUtil::Init(std::string_view gameId, std::string_view dataDirectory, Logger logger) {
+void ApiUtil::Init(std::string_view gameId, std::string_view dataDirectory,
+                   std::shared_ptr<KerboApiClient::ILogger> logger) {
     if (gameId.empty()) {
         throw std::invalid_argument("gameId cannot be null or empty");
     }
     if (dataDirectory.empty()) {
         throw std::invalid_argument("dataDirectory cannot be null or empty");
     }
-    State& state = GetState();
-    state.gameId = std::string(gameId);
-    state.dataDirectory = std::string(dataDirectory);
-    if (logger) {
-        state.logger = std::move(logger);
+    std::shared_ptr<KerboApiClient::ILogger> inUse;
+    {
+        const std::lock_guard lock(s_stateLock);
+        State& state = GetState();
+        state.gameId = std::string(gameId);
+        state.dataDirectory = std::string(dataDirectory);
+        if (logger != nullptr) {
+            state.logger = std::move(logger);
+        }
+        state.initialized = true;
+        inUse = state.logger;
     }
-    state.initialized = true;
-    // The anonymous sign-in of this stand-in never completes: there is no backend to answer it.
-    AuthCallLog().Record("init");
+    s_jsonDefaults.store(true, std::memory_order_release);
+    KerboApiClient::Authentication::Init(gameId, dataDirectory, std::move(inUse));
+}
+
+std::shared_ptr<KerboApiClient::Authentication> ApiUtil::Authentication() {
+    return KerboApiClient::Authentication::Instance();
+}
+
+std::shared_ptr<BUserApi::Api::UserRestControllerApi> ApiUtil::UserApi() {
+    return MakeEndpoint<BUserApi::Api::UserRestControllerApi, BUserApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BProfileApi::Api::ProfileRestControllerApi> ApiUtil::ProfileApi() {
+    return MakeEndpoint<BProfileApi::Api::ProfileRestControllerApi,
+                        BProfileApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ApiUtil::ProgressLogApi() {
+    return MakeEndpoint<BLevelApi::Api::ProgressLogRestControllerV2Api,
+                        BLevelApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BUserApi::Api::UserTagRestControllerApi> ApiUtil::UserTagApi() {
+    return MakeEndpoint<BUserApi::Api::UserTagRestControllerApi, BUserApi::Client::GlobalConfiguration>();
 }
 
 bool ApiUtil::IsInitialized() {
+    const std::lock_guard lock(s_stateLock);
     return GetState().initialized;
 }
 
-const std::string& ApiUtil::GameId() {
+std::string ApiUtil::GameId() {
+    const std::lock_guard lock(s_stateLock);
     return GetState().gameId;
 }
 
-const std::string& ApiUtil::DataDirectory() {
+std::string ApiUtil::DataDirectory() {
+    const std::lock_guard lock(s_stateLock);
     return GetState().dataDirectory;
 }
 
-const ApiUtil::Logger& ApiUtil::GetLogger() {
+std::shared_ptr<KerboApiClient::ILogger> ApiUtil::GetLogger() {
+    const std::lock_guard lock(s_stateLock);
     return GetState().logger;
 }
 
 bool ApiUtil::OmitsNullMembers() {
-    return GetState().initialized;
+    return s_jsonDefaults.load(std::memory_order_acquire);
 }
 
 bool ApiUtil::CamelCasesImplicitNames() {
-    return GetState().initialized;
+    return s_jsonDefaults.load(std::memory_order_acquire);
 }
 
 void ApiUtil::ResetForTests() {
-    GetState() = State{};
+    {
+        const std::lock_guard lock(s_stateLock);
+        GetState() = State{};
+    }
+    s_jsonDefaults.store(false);
+    KerboApiClient::Authentication::ResetForTests();
 }
 
 }  // namespace Kerbo::Api

@@ -1,29 +1,58 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace Kerbo::KerboApiClient {
+class Authentication;
+class ILogger;
+}  // namespace Kerbo::KerboApiClient
+namespace Kerbo::BUserApi::Api {
+class UserRestControllerApi;
+class UserTagRestControllerApi;
+}  // namespace Kerbo::BUserApi::Api
+namespace Kerbo::BProfileApi::Api {
+class ProfileRestControllerApi;
+}
+namespace Kerbo::BLevelApi::Api {
+class ProgressLogRestControllerV2Api;
+}
+
 namespace Kerbo::Api {
 
-// Process-wide set-up of the backend client: the game id, the logger and the JSON defaults of the
-// REST runtime (null members omitted, members without an explicit name camel-cased). Save files
-// and tamper-evident values name every member explicitly, so these defaults change none of them.
+// The backend client's entry point: Init checks the game's identity and data folder, installs the
+// process-wide JSON defaults (absent members not written, JSON nulls not assigned, implicit names
+// camel-cased) and makes the authentication facade; the factories then hand out endpoint objects
+// carrying the "X-GAME-ID" prefix and the access token stored at the moment of the call. Save
+// files and tamper-evident values name every member explicitly, so the defaults change none of
+// them. Factories may be called from any thread.
 class ApiUtil final {
 public:
-    using Logger = std::function<void(std::string_view message)>;
-
     ApiUtil() = delete;
 
     // std::invalid_argument "gameId cannot be null or empty" / "dataDirectory cannot be null or
-    // empty". A missing logger keeps the one set before.
-    static void Init(std::string_view gameId, std::string_view dataDirectory, Logger logger = {});
+    // empty", changing nothing. A missing logger keeps the one set before (at first a
+    // ConsoleLogger). The facade's own failures reach the caller after the defaults are in.
+    static void Init(std::string_view gameId, std::string_view dataDirectory,
+                     std::shared_ptr<KerboApiClient::ILogger> logger = nullptr);
 
+    // The current facade; none before Init.
+    static std::shared_ptr<KerboApiClient::Authentication> Authentication();
+
+    // A new endpoint object each call, keeping the token of this moment for its whole life.
+    // std::logic_error before Init.
+    static std::shared_ptr<BUserApi::Api::UserRestControllerApi> UserApi();
+    static std::shared_ptr<BProfileApi::Api::ProfileRestControllerApi> ProfileApi();
+    static std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ProgressLogApi();
+    static std::shared_ptr<BUserApi::Api::UserTagRestControllerApi> UserTagApi();
+
+    // Past Init's argument checks.
     static bool IsInitialized();
-    static const std::string& GameId();
-    static const std::string& DataDirectory();
-    static const Logger& GetLogger();
-    // The REST runtime's JSON defaults, in force once Init has run.
+    static std::string GameId();
+    static std::string DataDirectory();
+    static std::shared_ptr<KerboApiClient::ILogger> GetLogger();
+    // The JSON defaults, in force from the first Init on, for every thread.
     static bool OmitsNullMembers();
     static bool CamelCasesImplicitNames();
 

@@ -4,63 +4,180 @@
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "backend/api/ApiUtil.h"
+#include "backend/api/ArgumentError.h"
+#include "backend/api/KerboLoggerForApi.h"
 #include "core/Utilities/KerboLogger.h"
+#include "engine/async/MainThreadQueue.h"
 #include "engine/content/DataFolder.h"
 #include "engine/log/Log.h"
 
 namespace Kerbo::Api {
 namespace {
 
-std::mutex s_initMutex;
+// Recursive: the start-up's first stretch runs under it and may read the facade's state.
+std::recursive_mutex s_initLock;
 bool s_initStarted = false;
+std::optional<Engine::Task<>> s_initTask;
+
+std::mutex s_instanceLock;
+std::shared_ptr<KerboApi> s_instance;
+// Facades replaced by tests stay alive for the background work that still holds them.
+std::vector<std::shared_ptr<KerboApi>> s_retired;
+std::vector<Engine::Task<>> s_retiredTasks;
+
+std::mutex s_handlersLock;
+KerboApi::HandlerId s_nextHandlerId = 1;
+std::vector<std::pair<KerboApi::HandlerId, KerboApi::Handler>> s_servicesCreated;
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The facade's start; errors stay here, as they would on its background thread.
-void StartFacade(std::string gameId) {
-    try {
-        ApiUtil::Init(gameId, Engine::DataFolder::Path().string(), [](std::string_view message) {
-            Kerbo::Utilities::KerboLogger::LogError(message, "ApiUtil", "ApiUtil");
-        });
-    } catch (const std::exception& error) {
-        Kerbo::Utilities::KerboLogger::LogError(Engine::Log::FullText(error), "Init", "KerboApi");
-    }
-}
-
 }  // namespace
+
+KerboApi::KerboApi()
+    : _authService(std::make_unique<AuthService>()),
+      _progressService(std::make_unique<Kerbo::Api::ProgressService>()),
+      _loggerService(std::make_unique<Kerbo::Api::LoggerService>()),
+      _profileService(std::make_unique<Kerbo::Api::ProfileService>()),
+      _userTagService(std::make_unique<Kerbo::Api::UserTagService>()) {}
 
 void KerboApi::Init(std::string_view gameId) {
     if (IsBlank(gameId)) {
-        Kerbo::Utilities::KerboLogger::LogError("GameId is required but was not set.", "Init", "KerboApi");
-        throw std::invalid_argument("gameId");
+        Engine::Log::Error("GameId is required but was not set.");
+        throw ArgumentError("GameId is required", "GameId");
     }
+    const std::lock_guard lock(s_initLock);
+    if (s_initStarted) {
+        return;
+    }
+    s_initStarted = true;
+    if (Engine::MainThreadQueue::IsMainThread()) {
+        Start(std::string(gameId));
+    } else {
+        Engine::MainThreadQueue::Post([id = std::string(gameId)]() mutable {
+            const std::lock_guard again(s_initLock);
+            Start(std::move(id));
+        });
+    }
+}
+
+void KerboApi::Start(std::string gameId) {
+    std::shared_ptr<KerboApi> api;
     {
-        std::lock_guard lock(s_initMutex);
-        if (s_initStarted) {
-            return;
-        }
-        s_initStarted = true;
+        const std::lock_guard lock(s_instanceLock);
+        Instance();
+        api = s_instance;
     }
-    StartFacade(std::string(gameId));
+    s_initTask = InitAsync(std::move(api), std::move(gameId));
+    // Nobody waits for it: a failure is logged the moment it happens.
+    s_initTask->Forget();
+}
+
+Engine::Task<> KerboApi::InitAsync(std::shared_ptr<KerboApi> api, std::string gameId) {
+    ApiUtil::Init(gameId, Engine::DataFolder::Path().string(), std::make_shared<KerboLoggerForApi>());
+    co_await api->_authService->AuthenticateAsync();
+    Kerbo::Utilities::KerboLogger::Log("[KerboSdkCheck] KerboApi: User authenticated successfully.",
+                                       "InitAsync", "KerboApi");
+    api->_progressService->Init();
+    api->_loggerService->Init();
+    api->_profileService->Init();
+    api->_userTagService->Init();
+    api->_isServicesCreated = true;
+    RaiseServicesCreated();
+}
+
+void KerboApi::RaiseServicesCreated() {
+    std::vector<Handler> handlers;
+    {
+        const std::lock_guard lock(s_handlersLock);
+        for (const auto& [id, handler] : s_servicesCreated) {
+            handlers.push_back(handler);
+        }
+    }
+    for (const Handler& handler : handlers) {
+        handler();
+    }
 }
 
 bool KerboApi::IsInitStarted() {
-    std::lock_guard lock(s_initMutex);
+    const std::lock_guard lock(s_initLock);
     return s_initStarted;
 }
 
+std::optional<Engine::Task<>> KerboApi::InitTask() {
+    const std::lock_guard lock(s_initLock);
+    return s_initTask;
+}
+
+KerboApi& KerboApi::Instance() {
+    static std::once_flag s_created;
+    std::call_once(s_created, [] { s_instance.reset(new KerboApi()); });
+    return *s_instance;
+}
+
+KerboApi& KerboApi::GetInstance() {
+    KerboApi& instance = Instance();
+    return instance;
+}
+
+AuthService& KerboApi::AuthenticationService() {
+    return *GetInstance()._authService;
+}
+
 Kerbo::Api::ProgressService& KerboApi::ProgressService() {
-    static Kerbo::Api::ProgressService service;
-    return service;
+    return *GetInstance()._progressService;
+}
+
+Kerbo::Api::LoggerService& KerboApi::LoggerService() {
+    return *GetInstance()._loggerService;
+}
+
+Kerbo::Api::ProfileService& KerboApi::ProfileService() {
+    return *GetInstance()._profileService;
+}
+
+Kerbo::Api::UserTagService& KerboApi::UserTagService() {
+    return *GetInstance()._userTagService;
+}
+
+bool KerboApi::IsServicesCreated() {
+    return GetInstance()._isServicesCreated;
+}
+
+KerboApi::HandlerId KerboApi::AddServicesCreated(Handler handler) {
+    const std::lock_guard lock(s_handlersLock);
+    const HandlerId id = s_nextHandlerId++;
+    s_servicesCreated.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void KerboApi::RemoveServicesCreated(HandlerId id) {
+    const std::lock_guard lock(s_handlersLock);
+    std::erase_if(s_servicesCreated, [id](const auto& entry) { return entry.first == id; });
 }
 
 void KerboApi::ResetForTests() {
-    std::lock_guard lock(s_initMutex);
-    s_initStarted = false;
+    {
+        const std::lock_guard lock(s_initLock);
+        s_initStarted = false;
+        if (s_initTask) {
+            s_retiredTasks.push_back(*s_initTask);
+            s_initTask.reset();
+        }
+    }
+    {
+        Instance();
+        const std::lock_guard lock(s_instanceLock);
+        s_retired.push_back(s_instance);
+        s_instance.reset(new KerboApi());
+    }
+    const std::lock_guard lock(s_handlersLock);
+    s_servicesCreated.clear();
 }
 
 }  // namespace Kerbo::Api

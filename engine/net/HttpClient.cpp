@@ -217,7 +217,10 @@ void Configure(Transfer& transfer, const HttpRequest& request) {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, HttpMethodName(request.method));
             break;
     }
-    const bool sendsBody = request.body || request.method == HttpMethod::Post;
+    // A method whose content has a meaning says "Content-Length: 0" when it has none: servers refuse
+    // a PUT without a length.
+    const bool sendsBody = request.body || request.method == HttpMethod::Post ||
+                           request.method == HttpMethod::Put || request.method == HttpMethod::Patch;
     if (sendsBody) {
         transfer.body = request.body.value_or(std::string());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());

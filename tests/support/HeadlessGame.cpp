@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/Game.h"
+#include "backend/api/ApiUtil.h"
+#include "backend/api/KerboApi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/settings/Settings.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -38,6 +40,10 @@ HeadlessGame::~HeadlessGame() {
     // The shutdown forgot the level scenes; a level list left behind would name scenes the next
     // test in the process never registered.
     Levels::LevelScenes::ResetForTests();
+    // The backend facade starts once a process; the next game in the process starts it anew, over
+    // its own data folder.
+    Kerbo::Api::KerboApi::ResetForTests();
+    Kerbo::Api::ApiUtil::ResetForTests();
 }
 
 }  // namespace Plumwick::Testing

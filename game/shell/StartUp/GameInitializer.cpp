@@ -7,6 +7,7 @@
 #include "backend/api/KerboApi.h"
 #include "core/SaveSystem/Utilities/Crypto/EncryptionSettingsProvider.h"
 #include "core/UI/ButtonClickSoundHook.h"
+#include "core/Utilities/AttributionSdk.h"
 #include "core/Utilities/LogInfo.h"
 #include "engine/app/Application.h"
 #include "engine/content/Localization.h"
@@ -17,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/ads/MyAdManager.h"
+#include "game/analytics/AdjustIdentifiers.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/FacebookController.h"
 #include "game/analytics/FirebaseEventManager.h"
@@ -171,6 +173,8 @@ Engine::Task<> GameInitializer::InitializeSDKs() {
 Engine::Task<> GameInitializer::RunSdksAsync() {
     // Copied: the routine may outlive a change of the hooks.
     const Sdks hooks = sdks;
+    // The backend layer asks the attribution SDK for its ids through this.
+    Kerbo::Utils::AttributionSdk::Set(std::make_shared<Analytics::AdjustIdentifiers>());
     if (hooks.startAttribution) {
         hooks.startAttribution(attributionAppToken);
     } else {

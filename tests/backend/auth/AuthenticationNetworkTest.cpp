@@ -365,6 +365,8 @@ TEST_F(AuthenticationTest, ArgumentErrorsFailAtOnceWithoutARequestOrALine) {
 }
 
 TEST_F(AuthenticationTest, InitReplacesTheInstanceOnlyWhenItSucceeds) {
+    // The fixture's ApiUtil::Init made a facade; this test starts without one.
+    Authentication::ResetForTests();
     EXPECT_THROW(Authentication::TokenProvider()(), std::logic_error);
     EXPECT_THROW(Authentication::GetApiKeyPrefix(), std::logic_error);
     const auto first = Start();

@@ -13,6 +13,9 @@
 #include "backend/services/auth/UserRestControllerApi.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "backend/services/profile/ProfileRestControllerApi.h"
+#include "backend/services/user/UserRestControllerApi.h"
+#include "backend/services/user/UserTagRestControllerApi.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
@@ -135,6 +138,27 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
             co_await call(test.FactoryConfiguration(token, Services::Auth()));
         };
     };
+    // A call over a factory configuration of another service.
+    const auto on = [](const ServiceDefaults& service, auto call) {
+        return [service = &service, call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration("tok", *service));
+        };
+    };
+    const std::string userReply =
+        R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v",)"
+        R"("region":"AE"})";
+    const std::string profileJson =
+        R"({"gender":"MALE","region":"AE","platform":"IOS","displayName":"","avatarIconUrl":"","age":0,)"
+        R"("avatarIconIndex":0,"data":{}})";
+    using UserApi = Kerbo::BUserApi::Api::UserRestControllerApi;
+    using UserTagApi = Kerbo::BUserApi::Api::UserTagRestControllerApi;
+    using ProfileApi = Kerbo::BProfileApi::Api::ProfileRestControllerApi;
+    Kerbo::BProfileApi::Model::Profile emptyProfile;
+    emptyProfile.DisplayName = "";
+    emptyProfile.AvatarIconUrl = "";
+    emptyProfile.Data = Kerbo::BProfileApi::Model::ProfileDataMap{};
+    const Uuid first = *Uuid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    const Uuid second = *Uuid::Parse("00000000-0000-0000-0000-0000000000ff");
     using namespace Kerbo::BAuthServer;
     const Model::UserRegistrationRequest registration(
         "b", "m", "os", "dev", "ad", Model::UserRegistrationRequest::PlatformEnum::ANDROID, "fv");
@@ -354,6 +378,135 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          true,
          "{}",
          {{"X-GAME-ID", "game"}, {"Authorization", ""}}},
+        {"users Create sends both ids in the query, an empty one empty",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserApi(configuration).CreateWithHttpInfoAsync("d 1", "");
+            }),
+         "POST",
+         "/v3/users",
+         "deviceId=d%201&vendorAdId=",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         userReply},
+        {"users Get",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserApi(configuration).GetWithHttpInfoAsync();
+            }),
+         "GET",
+         "/v3/users",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         userReply},
+        {"users UpdateDeviceId",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserApi(configuration).UpdateDeviceIdWithHttpInfoAsync("ad+1");
+            }),
+         "PUT",
+         "/v3/users",
+         "deviceId=ad%2B1",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"user-tags Get1",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserTagApi(configuration).Get1WithHttpInfoAsync();
+            }),
+         "GET",
+         "/v1/user-tags",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         R"({"tag":"t","company":"c"})"},
+        {"user-tags Save with both absent sends no query",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserTagApi(configuration).SaveWithHttpInfoAsync(std::nullopt, std::nullopt);
+            }),
+         "POST",
+         "/v1/user-tags",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"user-tags Save with a tag alone",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserTagApi(configuration).SaveWithHttpInfoAsync("vip", std::nullopt);
+            }),
+         "POST",
+         "/v1/user-tags",
+         "tag=vip",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"user-tags Save with an empty company sends it empty",
+         on(Services::User(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await UserTagApi(configuration).SaveWithHttpInfoAsync("vip", "");
+            }),
+         "POST",
+         "/v1/user-tags",
+         "tag=vip&company=",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}}},
+        {"profiles Get",
+         on(Services::Profile(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfileApi(configuration).GetWithHttpInfoAsync();
+            }),
+         "GET",
+         "/v1/profiles",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         profileJson},
+        {"profiles PublicProfilesOf joins the ids with an encoded comma",
+         on(Services::Profile(),
+            [first, second](auto configuration) -> Engine::Task<void> {
+                co_await ProfileApi(configuration)
+                    .PublicProfilesOfWithHttpInfoAsync(std::vector{first, second});
+            }),
+         "GET",
+         "/v1/profiles/public/7c9e6679-7425-40de-944b-e07fc1f90ae7%2C00000000-0000-0000-0000-0000000000ff",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         "[]"},
+        {"profiles PublicProfilesOf with no ids",
+         on(Services::Profile(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfileApi(configuration).PublicProfilesOfWithHttpInfoAsync(std::vector<Uuid>{});
+            }),
+         "GET",
+         "/v1/profiles/public/",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         "[]"},
+        {"profiles Update writes every member, zero and empty ones too",
+         on(Services::Profile(),
+            [emptyProfile](auto configuration) -> Engine::Task<void> {
+                co_await ProfileApi(configuration).UpdateWithHttpInfoAsync(emptyProfile);
+            }),
+         "PUT",
+         "/v1/profiles",
+         "",
+         true,
+         profileJson,
+         {{"X-GAME-ID", "game"}, {"Authorization", "Bearer tok"}},
+         profileJson},
         {"GetItem escapes the path and leaves an absent query out",
          items(
              [](ItemsApi& api) -> Engine::Task<void> {

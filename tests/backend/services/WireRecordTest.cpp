@@ -12,6 +12,8 @@
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/common/RegionCodes.h"
 #include "backend/services/level/ProgressLogRequest.h"
+#include "backend/services/profile/ProfileRecords.h"
+#include "backend/services/user/UserRecords.h"
 
 // A record with required members and a region, as the other services' records have them.
 namespace WireRecordTestModel {
@@ -51,6 +53,8 @@ using namespace Kerbo::Api::Client;
 using Kerbo::BLevelApi::Model::ProgressLogRequest;
 using WireRecordTestModel::TestProfile;
 namespace AuthModel = Kerbo::BAuthServer::Model;
+namespace UserModel = Kerbo::BUserApi::Model;
+namespace ProfileModel = Kerbo::BProfileApi::Model;
 
 class WireRecordTest : public ::testing::Test {
 protected:
@@ -172,6 +176,18 @@ TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
          "user is a required property for UserResponse and cannot be null"},
         {[] { AuthModel::UserResponse(AuthModel::User(Uuid(), "u", "d", "v"), std::nullopt); },
          "token is a required property for UserResponse and cannot be null"},
+        {[] { static_cast<void>(ProfileModel::Profile(std::nullopt)); },
+         "displayName is a required property for Profile and cannot be null"},
+        {[] { ProfileModel::Profile("Ann", "a.png"); },
+         "data is a required property for Profile and cannot be null"},
+        {[] { ProfileModel::PublicProfile(Uuid(), "Ann", std::nullopt); },
+         "avatarIconUrl is a required property for PublicProfile and cannot be null"},
+        {[] { UserModel::UserTag(Uuid(), std::nullopt, "c"); },
+         "tag is a required property for UserTag and cannot be null"},
+        {[] { UserModel::User(Uuid(), "u", std::nullopt); },
+         "deviceId is a required property for User and cannot be null"},
+        {[] { UserModel::Profile("n", std::nullopt); },
+         "avatarIconUrl is a required property for Profile and cannot be null"},
     };
     for (const Case& c : cases) {
         try {
@@ -278,6 +294,69 @@ TEST_F(WireRecordTest, RequiredMembersAreWrittenAtTheirDefaultsAndRegionsAsWireS
               R"({"region":"WORLD_WIDE","role":"LEADER","displayName":"Ann","score":0,"active":true,)"
               R"("teamId":"7c9e6679-7425-40de-944b-e07fc1f90ae7"})")
         << "a none is left out once the defaults are installed, required or not";
+}
+
+TEST_F(WireRecordTest, UserAndProfileRecordsKeepTheirRequiredMembersAndRegions) {
+    InstallDefaults();
+    // Written: a region never set is "AE"; absent optional members and an all-zero tag id stay out.
+    const UserModel::User user(Uuid(), "u", "d", "v");
+    EXPECT_EQ(CustomJsonCodec::ToJson(user).dump(),
+              R"({"region":"AE","id":"00000000-0000-0000-0000-000000000000","username":"u","deviceId":"d",)"
+              R"("vendorAdId":"v"})");
+    EXPECT_EQ(CustomJsonCodec::ToJson(UserModel::UserTag(Uuid(), "t", "c")).dump(),
+              R"({"tag":"t","company":"c"})");
+    ProfileModel::Profile profile("Ann", "", ProfileModel::Profile::GenderEnum::UNKNOWN, 0,
+                                  ProfileModel::Profile::RegionEnum::WORLDWIDE,
+                                  ProfileModel::Profile::PlatformEnum::ANDROID, 0,
+                                  ProfileModel::ProfileDataMap{});
+    EXPECT_EQ(CustomJsonCodec::ToJson(profile).dump(),
+              R"({"gender":"UNKNOWN","region":"WORLD_WIDE","platform":"ANDROID","displayName":"Ann",)"
+              R"("avatarIconUrl":"","age":0,"avatarIconIndex":0,"data":{}})");
+
+    // Read: which replies decode.
+    struct Case {
+        const char* name;
+        std::function<void(const Json&)> read;
+        const char* json;
+        bool decodes;
+    };
+    const auto as = [](auto record) {
+        return [record](const Json& json) mutable { CustomJsonCodec::FromJson(json, record); };
+    };
+    const Case cases[] = {
+        {"a user without the optional members", as(UserModel::User()),
+         R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v",)"
+         R"("region":"US"})",
+         true},
+        {"a user without a region", as(UserModel::User()),
+         R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v"})",
+         false},
+        {"a user with an unknown region", as(UserModel::User()),
+         R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d","vendorAdId":"v",)"
+         R"("region":"MARS"})",
+         false},
+        {"a tag with a null company", as(UserModel::UserTag()), R"({"tag":"t","company":null})", true},
+        {"a tag without a company", as(UserModel::UserTag()), R"({"tag":"t"})", false},
+        {"a profile lacking its index", as(ProfileModel::Profile()),
+         R"({"displayName":"","avatarIconUrl":"","gender":"MALE","age":1,"region":"AE","platform":"IOS",)"
+         R"("data":{}})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json json = Json::parse(c.json);
+        if (c.decodes) {
+            EXPECT_NO_THROW(c.read(json));
+        } else {
+            EXPECT_THROW(c.read(json), ApiException);
+        }
+    }
+    UserModel::UserTag tag;
+    CustomJsonCodec::FromJson(Json::parse(R"({"tag":"t","company":null})"), tag);
+    EXPECT_EQ(tag.Company, std::nullopt);
+    ProfileModel::Profile read;
+    CustomJsonCodec::FromJson(Json::parse(CustomJsonCodec::ToJson(profile).dump()), read);
+    EXPECT_EQ(read.Region, ProfileModel::Profile::RegionEnum::WORLDWIDE);
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ TEST_F(MyKerboApiEventControllerTest, ForwardsWhileEnabledAndTheBackendRefusesBe
     Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Invoke(3);
     EXPECT_EQ(log.Count(LEVEL_REFUSED), 1u);
     EXPECT_EQ(log.Count(COUNT_REFUSED), 1u);
-    EXPECT_TRUE(Kerbo::Api::KerboApi::ProgressService().CallLog().Records().empty())
-        << "nothing is sent or queued";
+    EXPECT_EQ(Kerbo::Api::KerboApi::ProgressService().ReportsStarted(), 0u) << "nothing is sent or queued";
 
     controller->SetEnabled(false);
     Complete(99);
