@@ -13,6 +13,7 @@
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/TiltBall.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -114,23 +115,7 @@ void BuildLevel210Scene(Engine::Scene&) {
     }
 
     SceneBuilder spawn = SceneBuilder::Object("SpawnPoint").At(SPAWN.x, SPAWN.y);
-    SceneBuilder ball =
-        SceneBuilder::Object("Ball")
-            .At(SPAWN.x, SPAWN.y)
-            .Scale(BALL, BALL)
-            .Shape(Engine::SpriteShape::Circle, Palette::BLUE)
-            .Order(4)
-            .CircleCollider(0.5f)
-            .Body(Engine::RigidbodyType2D::Dynamic, 0.0f)
-            .With<::GyroBasedMovement>([](::GyroBasedMovement& movement) { movement.forceMultiplier = 4.0f; })
-            .With<Tools::TriggerEmitter>()
-            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
-                trace.traceInitialFade = 0.25f;
-                trace.traceSpawningDistance = 0.3f;
-                trace.stopTracesWhenNotMoving = true;
-            });
-    ball.Get<Engine::Rigidbody2D>().SetLinearDamping(1.5f);
+    SceneBuilder ball = Kit::BuildTiltBall("Ball", SPAWN, BALL, Palette::BLUE, 4);
     SceneBuilder outline = ball.Child("BallOutline")
                                .Scale(1.4f, 1.4f)
                                .Shape(Engine::SpriteShape::Ring, Palette::BLUE, {.innerRatio = 0.85f})

@@ -15,6 +15,7 @@
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/TiltBall.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
@@ -41,23 +42,7 @@ const glm::vec2 BALL_B_AT{1.4f, -3.4f};
 const glm::vec2 BOXES[] = {{1.4f, 0.7f}, {-1.4f, -3.4f}};
 
 Level275::BallData BuildBall(const std::string& name, glm::vec2 at, const Engine::Color& color) {
-    SceneBuilder ball =
-        SceneBuilder::Object(name)
-            .At(at.x, at.y)
-            .Scale(BALL_SIZE, BALL_SIZE)
-            .Shape(Engine::SpriteShape::Circle, color)
-            .Order(5)
-            .CircleCollider(0.5f)
-            .Body(Engine::RigidbodyType2D::Dynamic, 0.0f)
-            .With<::GyroBasedMovement>([](::GyroBasedMovement& movement) { movement.forceMultiplier = 4.0f; })
-            .With<Tools::TriggerEmitter>()
-            .With<Tools::TraceMaker>([](Tools::TraceMaker& trace) {
-                trace.traceSprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
-                trace.traceInitialFade = 0.25f;
-                trace.traceSpawningDistance = 0.3f;
-                trace.stopTracesWhenNotMoving = true;
-            });
-    ball.Get<Engine::Rigidbody2D>().SetLinearDamping(1.5f);
+    SceneBuilder ball = Kit::BuildTiltBall(name, at, BALL_SIZE, color, 5);
     SceneBuilder ring =
         ball.Child(name + "Ring")
             .Scale(1.6f, 1.6f)
