@@ -30,7 +30,7 @@ constexpr int SIGHT_LAYER = 8;
 
 constexpr float PLAYER_RADIUS = 0.3f;
 const glm::vec2 PLAYER_START{0.0f, -3.4f};
-const glm::vec2 TARGET_AT{0.0f, 1.9f};
+const glm::vec2 TARGET_AT{0.0f, 1.5f};
 constexpr float BOX_SIZE = 0.9f;
 constexpr float CASTER_SIZE = 0.5f;
 
