@@ -52,6 +52,7 @@
 #include "game/levels/201-300/Level277/Level277Scene.h"
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
+#include "game/levels/201-300/Level281/Level281Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -112,6 +113,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {277, &BuildLevel277Scene},
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
+    {281, &BuildLevel281Scene},
     {283, &BuildLevel283Scene},
 };
 
