@@ -53,6 +53,7 @@
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level281/Level281Scene.h"
+#include "game/levels/201-300/Level282/Level282Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
@@ -114,6 +115,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
     {281, &BuildLevel281Scene},
+    {282, &BuildLevel282Scene},
     {283, &BuildLevel283Scene},
 };
 
