@@ -55,6 +55,7 @@
 #include "game/levels/201-300/Level281/Level281Scene.h"
 #include "game/levels/201-300/Level282/Level282Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
+#include "game/levels/201-300/Level284/Level284Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -117,6 +118,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {281, &BuildLevel281Scene},
     {282, &BuildLevel282Scene},
     {283, &BuildLevel283Scene},
+    {284, &BuildLevel284Scene},
 };
 
 }  // namespace
