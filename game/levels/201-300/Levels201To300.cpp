@@ -56,6 +56,7 @@
 #include "game/levels/201-300/Level282/Level282Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/201-300/Level284/Level284Scene.h"
+#include "game/levels/201-300/Level286/Level286Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -119,6 +120,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {282, &BuildLevel282Scene},
     {283, &BuildLevel283Scene},
     {284, &BuildLevel284Scene},
+    {286, &BuildLevel286Scene},
 };
 
 }  // namespace
