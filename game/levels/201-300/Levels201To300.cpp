@@ -57,6 +57,7 @@
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/201-300/Level284/Level284Scene.h"
 #include "game/levels/201-300/Level286/Level286Scene.h"
+#include "game/levels/201-300/Level287/Level287Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -121,6 +122,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {283, &BuildLevel283Scene},
     {284, &BuildLevel284Scene},
     {286, &BuildLevel286Scene},
+    {287, &BuildLevel287Scene},
 };
 
 }  // namespace
