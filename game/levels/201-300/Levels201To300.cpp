@@ -58,6 +58,7 @@
 #include "game/levels/201-300/Level284/Level284Scene.h"
 #include "game/levels/201-300/Level286/Level286Scene.h"
 #include "game/levels/201-300/Level287/Level287Scene.h"
+#include "game/levels/201-300/Level288/Level288Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -123,6 +124,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {284, &BuildLevel284Scene},
     {286, &BuildLevel286Scene},
     {287, &BuildLevel287Scene},
+    {288, &BuildLevel288Scene},
 };
 
 }  // namespace
