@@ -155,11 +155,23 @@ void Level282::OnTouchClicked(int index) {
         animation->TriggerAnimation();
     }
     ++item.currentClickCount;
-    if (Judge(item.currentClickCount, item.correctClickCount, GetNumberValueAtSlot(index)).bursts) {
-        FailTouchItem(index);
+    if (BurstIfOver(index)) {
         return;
     }
     UpdateTouchVisualAndSolvedState(index);
+    WinIfAllSolved();
+}
+
+bool Level282::BurstIfOver(int index) {
+    const TouchItem& item = _touchItems[static_cast<size_t>(index)];
+    if (!Judge(item.currentClickCount, item.correctClickCount, GetNumberValueAtSlot(index)).bursts) {
+        return false;
+    }
+    FailTouchItem(index);
+    return true;
+}
+
+void Level282::WinIfAllSolved() {
     if (AllSolved()) {
         CompleteLevel();
     }
@@ -229,17 +241,13 @@ void Level282::SwapNumbers(int first, int second) {
 
 void Level282::ValidateAllTouchedItemsAfterNumberSwap() {
     for (size_t i = 0; i < _touchItems.size(); ++i) {
-        const TouchItem& item = _touchItems[i];
         const int index = static_cast<int>(i);
-        if (Judge(item.currentClickCount, item.correctClickCount, GetNumberValueAtSlot(index)).bursts) {
-            FailTouchItem(index);
+        if (BurstIfOver(index)) {
             return;
         }
         UpdateTouchVisualAndSolvedState(index);
     }
-    if (AllSolved()) {
-        CompleteLevel();
-    }
+    WinIfAllSolved();
 }
 
 void Level282::FailTouchItem(int index) {

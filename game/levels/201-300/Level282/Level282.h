@@ -92,6 +92,9 @@ private:
     void OnTouchClicked(int index);
     void UpdateTouchVisualAndSolvedState(int index);
     bool AllSolved() const;
+    // Bursts the item when its taps are over its count or its number; true when it burst.
+    bool BurstIfOver(int index);
+    void WinIfAllSolved();
     void OnDragEnded(int index);
     void SlideTo(NumberItem& tile, const glm::vec3& position, float seconds);
     void SwapNumbers(int first, int second);
