@@ -59,6 +59,7 @@
 #include "game/levels/201-300/Level286/Level286Scene.h"
 #include "game/levels/201-300/Level287/Level287Scene.h"
 #include "game/levels/201-300/Level288/Level288Scene.h"
+#include "game/levels/201-300/Level291/Level291Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -125,6 +126,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {286, &BuildLevel286Scene},
     {287, &BuildLevel287Scene},
     {288, &BuildLevel288Scene},
+    {291, &BuildLevel291Scene},
 };
 
 }  // namespace
