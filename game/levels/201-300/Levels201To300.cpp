@@ -80,9 +80,16 @@
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level280/Level280Scene.h"
+#include "game/levels/201-300/Level281/Level281Scene.h"
+#include "game/levels/201-300/Level282/Level282Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
+#include "game/levels/201-300/Level284/Level284Scene.h"
 #include "game/levels/201-300/Level285/Level285Scene.h"
+#include "game/levels/201-300/Level286/Level286Scene.h"
+#include "game/levels/201-300/Level287/Level287Scene.h"
+#include "game/levels/201-300/Level288/Level288Scene.h"
 #include "game/levels/201-300/Level290/Level290Scene.h"
+#include "game/levels/201-300/Level291/Level291Scene.h"
 #include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -172,9 +179,16 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
     {280, &BuildLevel280Scene},
+    {281, &BuildLevel281Scene},
+    {282, &BuildLevel282Scene},
     {283, &BuildLevel283Scene},
+    {284, &BuildLevel284Scene},
     {285, &BuildLevel285Scene},
+    {286, &BuildLevel286Scene},
+    {287, &BuildLevel287Scene},
+    {288, &BuildLevel288Scene},
     {290, &BuildLevel290Scene},
+    {291, &BuildLevel291Scene},
     {299, &BuildLevel299Scene},
     {300, &BuildLevel300Scene},
 };
