@@ -85,28 +85,33 @@ void RegisterOrderOf(int32_t firstId) {
     table.levelOrderDict[1] = std::to_string(firstId);
     table.levelOrderDict[2] = std::to_string(TYPED_LEVEL_ID);
     table.useDictCountAsTotal = true;
-    Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::English, table);
-    Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::Global, table);
-    if (!Plumwick::Levels::LevelScenes::IsRegistered(TYPED_LEVEL_ID)) {
-        Plumwick::Levels::LevelScenes::Register(TYPED_LEVEL_ID, &BuildTypedLevelScene);
-    }
+    Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::English,
+                                                 table);
+    Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::Global,
+                                                 table);
+    // In place of the game's own level of that id, built or not.
+    Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(TYPED_LEVEL_ID, &BuildTypedLevelScene);
 }
 
 void RegisterTestLevel() {
     RegisterOrderOf(TEST_LEVEL_ID);
-    if (!Plumwick::Levels::LevelScenes::IsRegistered(TEST_LEVEL_ID)) {
-        Plumwick::Levels::LevelScenes::Register(TEST_LEVEL_ID, [](Engine::Scene&) {
-            using Plumwick::Levels::Kit::SceneBuilder;
-            SceneBuilder::Camera({0.96f, 0.95f, 0.92f, 1.0f});
-            SceneBuilder::Object("Right").At(2.0f, 0.0f).Scale(2.0f, 2.0f)
-                .Shape(Engine::SpriteShape::Star, {1.0f, 0.76f, 0.03f, 1.0f})
-                .BoxCollider({1.0f, 1.0f}, true).With<Plumwick::Tools::Toucher>();
-            SceneBuilder::Object("Wrong").At(-2.0f, 0.0f).Scale(2.0f, 2.0f)
-                .Shape(Engine::SpriteShape::Circle, {0.26f, 0.52f, 0.96f, 1.0f})
-                .BoxCollider({1.0f, 1.0f}, true).With<Plumwick::Tools::Toucher>();
-            SceneBuilder::Object("Level").With<TapTheRightOneLevel>();
-        });
-    }
+    Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(TEST_LEVEL_ID, [](Engine::Scene&) {
+        using Plumwick::Levels::Kit::SceneBuilder;
+        SceneBuilder::Camera({0.96f, 0.95f, 0.92f, 1.0f});
+        SceneBuilder::Object("Right")
+            .At(2.0f, 0.0f)
+            .Scale(2.0f, 2.0f)
+            .Shape(Engine::SpriteShape::Star, {1.0f, 0.76f, 0.03f, 1.0f})
+            .BoxCollider({1.0f, 1.0f}, true)
+            .With<Plumwick::Tools::Toucher>();
+        SceneBuilder::Object("Wrong")
+            .At(-2.0f, 0.0f)
+            .Scale(2.0f, 2.0f)
+            .Shape(Engine::SpriteShape::Circle, {0.26f, 0.52f, 0.96f, 1.0f})
+            .BoxCollider({1.0f, 1.0f}, true)
+            .With<Plumwick::Tools::Toucher>();
+        SceneBuilder::Object("Level").With<TapTheRightOneLevel>();
+    });
 }
 
 LevelHarness::Options TestLevel(const char* locale) {
