@@ -337,4 +337,139 @@ TEST_F(TeamPlayClientTest, EachOperationSendsItsRequestShape) {
     }
 }
 
+TEST_F(TeamPlayClientTest, MissingRequiredArgumentsFailBeforeAnythingIsSent) {
+    const auto config = Config();
+    Api::TeamRestControllerApi teams(config);
+    Api::MemberRestControllerApi members(config);
+    Api::ParticipationRestControllerApi participation(config);
+    Api::HelpRestControllerApi help(config);
+    Api::MessageRestControllerApi messages(config);
+    Api::EventLogRestControllerApi eventLog(config);
+    Api::SessionRestControllerApi sessions(config);
+    Api::WalletRestControllerApi wallet(config);
+    struct Case {
+        std::function<void()> call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { teams.CreateTeam(std::nullopt); },
+         "'teamCreateRequest' when calling TeamRestControllerApi->CreateTeam"},
+        {[&] { teams.SearchTeams(std::nullopt); }, "'query' when calling TeamRestControllerApi->SearchTeams"},
+        {[&] { teams.UpdateTeam(kFirst, std::nullopt); },
+         "'teamUpdateRequest' when calling TeamRestControllerApi->UpdateTeam"},
+        {[&] { members.ChangeRole(kFirst, std::nullopt); },
+         "'role' when calling MemberRestControllerApi->ChangeRole"},
+        {[&] { participation.HandleRequest(kFirst, std::nullopt); },
+         "'status' when calling ParticipationRestControllerApi->HandleRequest"},
+        {[&] { participation.KickMember(kFirst, std::nullopt); },
+         "'reason' when calling ParticipationRestControllerApi->KickMember"},
+        {[&] { help.CreateHelpRequest(1, std::nullopt); },
+         "'type' when calling HelpRestControllerApi->CreateHelpRequest"},
+        {[&] { messages.SendMessage(kFirst, std::nullopt); },
+         "'sendMessageRequest' when calling MessageRestControllerApi->SendMessage"},
+        {[&] { eventLog.Create(kFirst, std::nullopt); },
+         "'eventLogCreateRequest' when calling EventLogRestControllerApi->Create"},
+        {[&] { eventLog.IndexEvent(std::nullopt); },
+         "'requestBody' when calling EventLogRestControllerApi->IndexEvent"},
+        {[&] { sessions.Create1(std::nullopt); },
+         "'sessionCreateRequest' when calling SessionRestControllerApi->Create1"},
+        {[&] { wallet.DeleteValue(std::nullopt); },
+         "'key' when calling WalletRestControllerApi->DeleteValue"},
+        {[&] { wallet.GetValue(std::nullopt); }, "'key' when calling WalletRestControllerApi->GetValue"},
+        {[&] { wallet.UpdateData(std::nullopt); },
+         "'requestBody' when calling WalletRestControllerApi->UpdateData"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << "sent: " << c.message;
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.ErrorCode, 400) << c.message;
+            EXPECT_EQ(std::string(error.what()), std::string("Missing required parameter ") + c.message);
+        }
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(TeamPlayClientTest, BareUntypedAndRawRepliesAreDecodedAsTheirOperationsSay) {
+    const auto config = Config();
+    Api::HelpRestControllerApi help(config);
+    Api::SessionRestControllerApi sessions(config);
+    Api::EventLogRestControllerApi eventLog(config);
+    Api::WalletRestControllerApi wallet(config);
+    Api::RankRestControllerApi rank(config);
+    const std::string count = std::string("/v1/team/help/") + kFirstText + "/count";
+
+    server.Reply(count, CannedReply{.body = "7"});
+    EXPECT_EQ(Await(help.GetWeeklyHelpResponseCountAsync(kFirst, std::nullopt)), 7);
+    // A redirect is not followed and is no failure either: the count is then 0.
+    server.Reply(count, CannedReply{.status = 302, .body = "7"});
+    EXPECT_EQ(Await(help.GetWeeklyHelpResponseCountAsync(kFirst, std::nullopt)), 0);
+
+    server.Reply("/v1/eventlog/session", CannedReply{.body = "\"made\""});
+    EXPECT_EQ(
+        Await(sessions.Create1Async(Model::SessionCreateRequest("d", Model::JsonMap{}, "i", "v", 1, "n"))),
+        "\"made\"");
+    server.Reply("/v1/eventlog/index", CannedReply{.body = R"([1,{"a":null}])"});
+    EXPECT_EQ(Await(eventLog.IndexEventAsync(Model::JsonMap{})), Json::parse(R"([1,{"a":null}])"));
+
+    const struct {
+        const char* body;
+        Json value;
+    } values[] = {{"3", 3},
+                  {"\"x\"", "x"},
+                  {"true", true},
+                  {"null", nullptr},
+                  {R"({"a":[1]})", Json::parse(R"({"a":[1]})")}};
+    for (const auto& v : values) {
+        server.Reply("/v1/wallet/k", CannedReply{.body = v.body});
+        EXPECT_EQ(Await(wallet.GetValueAsync("k")), v.value) << v.body;
+    }
+    server.Reply("/v1/wallet", CannedReply{.body = R"({"Coins":3})"});
+    EXPECT_EQ(Await(wallet.GetDataAsync()), (Model::JsonMap{{"Coins", 3}}));
+    try {
+        Await(wallet.UpdateDataAsync(Model::JsonMap{}));
+        ADD_FAILURE() << "a bare map is no Wallet";
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 500);
+    }
+
+    server.Reply("/v1/team/rank/00000000-0000-0000-0000-000000000000/claim",
+                 CannedReply{.status = 409, .body = "no"});
+    try {
+        Await(rank.ClaimReward1Async(kZero));
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 409);
+        EXPECT_STREQ(error.what(), "Error calling ClaimReward1: no");
+    }
+}
+
+// The factories' objects carry the game id and the token stored when they were made.
+TEST_F(TeamPlayClientTest, FactoriesMakeFreshObjectsOverTheTeamPlayService) {
+    using Kerbo::Api::ApiUtil;
+    const std::vector<std::shared_ptr<Kerbo::Api::Services::EndpointBase>> made = {
+        ApiUtil::WalletApi(),
+        ApiUtil::TeamApi(),
+        ApiUtil::TeamTournamentApi(),
+        ApiUtil::TeamParticipationApi(),
+        ApiUtil::TeamMemberApi(),
+        ApiUtil::TeamHelpApi(),
+        ApiUtil::TeamHelpInventoryApi(),
+        ApiUtil::TeamRewardApi(),
+        ApiUtil::MessageRoomApi(),
+        ApiUtil::MessageApi(),
+        ApiUtil::SessionApi(),
+        ApiUtil::EventLogApi()};
+    for (const auto& api : made) {
+        ASSERT_NE(api, nullptr);
+        EXPECT_EQ(api->GetBasePath(), Services::TeamPlay().BaseAddress());
+        EXPECT_EQ(api->Configuration()->ApiKeyPrefix().count("X-GAME-ID"), 1u);
+    }
+    EXPECT_NE(ApiUtil::TeamApi(), ApiUtil::TeamApi()) << "a new object each call";
+    ApiUtil::ResetForTests();
+    EXPECT_THROW(ApiUtil::TeamApi(), std::logic_error);
+    EXPECT_THROW(ApiUtil::WalletApi(), std::logic_error);
+}
+
 }  // namespace
