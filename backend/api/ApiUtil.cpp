@@ -8,6 +8,18 @@
 #include "backend/auth/ILogger.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
+#include "backend/services/team-play/EventLogRestControllerApi.h"
+#include "backend/services/team-play/HelpInventoryRestControllerApi.h"
+#include "backend/services/team-play/HelpRestControllerApi.h"
+#include "backend/services/team-play/MemberRestControllerApi.h"
+#include "backend/services/team-play/MessageRestControllerApi.h"
+#include "backend/services/team-play/ParticipationRestControllerApi.h"
+#include "backend/services/team-play/RewardRestControllerApi.h"
+#include "backend/services/team-play/RoomRestControllerApi.h"
+#include "backend/services/team-play/SessionRestControllerApi.h"
+#include "backend/services/team-play/TeamRestControllerApi.h"
+#include "backend/services/team-play/TournamentRestControllerApi.h"
+#include "backend/services/team-play/WalletRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
 
@@ -85,6 +97,56 @@ std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ApiUtil::Progres
 
 std::shared_ptr<BUserApi::Api::UserTagRestControllerApi> ApiUtil::UserTagApi() {
     return MakeEndpoint<BUserApi::Api::UserTagRestControllerApi, BUserApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::WalletRestControllerApi> ApiUtil::WalletApi() {
+    return MakeEndpoint<BGameApi::Api::WalletRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::TeamRestControllerApi> ApiUtil::TeamApi() {
+    return MakeEndpoint<BGameApi::Api::TeamRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::TournamentRestControllerApi> ApiUtil::TeamTournamentApi() {
+    return MakeEndpoint<BGameApi::Api::TournamentRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::ParticipationRestControllerApi> ApiUtil::TeamParticipationApi() {
+    return MakeEndpoint<BGameApi::Api::ParticipationRestControllerApi,
+                        BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::MemberRestControllerApi> ApiUtil::TeamMemberApi() {
+    return MakeEndpoint<BGameApi::Api::MemberRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::HelpRestControllerApi> ApiUtil::TeamHelpApi() {
+    return MakeEndpoint<BGameApi::Api::HelpRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::HelpInventoryRestControllerApi> ApiUtil::TeamHelpInventoryApi() {
+    return MakeEndpoint<BGameApi::Api::HelpInventoryRestControllerApi,
+                        BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::RewardRestControllerApi> ApiUtil::TeamRewardApi() {
+    return MakeEndpoint<BGameApi::Api::RewardRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::RoomRestControllerApi> ApiUtil::MessageRoomApi() {
+    return MakeEndpoint<BGameApi::Api::RoomRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::MessageRestControllerApi> ApiUtil::MessageApi() {
+    return MakeEndpoint<BGameApi::Api::MessageRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::SessionRestControllerApi> ApiUtil::SessionApi() {
+    return MakeEndpoint<BGameApi::Api::SessionRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BGameApi::Api::EventLogRestControllerApi> ApiUtil::EventLogApi() {
+    return MakeEndpoint<BGameApi::Api::EventLogRestControllerApi, BGameApi::Client::GlobalConfiguration>();
 }
 
 bool ApiUtil::IsInitialized() {

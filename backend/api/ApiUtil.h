@@ -19,6 +19,21 @@ namespace Kerbo::BLevelApi::Api {
 class ProgressLogRestControllerV2Api;
 }
 
+namespace Kerbo::BGameApi::Api {
+class EventLogRestControllerApi;
+class HelpInventoryRestControllerApi;
+class HelpRestControllerApi;
+class MemberRestControllerApi;
+class MessageRestControllerApi;
+class ParticipationRestControllerApi;
+class RewardRestControllerApi;
+class RoomRestControllerApi;
+class SessionRestControllerApi;
+class TeamRestControllerApi;
+class TournamentRestControllerApi;
+class WalletRestControllerApi;
+}  // namespace Kerbo::BGameApi::Api
+
 namespace Kerbo::Api {
 
 // The backend client's entry point: Init checks the game's identity and data folder, installs the
@@ -46,6 +61,20 @@ public:
     static std::shared_ptr<BProfileApi::Api::ProfileRestControllerApi> ProfileApi();
     static std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ProgressLogApi();
     static std::shared_ptr<BUserApi::Api::UserTagRestControllerApi> UserTagApi();
+    // The team-play service's, each over a fresh team-play configuration with the token and prefix
+    // of this moment (the wallet's too, though it has one of its own).
+    static std::shared_ptr<BGameApi::Api::WalletRestControllerApi> WalletApi();
+    static std::shared_ptr<BGameApi::Api::TeamRestControllerApi> TeamApi();
+    static std::shared_ptr<BGameApi::Api::TournamentRestControllerApi> TeamTournamentApi();
+    static std::shared_ptr<BGameApi::Api::ParticipationRestControllerApi> TeamParticipationApi();
+    static std::shared_ptr<BGameApi::Api::MemberRestControllerApi> TeamMemberApi();
+    static std::shared_ptr<BGameApi::Api::HelpRestControllerApi> TeamHelpApi();
+    static std::shared_ptr<BGameApi::Api::HelpInventoryRestControllerApi> TeamHelpInventoryApi();
+    static std::shared_ptr<BGameApi::Api::RewardRestControllerApi> TeamRewardApi();
+    static std::shared_ptr<BGameApi::Api::RoomRestControllerApi> MessageRoomApi();
+    static std::shared_ptr<BGameApi::Api::MessageRestControllerApi> MessageApi();
+    static std::shared_ptr<BGameApi::Api::SessionRestControllerApi> SessionApi();
+    static std::shared_ptr<BGameApi::Api::EventLogRestControllerApi> EventLogApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -4,6 +4,7 @@
 // endpoint class's or a record's definitions, so each is instantiated once, where it is declared.
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -50,6 +51,11 @@ constexpr bool HasTextForm =
     Client::WireEnum<V> || std::is_integral_v<V> || std::is_convertible_v<const V&, std::string_view>;
 template <typename V>
 constexpr bool HasTextForm<std::vector<V>> = HasTextForm<V>;
+// A map spreads over the query only when its values have a text form; a JSON map is a body.
+template <typename V>
+constexpr bool IsQueryMap = false;
+template <typename V>
+constexpr bool IsQueryMap<std::map<std::string, V>> = HasTextForm<V>;
 
 [[noreturn]] void ThrowUnplaceable(const ParameterDescriptor& parameter);
 
@@ -64,7 +70,7 @@ void AddArgument(const ParameterDescriptor& parameter, Client::RequestOptions& o
     const std::string name(parameter.name);
     if constexpr (!HasTextForm<V>) {
         if (parameter.in != ParameterIn::Body && parameter.in != ParameterIn::File &&
-            !(parameter.in == ParameterIn::Query && Client::IsStringMap<V>::value)) {
+            !(parameter.in == ParameterIn::Query && IsQueryMap<V>)) {
             ThrowUnplaceable(parameter);
         }
     }
@@ -75,7 +81,7 @@ void AddArgument(const ParameterDescriptor& parameter, Client::RequestOptions& o
             }
             break;
         case ParameterIn::Query:
-            if constexpr (HasTextForm<V> || Client::IsStringMap<V>::value) {
+            if constexpr (HasTextForm<V> || IsQueryMap<V>) {
                 options.QueryParameters.Add(Client::ClientUtils::ParameterToMultiMap("", name, *value));
             }
             break;
