@@ -747,12 +747,48 @@ TEST_F(ServiceClientTest, AuthServiceMissingArgumentsAreNamedInParameterOrder) {
     Api::TokenControllerApi tokens(configuration);
     Api::UserRestControllerApi users(configuration);
     Api::SocialLoginRestControllerApi social(configuration);
+    namespace Config = Kerbo::BConfigApi;
+    const auto onConfig = FactoryConfiguration("tok", Services::Config());
+    Config::Api::BuildInfoRestControllerApi builds(onConfig);
+    Config::Api::GameConfigRestControllerApi configs(onConfig);
+    Config::Api::LocalizationDataRestControllerApi localization(onConfig);
+    Config::Api::ProfilerLogRestControllerApi profiler(onConfig);
+    Kerbo::BActivityApi::Api::ActivityRestControllerApi activity(
+        FactoryConfiguration("tok", Services::Activity()));
+    const Config::Model::BuildInfo build("v", 1, Config::Model::BuildInfo::PlatformEnum::IOS, false,
+                                         Config::Model::DataMap{});
     const std::optional<std::string> none;
     struct Case {
         std::function<Engine::Task<void>()> call;
         const char* message;
     };
     const Case cases[] = {
+        {[&]() -> Engine::Task<void> { co_await builds.GetAsync(std::nullopt); },
+         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Get"},
+        {[&]() -> Engine::Task<void> { co_await builds.Save2Async(std::nullopt); },
+         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Save2"},
+        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(std::nullopt, std::nullopt); },
+         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Update"},
+        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(build, std::nullopt); },
+         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Update"},
+        {[&]() -> Engine::Task<void> { co_await configs.GameConfigAsync(none); },
+         "Missing required parameter 'tag' when calling GameConfigRestControllerApi->GameConfig"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async(none, none, 0, std::nullopt); },
+         "Missing required parameter 'name' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", none, 0, FileParameter("x")); },
+         "Missing required parameter 'category' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", "c", 0, std::nullopt); },
+         "Missing required parameter 'file' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await profiler.SaveAsync(std::nullopt); },
+         "Missing required parameter 'profilerLog' when calling ProfilerLogRestControllerApi->Save"},
+        {[&]() -> Engine::Task<void> { co_await activity.SaveAsync(none, none, none); },
+         "Missing required parameter 'deviceId' when calling ActivityRestControllerApi->Save"},
+        {[&]() -> Engine::Task<void> { co_await activity.Save1Async("d", "n", none); },
+         "Missing required parameter 'data' when calling ActivityRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await activity.Create1Async("n", none); },
+         "Missing required parameter 'data' when calling ActivityRestControllerApi->Create1"},
+        {[&]() -> Engine::Task<void> { co_await activity.CreateAsync(none, "d"); },
+         "Missing required parameter 'name' when calling ActivityRestControllerApi->Create"},
         {[&]() -> Engine::Task<void> { co_await social.LinkUserAsync(std::nullopt); },
          "Missing required parameter 'socialLoginRequest' when calling "
          "SocialLoginRestControllerApi->LinkUser"},
@@ -973,62 +1009,6 @@ TEST_F(ServiceClientTest, LocalizationUploadSendsTheQueryAndOneFilePart) {
     EXPECT_EQ(received.parts[0].filename, "fr.json");
     EXPECT_EQ(received.parts[0].contentType, "text/x-strings");
     EXPECT_EQ(received.parts[0].content, "{\"k\":\"v\"}");
-}
-
-TEST_F(ServiceClientTest, ConfigAndActivityMissingArgumentsAreNamedInParameterOrder) {
-    namespace Config = Kerbo::BConfigApi;
-    const auto configuration = FactoryConfiguration("tok", Services::Config());
-    Config::Api::BuildInfoRestControllerApi builds(configuration);
-    Config::Api::GameConfigRestControllerApi configs(configuration);
-    Config::Api::LocalizationDataRestControllerApi localization(configuration);
-    Config::Api::ProfilerLogRestControllerApi profiler(configuration);
-    Kerbo::BActivityApi::Api::ActivityRestControllerApi activity(
-        FactoryConfiguration("tok", Services::Activity()));
-    const Config::Model::BuildInfo build("v", 1, Config::Model::BuildInfo::PlatformEnum::IOS, false,
-                                         Config::Model::DataMap{});
-    const std::optional<std::string> none;
-    struct Case {
-        std::function<Engine::Task<void>()> call;
-        const char* message;
-    };
-    const Case cases[] = {
-        {[&]() -> Engine::Task<void> { co_await builds.GetAsync(std::nullopt); },
-         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Get"},
-        {[&]() -> Engine::Task<void> { co_await builds.Save2Async(std::nullopt); },
-         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Save2"},
-        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(std::nullopt, std::nullopt); },
-         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Update"},
-        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(build, std::nullopt); },
-         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Update"},
-        {[&]() -> Engine::Task<void> { co_await configs.GameConfigAsync(none); },
-         "Missing required parameter 'tag' when calling GameConfigRestControllerApi->GameConfig"},
-        {[&]() -> Engine::Task<void> { co_await localization.Save1Async(none, none, 0, std::nullopt); },
-         "Missing required parameter 'name' when calling LocalizationDataRestControllerApi->Save1"},
-        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", none, 0, FileParameter("x")); },
-         "Missing required parameter 'category' when calling LocalizationDataRestControllerApi->Save1"},
-        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", "c", 0, std::nullopt); },
-         "Missing required parameter 'file' when calling LocalizationDataRestControllerApi->Save1"},
-        {[&]() -> Engine::Task<void> { co_await profiler.SaveAsync(std::nullopt); },
-         "Missing required parameter 'profilerLog' when calling ProfilerLogRestControllerApi->Save"},
-        {[&]() -> Engine::Task<void> { co_await activity.SaveAsync(none, none, none); },
-         "Missing required parameter 'deviceId' when calling ActivityRestControllerApi->Save"},
-        {[&]() -> Engine::Task<void> { co_await activity.Save1Async("d", "n", none); },
-         "Missing required parameter 'data' when calling ActivityRestControllerApi->Save1"},
-        {[&]() -> Engine::Task<void> { co_await activity.Create1Async("n", none); },
-         "Missing required parameter 'data' when calling ActivityRestControllerApi->Create1"},
-        {[&]() -> Engine::Task<void> { co_await activity.CreateAsync(none, "d"); },
-         "Missing required parameter 'name' when calling ActivityRestControllerApi->Create"},
-    };
-    for (const Case& c : cases) {
-        try {
-            Await(c.call());
-            ADD_FAILURE() << c.message;
-        } catch (const ApiException& error) {
-            EXPECT_EQ(error.ErrorCode, 400);
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
-    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(ServiceClientTest, ConfigResultsAreDecodedAndErrorsNameTheOperation) {
