@@ -6,6 +6,7 @@
 
 #include "backend/auth/Authentication.h"
 #include "backend/auth/ILogger.h"
+#include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/team-play/EventLogRestControllerApi.h"
@@ -42,10 +43,14 @@ State& GetState() {
 // Set once and never cleared (but by tests): HTTP workers read it while they decode replies.
 std::atomic<bool> s_jsonDefaults{false};
 
+enum class WithToken : bool { No, Yes };
+
 template <typename Endpoint, typename Runtime>
-std::shared_ptr<Endpoint> MakeEndpoint() {
+std::shared_ptr<Endpoint> MakeEndpoint(WithToken withToken = WithToken::Yes) {
     auto configuration = Runtime::NewConfiguration();
-    configuration->SetAccessToken(KerboApiClient::Authentication::TokenProvider()());
+    if (withToken == WithToken::Yes) {
+        configuration->SetAccessToken(KerboApiClient::Authentication::TokenProvider()());
+    }
     configuration->SetApiKeyPrefix(KerboApiClient::Authentication::GetApiKeyPrefix());
     return std::make_shared<Endpoint>(
         std::shared_ptr<const Kerbo::Api::Client::Configuration>(configuration));
@@ -147,6 +152,25 @@ std::shared_ptr<BGameApi::Api::SessionRestControllerApi> ApiUtil::SessionApi() {
 
 std::shared_ptr<BGameApi::Api::EventLogRestControllerApi> ApiUtil::EventLogApi() {
     return MakeEndpoint<BGameApi::Api::EventLogRestControllerApi, BGameApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BConfigApi::Api::BuildInfoRestControllerApi> ApiUtil::BuildInfoApi() {
+    return MakeEndpoint<BConfigApi::Api::BuildInfoRestControllerApi,
+                        BConfigApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ApiUtil::ProfilerApi() {
+    return MakeEndpoint<BConfigApi::Api::ProfilerLogRestControllerApi,
+                        BConfigApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> ApiUtil::GameConfigApi() {
+    return MakeEndpoint<BConfigApi::Api::GameConfigRestControllerApi,
+                        BConfigApi::Client::GlobalConfiguration>(WithToken::No);
+}
+
+std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::LibraryVersionApi() {
+    return std::make_shared<BConfigApi::Api::LibraryVersionRestControllerApi>();
 }
 
 bool ApiUtil::IsInitialized() {

@@ -18,6 +18,12 @@ class ProfileRestControllerApi;
 namespace Kerbo::BLevelApi::Api {
 class ProgressLogRestControllerV2Api;
 }
+namespace Kerbo::BConfigApi::Api {
+class BuildInfoRestControllerApi;
+class GameConfigRestControllerApi;
+class LibraryVersionRestControllerApi;
+class ProfilerLogRestControllerApi;
+}  // namespace Kerbo::BConfigApi::Api
 
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
@@ -75,6 +81,12 @@ public:
     static std::shared_ptr<BGameApi::Api::MessageRestControllerApi> MessageApi();
     static std::shared_ptr<BGameApi::Api::SessionRestControllerApi> SessionApi();
     static std::shared_ptr<BGameApi::Api::EventLogRestControllerApi> EventLogApi();
+    static std::shared_ptr<BConfigApi::Api::BuildInfoRestControllerApi> BuildInfoApi();
+    static std::shared_ptr<BConfigApi::Api::ProfilerLogRestControllerApi> ProfilerApi();
+    // The game id only: its operations send no bearer token.
+    static std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> GameConfigApi();
+    // The service's defaults only, no token and no game id; usable before Init.
+    static std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -82,7 +82,7 @@ public:
 
     // The text of a path, query or header value: flags as "true"/"false", collections joined by
     // ",", wire enums by their wire string, integers in decimal, UUIDs hyphenated in lower case,
-    // text unchanged, date-times in the configuration's format.
+    // text unchanged, date-times in the configuration's format, anything else by its ToString.
     template <typename T>
     static std::string ParameterToString(const T& value,
                                          const IReadableConfiguration* configuration = nullptr) {
@@ -104,6 +104,9 @@ public:
             return std::to_string(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
+        } else if constexpr (requires { value.ToString(); }) {
+            // Anything else goes by its own text form (a record by its ToString text).
+            return value.ToString();
         } else {
             static_assert(std::is_integral_v<T>, "no text form for this parameter type");
             return {};

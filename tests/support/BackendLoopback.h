@@ -5,6 +5,7 @@
 
 #include "backend/runtime/BackendSettings.h"
 #include "backend/services/auth/AuthClient.h"
+#include "backend/services/config/ConfigClient.h"
 #include "backend/services/level/LevelClient.h"
 #include "backend/services/profile/ProfileClient.h"
 #include "backend/services/user/UserClient.h"
@@ -24,13 +25,16 @@ inline void ResetBackendConfigurations() {
         Kerbo::BProfileApi::Client::GlobalConfiguration::NewConfiguration());
     Kerbo::BLevelApi::Client::GlobalConfiguration::SetInstance(
         Kerbo::BLevelApi::Client::GlobalConfiguration::NewConfiguration());
+    Kerbo::BConfigApi::Client::GlobalConfiguration::SetInstance(
+        Kerbo::BConfigApi::Client::GlobalConfiguration::NewConfiguration());
 }
 
-// The services the game calls at run time (authentication, user, profile, level progress) at one
+// The services the game calls at run time (authentication, user, profile, level progress,
+// configuration) at one
 // address. Engine::Settings::ClearOverrides and ResetBackendConfigurations undo it.
 inline void PointBackendAt(const std::string& url) {
     Kerbo::Api::Client::BackendSettings::Register();
-    for (const char* name : {"AUTH_URL", "USER_URL", "PROFILE_URL", "LEVEL_URL"}) {
+    for (const char* name : {"AUTH_URL", "USER_URL", "PROFILE_URL", "LEVEL_URL", "CONFIG_URL"}) {
         Engine::Settings::Override(name, url);
     }
     ResetBackendConfigurations();

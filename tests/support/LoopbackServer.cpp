@@ -53,11 +53,13 @@ LoopbackServer::LoopbackServer() : _server(std::make_unique<httplib::Server>()) 
             response.status = 404;
         }
     };
-    _server->Post(".*", answer);
-    _server->Put(".*", answer);
-    _server->Patch(".*", answer);
-    _server->Delete(".*", answer);
-    _server->Options(".*", answer);
+    // Any path, also one whose escaped segment decodes to a line feed (which "." would not take).
+    const std::string anyPath = R"([\s\S]*)";
+    _server->Post(anyPath, answer);
+    _server->Put(anyPath, answer);
+    _server->Patch(anyPath, answer);
+    _server->Delete(anyPath, answer);
+    _server->Options(anyPath, answer);
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) {
         throw std::runtime_error("the loopback server could not bind a port");
@@ -75,6 +77,9 @@ bool LoopbackServer::Answer(const httplib::Request& request, httplib::Response& 
     }
     recorded.headers.assign(request.headers.begin(), request.headers.end());
     recorded.body = request.body;
+    for (const auto& [name, part] : request.files) {
+        recorded.parts.push_back({name, part.filename, part.content_type, part.content});
+    }
     CannedReply reply;
     bool canned = false;
     {

@@ -31,6 +31,14 @@ struct RecordedRequest {
     std::string query;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The parts of a multipart body, which the server takes apart (body then stays empty).
+    struct Part {
+        std::string name;
+        std::string filename;
+        std::string contentType;
+        std::string content;
+    };
+    std::vector<Part> parts;
 
     // The first value of a header (name compared without case); empty when absent.
     std::string Header(const std::string& name) const;

@@ -46,9 +46,12 @@ void AddAuthentication(const OperationDescriptor& operation, Client::RequestOpti
 
 // Types with a text form in a path, query, header or form field.
 template <typename V>
-constexpr bool HasTextForm =
-    std::is_same_v<V, bool> || std::is_same_v<V, Client::Uuid> || std::is_same_v<V, Client::DateTime> ||
-    Client::WireEnum<V> || std::is_integral_v<V> || std::is_convertible_v<const V&, std::string_view>;
+constexpr bool HasTextForm = std::is_same_v<V, bool> || std::is_same_v<V, Client::Uuid> ||
+                             std::is_same_v<V, Client::DateTime> || Client::WireEnum<V> ||
+                             std::is_integral_v<V> || std::is_convertible_v<const V&, std::string_view> ||
+                             requires(const V& value) {
+    value.ToString();
+};
 template <typename V>
 constexpr bool HasTextForm<std::vector<V>> = HasTextForm<V>;
 // A map spreads over the query only when its values have a text form; a JSON map is a body.

@@ -12,6 +12,7 @@
 #include "backend/api/ApiUtil.h"
 #include "backend/api/KerboApi.h"
 #include "backend/auth/Authentication.h"
+#include "backend/services/config/ConfigEndpoints.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/device/DeviceInfo.h"
@@ -413,6 +414,184 @@ TEST_F(KerboApiNetworkTest, UpdatesReplaceTheRecordsAndFailuresKeepThem) {
     EXPECT_EQ(sent.at("displayName"), "Bea");
     EXPECT_EQ(sent.at("region"), "WORLD_WIDE");
     EXPECT_EQ(profiles.Profile->DisplayName, "Ann") << "the answer is kept";
+}
+
+}  // namespace
+
+namespace {
+
+using Kerbo::Api::LoggerService;
+using Kerbo::Api::PerformanceLogFile;
+
+PerformanceLogFile RunOf(const std::string& version) {
+    PerformanceLogFile file;
+    file.VersionName = version;
+    file.VersionCode = 7;
+    file.Created_At = Kerbo::Api::Client::DateTime(std::chrono::sys_days(std::chrono::year(2026) / 3 / 4));
+    file.DeviceModel = "Pixel";
+    file.DeviceRAM = 2048;
+    file.ProfilerDatas->emplace_back(1, 60, 16.5f, 100, 20, 120);
+    file.EventDatas->emplace_back(3, "boot");
+    return file;
+}
+
+TEST_F(KerboApiNetworkTest, ProfilerUploadPostsOneFileAtATimeAndReportsAsDocumented) {
+    ASSERT_TRUE(StartUp());
+    const std::string longBody = "oops\n" + std::string(2000, 'y');
+    PerformanceLogFile unnamed = RunOf("x");
+    unnamed.VersionName.reset();
+    struct Case {
+        const char* name;
+        std::optional<LoggerService::LogFiles> files;
+        int status;
+        // The versions posted, in order.
+        std::vector<std::string> posted;
+        // -1: onComplete is not called.
+        int completed;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {"three files",
+         LoggerService::LogFiles{RunOf("a"), RunOf("b"), RunOf("c")},
+         200,
+         {"a", "b", "c"},
+         1,
+         nullptr},
+        {"an empty list", LoggerService::LogFiles{}, 200, {}, 1, nullptr},
+        {"an absent entry stops at once",
+         LoggerService::LogFiles{RunOf("a"), std::nullopt, RunOf("c")},
+         200,
+         {"a"},
+         -1,
+         "Profiler Recorder log returned null or empty!"},
+        {"a record refusing a missing field",
+         LoggerService::LogFiles{RunOf("a"), unnamed, RunOf("c")},
+         200,
+         {"a"},
+         0,
+         "SendProfilerRecorderDataToServerAsync --> std::invalid_argument: versionName is a required "
+         "property "
+         "for ProfilerLog and cannot be null"},
+        {"a failing reply",
+         LoggerService::LogFiles{RunOf("a"), RunOf("b")},
+         500,
+         {"a"},
+         0,
+         "SendProfilerRecorderDataToServerAsync --> "},
+        {"an absent list", std::nullopt, 200, {}, 0, "SendProfilerRecorderDataToServerAsync --> "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Reply("/v1/profiler-log", CannedReply{.status = c.status, .body = longBody});
+        const size_t before = Sent("POST /v1/profiler-log");
+        log.Clear();
+        std::vector<bool> completions;
+        const Engine::Task<> upload = KerboApi::LoggerService().SendProfilerRecorderDataToServerAsync(
+            c.files, [&](bool ok) { completions.push_back(ok); });
+        ASSERT_TRUE(RunUntil([&] { return upload.IsCompleted(); }));
+        EXPECT_TRUE(upload.IsCompletedSuccessfully()) << "never fails";
+        Settle();
+        const auto posts = Requests("POST /v1/profiler-log");
+        ASSERT_EQ(posts.size(), before + c.posted.size());
+        for (size_t i = 0; i < c.posted.size(); ++i) {
+            const RecordedRequest& post = posts[before + i];
+            const auto body = nlohmann::json::parse(post.body);
+            EXPECT_EQ(body["versionName"], c.posted[i]);
+            EXPECT_EQ(body["platform"], "ANDROID");
+            EXPECT_EQ(body["device"], "Pixel");
+            EXPECT_EQ(body["ram"], 2048.0);
+            EXPECT_EQ(body["profiledAt"], "2026-03-04T00:00:00Z");
+            EXPECT_EQ(body["eventData"], nlohmann::json::parse(R"([{"time":3,"name":"boot"}])"));
+            EXPECT_EQ(post.Header("Authorization"), "Bearer " + ACCESS);
+            EXPECT_EQ(post.Header("X-GAME-ID"), GAME_ID);
+        }
+        if (c.completed < 0) {
+            EXPECT_TRUE(completions.empty());
+        } else {
+            EXPECT_EQ(completions, std::vector<bool>{c.completed == 1});
+        }
+        const auto errors = log.Lines(Engine::LogSeverity::Error);
+        if (c.errorStart == nullptr) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(log.Count("Profiler log data has been sent successfully!"), 1u);
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_TRUE(errors[0].starts_with(c.errorStart)) << errors[0];
+            EXPECT_EQ(log.Count("Profiler log data has been sent successfully!"), 0u);
+        }
+        if (c.status == 500) {
+            const std::string capped =
+                longBody.substr(0, Kerbo::Api::Client::ApiException::MAX_BODY_IN_MESSAGE);
+            EXPECT_NE(errors[0].find("Error calling Save: " + capped), std::string::npos) << errors[0];
+            EXPECT_EQ(errors[0].find(longBody), std::string::npos) << "the body is capped";
+            EXPECT_EQ(errors[0].find(ACCESS), std::string::npos);
+            EXPECT_EQ(errors[0].find(server.Url()), std::string::npos);
+        }
+    }
+}
+
+TEST_F(KerboApiNetworkTest, ProfilerUploadAndSetUserTagNeedAuthentication) {
+    server.Reply("/v1/users", CannedReply{.status = 503, .body = "down"});
+    ASSERT_TRUE(StartUp());
+    log.Clear();
+    bool called = false;
+    const Engine::Task<> upload = KerboApi::LoggerService().SendProfilerRecorderDataToServerAsync(
+        LoggerService::LogFiles{RunOf("a")}, [&](bool) { called = true; });
+    EXPECT_TRUE(upload.IsCompletedSuccessfully());
+    KerboApi::LoggerService().SetUserTag("vip", "acme");
+    Settle();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.Lines(Engine::LogSeverity::Warning),
+              (std::vector<std::string>{
+                  "Cannot run SendProfilerRecorderDataToServerAsync. Authentication is not completed.",
+                  "Cannot run SetUserTag. Authentication is not completed."}));
+    EXPECT_EQ(Sent("POST /v1/profiler-log"), 0u);
+    EXPECT_EQ(Sent("POST /v1/user-tags"), 0u);
+}
+
+TEST_F(KerboApiNetworkTest, UserTagIsReadAndSetThroughTheLoggerService) {
+    ASSERT_TRUE(StartUp());
+    log.Clear();
+    const auto read = KerboApi::LoggerService().GetUserTag();
+    ASSERT_TRUE(RunUntil([&] { return read.IsCompleted(); }));
+    ASSERT_TRUE(read.Result().has_value());
+    EXPECT_EQ(read.Result()->Tag, "gold");
+    EXPECT_EQ(log.Count("User Tag is : class UserTag {\n"), 1u);
+
+    // Logged before any reply, and a failing reply is lost.
+    server.Reply("/v1/user-tags", CannedReply{.status = 500, .body = "no"});
+    KerboApi::LoggerService().SetUserTag("vip", "acme");
+    EXPECT_EQ(log.Count("User Tag Saved : vip"), 1u);
+    ASSERT_TRUE(RunUntil([&] { return Sent("POST /v1/user-tags") == 1; }));
+    Settle();
+    EXPECT_EQ(Requests("POST /v1/user-tags")[0].query, "tag=vip&company=acme");
+    EXPECT_TRUE(log.Lines(Engine::LogSeverity::Error).empty());
+    EXPECT_EQ(KerboApi::UserTagService().Tag(), "gold") << "the kept copy is not updated";
+}
+
+TEST_F(KerboApiNetworkTest, ConfigurationFactoriesSendTheAuthenticationOfTheirClass) {
+    const Kerbo::Api::Client::Uuid game = *Kerbo::Api::Client::Uuid::Parse(GAME_ID);
+    server.Reply(std::string("/v1/library-version/") + GAME_ID, CannedReply{.body = "[]"});
+    const auto early = ApiUtil::LibraryVersionApi()->GetAllLibraryVersionsAsync(game);
+    ASSERT_TRUE(RunUntil([&] { return early.IsCompleted(); }));
+    EXPECT_TRUE(early.IsCompletedSuccessfully()) << "usable before Init";
+    EXPECT_THROW(ApiUtil::GameConfigApi(), std::logic_error);
+    EXPECT_THROW(ApiUtil::ProfilerApi(), std::logic_error);
+    EXPECT_THROW(ApiUtil::BuildInfoApi(), std::logic_error);
+
+    ASSERT_TRUE(StartUp());
+    server.Reply("/configs/main", CannedReply{.body = R"({"tag":"main","data":{}})"});
+    const auto config = ApiUtil::GameConfigApi()->GameConfigAsync("main");
+    const auto later = ApiUtil::LibraryVersionApi()->GetAllLibraryVersionsAsync(game);
+    ASSERT_TRUE(RunUntil([&] { return config.IsCompleted() && later.IsCompleted(); }));
+    EXPECT_EQ(config.Result().Tag, "main");
+    const auto configRead = Requests("GET /configs/main").at(0);
+    EXPECT_EQ(configRead.Header("X-GAME-ID"), GAME_ID);
+    EXPECT_FALSE(configRead.HasHeader("Authorization")) << "no bearer even with a stored token";
+    for (const RecordedRequest& request : Requests(std::string("GET /v1/library-version/") + GAME_ID)) {
+        EXPECT_FALSE(request.HasHeader("X-GAME-ID"));
+        EXPECT_FALSE(request.HasHeader("Authorization"));
+    }
 }
 
 }  // namespace

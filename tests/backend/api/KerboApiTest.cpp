@@ -5,9 +5,12 @@
 #include "backend/api/AdjustHelper.h"
 #include "backend/api/ApiUtil.h"
 #include "backend/api/ArgumentError.h"
+#include "backend/api/IDefaults.h"
 #include "backend/auth/Authentication.h"
+#include "backend/runtime/BackendSettings.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
+#include "engine/settings/Settings.h"
 #include "tests/backend/api/FakeAttributionSdk.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/CapturingLogSink.h"
@@ -146,6 +149,20 @@ TEST_F(KerboApiTest, TheAttributionAdIdComesFromThePreferenceStore) {
     EXPECT_EQ(AdjustHelper::AdjustAdId(), "");
     Engine::PlayerPrefs::SetString(AdjustHelper::AD_ID_KEY, "ad-id-7");
     EXPECT_EQ(AdjustHelper::AdjustAdId(), "ad-id-7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IDefaultsTest, NotificationAddressIsTheHostSettingAndTheVersion) {
+    Kerbo::Api::Client::BackendSettings::Register();
+    Engine::Settings::Override(Kerbo::Api::Client::BackendSettings::TOURNAMENT_NOTIFICATION_HOST,
+                               "127.0.0.1:9");
+    EXPECT_EQ(Kerbo::Api::IDefaults::TournamentNotificationApiUrl(), "127.0.0.1:9/v1.0.11");
+    Engine::Settings::ClearOverrides();
+    const Kerbo::Api::JsonSerializerOptions options = Kerbo::Api::IDefaults::JsonSerializerOptions();
+    EXPECT_TRUE(options.camelCaseNames && options.writeIndented && options.caseInsensitiveNames);
 }
 
 }  // namespace

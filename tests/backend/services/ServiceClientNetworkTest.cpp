@@ -7,11 +7,13 @@
 #include "backend/runtime/ApiClient.h"
 #include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/HttpClientHandler.h"
+#include "backend/services/activity/ActivityRestControllerApi.h"
 #include "backend/services/auth/CertControllerApi.h"
 #include "backend/services/auth/SocialLoginRestControllerApi.h"
 #include "backend/services/auth/TokenControllerApi.h"
 #include "backend/services/auth/UserRestControllerApi.h"
 #include "backend/services/common/EndpointImpl.h"
+#include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
@@ -166,7 +168,122 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         R"({"platform":"ANDROID","brand":"b","model":"m","osVersion":"os","deviceId":"dev","vendorAdId":"ad",)"
         R"("idfv":"fv"})";
     const Model::SocialLoginRequest social(Model::SocialLoginRequest::ProviderEnum::APPLE, "st");
+    namespace Config = Kerbo::BConfigApi;
+    using ActivityApi = Kerbo::BActivityApi::Api::ActivityRestControllerApi;
+    const Config::Model::BuildInfo build("v 1", 3, Config::Model::BuildInfo::PlatformEnum::BOTH, true,
+                                         Config::Model::DataMap{});
+    const std::string buildJson =
+        R"({"platform":"BOTH","versionName":"v 1","versionCode":3,"published":true,"data":{}})";
+    // The record's ToString text, escaped whole into one segment.
+    const std::string buildSegment =
+        "class%20BuildInfo%20%7B%0A%20%20VersionName%3A%20v%201%0A%20%20VersionCode%3A%203%0A%20%20"
+        "Platform%3A%20BOTH%0A%20%20Published%3A%20True%0A%20%20Data%3A%20Map%0A%7D%0A";
+    const Config::Model::ProfilerLog profilerLog(
+        "1.2", 12, Config::Model::ProfilerLog::PlatformEnum::ANDROID, "Pixel", 4096.5,
+        DateTime(std::chrono::sys_days(std::chrono::year(2026) / 1 / 2)),
+        Config::Model::PerformanceLogEntries{Config::Model::PerformanceLogEntry(1, 60, 16.5f, 100, 20, 120)},
+        Config::Model::EventDataLogEntries{Config::Model::EventDataLogEntry(5, "boot")});
+    const std::string profilerLogJson =
+        R"({"platform":"ANDROID","versionName":"1.2","versionCode":12,"device":"Pixel","ram":4096.5,)"
+        R"("profiledAt":"2026-01-02T00:00:00Z","profilerData":[{"time":1,"fps":60,"frameTime":16.5,)"
+        R"("systemMemory":100,"gcMemory":20,"totalUsedMemory":120}],"eventData":[{"time":5,"name":"boot"}]})";
+    const auto config = [](auto call) {
+        return [call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration("tok", Services::Config()));
+        };
+    };
+    const auto activity = [](auto call) {
+        return [call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration("tok", Services::Activity()));
+        };
+    };
+    const std::vector<std::pair<std::string, std::string>> keyAndBearer = {{"X-GAME-ID", "game"},
+                                                                           {"Authorization", "Bearer tok"}};
     const Row rows[] = {
+        {"buildinfo Get sends the record's text form as the path segment",
+         config([build](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::BuildInfoRestControllerApi(configuration).GetWithHttpInfoAsync(build);
+         }),
+         "GET", "/v1/buildinfo/" + buildSegment, "", false, "", keyAndBearer, buildJson},
+        {"buildinfo Save2", config([build](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::BuildInfoRestControllerApi(configuration).Save2WithHttpInfoAsync(build);
+         }),
+         "POST", "/v1/buildinfo", "", true, buildJson, keyAndBearer, buildJson},
+        {"buildinfo Update: the text form in the path, the JSON in the body",
+         config([build](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::BuildInfoRestControllerApi(configuration)
+                 .UpdateWithHttpInfoAsync(build, build);
+         }),
+         "PUT", "/v1/buildinfo/" + buildSegment, "", true, buildJson, keyAndBearer, buildJson},
+        {"configs GameConfig sends the game id but never the token",
+         config([](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::GameConfigRestControllerApi(configuration)
+                 .GameConfigWithHttpInfoAsync("main/x");
+         }),
+         "GET",
+         "/configs/main%2Fx",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"tag":"main","data":{"a":1}})"},
+        {"configs GetAllConfigs",
+         config([](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::GameConfigRestControllerApi(configuration)
+                 .GetAllConfigsWithHttpInfoAsync();
+         }),
+         "GET",
+         "/configs/all",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         R"({"main":{"a":1,"b":[true]}})"},
+        {"configs ListConfigs keeps its trailing slash",
+         config([](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::GameConfigRestControllerApi(configuration).ListConfigsWithHttpInfoAsync();
+         }),
+         "GET",
+         "/configs/",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", "game"}, {"Authorization", ""}},
+         "[]"},
+        {"library-version sends no authentication whatever the configuration holds",
+         config([first](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::LibraryVersionRestControllerApi(configuration)
+                 .GetAllLibraryVersionsWithHttpInfoAsync(first);
+         }),
+         "GET",
+         "/v1/library-version/7c9e6679-7425-40de-944b-e07fc1f90ae7",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         "[]"},
+        {"profiler-log Save", config([profilerLog](auto configuration) -> Engine::Task<void> {
+             co_await Config::Api::ProfilerLogRestControllerApi(configuration)
+                 .SaveWithHttpInfoAsync(profilerLog);
+         }),
+         "POST", "/v1/profiler-log", "", true, profilerLogJson, keyAndBearer},
+        {"activities Create with an empty name", activity([](auto configuration) -> Engine::Task<void> {
+             co_await ActivityApi(configuration).CreateWithHttpInfoAsync("", "d");
+         }),
+         "POST", "/v1.0.8/activities", "name=&data=d", false, "", keyAndBearer},
+        {"activities Create1 encodes reserved characters",
+         activity([](auto configuration) -> Engine::Task<void> {
+             co_await ActivityApi(configuration).Create1WithHttpInfoAsync("n", "a&b=c d");
+         }),
+         "POST", "/v2/activities", "name=n&data=a%26b%3Dc%20d", false, "", keyAndBearer},
+        {"activities Save", activity([](auto configuration) -> Engine::Task<void> {
+             co_await ActivityApi(configuration).SaveWithHttpInfoAsync("dev", "n", "d");
+         }),
+         "POST", "/v1.0.8/activities/save", "deviceId=dev&name=n&data=d", false, "", keyAndBearer},
+        {"activities Save1", activity([](auto configuration) -> Engine::Task<void> {
+             co_await ActivityApi(configuration).Save1WithHttpInfoAsync("dev", "n", "d");
+         }),
+         "POST", "/v2/activities/save", "deviceId=dev&name=n&data=d", false, "", keyAndBearer},
         {"Certificates",
          auth("tok",
               [](auto configuration) -> Engine::Task<void> {
@@ -630,12 +747,48 @@ TEST_F(ServiceClientTest, AuthServiceMissingArgumentsAreNamedInParameterOrder) {
     Api::TokenControllerApi tokens(configuration);
     Api::UserRestControllerApi users(configuration);
     Api::SocialLoginRestControllerApi social(configuration);
+    namespace Config = Kerbo::BConfigApi;
+    const auto onConfig = FactoryConfiguration("tok", Services::Config());
+    Config::Api::BuildInfoRestControllerApi builds(onConfig);
+    Config::Api::GameConfigRestControllerApi configs(onConfig);
+    Config::Api::LocalizationDataRestControllerApi localization(onConfig);
+    Config::Api::ProfilerLogRestControllerApi profiler(onConfig);
+    Kerbo::BActivityApi::Api::ActivityRestControllerApi activity(
+        FactoryConfiguration("tok", Services::Activity()));
+    const Config::Model::BuildInfo build("v", 1, Config::Model::BuildInfo::PlatformEnum::IOS, false,
+                                         Config::Model::DataMap{});
     const std::optional<std::string> none;
     struct Case {
         std::function<Engine::Task<void>()> call;
         const char* message;
     };
     const Case cases[] = {
+        {[&]() -> Engine::Task<void> { co_await builds.GetAsync(std::nullopt); },
+         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Get"},
+        {[&]() -> Engine::Task<void> { co_await builds.Save2Async(std::nullopt); },
+         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Save2"},
+        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(std::nullopt, std::nullopt); },
+         "Missing required parameter 'info' when calling BuildInfoRestControllerApi->Update"},
+        {[&]() -> Engine::Task<void> { co_await builds.UpdateAsync(build, std::nullopt); },
+         "Missing required parameter 'buildInfo' when calling BuildInfoRestControllerApi->Update"},
+        {[&]() -> Engine::Task<void> { co_await configs.GameConfigAsync(none); },
+         "Missing required parameter 'tag' when calling GameConfigRestControllerApi->GameConfig"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async(none, none, 0, std::nullopt); },
+         "Missing required parameter 'name' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", none, 0, FileParameter("x")); },
+         "Missing required parameter 'category' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await localization.Save1Async("n", "c", 0, std::nullopt); },
+         "Missing required parameter 'file' when calling LocalizationDataRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await profiler.SaveAsync(std::nullopt); },
+         "Missing required parameter 'profilerLog' when calling ProfilerLogRestControllerApi->Save"},
+        {[&]() -> Engine::Task<void> { co_await activity.SaveAsync(none, none, none); },
+         "Missing required parameter 'deviceId' when calling ActivityRestControllerApi->Save"},
+        {[&]() -> Engine::Task<void> { co_await activity.Save1Async("d", "n", none); },
+         "Missing required parameter 'data' when calling ActivityRestControllerApi->Save1"},
+        {[&]() -> Engine::Task<void> { co_await activity.Create1Async("n", none); },
+         "Missing required parameter 'data' when calling ActivityRestControllerApi->Create1"},
+        {[&]() -> Engine::Task<void> { co_await activity.CreateAsync(none, "d"); },
+         "Missing required parameter 'name' when calling ActivityRestControllerApi->Create"},
         {[&]() -> Engine::Task<void> { co_await social.LinkUserAsync(std::nullopt); },
          "Missing required parameter 'socialLoginRequest' when calling "
          "SocialLoginRestControllerApi->LinkUser"},
@@ -824,6 +977,74 @@ TEST_F(ServiceClientTest, ConstructorsMergeOrKeepTheirConfigurationAndCheckArgum
     // An operation without a result decodes its reply untyped.
     ItemsApi items(recording, recording, own);
     EXPECT_EQ(Await(items.DeleteItemWithHttpInfoAsync(Uuid())).Data(), Json("done"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceClientTest, LocalizationUploadSendsTheQueryAndOneFilePart) {
+    namespace Config = Kerbo::BConfigApi;
+    Config::Api::LocalizationDataRestControllerApi api(FactoryConfiguration("tok", Services::Config()));
+    server.Reply("/v1/localization-data", CannedReply{.body = R"({"name":"fr","category":"ui","level":0})"});
+    const auto stored =
+        Await(api.Save1Async("fr", "ui", 0, FileParameter("fr.json", "text/x-strings", "{\"k\":\"v\"}")));
+    EXPECT_EQ(stored.Name, "fr");
+    ASSERT_EQ(server.RequestCount(), 1u);
+    const auto received = server.Requests().back();
+    EXPECT_EQ(received.method, "POST");
+    EXPECT_EQ(received.query, "name=fr&category=ui&level=0");
+    EXPECT_EQ(received.Header("X-GAME-ID"), "game");
+    EXPECT_EQ(received.Header("Authorization"), "Bearer tok");
+    const std::string contentType = received.Header("Content-Type");
+    const std::string prefix = "multipart/form-data; boundary=\"---------";
+    ASSERT_EQ(contentType.rfind(prefix, 0), 0u) << contentType;
+    const std::string boundary =
+        contentType.substr(prefix.size() - 9, contentType.size() - prefix.size() + 8);
+    ASSERT_EQ(boundary.size(), 9u + 36u) << boundary;
+    EXPECT_EQ(boundary.find_first_of("abcdef"), std::string::npos) << "the UUID is upper case";
+    EXPECT_EQ(received.body, "") << "no text fields";
+    ASSERT_EQ(received.parts.size(), 1u);
+    EXPECT_EQ(received.parts[0].name, "file");
+    EXPECT_EQ(received.parts[0].filename, "fr.json");
+    EXPECT_EQ(received.parts[0].contentType, "text/x-strings");
+    EXPECT_EQ(received.parts[0].content, "{\"k\":\"v\"}");
+}
+
+TEST_F(ServiceClientTest, ConfigResultsAreDecodedAndErrorsNameTheOperation) {
+    namespace Config = Kerbo::BConfigApi;
+    const auto configuration = FactoryConfiguration("tok", Services::Config());
+    Config::Api::GameConfigRestControllerApi configs(configuration);
+    server.Reply("/configs/all", CannedReply{.body = R"({"main":{"a":1,"b":[true]},"empty":{}})"});
+    const auto all = Await(configs.GetAllConfigsAsync());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.at("main").at("b"), Json::parse("[true]"));
+    EXPECT_TRUE(all.at("empty").empty());
+
+    Config::Api::LibraryVersionRestControllerApi libraries(configuration);
+    const Uuid game = *Uuid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    server.Reply(
+        "/v1/library-version/7c9e6679-7425-40de-944b-e07fc1f90ae7",
+        CannedReply{.body = R"([{"platform":"BOTH","sdkGroup":"APPLOVIN_MAX","name":"max",)"
+                            R"("minVersion":"1","maxVersion":"2","active":true,"excludedVersions":[],)"
+                            R"("recommended":["1.5"],"exact":[]}])"});
+    const auto versions = Await(libraries.GetAllLibraryVersionsAsync(game));
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions[0].SdkGroup, Config::Model::LibraryVersion::SdkGroupEnum::APPLOVINMAX);
+    EXPECT_EQ(versions[0].Id, Uuid());
+
+    Config::Api::ProfilerLogRestControllerApi profiler(configuration);
+    server.Reply("/v1/profiler-log", CannedReply{.status = 500, .body = "down"});
+    const Config::Model::ProfilerLog log("1", 1, Config::Model::ProfilerLog::PlatformEnum::IOS, "d", 1.0,
+                                         DateTime(), Config::Model::PerformanceLogEntries{},
+                                         Config::Model::EventDataLogEntries{});
+    try {
+        Await(profiler.SaveAsync(log));
+        ADD_FAILURE();
+    } catch (const ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 500);
+        EXPECT_STREQ(error.what(), "Error calling Save: down");
+    }
 }
 
 }  // namespace

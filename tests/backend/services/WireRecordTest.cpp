@@ -11,6 +11,7 @@
 #include "backend/services/auth/UserResponse.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/common/RegionCodes.h"
+#include "backend/services/config/ConfigRecords.h"
 #include "backend/services/level/ProgressLogRequest.h"
 #include "backend/services/profile/ProfileRecords.h"
 #include "backend/services/user/UserRecords.h"
@@ -55,6 +56,7 @@ using WireRecordTestModel::TestProfile;
 namespace AuthModel = Kerbo::BAuthServer::Model;
 namespace UserModel = Kerbo::BUserApi::Model;
 namespace ProfileModel = Kerbo::BProfileApi::Model;
+namespace ConfigModel = Kerbo::BConfigApi::Model;
 
 class WireRecordTest : public ::testing::Test {
 protected:
@@ -188,6 +190,32 @@ TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
          "deviceId is a required property for User and cannot be null"},
         {[] { UserModel::Profile("n", std::nullopt); },
          "avatarIconUrl is a required property for Profile and cannot be null"},
+        {[] { ConfigModel::BuildInfo(std::nullopt, 1, ConfigModel::BuildInfo::PlatformEnum::IOS, true); },
+         "versionName is a required property for BuildInfo and cannot be null"},
+        {[] { ConfigModel::BuildInfo("v", 1, ConfigModel::BuildInfo::PlatformEnum::IOS, true); },
+         "data is a required property for BuildInfo and cannot be null"},
+        {[] { ConfigModel::EventDataLogEntry(1, std::nullopt); },
+         "name is a required property for EventDataLogEntry and cannot be null"},
+        {[] { ConfigModel::GameConfig(std::nullopt, std::nullopt); },
+         "tag is a required property for GameConfig and cannot be null"},
+        {[] {
+             ConfigModel::LibraryVersion(Uuid(), ConfigModel::LibraryVersion::PlatformEnum::BOTH, "n", "1",
+                                         "2", true, ConfigModel::LibraryVersion::SdkGroupEnum::ADMOB,
+                                         ConfigModel::TextList{}, std::nullopt, std::nullopt);
+         },
+         "recommended is a required property for LibraryVersion and cannot be null"},
+        {[] { ConfigModel::LocalizationData("n", std::nullopt, 0); },
+         "category is a required property for LocalizationData and cannot be null"},
+        {[] {
+             ConfigModel::ProfilerLog("v", 1, ConfigModel::ProfilerLog::PlatformEnum::IOS, std::nullopt, 1.0,
+                                      DateTime(), std::nullopt);
+         },
+         "device is a required property for ProfilerLog and cannot be null"},
+        {[] {
+             ConfigModel::ProfilerLog("v", 1, ConfigModel::ProfilerLog::PlatformEnum::IOS, "d", 1.0,
+                                      DateTime(), ConfigModel::PerformanceLogEntries{}, std::nullopt);
+         },
+         "eventData is a required property for ProfilerLog and cannot be null"},
     };
     for (const Case& c : cases) {
         try {
@@ -357,6 +385,63 @@ TEST_F(WireRecordTest, UserAndProfileRecordsKeepTheirRequiredMembersAndRegions) 
     ProfileModel::Profile read;
     CustomJsonCodec::FromJson(Json::parse(CustomJsonCodec::ToJson(profile).dump()), read);
     EXPECT_EQ(read.Region, ProfileModel::Profile::RegionEnum::WORLDWIDE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WireRecordTest, ConfigRecordsWriteWireStringsAndShowMemberNames) {
+    InstallDefaults();
+    using Library = ConfigModel::LibraryVersion;
+    Library library(Uuid(), Library::PlatformEnum::ANDROID, "max", "1.0", "2.0", false,
+                    Library::SdkGroupEnum::APPLOVINMAX, ConfigModel::TextList{"1.1"}, ConfigModel::TextList{},
+                    ConfigModel::TextList{});
+    EXPECT_EQ(CustomJsonCodec().Serialize(library),
+              R"({"platform":"ANDROID","sdkGroup":"APPLOVIN_MAX","name":"max","minVersion":"1.0",)"
+              R"("maxVersion":"2.0","active":false,"excludedVersions":["1.1"],"recommended":[],"exact":[]})")
+        << "enums first, the all-zero id left out";
+    library.Id = *Uuid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    EXPECT_EQ(library.ToString(),
+              "class LibraryVersion {\n  Id: 7c9e6679-7425-40de-944b-e07fc1f90ae7\n  Platform: ANDROID\n"
+              "  Name: max\n  MinVersion: 1.0\n  MaxVersion: 2.0\n  Active: False\n  SdkGroup: APPLOVINMAX\n"
+              "  ExcludedVersions: List\n  Recommended: List\n  Exact: List\n}\n");
+    EXPECT_EQ(ConfigModel::PerformanceLogEntry(0, 0, 0.0f, 0, 0, 0).ToString(),
+              "class PerformanceLogEntry {\n  Time: 0\n  Fps: 0\n  FrameTime: 0.0\n  SystemMemory: 0\n"
+              "  GcMemory: 0\n  TotalUsedMemory: 0\n}\n");
+    EXPECT_EQ(CustomJsonCodec().Serialize(ConfigModel::EventDataLogEntry(0, "")), R"({"time":0,"name":""})");
+}
+
+TEST_F(WireRecordTest, ConfigRecordsDecodeOnlyWithTheirRequiredMembers) {
+    InstallDefaults();
+    struct Case {
+        const char* json;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {R"({"platform":"BOTH","sdkGroup":"COMMON","name":"n","minVersion":"1","maxVersion":"2",)"
+         R"("active":true,"excludedVersions":[],"recommended":[],"exact":[]})",
+         true},
+        {R"({"platform":"BOTH","sdkGroup":"COMMON","name":null,"minVersion":"1","maxVersion":"2",)"
+         R"("active":true,"excludedVersions":[],"recommended":[],"exact":[]})",
+         true},
+        {R"({"platform":"BOTH","sdkGroup":"COMMON","name":"n","minVersion":"1","maxVersion":"2",)"
+         R"("active":true,"excludedVersions":[],"recommended":[]})",
+         false},
+        {R"({"platform":"BOTH","sdkGroup":"APPLOVINMAX","name":"n","minVersion":"1","maxVersion":"2",)"
+         R"("active":true,"excludedVersions":[],"recommended":[],"exact":[]})",
+         false},
+    };
+    for (const Case& c : cases) {
+        try {
+            const auto decoded =
+                CustomJsonCodec().Deserialize<ConfigModel::LibraryVersion>(ReplyContent{{}, c.json});
+            EXPECT_TRUE(c.decodes) << c.json;
+            EXPECT_EQ(decoded.Id, Uuid()) << "an absent id stays all-zero";
+        } catch (const ApiException& error) {
+            EXPECT_FALSE(c.decodes) << c.json << ": " << error.what();
+        }
+    }
 }
 
 }  // namespace
