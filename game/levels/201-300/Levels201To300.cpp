@@ -53,6 +53,7 @@
 #include "game/levels/201-300/Level278/Level278Scene.h"
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
+#include "game/levels/201-300/Level289/Level289Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -113,6 +114,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {278, &BuildLevel278Scene},
     {279, &BuildLevel279Scene},
     {283, &BuildLevel283Scene},
+    {289, &BuildLevel289Scene},
 };
 
 }  // namespace
