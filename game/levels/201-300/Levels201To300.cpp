@@ -54,6 +54,7 @@
 #include "game/levels/201-300/Level279/Level279Scene.h"
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/201-300/Level289/Level289Scene.h"
+#include "game/levels/201-300/Level292/Level292Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -115,6 +116,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {279, &BuildLevel279Scene},
     {283, &BuildLevel283Scene},
     {289, &BuildLevel289Scene},
+    {292, &BuildLevel292Scene},
 };
 
 }  // namespace
