@@ -55,6 +55,7 @@
 #include "game/levels/201-300/Level283/Level283Scene.h"
 #include "game/levels/201-300/Level289/Level289Scene.h"
 #include "game/levels/201-300/Level292/Level292Scene.h"
+#include "game/levels/201-300/Level293/Level293Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -117,6 +118,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {283, &BuildLevel283Scene},
     {289, &BuildLevel289Scene},
     {292, &BuildLevel292Scene},
+    {293, &BuildLevel293Scene},
 };
 
 }  // namespace
