@@ -56,6 +56,7 @@
 #include "game/levels/201-300/Level289/Level289Scene.h"
 #include "game/levels/201-300/Level292/Level292Scene.h"
 #include "game/levels/201-300/Level293/Level293Scene.h"
+#include "game/levels/201-300/Level294/Level294Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -119,6 +120,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {289, &BuildLevel289Scene},
     {292, &BuildLevel292Scene},
     {293, &BuildLevel293Scene},
+    {294, &BuildLevel294Scene},
 };
 
 }  // namespace
