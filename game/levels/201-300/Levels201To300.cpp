@@ -57,6 +57,7 @@
 #include "game/levels/201-300/Level292/Level292Scene.h"
 #include "game/levels/201-300/Level293/Level293Scene.h"
 #include "game/levels/201-300/Level294/Level294Scene.h"
+#include "game/levels/201-300/Level295/Level295Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -121,6 +122,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {292, &BuildLevel292Scene},
     {293, &BuildLevel293Scene},
     {294, &BuildLevel294Scene},
+    {295, &BuildLevel295Scene},
 };
 
 }  // namespace
