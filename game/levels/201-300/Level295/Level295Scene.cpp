@@ -23,7 +23,7 @@ namespace Palette = Kit::Palette;
 
 constexpr const char* BLUE_TAG = "CustomTag1";
 constexpr const char* RED_TAG = "CustomTag2";
-constexpr float BALL_Y = 2.0f;
+constexpr float BALL_Y = 1.5f;
 constexpr float BALL_X = 0.6f;
 constexpr float BALL_SIZE = 0.8f;
 // The blue box sits over the red one: the red ball reaches its box only once the blue box is gone.
