@@ -58,6 +58,7 @@
 #include "game/levels/201-300/Level293/Level293Scene.h"
 #include "game/levels/201-300/Level294/Level294Scene.h"
 #include "game/levels/201-300/Level295/Level295Scene.h"
+#include "game/levels/201-300/Level296/Level296Scene.h"
 #include "game/levels/framework/LevelScenes.h"
 
 namespace Plumwick::Levels {
@@ -123,6 +124,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {293, &BuildLevel293Scene},
     {294, &BuildLevel294Scene},
     {295, &BuildLevel295Scene},
+    {296, &BuildLevel296Scene},
 };
 
 }  // namespace
