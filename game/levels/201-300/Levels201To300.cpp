@@ -88,8 +88,14 @@
 #include "game/levels/201-300/Level286/Level286Scene.h"
 #include "game/levels/201-300/Level287/Level287Scene.h"
 #include "game/levels/201-300/Level288/Level288Scene.h"
+#include "game/levels/201-300/Level289/Level289Scene.h"
 #include "game/levels/201-300/Level290/Level290Scene.h"
 #include "game/levels/201-300/Level291/Level291Scene.h"
+#include "game/levels/201-300/Level292/Level292Scene.h"
+#include "game/levels/201-300/Level293/Level293Scene.h"
+#include "game/levels/201-300/Level294/Level294Scene.h"
+#include "game/levels/201-300/Level295/Level295Scene.h"
+#include "game/levels/201-300/Level296/Level296Scene.h"
 #include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -187,8 +193,14 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {286, &BuildLevel286Scene},
     {287, &BuildLevel287Scene},
     {288, &BuildLevel288Scene},
+    {289, &BuildLevel289Scene},
     {290, &BuildLevel290Scene},
     {291, &BuildLevel291Scene},
+    {292, &BuildLevel292Scene},
+    {293, &BuildLevel293Scene},
+    {294, &BuildLevel294Scene},
+    {295, &BuildLevel295Scene},
+    {296, &BuildLevel296Scene},
     {299, &BuildLevel299Scene},
     {300, &BuildLevel300Scene},
 };

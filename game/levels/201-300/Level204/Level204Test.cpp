@@ -21,6 +21,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/kit/gesture/Rotator.h"
+#include "tests/support/DialTurn.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -38,9 +39,7 @@ constexpr const char* FILL_SFX = "58_Grow_Fill_Set_Slide";
 // The tiles in the level's list, with the angles they start at.
 constexpr size_t TILES = 4;
 constexpr float START_ANGLES[TILES] = {150.0f, 250.0f, 100.0f, 300.0f};
-// Where the finger circles a tile, world units from its middle (inside its grab circle).
-constexpr float FINGER_RADIUS = 0.8f;
-constexpr float DEGREES_PER_FRAME = 10.0f;
+constexpr Plumwick::Testing::DialTurn FINGER{};
 
 Level204& LevelOf() {
     return Plumwick::Testing::TheComponent<Level204>();
@@ -50,26 +49,21 @@ Level204::RotateableObject& Tile(size_t tile) {
     return LevelOf()._rotateableObjects[tile];
 }
 
+glm::vec3 Middle(size_t tile) {
+    return Tile(tile).Rotator->GetTransform().Position();
+}
+
 glm::vec2 FingerAt(LevelHarness& harness, size_t tile, float degrees) {
-    const glm::vec3 middle = Tile(tile).Rotator->GetTransform().Position();
-    const float radians = glm::radians(degrees);
-    return harness.ScreenPointOfWorld(middle +
-                                      FINGER_RADIUS * glm::vec3(std::cos(radians), std::sin(radians), 0.0f));
+    return FINGER.FingerAt(harness, Middle(tile), degrees);
 }
 
 // Presses the tile and circles the finger by `degrees` (counter-clockwise positive), keeping it down.
 void TurnHeld(LevelHarness& harness, size_t tile, float degrees) {
-    harness.Press(FingerAt(harness, tile, 0.0f));
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(degrees) / DEGREES_PER_FRAME)));
-    for (int step = 1; step <= steps; ++step) {
-        harness.MoveTo(
-            FingerAt(harness, tile, degrees * static_cast<float>(step) / static_cast<float>(steps)));
-    }
+    FINGER.TurnHeld(harness, Middle(tile), degrees);
 }
 
 void Turn(LevelHarness& harness, size_t tile, float degrees) {
-    TurnHeld(harness, tile, degrees);
-    harness.Release(FingerAt(harness, tile, degrees));
+    FINGER.Turn(harness, Middle(tile), degrees);
 }
 
 float OffTarget(size_t tile) {
