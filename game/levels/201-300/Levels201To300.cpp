@@ -96,6 +96,7 @@
 #include "game/levels/201-300/Level294/Level294Scene.h"
 #include "game/levels/201-300/Level295/Level295Scene.h"
 #include "game/levels/201-300/Level296/Level296Scene.h"
+#include "game/levels/201-300/Level297/Level297Scene.h"
 #include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -201,6 +202,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {294, &BuildLevel294Scene},
     {295, &BuildLevel295Scene},
     {296, &BuildLevel296Scene},
+    {297, &BuildLevel297Scene},
     {299, &BuildLevel299Scene},
     {300, &BuildLevel300Scene},
 };
