@@ -97,6 +97,7 @@
 #include "game/levels/201-300/Level295/Level295Scene.h"
 #include "game/levels/201-300/Level296/Level296Scene.h"
 #include "game/levels/201-300/Level297/Level297Scene.h"
+#include "game/levels/201-300/Level298/Level298Scene.h"
 #include "game/levels/201-300/Level299/Level299Scene.h"
 #include "game/levels/201-300/Level300/Level300Scene.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -203,6 +204,7 @@ const LevelScenes::BuiltLevel BUILT_LEVELS[] = {
     {295, &BuildLevel295Scene},
     {296, &BuildLevel296Scene},
     {297, &BuildLevel297Scene},
+    {298, &BuildLevel298Scene},
     {299, &BuildLevel299Scene},
     {300, &BuildLevel300Scene},
 };
