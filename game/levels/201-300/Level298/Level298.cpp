@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
@@ -62,19 +64,26 @@ glm::ivec2 Level298::StepOf(Dir direction) {
     return {0, 0};
 }
 
-bool Level298::FormsRectangle(const std::vector<glm::ivec2>& cells) {
-    std::set<std::pair<int, int>> distinct;
-    glm::ivec2 low{std::numeric_limits<int>::max()};
-    glm::ivec2 high{std::numeric_limits<int>::min()};
+glm::ivec2 Level298::BoxSize(const std::vector<glm::ivec2>& cells) {
+    if (cells.empty()) {
+        return {0, 0};
+    }
+    glm::ivec2 low = cells[0];
+    glm::ivec2 high = cells[0];
     for (const glm::ivec2 cell : cells) {
-        distinct.insert({cell.x, cell.y});
         low = glm::min(low, cell);
         high = glm::max(high, cell);
     }
-    if (distinct.size() != RECTANGLE_CELLS) {
-        return false;
+    return high - low + 1;
+}
+
+bool Level298::FormsRectangle(const std::vector<glm::ivec2>& cells) {
+    std::set<std::pair<int, int>> distinct;
+    for (const glm::ivec2 cell : cells) {
+        distinct.insert({cell.x, cell.y});
     }
-    return (high.x - low.x + 1) * (high.y - low.y + 1) == RECTANGLE_CELLS;
+    const glm::ivec2 box = BoxSize(cells);
+    return distinct.size() == RECTANGLE_CELLS && box.x * box.y == RECTANGLE_CELLS;
 }
 
 void Level298::Awake() {
@@ -208,20 +217,9 @@ void Level298::CheckRectangles() {
             ++_rectCount;
             Kit::PlaySoundOnce(slideSet);
             PlayHaptic(HapticPresetType::Success);
-            int rows = 0;
-            int columns = 0;
-            {
-                glm::ivec2 low = cells[0];
-                glm::ivec2 high = cells[0];
-                for (const glm::ivec2 cell : cells) {
-                    low = glm::min(low, cell);
-                    high = glm::max(high, cell);
-                }
-                columns = high.x - low.x + 1;
-                rows = high.y - low.y + 1;
-            }
+            const glm::ivec2 box = BoxSize(cells);
             if (const Engine::Transform* root = _groups[j].root.Get()) {
-                const int child = rows < columns ? 0 : 1;
+                const int child = box.y < box.x ? 0 : 1;
                 if (root->ChildCount() > child) {
                     if (AnimationTrigger* flash =
                             root->GetChild(child).GetSceneObject().GetComponent<AnimationTrigger>()) {

@@ -52,6 +52,8 @@ public:
     static glm::ivec2 StepOf(Dir direction);
     // Six different cells whose bounding box is six cells big.
     static bool FormsRectangle(const std::vector<glm::ivec2>& cells);
+    // Columns and rows of the cells' bounding box.
+    static glm::ivec2 BoxSize(const std::vector<glm::ivec2>& cells);
 
     bool CanPlace(size_t group, glm::ivec2 anchor) const;
     int RectCount() const { return _rectCount; }
