@@ -18,6 +18,17 @@ if(PLUMWICK_SANITIZE)
     # across sections"); every other undefined-behaviour check stays on.
     target_compile_options(plumwick_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
+if(PLUMWICK_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "PLUMWICK_FUZZ needs clang: libFuzzer is part of its runtime")
+    endif()
+    # The layers get the coverage hooks only; the fuzz programs link libFuzzer's main. The
+    # indirect-call check stays off for the reason given above.
+    target_compile_options(plumwick_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                      -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                                                      -fno-sanitize=function)
+    target_link_options(plumwick_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Precompiled headers: the standard and third-party headers that nearly every file parses (JSON,
 # GLM, Box2D, and GoogleTest in the tests) are compiled once per build instead of once per file.
