@@ -2,30 +2,17 @@
 
 #include <functional>
 
-#include "backend/api/ApiUtil.h"
 #include "backend/runtime/ApiException.h"
-#include "backend/runtime/CustomJsonCodec.h"
 #include "backend/services/leaderboard/LeaderboardRecords.h"
+#include "tests/support/AwaitHttp.h"
+#include "tests/support/WireRecordTest.h"
 
 namespace {
 
 using namespace Kerbo::Api::Client;
 namespace Model = Kerbo::BLeaderboardApi::Model;
 
-class LeaderboardRecordsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-
-    template <typename T>
-    static T Read(const std::string& json) {
-        return CustomJsonCodec().Deserialize<T>(ReplyContent{{}, json});
-    }
-    template <typename T>
-    static std::string Write(const T& record) {
-        return CustomJsonCodec().Serialize(record);
-    }
-};
+class LeaderboardRecordsTest : public Plumwick::Testing::WireRecordTest {};
 
 constexpr const char* kId = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 
@@ -111,12 +98,7 @@ TEST_F(LeaderboardRecordsTest, ConstructorsRefuseMissingMembersInTheirTestOrder)
          "profile is a required property for Ranking and cannot be null"},
     };
     for (const auto& c : cases) {
-        try {
-            c.make();
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        Plumwick::Testing::ExpectInvalidArgument(c.make, c.message);
     }
     // Nothing else is tested for absence.
     EXPECT_NO_THROW(Model::Leaderboard(Uuid{}, ""));

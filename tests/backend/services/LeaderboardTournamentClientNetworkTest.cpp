@@ -97,13 +97,7 @@ TEST_F(LeaderboardTournamentClientTest, MissingRequiredArgumentsFailBeforeAnythi
          "'region' when calling LeaderboardRestControllerApi->LeaderboardsByRegion"},
     };
     for (const auto& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "sent: " << c.message;
-        } catch (const ApiException& error) {
-            EXPECT_EQ(error.ErrorCode, 400) << c.message;
-            EXPECT_EQ(std::string(error.what()), std::string("Missing required parameter ") + c.message);
-        }
+        Plumwick::Testing::ExpectMissingParameter(c.call, c.message);
     }
     EXPECT_EQ(server.RequestCount(), 0u);
 }

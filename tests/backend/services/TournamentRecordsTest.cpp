@@ -2,30 +2,17 @@
 
 #include <functional>
 
-#include "backend/api/ApiUtil.h"
 #include "backend/runtime/ApiException.h"
-#include "backend/runtime/CustomJsonCodec.h"
 #include "backend/services/tournament/TournamentRecords.h"
+#include "tests/support/AwaitHttp.h"
+#include "tests/support/WireRecordTest.h"
 
 namespace {
 
 using namespace Kerbo::Api::Client;
 namespace Model = Kerbo::BTournamentApi::Model;
 
-class TournamentRecordsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-
-    template <typename T>
-    static T Read(const std::string& json) {
-        return CustomJsonCodec().Deserialize<T>(ReplyContent{{}, json});
-    }
-    template <typename T>
-    static std::string Write(const T& record) {
-        return CustomJsonCodec().Serialize(record);
-    }
-};
+class TournamentRecordsTest : public Plumwick::Testing::WireRecordTest {};
 
 const std::string kRange =
     R"({"startDate":"2026-01-02T03:04:05Z","endDate":"2026-01-03T03:04:05Z","remainingTime":9,)"
@@ -222,12 +209,7 @@ TEST_F(TournamentRecordsTest, ConstructorsRefuseMissingMembersInTheirTestOrder) 
          "gameData is a required property for User and cannot be null"},
     };
     for (const auto& c : cases) {
-        try {
-            c.make();
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        Plumwick::Testing::ExpectInvalidArgument(c.make, c.message);
     }
     EXPECT_NO_THROW(Model::Player(Uuid{}, int64_t{0}, user, match));
     EXPECT_NO_THROW(Model::DateRange(DateTime{}));
