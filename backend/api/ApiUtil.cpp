@@ -4,9 +4,13 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "backend/api/IDefaults.h"
 #include "backend/auth/Authentication.h"
 #include "backend/auth/ILogger.h"
 #include "backend/services/config/ConfigEndpoints.h"
+#include "backend/services/leaderboard/LeaderboardRestControllerApi.h"
+#include "backend/services/leaderboard/RankingRestControllerApi.h"
+#include "backend/services/leaderboard/ScoreRestControllerApi.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/team-play/EventLogRestControllerApi.h"
@@ -21,6 +25,7 @@
 #include "backend/services/team-play/TeamRestControllerApi.h"
 #include "backend/services/team-play/TournamentRestControllerApi.h"
 #include "backend/services/team-play/WalletRestControllerApi.h"
+#include "backend/services/tournament/TournamentRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
 
@@ -171,6 +176,33 @@ std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> ApiUtil::GameConfi
 
 std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::LibraryVersionApi() {
     return std::make_shared<BConfigApi::Api::LibraryVersionRestControllerApi>();
+}
+
+std::shared_ptr<BLeaderboardApi::Api::LeaderboardRestControllerApi> ApiUtil::LeaderboardApi() {
+    return MakeEndpoint<BLeaderboardApi::Api::LeaderboardRestControllerApi,
+                        BLeaderboardApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BLeaderboardApi::Api::RankingRestControllerApi> ApiUtil::RankingApi() {
+    return MakeEndpoint<BLeaderboardApi::Api::RankingRestControllerApi,
+                        BLeaderboardApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BLeaderboardApi::Api::ScoreRestControllerApi> ApiUtil::ScoresApi() {
+    return MakeEndpoint<BLeaderboardApi::Api::ScoreRestControllerApi,
+                        BLeaderboardApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BTournamentApi::Api::TournamentRestControllerApi> ApiUtil::TournamentApi() {
+    return MakeEndpoint<BTournamentApi::Api::TournamentRestControllerApi,
+                        BTournamentApi::Client::GlobalConfiguration>();
+}
+
+std::string ApiUtil::TournamentApiWebSocketUrl() {
+    // The token provider refuses to run before Init.
+    const std::string token = KerboApiClient::Authentication::TokenProvider()();
+    return "wss://" + IDefaults::TournamentNotificationApiUrl() + "/ws?token=" + token +
+           "&gameId=" + GameId();
 }
 
 bool ApiUtil::IsInitialized() {

@@ -39,6 +39,14 @@ class TeamRestControllerApi;
 class TournamentRestControllerApi;
 class WalletRestControllerApi;
 }  // namespace Kerbo::BGameApi::Api
+namespace Kerbo::BLeaderboardApi::Api {
+class LeaderboardRestControllerApi;
+class RankingRestControllerApi;
+class ScoreRestControllerApi;
+}  // namespace Kerbo::BLeaderboardApi::Api
+namespace Kerbo::BTournamentApi::Api {
+class TournamentRestControllerApi;
+}
 
 namespace Kerbo::Api {
 
@@ -87,6 +95,13 @@ public:
     static std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> GameConfigApi();
     // The service's defaults only, no token and no game id; usable before Init.
     static std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
+    static std::shared_ptr<BLeaderboardApi::Api::LeaderboardRestControllerApi> LeaderboardApi();
+    static std::shared_ptr<BLeaderboardApi::Api::RankingRestControllerApi> RankingApi();
+    static std::shared_ptr<BLeaderboardApi::Api::ScoreRestControllerApi> ScoresApi();
+    static std::shared_ptr<BTournamentApi::Api::TournamentRestControllerApi> TournamentApi();
+    // "wss://" + notification address + "/ws?token=" + stored access token + "&gameId=" + game id,
+    // nothing escaped. Holds the token: never log it. std::logic_error before Init.
+    static std::string TournamentApiWebSocketUrl();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -281,7 +281,11 @@ WebRequestPathBuilder::WebRequestPathBuilder(std::string baseUrl, std::string pa
 void WebRequestPathBuilder::AddPathParameters(const std::map<std::string, std::string>& parameters) {
     for (const auto& [name, value] : parameters) {
         const std::string placeholder = "{" + name + "}";
-        const std::string escaped = ClientUtils::EscapeDataString(value);
+        // A value of one or two dots would be read as a step within or above the path by the HTTP
+        // client or the server; escaped, it stays a segment of data.
+        const std::string escaped = value == "."    ? std::string("%2E")
+                                    : value == ".." ? std::string("%2E%2E")
+                                                    : ClientUtils::EscapeDataString(value);
         for (size_t at = _path.find(placeholder); at != std::string::npos;
              at = _path.find(placeholder, at + escaped.size())) {
             _path.replace(at, placeholder.size(), escaped);

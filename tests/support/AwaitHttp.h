@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
+#include "backend/runtime/ApiException.h"
 #include "engine/async/Task.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/AsyncLoop.h"
@@ -33,6 +35,18 @@ inline void ExpectInvalidArgument(const std::function<void()>& make, const char*
         ADD_FAILURE() << "nothing refused; expected: " << text;
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), text);
+    }
+}
+
+// call() fails as a missing required argument does, before anything is sent: ApiException 400
+// "Missing required parameter " + text.
+inline void ExpectMissingParameter(const std::function<void()>& call, const std::string& text) {
+    try {
+        call();
+        ADD_FAILURE() << "sent: " << text;
+    } catch (const Kerbo::Api::Client::ApiException& error) {
+        EXPECT_EQ(error.ErrorCode, 400) << text;
+        EXPECT_EQ(std::string(error.what()), "Missing required parameter " + text);
     }
 }
 

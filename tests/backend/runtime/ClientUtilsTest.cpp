@@ -245,6 +245,19 @@ TEST(WebRequestPathBuilder, EscapesPathValuesAndQueryValuesButNotKeys) {
     EXPECT_EQ(query.GetFullUri(), "B/x?page=0&name=a%26b&utf=%C3%A9~&tag=");
 }
 
+// Clients and servers drop or climb over a segment of dots; a value of dots must stay data.
+TEST(WebRequestPathBuilder, ValuesOfDotsStayOneSegment) {
+    const struct {
+        const char* value;
+        const char* segment;
+    } cases[] = {{".", "%2E"}, {"..", "%2E%2E"}, {"...", "..."}, {"a..b", "a..b"}, {"../x", "..%2Fx"}};
+    for (const auto& c : cases) {
+        WebRequestPathBuilder path("B", "/v1/period/{period}/list");
+        path.AddPathParameters({{"period", c.value}});
+        EXPECT_EQ(path.GetFullUri(), std::string("B/v1/period/") + c.segment + "/list") << c.value;
+    }
+}
+
 TEST(ClientUtils, SanitizeFilenameAndBase64) {
     EXPECT_EQ(ClientUtils::SanitizeFilename("dir/sub\\file.txt"), "file.txt");
     EXPECT_EQ(ClientUtils::SanitizeFilename("plain.txt"), "plain.txt");

@@ -14,8 +14,13 @@
 #include "backend/services/auth/UserRestControllerApi.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/config/ConfigEndpoints.h"
+#include "backend/services/leaderboard/LeaderboardRestControllerApi.h"
+#include "backend/services/leaderboard/RankingRestControllerApi.h"
+#include "backend/services/leaderboard/ScoreRestControllerApi.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
+#include "backend/services/tournament/RegionRestControllerApi.h"
+#include "backend/services/tournament/TournamentRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
 #include "tests/support/AsyncLoop.h"
@@ -197,6 +202,43 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
             co_await call(test.FactoryConfiguration("tok", Services::Activity()));
         };
     };
+    namespace Leaderboards = Kerbo::BLeaderboardApi;
+    const auto leaderboard = [](auto call) {
+        return [call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration("tok", Services::Leaderboard()));
+        };
+    };
+    Leaderboards::Model::RankingRequest worldwide;
+    worldwide.Region = Leaderboards::Model::RankingRequest::RegionEnum::WORLDWIDE;
+    const Leaderboards::Model::RankingRequest monthly(Leaderboards::Model::RankingRequest::RegionEnum::US,
+                                                      "2026-01", 3, 2, 10);
+    const std::string monthlyJson =
+        R"({"region":"US","period":"2026-01","referenceRank":3,"threshold":2,"size":10})";
+    const std::string rankingsReply =
+        R"([{"rank":1,"value":9,"profile":{"userId":"7c9e6679-7425-40de-944b-e07fc1f90ae7","displayName":"n",)"
+        R"("avatarIconUrl":"a","avatarIconIndex":2}}])";
+    namespace Tournaments = Kerbo::BTournamentApi;
+    const auto tournament = [](auto call) {
+        return [call](ServiceClientTest& test) -> Engine::Task<void> {
+            co_await call(test.FactoryConfiguration("tok", Services::Tournament()));
+        };
+    };
+    using TournamentApi = Tournaments::Api::TournamentRestControllerApi;
+    const std::string firstText = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+    const std::string rangeJson =
+        R"({"startDate":"2026-01-02T03:04:05Z","endDate":"2026-01-03T03:04:05Z","remainingTime":5,)"
+        R"("currentUtcTime":"2026-01-02T04:04:05Z"})";
+    const std::string eventJson = R"({"dayOfWeek":"MONDAY","dateRange":)" + rangeJson + "}";
+    const std::string matchJson =
+        R"({"status":"STARTED","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","name":"m","dateRange":)" +
+        rangeJson + "}";
+    const std::string userJson =
+        R"({"region":"WORLD_WIDE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u","deviceId":"d",)"
+        R"("vendorAdId":"v","game":"g","profile":{"displayName":"n","avatarIconUrl":"a"},"gameData":{}})";
+    const std::string playerJson =
+        R"({"status":"ACTIVE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","score":3,)"
+        R"("user":)" +
+        userJson + R"(,"match":)" + matchJson + "}";
     const std::vector<std::pair<std::string, std::string>> keyAndBearer = {{"X-GAME-ID", "game"},
                                                                            {"Authorization", "Bearer tok"}};
     const Row rows[] = {
@@ -284,6 +326,151 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
              co_await ActivityApi(configuration).Save1WithHttpInfoAsync("dev", "n", "d");
          }),
          "POST", "/v2/activities/save", "deviceId=dev&name=n&data=d", false, "", keyAndBearer},
+        {"leaderboards AllLeaderboards", leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .AllLeaderboardsWithHttpInfoAsync();
+         }),
+         "GET", "/v1/leaderboards", "", false, "", keyAndBearer,
+         R"([{"type":"ALL_TIME","region":"WORLD_WIDE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","name":"n"}])"},
+        {"leaderboards LeaderboardByPeriodAndRegion puts the region first in the path",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .LeaderboardByPeriodAndRegionWithHttpInfoAsync("p1", "US");
+         }),
+         "GET", "/v1/leaderboards/region/US/period/p1", "", false, "", keyAndBearer, "[]"},
+        {"leaderboards LeaderboardByPeriodAndRegion keeps a blank and a slash in their segments",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .LeaderboardByPeriodAndRegionWithHttpInfoAsync("a b", "a/b");
+         }),
+         "GET", "/v1/leaderboards/region/a%2Fb/period/a%20b", "", false, "", keyAndBearer, "[]"},
+        {"leaderboards LeaderboardsByPeriod keeps a period of two dots one segment",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .LeaderboardsByPeriodWithHttpInfoAsync("..");
+         }),
+         "GET", "/v1/leaderboards/period/%2E%2E", "", false, "", keyAndBearer, "[]"},
+        {"leaderboards LeaderboardsByRegion with an empty region",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .LeaderboardsByRegionWithHttpInfoAsync("");
+         }),
+         "GET", "/v1/leaderboards/region/", "", false, "", keyAndBearer, "[]"},
+        {"leaderboards Regions", leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::LeaderboardRestControllerApi(configuration)
+                 .RegionsWithHttpInfoAsync();
+         }),
+         "GET", "/v1/leaderboards/regions", "", false, "", keyAndBearer, R"(["US","WORLD_WIDE"])"},
+        {"rankings NeighborRankings leaves the absent period out and sends the zeros",
+         leaderboard([worldwide](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::RankingRestControllerApi(configuration)
+                 .NeighborRankingsWithHttpInfoAsync(worldwide);
+         }),
+         "POST", "/v1/rankings/neighbors", "", true,
+         R"({"region":"WORLD_WIDE","referenceRank":0,"threshold":0,"size":0})", keyAndBearer, rankingsReply},
+        {"rankings TopRankings", leaderboard([monthly](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::RankingRestControllerApi(configuration)
+                 .TopRankingsWithHttpInfoAsync(monthly);
+         }),
+         "POST", "/v1/rankings/top", "", true, monthlyJson, keyAndBearer, rankingsReply},
+        {"rankings UserNeighborRankings", leaderboard([monthly](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::RankingRestControllerApi(configuration)
+                 .UserNeighborRankingsWithHttpInfoAsync(monthly);
+         }),
+         "POST", "/v1/rankings/user-neighbors", "", true, monthlyJson, keyAndBearer, "[]"},
+        {"scores SubmitScore posts the query without a body",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::ScoreRestControllerApi(configuration)
+                 .SubmitScoreWithHttpInfoAsync("US", -5);
+         }),
+         "POST", "/v1/scores", "region=US&value=-5", false, "", keyAndBearer},
+        {"scores SubmitScore with an empty region and a value of 0",
+         leaderboard([](auto configuration) -> Engine::Task<void> {
+             co_await Leaderboards::Api::ScoreRestControllerApi(configuration)
+                 .SubmitScoreWithHttpInfoAsync("", 0);
+         }),
+         "POST", "/v1/scores", "region=&value=0", false, "", keyAndBearer},
+        {"tournaments ActiveEvent sends the all-zero UUID in full",
+         tournament([](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).ActiveEventWithHttpInfoAsync(Uuid{});
+         }),
+         "GET", "/v1/tournaments/active-event/00000000-0000-0000-0000-000000000000", "", false, "",
+         keyAndBearer, eventJson},
+        {"tournaments ActivePlayer", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).ActivePlayerWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/active-player/" + firstText, "", false, "", keyAndBearer, playerJson},
+        {"tournaments EventInfo", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).EventInfoWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/event-info/" + firstText, "", false, "", keyAndBearer,
+         R"({"active":true,"eventData":)" + eventJson + "}"},
+        {"tournaments JoinTournament is a GET", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).JoinTournamentWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/join/" + firstText, "", false, "", keyAndBearer, playerJson},
+        {"tournaments LastMatch", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).LastMatchWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/last-match/" + firstText, "", false, "", keyAndBearer, matchJson},
+        {"tournaments LeaveTournament is a GET",
+         tournament([second](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).LeaveTournamentWithHttpInfoAsync(second);
+         }),
+         "GET", "/v1/tournaments/leave/00000000-0000-0000-0000-0000000000ff", "", false, "", keyAndBearer},
+        {"tournaments Match", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).MatchWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/match/" + firstText, "", false, "", keyAndBearer, matchJson},
+        {"tournaments Matches", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).MatchesWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/matches/" + firstText, "", false, "", keyAndBearer, "[" + matchJson + "]"},
+        {"tournaments NextEvent", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).NextEventWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/next-event/" + firstText, "", false, "", keyAndBearer, eventJson},
+        {"tournaments PreviousEvent", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).PreviousEventWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/previous-event/" + firstText, "", false, "", keyAndBearer, eventJson},
+        {"tournaments RanksOfMatch", tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).RanksOfMatchWithHttpInfoAsync(first);
+         }),
+         "GET", "/v1/tournaments/ranks/" + firstText, "", false, "", keyAndBearer,
+         R"([{"rank":3,"score":-2,"createdAt":"2026-01-02T03:04:05Z","updatedAt":"2026-01-02T03:04:05Z","user":)" +
+             userJson + "}]"},
+        {"tournaments SubmitScore sends a score of 0 in the query and no body",
+         tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).SubmitScoreWithHttpInfoAsync(first, 0);
+         }),
+         "POST", "/v1/tournaments/submit-score", "player=" + firstText + "&score=0", false, "", keyAndBearer,
+         playerJson},
+        {"tournaments SubmitScore with a negative score",
+         tournament([first](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).SubmitScoreWithHttpInfoAsync(first, -7);
+         }),
+         "POST", "/v1/tournaments/submit-score", "player=" + firstText + "&score=-7", false, "", keyAndBearer,
+         playerJson},
+        {"tournaments Tournaments", tournament([](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).TournamentsWithHttpInfoAsync();
+         }),
+         "GET", "/v1/tournaments", "", false, "", keyAndBearer, "[]"},
+        {"tournaments TournamentsOfMine", tournament([](auto configuration) -> Engine::Task<void> {
+             co_await TournamentApi(configuration).TournamentsOfMineWithHttpInfoAsync();
+         }),
+         "GET", "/v1/tournaments/mine", "", false, "", keyAndBearer, "[]"},
+        {"regions Regions sends no authentication whatever the configuration holds",
+         tournament([](auto configuration) -> Engine::Task<void> {
+             co_await Tournaments::Api::RegionRestControllerApi(configuration).RegionsWithHttpInfoAsync();
+         }),
+         "GET",
+         "/regions",
+         "",
+         false,
+         "",
+         {{"X-GAME-ID", ""}, {"Authorization", ""}},
+         R"(["EU","US"])"},
         {"Certificates",
          auth("tok",
               [](auto configuration) -> Engine::Task<void> {

@@ -379,14 +379,8 @@ TEST_F(TeamPlayClientTest, MissingRequiredArgumentsFailBeforeAnythingIsSent) {
         {[&] { wallet.UpdateData(std::nullopt); },
          "'requestBody' when calling WalletRestControllerApi->UpdateData"},
     };
-    for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "sent: " << c.message;
-        } catch (const ApiException& error) {
-            EXPECT_EQ(error.ErrorCode, 400) << c.message;
-            EXPECT_EQ(std::string(error.what()), std::string("Missing required parameter ") + c.message);
-        }
+    for (const auto& c : cases) {
+        Plumwick::Testing::ExpectMissingParameter(c.call, c.message);
     }
     EXPECT_EQ(server.RequestCount(), 0u);
 }

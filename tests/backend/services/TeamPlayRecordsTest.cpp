@@ -2,30 +2,17 @@
 
 #include <functional>
 
-#include "backend/api/ApiUtil.h"
 #include "backend/runtime/ApiException.h"
-#include "backend/runtime/CustomJsonCodec.h"
 #include "backend/services/team-play/TeamPlayRecords.h"
+#include "tests/support/AwaitHttp.h"
+#include "tests/support/WireRecordTest.h"
 
 namespace {
 
 using namespace Kerbo::Api::Client;
 namespace Model = Kerbo::BGameApi::Model;
 
-class TeamPlayRecordsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-
-    template <typename T>
-    static T Read(const std::string& json) {
-        return CustomJsonCodec().Deserialize<T>(ReplyContent{{}, json});
-    }
-    template <typename T>
-    static std::string Write(const T& record) {
-        return CustomJsonCodec().Serialize(record);
-    }
-};
+class TeamPlayRecordsTest : public Plumwick::Testing::WireRecordTest {};
 
 const std::string kRange =
     R"({"startDate":"2026-01-02T03:04:05Z","endDate":"2026-01-03T03:04:05Z","remainingTime":9,)"
@@ -245,13 +232,8 @@ TEST_F(TeamPlayRecordsTest, ConstructorsRefuseMissingMembersInTheirTestOrder) {
         {[] { (void)Model::Wallet(std::nullopt); },
          "data is a required property for Wallet and cannot be null"},
     };
-    for (const Case& c : cases) {
-        try {
-            c.make();
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+    for (const auto& c : cases) {
+        Plumwick::Testing::ExpectInvalidArgument(c.make, c.message);
     }
 }
 
