@@ -6,6 +6,7 @@
 
 #include "backend/auth/Authentication.h"
 #include "backend/auth/ILogger.h"
+#include "backend/services/ad-event/AdEventRestControllerApi.h"
 #include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
@@ -171,6 +172,11 @@ std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> ApiUtil::GameConfi
 
 std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> ApiUtil::LibraryVersionApi() {
     return std::make_shared<BConfigApi::Api::LibraryVersionRestControllerApi>();
+}
+
+std::shared_ptr<BAdEventService::Api::AdEventRestControllerApi> ApiUtil::AdEventApi() {
+    return MakeEndpoint<BAdEventService::Api::AdEventRestControllerApi,
+                        BAdEventService::Client::GlobalConfiguration>();
 }
 
 bool ApiUtil::IsInitialized() {

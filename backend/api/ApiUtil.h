@@ -24,6 +24,9 @@ class GameConfigRestControllerApi;
 class LibraryVersionRestControllerApi;
 class ProfilerLogRestControllerApi;
 }  // namespace Kerbo::BConfigApi::Api
+namespace Kerbo::BAdEventService::Api {
+class AdEventRestControllerApi;
+}
 
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
@@ -87,6 +90,7 @@ public:
     static std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> GameConfigApi();
     // The service's defaults only, no token and no game id; usable before Init.
     static std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
+    static std::shared_ptr<BAdEventService::Api::AdEventRestControllerApi> AdEventApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();
