@@ -27,6 +27,9 @@ class ProfilerLogRestControllerApi;
 namespace Kerbo::BAdEventService::Api {
 class AdEventRestControllerApi;
 }
+namespace Kerbo::BProfanityCheckApi::Api {
+class ProfanityCheckApi;
+}
 
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
@@ -91,6 +94,10 @@ public:
     // The service's defaults only, no token and no game id; usable before Init.
     static std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
     static std::shared_ptr<BAdEventService::Api::AdEventRestControllerApi> AdEventApi();
+    // One object for the process over the service's process-wide configuration, made at the first
+    // call (usable before Init). A failure to make it (an empty base address) reaches that call only
+    // and the next call tries again.
+    static std::shared_ptr<BProfanityCheckApi::Api::ProfanityCheckApi> ProfanityApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -16,6 +16,7 @@
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "backend/services/profanity-check/ProfanityCheckApi.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
@@ -213,6 +214,11 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         R"("country":"DE","cmp":"","att":0,"adLoadedRevenue":-0,"adUnitIdIndex":4,"adUnitId":"u"})";
     // The service's base address ends in its own path, which the operation's path follows.
     const std::string adEventsBase = server.Url() + "/ad-events";
+    using ProfanityApi = Kerbo::BProfanityCheckApi::Api::ProfanityCheckApi;
+    namespace Profanity = Kerbo::BProfanityCheckApi::Model;
+    // Whatever the configuration holds (a token, the game id), the profanity check sends neither.
+    const std::vector<std::pair<std::string, std::string>> noAuthentication = {{"X-GAME-ID", ""},
+                                                                               {"Authorization", ""}};
     const Row rows[] = {
         {"buildinfo Get sends the record's text form as the path segment",
          config([build](auto configuration) -> Engine::Task<void> {
@@ -305,6 +311,23 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
              co_await AdEventApi(configuration).SaveWithHttpInfoAsync(adEvent);
          },
          "POST", "/ad-events/v1", "", true, adEventJson, keyAndBearer},
+        {"profanity CheckProfanityCheckPost sends an empty text unchanged",
+         on(Services::ProfanityCheck(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfanityApi(configuration)
+                    .CheckProfanityCheckPostWithHttpInfoAsync(Profanity::ProfanityCheckRequest(""));
+            }),
+         "POST", "/check", "", true, R"({"text":""})", noAuthentication,
+         R"({"text":"","is_offensive":false,"prediction":0})"},
+        {"profanity CheckProfanityProbabilityCheckProbabilityPost",
+         on(Services::ProfanityCheck(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfanityApi(configuration)
+                    .CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
+                        Profanity::ProfanityCheckRequest("a b"));
+            }),
+         "POST", "/check/probability", "", true, R"({"text":"a b"})", noAuthentication,
+         R"({"text":"a b","probability":0.87})"},
         {"Certificates",
          auth("tok",
               [](auto configuration) -> Engine::Task<void> {
