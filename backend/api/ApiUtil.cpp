@@ -7,11 +7,13 @@
 #include "backend/api/IDefaults.h"
 #include "backend/auth/Authentication.h"
 #include "backend/auth/ILogger.h"
+#include "backend/services/ad-event/AdEventRestControllerApi.h"
 #include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/leaderboard/LeaderboardRestControllerApi.h"
 #include "backend/services/leaderboard/RankingRestControllerApi.h"
 #include "backend/services/leaderboard/ScoreRestControllerApi.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "backend/services/profanity-check/ProfanityCheckApi.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/team-play/EventLogRestControllerApi.h"
 #include "backend/services/team-play/HelpInventoryRestControllerApi.h"
@@ -44,6 +46,9 @@ State& GetState() {
     static State state;
     return state;
 }
+
+std::mutex s_profanityLock;
+std::shared_ptr<BProfanityCheckApi::Api::ProfanityCheckApi> s_profanityApi;
 
 // Set once and never cleared (but by tests): HTTP workers read it while they decode replies.
 std::atomic<bool> s_jsonDefaults{false};
@@ -205,6 +210,19 @@ std::string ApiUtil::TournamentApiWebSocketUrl() {
            "&gameId=" + GameId();
 }
 
+std::shared_ptr<BAdEventService::Api::AdEventRestControllerApi> ApiUtil::AdEventApi() {
+    return MakeEndpoint<BAdEventService::Api::AdEventRestControllerApi,
+                        BAdEventService::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BProfanityCheckApi::Api::ProfanityCheckApi> ApiUtil::ProfanityApi() {
+    const std::lock_guard lock(s_profanityLock);
+    if (s_profanityApi == nullptr) {
+        s_profanityApi = std::make_shared<BProfanityCheckApi::Api::ProfanityCheckApi>();
+    }
+    return s_profanityApi;
+}
+
 bool ApiUtil::IsInitialized() {
     const std::lock_guard lock(s_stateLock);
     return GetState().initialized;
@@ -239,6 +257,10 @@ void ApiUtil::ResetForTests() {
         GetState() = State{};
     }
     s_jsonDefaults.store(false);
+    {
+        const std::lock_guard lock(s_profanityLock);
+        s_profanityApi.reset();
+    }
     KerboApiClient::Authentication::ResetForTests();
 }
 

@@ -24,6 +24,12 @@ class GameConfigRestControllerApi;
 class LibraryVersionRestControllerApi;
 class ProfilerLogRestControllerApi;
 }  // namespace Kerbo::BConfigApi::Api
+namespace Kerbo::BAdEventService::Api {
+class AdEventRestControllerApi;
+}
+namespace Kerbo::BProfanityCheckApi::Api {
+class ProfanityCheckApi;
+}
 
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
@@ -102,6 +108,11 @@ public:
     // "wss://" + notification address + "/ws?token=" + stored access token + "&gameId=" + game id,
     // nothing escaped. Holds the token: never log it. std::logic_error before Init.
     static std::string TournamentApiWebSocketUrl();
+    static std::shared_ptr<BAdEventService::Api::AdEventRestControllerApi> AdEventApi();
+    // One object for the process over the service's process-wide configuration, made at the first
+    // call (usable before Init). A failure to make it (an empty base address) reaches that call only
+    // and the next call tries again.
+    static std::shared_ptr<BProfanityCheckApi::Api::ProfanityCheckApi> ProfanityApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -14,6 +14,7 @@
 
 #include "backend/runtime/ApiException.h"
 #include "backend/runtime/ClientUtils.h"
+#include "backend/runtime/Decimal.h"
 #include "backend/runtime/JsonRecord.h"
 #include "backend/runtime/Multimap.h"
 #include "backend/runtime/RequestOptions.h"
@@ -21,9 +22,34 @@
 namespace Kerbo::Api::Client {
 
 class IReadableConfiguration;
+using Json = nlohmann::ordered_json;
+
+namespace detail {
+
+// While it lives, decimals read from `json` (parsed from `body`) take their text from the body:
+// nlohmann keeps a number only as a double or a 64-bit integer. The body is read again only when a
+// decimal asks.
+class ExactNumbers final {
+public:
+    ExactNumbers(const Json& json, std::string_view body);
+    ~ExactNumbers();
+    ExactNumbers(const ExactNumbers&) = delete;
+    ExactNumbers& operator=(const ExactNumbers&) = delete;
+
+    // The number's text as the body holds it, or none when the node is not of the body in force.
+    static std::optional<std::string> TextOf(const Json& number);
+
+private:
+    const Json& _json;
+    std::string_view _body;
+    bool _indexed = false;
+    std::map<const Json*, std::string> _texts;
+    ExactNumbers* _outer;
+};
+
+}  // namespace detail
 
 // Objects keep their members in the order written, so records reach the wire in declaration order.
-using Json = nlohmann::ordered_json;
 
 // What may differ between the runtime's JSON settings; the rest (declared names as written,
 // implicit ones camel-cased, records made without their public constructors) holds for all.
@@ -99,9 +125,12 @@ public:
         if constexpr (std::is_base_of_v<AbstractOpenAPISchema, T>) {
             return value.ToJson();
         } else {
-            return ToJson(value).dump();
+            return Dump(ToJson(value));
         }
     }
+
+    // The JSON text of a value made by ToJson: nlohmann's form, with decimals as their own text.
+    static std::string Dump(const Json& json, int indent = -1);
 
     // A failure to decode is an ApiException 500 that quotes nothing of the body.
     template <typename T>
@@ -124,7 +153,10 @@ public:
                     return EmptyBody<T>();
                 }
                 T value{};
-                FromJson(ParseReply(reply.body), value, _settings);
+                const Json json = ParseReply(reply.body);
+                // Decimals inside read their digits from the body itself.
+                const detail::ExactNumbers exact(json, reply.body);
+                FromJson(json, value, _settings);
                 return value;
             } catch (const ApiException&) {
                 throw;
@@ -145,7 +177,7 @@ public:
 private:
     template <typename T>
     static T EmptyBody() {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Decimal>) {
             throw ApiException(500, "The reply is empty where a value was expected.");
         } else {
             return T{};
@@ -165,6 +197,8 @@ bool OmitsNullMembers();
 const Json* FindMember(const Json& object, std::string_view name);
 std::string DateTimeToJson(DateTime value);
 DateTime DateTimeFromJson(const std::string& text);
+Json DecimalToJson(const Decimal& value);
+Decimal DecimalFromJson(const Json& json);
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -195,6 +229,8 @@ Json CustomJsonCodec::ToJson(const T& value) {
         return detail::DateTimeToJson(value);
     } else if constexpr (std::is_same_v<T, Uuid>) {
         return value.ToString();
+    } else if constexpr (std::is_same_v<T, Decimal>) {
+        return detail::DecimalToJson(value);
     } else if constexpr (WireEnum<T>) {
         return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
     } else if constexpr (detail::IsOptional<T>::value) {
@@ -259,6 +295,8 @@ void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerS
         value = json.get<T>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = detail::DateTimeFromJson(json.get<std::string>());
+    } else if constexpr (std::is_same_v<T, Decimal>) {
+        value = detail::DecimalFromJson(json);
     } else if constexpr (std::is_same_v<T, Uuid>) {
         const auto uuid = Uuid::Parse(json.get<std::string>());
         if (!uuid) {

@@ -257,16 +257,21 @@ std::string RecordToString(const R& record) {
 }  // namespace detail
 }  // namespace Kerbo::Api::Services
 
-// In the .cpp of a record: its ToString, Validate and ToJson.
+// In the .cpp of a record with rules of its own: its ToString and ToJson; it defines Validate.
+#define KERBO_DEFINE_RECORD_TEXT_OPERATIONS(Name)                                                            \
+    std::string Name::ToString() const {                                                                     \
+        return Kerbo::Api::Services::detail::RecordToString(*this);                                          \
+    }                                                                                                        \
+    std::string Name::ToJson() const {                                                                       \
+        return Kerbo::Api::Client::CustomJsonCodec::Dump(Kerbo::Api::Client::CustomJsonCodec::ToJson(*this), \
+                                                         2);                                                 \
+    }
+
+// In the .cpp of a record: its ToString, Validate (no rules) and ToJson.
 #define KERBO_DEFINE_RECORD_OPERATIONS(Name)                                     \
-    std::string Name::ToString() const {                                         \
-        return Kerbo::Api::Services::detail::RecordToString(*this);              \
-    }                                                                            \
+    KERBO_DEFINE_RECORD_TEXT_OPERATIONS(Name)                                    \
     std::vector<Kerbo::Api::Services::ValidationResult> Name::Validate() const { \
         return {};                                                               \
-    }                                                                            \
-    std::string Name::ToJson() const {                                           \
-        return Kerbo::Api::Client::CustomJsonCodec::ToJson(*this).dump(2);       \
     }
 
 // In the .cpp of an endpoint class, for each operation of its list; `Name##Operation` is the

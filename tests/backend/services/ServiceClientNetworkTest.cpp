@@ -8,6 +8,7 @@
 #include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/HttpClientHandler.h"
 #include "backend/services/activity/ActivityRestControllerApi.h"
+#include "backend/services/ad-event/AdEventRestControllerApi.h"
 #include "backend/services/auth/CertControllerApi.h"
 #include "backend/services/auth/SocialLoginRestControllerApi.h"
 #include "backend/services/auth/TokenControllerApi.h"
@@ -18,6 +19,7 @@
 #include "backend/services/leaderboard/RankingRestControllerApi.h"
 #include "backend/services/leaderboard/ScoreRestControllerApi.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
+#include "backend/services/profanity-check/ProfanityCheckApi.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "backend/services/tournament/RegionRestControllerApi.h"
 #include "backend/services/tournament/TournamentRestControllerApi.h"
@@ -241,6 +243,24 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         userJson + R"(,"match":)" + matchJson + "}";
     const std::vector<std::pair<std::string, std::string>> keyAndBearer = {{"X-GAME-ID", "game"},
                                                                            {"Authorization", "Bearer tok"}};
+    using AdEventApi = Kerbo::BAdEventService::Api::AdEventRestControllerApi;
+    const Kerbo::BAdEventService::Model::AdEvent adEvent(
+        1, "max", "BANNER", Decimal("0.1234567890123456789012345678"), "EUR", "admob",
+        DateTime(std::chrono::sys_days(std::chrono::year(2026) / 1 / 2)),
+        DateTime(std::chrono::sys_days(std::chrono::year(2026) / 1 / 3)), 0, "", 0, "DE", "", 0,
+        Decimal("-0"), 4, "u");
+    const std::string adEventJson =
+        R"({"session":1,"mediationName":"max","adType":"BANNER","revenue":0.1234567890123456789012345678,)"
+        R"("currency":"EUR","networkName":"admob","adLoadTime":"2026-01-02T00:00:00Z",)"
+        R"("adWatchTime":"2026-01-03T00:00:00Z","timeSinceLastLoadedAd":0,"adPlacement":"","campaignType":0,)"
+        R"("country":"DE","cmp":"","att":0,"adLoadedRevenue":-0,"adUnitIdIndex":4,"adUnitId":"u"})";
+    // The service's base address ends in its own path, which the operation's path follows.
+    const std::string adEventsBase = server.Url() + "/ad-events";
+    using ProfanityApi = Kerbo::BProfanityCheckApi::Api::ProfanityCheckApi;
+    namespace Profanity = Kerbo::BProfanityCheckApi::Model;
+    // Whatever the configuration holds (a token, the game id), the profanity check sends neither.
+    const std::vector<std::pair<std::string, std::string>> noAuthentication = {{"X-GAME-ID", ""},
+                                                                               {"Authorization", ""}};
     const Row rows[] = {
         {"buildinfo Get sends the record's text form as the path segment",
          config([build](auto configuration) -> Engine::Task<void> {
@@ -471,6 +491,30 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          "",
          {{"X-GAME-ID", ""}, {"Authorization", ""}},
          R"(["EU","US"])"},
+        {"ad-events Save",
+         [adEvent, adEventsBase](ServiceClientTest& test) -> Engine::Task<void> {
+             auto configuration = test.FactoryConfiguration("tok", Services::AdEvent());
+             configuration->SetBasePath(adEventsBase);
+             co_await AdEventApi(configuration).SaveWithHttpInfoAsync(adEvent);
+         },
+         "POST", "/ad-events/v1", "", true, adEventJson, keyAndBearer},
+        {"profanity CheckProfanityCheckPost sends an empty text unchanged",
+         on(Services::ProfanityCheck(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfanityApi(configuration)
+                    .CheckProfanityCheckPostWithHttpInfoAsync(Profanity::ProfanityCheckRequest(""));
+            }),
+         "POST", "/check", "", true, R"({"text":""})", noAuthentication,
+         R"({"text":"","is_offensive":false,"prediction":0})"},
+        {"profanity CheckProfanityProbabilityCheckProbabilityPost",
+         on(Services::ProfanityCheck(),
+            [](auto configuration) -> Engine::Task<void> {
+                co_await ProfanityApi(configuration)
+                    .CheckProfanityProbabilityCheckProbabilityPostWithHttpInfoAsync(
+                        Profanity::ProfanityCheckRequest("a b"));
+            }),
+         "POST", "/check/probability", "", true, R"({"text":"a b"})", noAuthentication,
+         R"({"text":"a b","probability":0.87})"},
         {"Certificates",
          auth("tok",
               [](auto configuration) -> Engine::Task<void> {

@@ -4,6 +4,7 @@
 
 #include "backend/api/ApiUtil.h"
 #include "backend/runtime/CustomJsonCodec.h"
+#include "backend/services/ad-event/AdEvent.h"
 #include "backend/services/auth/SocialLoginRequest.h"
 #include "backend/services/auth/TokenResponse.h"
 #include "backend/services/auth/User.h"
@@ -57,6 +58,7 @@ namespace AuthModel = Kerbo::BAuthServer::Model;
 namespace UserModel = Kerbo::BUserApi::Model;
 namespace ProfileModel = Kerbo::BProfileApi::Model;
 namespace ConfigModel = Kerbo::BConfigApi::Model;
+using Kerbo::BAdEventService::Model::AdEvent;
 
 class WireRecordTest : public ::testing::Test {
 protected:
@@ -225,6 +227,27 @@ TEST_F(WireRecordTest, FullConstructorNamesTheFirstMissingRequiredMember) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+    // The ad event's eight texts, each missing in turn, then all of them: the first in order is named.
+    const char* adEventTexts[] = {"mediationName", "adType",  "currency", "networkName",
+                                  "adPlacement",   "country", "cmp",      "adUnitId"};
+    const auto adEvent = [](const std::vector<std::optional<std::string>>& t) {
+        (void)AdEvent(0, t[0], t[1], Decimal(), t[2], t[3], DateTime(), DateTime(), 0, t[4], 0, t[5], t[6], 0,
+                      Decimal(), 0, t[7]);
+    };
+    for (size_t missing = 0; missing <= 8; ++missing) {
+        std::vector<std::optional<std::string>> texts(8, missing == 8 ? std::nullopt : std::optional("x"));
+        const std::string name = adEventTexts[missing == 8 ? 0 : missing];
+        if (missing < 8) {
+            texts[missing].reset();
+        }
+        try {
+            adEvent(texts);
+            ADD_FAILURE() << name;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), name + " is a required property for AdEvent and cannot be null");
+        }
+    }
+    EXPECT_NO_THROW(adEvent(std::vector<std::optional<std::string>>(8, ""))) << "empty texts are values";
     // Optional and value members are never tested.
     EXPECT_NO_THROW(TestProfile("Ann", "t"));
     EXPECT_NO_THROW(AuthModel::User(Uuid(), "u", "d", "v")) << "the all-zero id is accepted";
@@ -440,6 +463,47 @@ TEST_F(WireRecordTest, ConfigRecordsDecodeOnlyWithTheirRequiredMembers) {
             EXPECT_EQ(decoded.Id, Uuid()) << "an absent id stays all-zero";
         } catch (const ApiException& error) {
             EXPECT_FALSE(c.decodes) << c.json << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(WireRecordTest, AdEventWritesEveryMemberAndNeedsEachOneBack) {
+    InstallDefaults();
+    const AdEvent zero(0, "", "", Decimal(), "", "", DateTime(), DateTime(), 0, "", 0, "", "", 0, Decimal(),
+                       0, "");
+    const std::string zeroJson =
+        R"({"session":0,"mediationName":"","adType":"","revenue":0,"currency":"","networkName":"",)"
+        R"("adLoadTime":"1970-01-01T00:00:00Z","adWatchTime":"1970-01-01T00:00:00Z","timeSinceLastLoadedAd":0,)"
+        R"("adPlacement":"","campaignType":0,"country":"","cmp":"","att":0,"adLoadedRevenue":0,)"
+        R"("adUnitIdIndex":0,"adUnitId":""})";
+    EXPECT_EQ(CustomJsonCodec().Serialize(zero), zeroJson) << "all seventeen, zeros and empty texts too";
+
+    using namespace std::chrono;
+    const DateTime loaded =
+        sys_days{year{2026} / 3 / 4} + hours{5} + minutes{6} + seconds{7} + milliseconds{250};
+    const AdEvent event(3, "max", "REWARDED", Decimal("0.0000123456789012345678901234"), "USD", "admob",
+                        loaded, loaded + seconds{30}, 12, "shop", 1, "TR", "granted", 2,
+                        Decimal("1234567890123456789012345678"), 0, "unit-1");
+    const std::string json = CustomJsonCodec().Serialize(event);
+    EXPECT_NE(json.find(R"("revenue":0.0000123456789012345678901234,)"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("adLoadTime":"2026-03-04T05:06:07.25Z")"), std::string::npos) << json;
+    const AdEvent read = CustomJsonCodec().Deserialize<AdEvent>({{}, json});
+    EXPECT_EQ(read.Revenue.ToString(), "0.0000123456789012345678901234");
+    EXPECT_EQ(read.AdLoadedRevenue.ToString(), "1234567890123456789012345678");
+    EXPECT_EQ(read.AdWatchTime, loaded + seconds{30});
+    EXPECT_EQ(CustomJsonCodec().Serialize(read), json) << "nothing lost on the way in";
+    EXPECT_NE(event.ToString().find("  Revenue: 0.0000123456789012345678901234\n"), std::string::npos);
+
+    const Json whole = Json::parse(zeroJson);
+    ASSERT_EQ(whole.size(), 17u);
+    for (const auto& [name, value] : whole.items()) {
+        Json without = whole;
+        without.erase(name);
+        try {
+            (void)CustomJsonCodec().Deserialize<AdEvent>({{}, without.dump()});
+            ADD_FAILURE() << "decoded without " << name;
+        } catch (const ApiException& error) {
+            EXPECT_EQ(error.ErrorCode, 500) << name;
         }
     }
 }
