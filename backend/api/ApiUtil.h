@@ -25,6 +25,12 @@ class LibraryVersionRestControllerApi;
 class ProfilerLogRestControllerApi;
 }  // namespace Kerbo::BConfigApi::Api
 
+namespace Kerbo::BCrossPromotionApi::Api {
+class CrossPromotionRestControllerV2Api;
+}
+namespace Kerbo::BExternalEventApi::Api {
+class ExternalEventRestControllerApi;
+}
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
 class HelpInventoryRestControllerApi;
@@ -87,6 +93,10 @@ public:
     static std::shared_ptr<BConfigApi::Api::GameConfigRestControllerApi> GameConfigApi();
     // The service's defaults only, no token and no game id; usable before Init.
     static std::shared_ptr<BConfigApi::Api::LibraryVersionRestControllerApi> LibraryVersionApi();
+
+    static std::shared_ptr<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api> CrossPromotionApi();
+    // Also carries the HTTP Basic user name and password of the settings, when set, for Save.
+    static std::shared_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ExternalEventApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

@@ -281,7 +281,11 @@ WebRequestPathBuilder::WebRequestPathBuilder(std::string baseUrl, std::string pa
 void WebRequestPathBuilder::AddPathParameters(const std::map<std::string, std::string>& parameters) {
     for (const auto& [name, value] : parameters) {
         const std::string placeholder = "{" + name + "}";
-        const std::string escaped = ClientUtils::EscapeDataString(value);
+        // A value of "." or ".." would be taken as a dot segment and move the request to another
+        // path; escaped, it stays one segment of its own.
+        const std::string escaped = value == "."    ? "%2E"
+                                    : value == ".." ? "%2E%2E"
+                                                    : ClientUtils::EscapeDataString(value);
         for (size_t at = _path.find(placeholder); at != std::string::npos;
              at = _path.find(placeholder, at + escaped.size())) {
             _path.replace(at, placeholder.size(), escaped);
