@@ -235,6 +235,14 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         std::string(R"({"gameId":"7c9e6679-7425-40de-944b-e07fc1f90ae7",)") +
         R"("userId":"00000000-0000-0000-0000-0000000000ff","mobilePlatform":"ios",)" + R"("data":{"k":1}})";
     const std::string statusJson = R"({"success":false,"message":"m"})";
+    // A save of the event under a platform name, with the given HTTP Basic credentials.
+    const auto save = [externalEvent, event](std::optional<std::string> user,
+                                             std::optional<std::string> password, std::string platform) {
+        return externalEvent(std::move(user), std::move(password),
+                             [event, platform](ExternalEventApi& api) -> Engine::Task<void> {
+                                 co_await api.SaveWithHttpInfoAsync(platform, event);
+                             });
+    };
     const std::vector<std::pair<std::string, std::string>> noAuthentication = {{"X-GAME-ID", ""},
                                                                                {"Authorization", ""}};
     const Row rows[] = {
@@ -302,10 +310,7 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
                        }),
          "GET", "/v1/events/%2E%2E", "", false, "", keyAndBearer, "[]"},
         {"external-event Save sends Basic only, never the game id or the token",
-         externalEvent("ann", "pw",
-                       [event](ExternalEventApi& api) -> Engine::Task<void> {
-                           co_await api.SaveWithHttpInfoAsync("a/b", event);
-                       }),
+         save("ann", "pw", "a/b"),
          "POST",
          "/v1/events/a%2Fb",
          "",
@@ -314,10 +319,7 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", ""}, {"Authorization", "Basic YW5uOnB3"}},
          statusJson},
         {"external-event Save with a user name alone ends in a colon",
-         externalEvent("ann", std::nullopt,
-                       [event](ExternalEventApi& api) -> Engine::Task<void> {
-                           co_await api.SaveWithHttpInfoAsync("p", event);
-                       }),
+         save("ann", std::nullopt, "p"),
          "POST",
          "/v1/events/p",
          "",
@@ -326,10 +328,7 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", ""}, {"Authorization", "Basic YW5uOg=="}},
          statusJson},
         {"external-event Save with a UTF-8 password alone starts with a colon",
-         externalEvent(std::nullopt, "p\xC3\xA9",
-                       [event](ExternalEventApi& api) -> Engine::Task<void> {
-                           co_await api.SaveWithHttpInfoAsync("p", event);
-                       }),
+         save(std::nullopt, "p\xC3\xA9", "p"),
          "POST",
          "/v1/events/p",
          "",
@@ -338,11 +337,8 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", ""}, {"Authorization", "Basic OnDDqQ=="}},
          statusJson},
         {"external-event Save without credentials sends no authentication at all",
-         externalEvent(std::nullopt, std::nullopt,
-                       [event](ExternalEventApi& api) -> Engine::Task<void> {
-                           co_await api.SaveWithHttpInfoAsync("", event);
-                       }),
-         "POST", "/v1/events/", "", true, eventJson, noAuthentication, statusJson},
+         save(std::nullopt, std::nullopt, ""), "POST", "/v1/events/", "", true, eventJson, noAuthentication,
+         statusJson},
         {"buildinfo Get sends the record's text form as the path segment",
          config([build](auto configuration) -> Engine::Task<void> {
              co_await Config::Api::BuildInfoRestControllerApi(configuration).GetWithHttpInfoAsync(build);
