@@ -1,14 +1,18 @@
 #include "backend/api/ApiUtil.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 
 #include "backend/api/IDefaults.h"
 #include "backend/auth/Authentication.h"
 #include "backend/auth/ILogger.h"
+#include "backend/runtime/BackendSettings.h"
 #include "backend/services/ad-event/AdEventRestControllerApi.h"
 #include "backend/services/config/ConfigEndpoints.h"
+#include "backend/services/cross-promotion/CrossPromotionRestControllerV2Api.h"
+#include "backend/services/external-event/ExternalEventRestControllerApi.h"
 #include "backend/services/leaderboard/LeaderboardRestControllerApi.h"
 #include "backend/services/leaderboard/RankingRestControllerApi.h"
 #include "backend/services/leaderboard/ScoreRestControllerApi.h"
@@ -56,12 +60,16 @@ std::atomic<bool> s_jsonDefaults{false};
 enum class WithToken : bool { No, Yes };
 
 template <typename Endpoint, typename Runtime>
-std::shared_ptr<Endpoint> MakeEndpoint(WithToken withToken = WithToken::Yes) {
+std::shared_ptr<Endpoint> MakeEndpoint(WithToken withToken = WithToken::Yes,
+                                       const std::function<void(Client::Configuration&)>& amend = {}) {
     auto configuration = Runtime::NewConfiguration();
     if (withToken == WithToken::Yes) {
         configuration->SetAccessToken(KerboApiClient::Authentication::TokenProvider()());
     }
     configuration->SetApiKeyPrefix(KerboApiClient::Authentication::GetApiKeyPrefix());
+    if (amend) {
+        amend(*configuration);
+    }
     return std::make_shared<Endpoint>(
         std::shared_ptr<const Kerbo::Api::Client::Configuration>(configuration));
 }
@@ -112,6 +120,27 @@ std::shared_ptr<BLevelApi::Api::ProgressLogRestControllerV2Api> ApiUtil::Progres
 
 std::shared_ptr<BUserApi::Api::UserTagRestControllerApi> ApiUtil::UserTagApi() {
     return MakeEndpoint<BUserApi::Api::UserTagRestControllerApi, BUserApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api> ApiUtil::CrossPromotionApi() {
+    return MakeEndpoint<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api,
+                        BCrossPromotionApi::Client::GlobalConfiguration>();
+}
+
+std::shared_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ApiUtil::ExternalEventApi() {
+    return MakeEndpoint<BExternalEventApi::Api::ExternalEventRestControllerApi,
+                        BExternalEventApi::Client::GlobalConfiguration>(
+        WithToken::Yes, [](Client::Configuration& configuration) {
+            // Empty settings leave both unset, so a save then goes out without Authorization.
+            using Client::BackendSettings;
+            if (auto user = BackendSettings::Get(BackendSettings::EXTERNAL_EVENT_USERNAME); !user.empty()) {
+                configuration.SetUsername(std::move(user));
+            }
+            if (auto password = BackendSettings::Get(BackendSettings::EXTERNAL_EVENT_PASSWORD);
+                !password.empty()) {
+                configuration.SetPassword(std::move(password));
+            }
+        });
 }
 
 std::shared_ptr<BGameApi::Api::WalletRestControllerApi> ApiUtil::WalletApi() {

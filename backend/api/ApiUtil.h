@@ -31,6 +31,12 @@ namespace Kerbo::BProfanityCheckApi::Api {
 class ProfanityCheckApi;
 }
 
+namespace Kerbo::BCrossPromotionApi::Api {
+class CrossPromotionRestControllerV2Api;
+}
+namespace Kerbo::BExternalEventApi::Api {
+class ExternalEventRestControllerApi;
+}
 namespace Kerbo::BGameApi::Api {
 class EventLogRestControllerApi;
 class HelpInventoryRestControllerApi;
@@ -113,6 +119,10 @@ public:
     // call (usable before Init). A failure to make it (an empty base address) reaches that call only
     // and the next call tries again.
     static std::shared_ptr<BProfanityCheckApi::Api::ProfanityCheckApi> ProfanityApi();
+
+    static std::shared_ptr<BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api> CrossPromotionApi();
+    // Also carries the HTTP Basic user name and password of the settings, when set, for Save.
+    static std::shared_ptr<BExternalEventApi::Api::ExternalEventRestControllerApi> ExternalEventApi();
 
     // Past Init's argument checks.
     static bool IsInitialized();

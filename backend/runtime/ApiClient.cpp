@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "backend/runtime/CredentialTransport.h"
 #include "backend/runtime/HttpClientHandler.h"
 #include "backend/runtime/RetryConfiguration.h"
 #include "engine/async/MainThreadQueue.h"
@@ -269,6 +270,7 @@ Engine::HttpRequest ApiClient::NewRequest(Engine::HttpMethod method, const std::
     }
     request.timeout =
         configuration.Timeout().count() > 0 ? configuration.Timeout() : std::chrono::milliseconds(0);
+    RefuseCredentialsInClear(request);
     return request;
 }
 

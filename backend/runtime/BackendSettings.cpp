@@ -53,6 +53,8 @@ void BackendSettings::Register() {
         }
         Engine::Settings::Register(TOURNAMENT_NOTIFICATION_HOST, "notifications.example.com",
                                    Engine::SettingKind::OutsideHost, BareHostProblem);
+        Engine::Settings::Register(EXTERNAL_EVENT_USERNAME, "");
+        Engine::Settings::Register(EXTERNAL_EVENT_PASSWORD, "");
         return true;
     }();
     (void)s_registered;

@@ -11,6 +11,10 @@ namespace Kerbo::Api::Client {
 class BackendSettings final {
 public:
     static constexpr const char* TOURNAMENT_NOTIFICATION_HOST = "TOURNAMENT_NOTIFICATION_HOST";
+    // The external-event service's HTTP Basic credentials: empty (none) unless set from outside;
+    // like every setting, never logged.
+    static constexpr const char* EXTERNAL_EVENT_USERNAME = "EXTERNAL_EVENT_USERNAME";
+    static constexpr const char* EXTERNAL_EVENT_PASSWORD = "EXTERNAL_EVENT_PASSWORD";
     static constexpr const char* SERVICE_URL_NAMES[] = {
         "AUTH_URL",           "USER_URL",
         "PROFILE_URL",        "LEVEL_URL",
@@ -25,7 +29,7 @@ public:
 
     // Idempotent.
     static void Register();
-    // The value of a registered address setting ("USER_URL").
+    // The value of a registered setting ("USER_URL").
     static std::string Get(std::string_view name);
 };
 

@@ -233,6 +233,9 @@ Json CustomJsonCodec::ToJson(const T& value) {
         return detail::DecimalToJson(value);
     } else if constexpr (WireEnum<T>) {
         return std::string(GetEnumMemberAttrValue(value).value_or(std::string_view()));
+    } else if constexpr (std::is_enum_v<T>) {
+        // An enum without wire strings travels as its number.
+        return Json(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (detail::IsOptional<T>::value) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (IsVector<T>::value) {
@@ -309,6 +312,8 @@ void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerS
             throw ApiException(500, "An enumeration text names no member.");
         }
         value = *member;
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(json.get<std::underlying_type_t<T>>());
     } else if constexpr (detail::IsOptional<T>::value) {
         if (json.is_null()) {
             value.reset();

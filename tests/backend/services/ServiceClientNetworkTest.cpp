@@ -15,6 +15,8 @@
 #include "backend/services/auth/UserRestControllerApi.h"
 #include "backend/services/common/EndpointImpl.h"
 #include "backend/services/config/ConfigEndpoints.h"
+#include "backend/services/cross-promotion/CrossPromotionRestControllerV2Api.h"
+#include "backend/services/external-event/ExternalEventRestControllerApi.h"
 #include "backend/services/leaderboard/LeaderboardRestControllerApi.h"
 #include "backend/services/leaderboard/RankingRestControllerApi.h"
 #include "backend/services/leaderboard/ScoreRestControllerApi.h"
@@ -243,6 +245,48 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
         userJson + R"(,"match":)" + matchJson + "}";
     const std::vector<std::pair<std::string, std::string>> keyAndBearer = {{"X-GAME-ID", "game"},
                                                                            {"Authorization", "Bearer tok"}};
+    using CrossPromotionApi = Kerbo::BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api;
+    using ExternalEventApi = Kerbo::BExternalEventApi::Api::ExternalEventRestControllerApi;
+    const auto crossPromotion = [](auto call) {
+        return [call](ServiceClientTest& test) -> Engine::Task<void> {
+            CrossPromotionApi api(test.FactoryConfiguration("tok", Services::CrossPromotion()));
+            co_await call(api);
+        };
+    };
+    // Over a factory configuration, with HTTP Basic credentials when given.
+    const auto externalEvent = [](std::optional<std::string> user, std::optional<std::string> password,
+                                  auto call) {
+        return [user, password, call](ServiceClientTest& test) -> Engine::Task<void> {
+            auto configuration = test.FactoryConfiguration("tok", Services::ExternalEvent());
+            configuration->SetUsername(user);
+            configuration->SetPassword(password);
+            ExternalEventApi api(configuration);
+            co_await call(api);
+        };
+    };
+    const std::string gameJson =
+        R"({"id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","name":"g","description":"d"})";
+    const std::string crossPromotionJson =
+        R"({"status":"LAUNCHED","type":"TYPE_2","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","source":)" +
+        gameJson + R"(,"game":)" + gameJson +
+        R"(,"user":{"region":"WORLD_WIDE","id":"7c9e6679-7425-40de-944b-e07fc1f90ae7","username":"u",)"
+        R"("deviceId":"d","vendorAdId":"v","game":"g","profile":{"displayName":"n","avatarIconUrl":"a"},)"
+        R"("gameData":{},"shard":0}})";
+    const std::string zeroText = "00000000-0000-0000-0000-000000000000";
+    Kerbo::BExternalEventApi::Model::ExternalEventRequest event(
+        first, second, "ios", Kerbo::BExternalEventApi::Model::JsonMap{{"k", 1}});
+    const std::string externalEventJson =
+        std::string(R"({"gameId":"7c9e6679-7425-40de-944b-e07fc1f90ae7",)") +
+        R"("userId":"00000000-0000-0000-0000-0000000000ff","mobilePlatform":"ios",)" + R"("data":{"k":1}})";
+    const std::string statusJson = R"({"success":false,"message":"m"})";
+    // A save of the event under a platform name, with the given HTTP Basic credentials.
+    const auto save = [externalEvent, event](std::optional<std::string> user,
+                                             std::optional<std::string> password, std::string platform) {
+        return externalEvent(std::move(user), std::move(password),
+                             [event, platform](ExternalEventApi& api) -> Engine::Task<void> {
+                                 co_await api.SaveWithHttpInfoAsync(platform, event);
+                             });
+    };
     using AdEventApi = Kerbo::BAdEventService::Api::AdEventRestControllerApi;
     const Kerbo::BAdEventService::Model::AdEvent adEvent(
         1, "max", "BANNER", Decimal("0.1234567890123456789012345678"), "EUR", "admob",
@@ -262,6 +306,99 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
     const std::vector<std::pair<std::string, std::string>> noAuthentication = {{"X-GAME-ID", ""},
                                                                                {"Authorization", ""}};
     const Row rows[] = {
+        // Cross-promotion: no operation has a body, so none sends a Content-Type.
+        {"cross-promotion Award sends the all-zero game in full",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.AwardWithHttpInfoAsync(Uuid());
+         }),
+         "PUT", "/v2/cross-promotions/award", "game=" + zeroText, false, "", keyAndBearer,
+         crossPromotionJson},
+        {"cross-promotion AwardTargetGame", crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.AwardTargetGameWithHttpInfoAsync();
+         }),
+         "PUT", "/v2/cross-promotions/award-target", "", false, "", keyAndBearer, crossPromotionJson},
+        {"cross-promotion Create is a POST without a body",
+         crossPromotion([first](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.CreateWithHttpInfoAsync(first);
+         }),
+         "POST", "/v2/cross-promotions", "game=7c9e6679-7425-40de-944b-e07fc1f90ae7", false, "", keyAndBearer,
+         crossPromotionJson},
+        {"cross-promotion Delete on the same path",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.DeleteWithHttpInfoAsync(Uuid());
+         }),
+         "DELETE", "/v2/cross-promotions", "game=" + zeroText, false, "", keyAndBearer, ""},
+        {"cross-promotion FindAll on the same path",
+         crossPromotion(
+             [](CrossPromotionApi& api) -> Engine::Task<void> { co_await api.FindAllWithHttpInfoAsync(); }),
+         "GET", "/v2/cross-promotions", "", false, "", keyAndBearer, "[]"},
+        {"cross-promotion Launch", crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.LaunchWithHttpInfoAsync();
+         }),
+         "PUT", "/v2/cross-promotions/launch", "", false, "", keyAndBearer, ""},
+        {"cross-promotion ListCrossPromotionInfos",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.ListCrossPromotionInfosWithHttpInfoAsync();
+         }),
+         "GET", "/v2/cross-promotions/promotions", "", false, "", keyAndBearer, "[]"},
+        {"cross-promotion ListenEvents asks for JSON and escapes a blank",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.ListenEventsWithHttpInfoAsync("a b");
+         }),
+         "GET", "/v2/cross-promotions/listen/a%20b", "", false, "", keyAndBearer, "{}"},
+        {"cross-promotion ListenEvents keeps a slash inside the segment",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.ListenEventsWithHttpInfoAsync("a/b");
+         }),
+         "GET", "/v2/cross-promotions/listen/a%2Fb", "", false, "", keyAndBearer, R"({"timeout":5})"},
+        {"cross-promotion ListenEvents with an empty device id",
+         crossPromotion([](CrossPromotionApi& api) -> Engine::Task<void> {
+             co_await api.ListenEventsWithHttpInfoAsync("");
+         }),
+         "GET", "/v2/cross-promotions/listen/", "", false, "", keyAndBearer, "{}"},
+        // External events: the list by game id and token, the save by HTTP Basic alone.
+        {"external-event FindExternalEvents",
+         externalEvent(std::nullopt, std::nullopt,
+                       [](ExternalEventApi& api) -> Engine::Task<void> {
+                           co_await api.FindExternalEventsWithHttpInfoAsync("a b");
+                       }),
+         "GET", "/v1/events/a%20b", "", false, "", keyAndBearer, "[]"},
+        {"external-event FindExternalEvents keeps a dot-dot name one segment",
+         externalEvent(std::nullopt, std::nullopt,
+                       [](ExternalEventApi& api) -> Engine::Task<void> {
+                           co_await api.FindExternalEventsWithHttpInfoAsync("..");
+                       }),
+         "GET", "/v1/events/%2E%2E", "", false, "", keyAndBearer, "[]"},
+        {"external-event Save sends Basic only, never the game id or the token",
+         save("ann", "pw", "a/b"),
+         "POST",
+         "/v1/events/a%2Fb",
+         "",
+         true,
+         externalEventJson,
+         {{"X-GAME-ID", ""}, {"Authorization", "Basic YW5uOnB3"}},
+         statusJson},
+        {"external-event Save with a user name alone ends in a colon",
+         save("ann", std::nullopt, "p"),
+         "POST",
+         "/v1/events/p",
+         "",
+         true,
+         externalEventJson,
+         {{"X-GAME-ID", ""}, {"Authorization", "Basic YW5uOg=="}},
+         statusJson},
+        {"external-event Save with a UTF-8 password alone starts with a colon",
+         save(std::nullopt, "p\xC3\xA9", "p"),
+         "POST",
+         "/v1/events/p",
+         "",
+         true,
+         externalEventJson,
+         {{"X-GAME-ID", ""}, {"Authorization", "Basic OnDDqQ=="}},
+         statusJson},
+        {"external-event Save without credentials sends no authentication at all",
+         save(std::nullopt, std::nullopt, ""), "POST", "/v1/events/", "", true, externalEventJson,
+         noAuthentication, statusJson},
         {"buildinfo Get sends the record's text form as the path segment",
          config([build](auto configuration) -> Engine::Task<void> {
              co_await Config::Api::BuildInfoRestControllerApi(configuration).GetWithHttpInfoAsync(build);
@@ -290,10 +427,11 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", "game"}, {"Authorization", ""}},
          R"({"tag":"main","data":{"a":1}})"},
         {"configs GetAllConfigs",
-         config([](auto configuration) -> Engine::Task<void> {
-             co_await Config::Api::GameConfigRestControllerApi(configuration)
-                 .GetAllConfigsWithHttpInfoAsync();
-         }),
+         config(
+             [](auto configuration) -> Engine::Task<void> {
+                 co_await Config::Api::GameConfigRestControllerApi(configuration)
+                     .GetAllConfigsWithHttpInfoAsync();
+             }),
          "GET",
          "/configs/all",
          "",
@@ -302,9 +440,11 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", "game"}, {"Authorization", ""}},
          R"({"main":{"a":1,"b":[true]}})"},
         {"configs ListConfigs keeps its trailing slash",
-         config([](auto configuration) -> Engine::Task<void> {
-             co_await Config::Api::GameConfigRestControllerApi(configuration).ListConfigsWithHttpInfoAsync();
-         }),
+         config(
+             [](auto configuration) -> Engine::Task<void> {
+                 co_await Config::Api::GameConfigRestControllerApi(configuration)
+                     .ListConfigsWithHttpInfoAsync();
+             }),
          "GET",
          "/configs/",
          "",
@@ -492,11 +632,13 @@ TEST_F(ServiceClientTest, EachOperationSendsItsRequestShape) {
          {{"X-GAME-ID", ""}, {"Authorization", ""}},
          R"(["EU","US"])"},
         {"ad-events Save",
-         [adEvent, adEventsBase](ServiceClientTest& test) -> Engine::Task<void> {
-             auto configuration = test.FactoryConfiguration("tok", Services::AdEvent());
-             configuration->SetBasePath(adEventsBase);
-             co_await AdEventApi(configuration).SaveWithHttpInfoAsync(adEvent);
-         },
+         [adEvent, adEventsBase](ServiceClientTest& test)
+             -> Engine::
+                 Task<void> {
+                     auto configuration = test.FactoryConfiguration("tok", Services::AdEvent());
+                     configuration->SetBasePath(adEventsBase);
+                     co_await AdEventApi(configuration).SaveWithHttpInfoAsync(adEvent);
+                 },
          "POST", "/ad-events/v1", "", true, adEventJson, keyAndBearer},
         {"profanity CheckProfanityCheckPost sends an empty text unchanged",
          on(Services::ProfanityCheck(),
