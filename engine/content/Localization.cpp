@@ -12,6 +12,7 @@
 #include "engine/content/CultureInfo.h"
 #include "engine/content/FileSystem.h"
 #include "engine/content/LocalizedString.h"
+#include "engine/content/StringTableReader.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
 
@@ -70,7 +71,7 @@ void RegisterSetting() {
     Settings::Register(Localization::FOLDER_SETTING, folder);
 }
 
-using EntriesByLocale = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+using EntriesByLocale = std::map<std::string, TableEntries, std::less<>>;
 
 // A table may be split over sub-folders (one per feature or level), each with a file per locale;
 // their entries join one table, and a key given twice keeps its first text.
@@ -81,24 +82,13 @@ void ReadTableFile(const std::filesystem::path& file, EntriesByLocale& byLocale,
                                                              " is for no locale of the content; skipped"});
         return;
     }
-    std::map<std::string, std::string, std::less<>> entries;
+    TableEntries entries;
     try {
         const FileReadResult read = FileSystem::ReadAllText(file);
         if (!read) {
             throw std::runtime_error(read.errorMessage);
         }
-        const nlohmann::json json = BoundedJson::Parse(read.text);
-        if (!json.is_object()) {
-            throw std::runtime_error("not an object of key to text");
-        }
-        for (const auto& [key, value] : json.items()) {
-            if (!value.is_string()) {
-                result.problems.push_back({LogSeverity::Warning, "Localization: " + file.string() + ": '" +
-                                                                     key + "' is not a text; skipped"});
-                continue;
-            }
-            entries.emplace(key, value.get<std::string>());
-        }
+        entries = detail::ReadTableText(read.text, file.string(), result.problems);
     } catch (const std::exception& error) {
         result.problems.push_back(
             {LogSeverity::Error, "Localization: " + file.string() + " could not be read: " + error.what()});
@@ -224,6 +214,24 @@ Task<std::string> StringAfterInitialization(std::string tableName, std::string k
 }
 
 }  // namespace
+
+TableEntries detail::ReadTableText(std::string_view text, const std::string& fileName,
+                                   std::vector<LogEntry>& problems) {
+    const nlohmann::json json = BoundedJson::Parse(text);
+    if (!json.is_object()) {
+        throw std::runtime_error("not an object of key to text");
+    }
+    TableEntries entries;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) {
+            problems.push_back({LogSeverity::Warning,
+                                "Localization: " + fileName + ": '" + key + "' is not a text; skipped"});
+            continue;
+        }
+        entries.emplace(key, value.get<std::string>());
+    }
+    return entries;
+}
 
 void Localization::Install() {
     ResetRun();

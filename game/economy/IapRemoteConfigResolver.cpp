@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/shell/RemoteConfig/FRCController.h"
+#include "game/shell/RemoteConfig/FRCExtensions.h"
 
 namespace Plumwick::Economy {
 namespace {
@@ -63,7 +64,8 @@ Lookup BuildLookup(const std::string& text) {
             }
             const std::string productId = id->get<std::string>();
             const auto coins = entry.find("coinAmount");
-            const int32_t coinAmount = coins == entry.end() ? 0 : coins->get<int32_t>();
+            const int32_t coinAmount =
+                coins == entry.end() ? 0 : Plumwick::Shell::FRCExtensions::ToInt(*coins, "coinAmount");
             if (IsBlank(productId) || coinAmount < 0) {
                 continue;
             }

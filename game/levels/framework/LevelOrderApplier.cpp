@@ -42,7 +42,11 @@ int32_t IntMember(const nlohmann::json& object, const char* name, int32_t fallba
     if (!member->is_number_integer()) {
         throw std::invalid_argument(std::string("'") + name + "' must be an integer.");
     }
-    const auto value = member->get<int64_t>();
+    // Read as signed, a number past the signed 64-bit range would wrap to a small negative one.
+    const bool pastSigned =
+        member->is_number_unsigned() &&
+        member->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const auto value = pastSigned ? std::numeric_limits<int64_t>::max() : member->get<int64_t>();
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
         throw std::invalid_argument(std::string("'") + name + "' is outside the 32-bit range.");
     }

@@ -1,6 +1,8 @@
 #include "game/shell/RemoteConfig/FRCExtensions.h"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Plumwick::Shell {
@@ -65,8 +67,51 @@ std::optional<int> FRCExtensions::TryParseInt(std::string_view text) {
     return value;
 }
 
+int FRCExtensions::IntMember(const nlohmann::json& json, const char* name, int fallback) {
+    if (!json.is_object()) {
+        return json.value(name, fallback);  // nlohmann's type error
+    }
+    const auto member = json.find(name);
+    return member == json.end() ? fallback : ToInt(*member, name);
+}
+
+int FRCExtensions::ToInt(const nlohmann::json& value, const char* name) {
+    const auto outside = [name] {
+        return std::out_of_range(std::string("'") + name + "' is outside the whole-number range");
+    };
+    if (value.is_number_float()) {
+        // Converting a double past the range is undefined, not merely wrong.
+        const double number = value.get<double>();
+        if (!(number > static_cast<double>(INT_MIN) - 1.0 && number < static_cast<double>(INT_MAX) + 1.0)) {
+            throw outside();
+        }
+    } else if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)) {
+            throw outside();
+        }
+    } else if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < INT_MIN || number > INT_MAX) {
+            throw outside();
+        }
+    }
+    return value.get<int>();
+}
+
+std::vector<int> FRCExtensions::IntList(const nlohmann::json& list, const char* name) {
+    if (!list.is_array()) {
+        return list.get<std::vector<int>>();  // nlohmann's type error
+    }
+    std::vector<int> values;
+    values.reserve(list.size());
+    for (const nlohmann::json& item : list) {
+        values.push_back(ToInt(item, name));
+    }
+    return values;
+}
+
 int FRCExtensions::NonNegativeMember(const nlohmann::json& json, const char* name, int fallback) {
-    const int value = json.value(name, fallback);
+    const int value = IntMember(json, name, fallback);
     if (value < 0) {
         throw std::out_of_range(std::string("'") + name + "' is below zero");
     }
@@ -74,7 +119,7 @@ int FRCExtensions::NonNegativeMember(const nlohmann::json& json, const char* nam
 }
 
 std::vector<int> FRCExtensions::NonNegativeList(const nlohmann::json& list, const char* name) {
-    std::vector<int> values = list.get<std::vector<int>>();
+    std::vector<int> values = IntList(list, name);
     for (const int value : values) {
         if (value < 0) {
             throw std::out_of_range(std::string("an item of '") + name + "' is below zero");

@@ -28,9 +28,14 @@ public:
     // one or does not fit an int.
     static std::optional<int> TryParseInt(std::string_view text);
 
-    // A price, count or duration in a remote JSON text: the member's integer, or `fallback` when the
-    // text leaves it out. Below zero throws std::out_of_range naming the member; the wrong type
-    // throws as nlohmann does.
+    // A whole number in a remote JSON text: the member's value, or `fallback` when the text leaves
+    // it out. A fraction is cut toward zero; a number past the int range throws std::out_of_range
+    // naming the member rather than wrapping; the wrong type throws as nlohmann does.
+    static int IntMember(const nlohmann::json& json, const char* name, int fallback);
+    // The same for one value, and for each item of a list member's value.
+    static int ToInt(const nlohmann::json& value, const char* name);
+    static std::vector<int> IntList(const nlohmann::json& list, const char* name);
+    // A price, count or duration: as IntMember, and below zero throws std::out_of_range too.
     static int NonNegativeMember(const nlohmann::json& json, const char* name, int fallback);
     // The same for each item of a list member's value.
     static std::vector<int> NonNegativeList(const nlohmann::json& list, const char* name);

@@ -13,7 +13,8 @@ void ReadArray(const nlohmann::json& json, const char* name, std::vector<int>& t
     if (found->is_null()) {
         target.clear();
     } else {
-        target = durations ? FRCExtensions::NonNegativeList(*found, name) : found->get<std::vector<int>>();
+        target =
+            durations ? FRCExtensions::NonNegativeList(*found, name) : FRCExtensions::IntList(*found, name);
     }
 }
 
@@ -25,14 +26,15 @@ void from_json(const nlohmann::json& json, InterstitialIntervalConfig& config) {
 }
 
 void from_json(const nlohmann::json& json, InterstitialRemoteConfig& config) {
-    config.startLevel = json.value("startLevel", config.startLevel);
+    config.startLevel = FRCExtensions::IntMember(json, "startLevel", config.startLevel);
     config.reopenAfterXLevels =
         FRCExtensions::NonNegativeMember(json, "reopenAfterXLevels", config.reopenAfterXLevels);
     config.rewardedBlockSeconds =
         FRCExtensions::NonNegativeMember(json, "rewardedBlockSeconds", config.rewardedBlockSeconds);
     const auto interval = json.find("intervalConfig");
     if (interval != json.end()) {
-        config.intervalConfig = interval->is_null() ? InterstitialIntervalConfig{} : interval->get<InterstitialIntervalConfig>();
+        config.intervalConfig =
+            interval->is_null() ? InterstitialIntervalConfig{} : interval->get<InterstitialIntervalConfig>();
     }
 }
 

@@ -5,7 +5,7 @@
 using Plumwick::Shell::FRCExtensions;
 
 void from_json(const nlohmann::json& json, LevelEndReward& reward) {
-    reward.startLevel = json.value("startLevel", reward.startLevel);
+    reward.startLevel = FRCExtensions::IntMember(json, "startLevel", reward.startLevel);
     reward.interval = FRCExtensions::NonNegativeMember(json, "interval", reward.interval);
     reward.coinAmount = FRCExtensions::NonNegativeMember(json, "coinAmount", reward.coinAmount);
 }

@@ -123,6 +123,13 @@ TEST_F(IapRemoteConfigResolverTest, RemoteTablesAreReadEntryByEntry) {
         {"bad entry keeps the earlier ones",
          R"({"packs":[{"productId":"com.kerbostudio.plumwick.pack5","coinAmount":7},{"productId":"x","coinAmount":"many"}]})",
          PACK5, 7, "Failed to parse IAP coin config.", 1},
+        // Once wrapped to 7 coins.
+        {"amount past the whole-number range",
+         R"({"packs":[{"productId":"com.kerbostudio.plumwick.pack2","coinAmount":4294967303}]})", PACK2, -1,
+         "Failed to parse IAP coin config.", 2},
+        {"fractional amount past the range",
+         R"({"packs":[{"productId":"com.kerbostudio.plumwick.pack2","coinAmount":1e300}]})", PACK2, -1,
+         "Failed to parse IAP coin config.", 2},
     };
     for (const RemoteTableCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -117,12 +117,13 @@ TEST(LevelOrderDeltaTest, ADeltaMovesLevelsAndDropsEachBadEntryWithItsWarning) {
 }
 
 TEST(LevelOrderDeltaTest, ATextThatIsNoDeltaFailsToParseWithItsErrorAndTheText) {
-    const char* const texts[] = {"not json",
-                                 "[1,2]",
-                                 R"({"orders":{"order":1}})",
-                                 R"({"version":"1"})",
-                                 R"({"orders":[{"order":1,"level":"2"}]})",
-                                 R"({"orders":[3]})"};
+    const char* const texts[] = {
+        "not json", "[1,2]", R"({"orders":{"order":1}})", R"({"version":"1"})",
+        R"({"orders":[{"order":1,"level":"2"}]})", R"({"orders":[3]})",
+        R"({"orders":[{"order":2147483648,"level":2}]})",
+        // Once read as order -1 and skipped, the rest of the delta applied.
+        R"({"orders":[{"order":18446744073709551615,"level":2},{"order":1,"level":3}]})",
+        R"({"version":18446744073709551615,"orders":[{"order":1,"level":2}]})"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         Plumwick::Testing::CapturingLogSink log;

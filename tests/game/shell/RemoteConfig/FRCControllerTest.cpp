@@ -40,6 +40,27 @@ protected:
         ASSERT_TRUE(FirebaseRemoteConfigManager::IsInitialized());
     }
 
+    // A remote text under its key; `check` reads it and expects the default.
+    struct WarnedText {
+        const char* key;
+        const char* text;
+        std::function<void()> check;
+    };
+    // Each text, activated alone, gives the default with one warning naming its key and the reason.
+    void ExpectTheDefaultWithOneWarning(const std::vector<WarnedText>& cases, const std::string& reason) {
+        for (const auto& entry : cases) {
+            SCOPED_TRACE(entry.text);
+            FirebaseRemoteConfigManager::ResetForTests();
+            Activate({{entry.key, entry.text}});
+            _log.Clear();
+            entry.check();
+            const auto warnings = _log.Lines(Engine::LogSeverity::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(entry.key), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+        }
+    }
+
     Plumwick::Testing::TemporaryFolder _folder;
     Plumwick::Testing::CapturingLogSink _log;
 };
@@ -214,36 +235,47 @@ TEST_F(FRCControllerTest, ABadValueKeepsItsDefaultWithALineNamingTheKey) {
 }
 
 TEST_F(FRCControllerTest, PricesCountsAndDurationsBelowZeroInRemoteTextsKeepTheDefaultWithOneWarning) {
-    const struct {
-        const char* key;
-        const char* text;
-        std::function<void()> check;
-    } cases[] = {
-        {"hint_costs_android", "-2147483648,1900", [] { EXPECT_EQ(FRCController::GetHintCost(1), 900); }},
-        {"success_reward_config_android",
-         R"({"levelEndReward":{"startLevel":5,"interval":3,"coinAmount":-20}})",
-         [] { EXPECT_FALSE(FRCController::GetRewardConfig().levelEndReward); }},
-        {"success_reward_config_android", R"({"postInterstitialReward":{"coinAmount":-60}})",
-         [] { EXPECT_FALSE(FRCController::GetRewardConfig().postInterstitialReward); }},
-        {"daily_gift_config_android", R"({"rewardedMultiplier":2,"rewards":[10,-20]})",
-         [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewards->front(), 400); }},
-        {"daily_gift_config_android", R"({"rewardedMultiplier":-2,"rewards":[10]})",
-         [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewardedMultiplier, 3); }},
-        {"interstitial_config_android", R"({"intervalConfig":{"levels":[10],"seconds":[30,-90]}})",
-         [] { EXPECT_EQ(FRCController::GetInterstitialIntervalSeconds(50), 60); }},
-        {"interstitial_config_android", R"({"rewardedBlockSeconds":-1})",
-         [] { EXPECT_EQ(FRCController::GetInterstitialConfig().rewardedBlockSeconds, 120); }},
-    };
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.text);
-        FirebaseRemoteConfigManager::ResetForTests();
-        Activate({{entry.key, entry.text}});
-        _log.Clear();
-        entry.check();
-        const auto warnings = _log.Lines(Engine::LogSeverity::Warning);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(entry.key), std::string::npos) << warnings[0];
-    }
+    ExpectTheDefaultWithOneWarning(
+        {
+            {"hint_costs_android", "-2147483648,1900", [] { EXPECT_EQ(FRCController::GetHintCost(1), 900); }},
+            {"success_reward_config_android",
+             R"({"levelEndReward":{"startLevel":5,"interval":3,"coinAmount":-20}})",
+             [] { EXPECT_FALSE(FRCController::GetRewardConfig().levelEndReward); }},
+            {"success_reward_config_android", R"({"postInterstitialReward":{"coinAmount":-60}})",
+             [] { EXPECT_FALSE(FRCController::GetRewardConfig().postInterstitialReward); }},
+            {"daily_gift_config_android", R"({"rewardedMultiplier":2,"rewards":[10,-20]})",
+             [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewards->front(), 400); }},
+            {"daily_gift_config_android", R"({"rewardedMultiplier":-2,"rewards":[10]})",
+             [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewardedMultiplier, 3); }},
+            {"interstitial_config_android", R"({"intervalConfig":{"levels":[10],"seconds":[30,-90]}})",
+             [] { EXPECT_EQ(FRCController::GetInterstitialIntervalSeconds(50), 60); }},
+            {"interstitial_config_android", R"({"rewardedBlockSeconds":-1})",
+             [] { EXPECT_EQ(FRCController::GetInterstitialConfig().rewardedBlockSeconds, 120); }},
+        },
+        "below zero");
+}
+
+// A number that does not fit an int once wrapped to another amount, or, as a fraction, was
+// undefined to convert.
+TEST_F(FRCControllerTest, NumbersPastTheWholeNumberRangeInRemoteTextsKeepTheDefaultWithOneWarning) {
+    const std::vector<int> builtInRewards{400, 400, 900, 600, 600, 600, 1200};
+    ExpectTheDefaultWithOneWarning(
+        {
+            {"success_reward_config_android",
+             R"({"levelEndReward":{"startLevel":1e300,"interval":3,"coinAmount":20}})",
+             [] { EXPECT_FALSE(FRCController::GetRewardConfig().levelEndReward); }},
+            {"success_reward_config_android", R"({"postInterstitialReward":{"coinAmount":4294967356}})",
+             [] { EXPECT_FALSE(FRCController::GetRewardConfig().postInterstitialReward); }},
+            {"daily_gift_config_android", R"({"rewardedMultiplier":2,"rewards":[10,4294967306]})",
+             [&] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewards, builtInRewards); }},
+            {"daily_gift_config_android", R"({"rewardedMultiplier":-1e20,"rewards":[10]})",
+             [] { EXPECT_EQ(FRCController::GetDailyGiftConfig().rewardedMultiplier, 3); }},
+            {"interstitial_config_android", R"({"intervalConfig":{"levels":[1e10],"seconds":[30,90]}})",
+             [] { EXPECT_EQ(FRCController::GetInterstitialIntervalSeconds(50), 60); }},
+            {"interstitial_config_android", R"({"startLevel":-2147483649})",
+             [] { EXPECT_EQ(FRCController::GetInterstitialConfig().startLevel, 5); }},
+        },
+        "outside the whole-number range");
 }
 
 TEST_F(FRCControllerTest, AnEmptyRemoteValueMeansTheDefaultWithoutComplaint) {
