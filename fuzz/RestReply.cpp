@@ -10,6 +10,7 @@
 #include "backend/services/user/UserRecords.h"
 #include "engine/net/HttpClient.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/ReplyHead.h"
 
 namespace {
 
@@ -37,24 +38,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The input is a whole reply: its head line by line as libcurl hands it over, then after the first
-// empty line its body, taken as a 200 from the loopback address.
+// The input is a whole reply, head and body, taken as a 200 from the loopback address.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = Plumwick::Fuzzing::AsText(data, size);
     Engine::HttpResponse response;
     response.statusCode = 200;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        const std::string_view line = text.substr(start, next - start);
-        start = next;
-        if (line == "\n" || line == "\r\n") {
-            break;
-        }
-        Engine::HttpClient::ReadHeaderLine(line, response);
-    }
-    response.body = std::string(text.substr(start));
+    response.body = std::string(Plumwick::Fuzzing::ReadReplyHead(text, response));
 
     const Engine::HttpRequest request(Engine::HttpMethod::Get, "http://127.0.0.1:8080/api/v1/user?x=1");
     const auto handler = std::make_shared<HttpClientHandler>();
