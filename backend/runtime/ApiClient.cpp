@@ -274,9 +274,8 @@ Engine::HttpRequest ApiClient::NewRequest(Engine::HttpMethod method, const std::
     return request;
 }
 
-namespace {
+namespace detail {
 
-// The reply as the runtime hands it on, or the error the call ends with.
 RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& request,
                    HttpClientHandler* handler) {
     switch (response.error) {
@@ -311,7 +310,7 @@ RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& req
     return reply;
 }
 
-}  // namespace
+}  // namespace detail
 
 namespace {
 
@@ -394,7 +393,7 @@ RawReply ApiClient::Exec(const Engine::HttpRequest& request, const std::vector<C
     auto future = done->get_future();
     Engine::HttpClient::Send(sent,
                              [done](Engine::HttpResponse response) { done->set_value(std::move(response)); });
-    return Translate(future.get(), sent, _httpClientHandler.get());
+    return detail::Translate(future.get(), sent, _httpClientHandler.get());
 }
 
 Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, std::vector<Cookie> cookies,
@@ -408,7 +407,7 @@ Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, std::ve
     } else {
         response = co_await Engine::HttpClient::SendAsync(sent, token);
     }
-    co_return Translate(std::move(response), sent, handler.get());
+    co_return detail::Translate(std::move(response), sent, handler.get());
 }
 
 RetryConfiguration::AsyncPolicy& RetryConfiguration::AsyncRetryPolicy() {

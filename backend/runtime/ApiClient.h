@@ -55,6 +55,15 @@ ApiResponse<T> ToApiResponse(RawReply reply, const ConfigurationPtr& configurati
     return response;
 }
 
+namespace detail {
+
+// The reply as the runtime hands it on (headers grouped, the cookies it sets kept in the handler,
+// which may be null), or the error the call ends with.
+RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& request,
+                   HttpClientHandler* handler);
+
+}  // namespace detail
+
 // What the blocking shapes of an endpoint class send through.
 class ISynchronousClient {
 public:

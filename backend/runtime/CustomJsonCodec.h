@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "backend/runtime/ApiException.h"
@@ -208,6 +211,37 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // Whether a JSON member name is one of the declared wire names (exactly, else without case).
 bool IsDeclared(const std::vector<std::string>& names, const std::string& name);
 
+// A JSON number as T: a fraction drops toward zero, and a number T cannot hold is refused, where a
+// cast would give a wrong value (or, from a fraction, no defined value at all).
+template <typename T>
+T NumberAs(const Json& json) {
+    constexpr const char* OUT_OF_RANGE = "A number does not fit its member.";
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::abs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+                throw ApiException(500, OUT_OF_RANGE);
+            }
+        } else {
+            const double whole = std::trunc(number);
+            if (!(whole >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  whole < std::ldexp(1.0, std::numeric_limits<T>::digits))) {
+                throw ApiException(500, OUT_OF_RANGE);
+            }
+        }
+        return static_cast<T>(number);
+    }
+    if constexpr (std::is_integral_v<T>) {
+        const bool fits = json.is_number_unsigned()  ? std::in_range<T>(json.get<uint64_t>())
+                          : json.is_number_integer() ? std::in_range<T>(json.get<int64_t>())
+                                                     : true;
+        if (!fits) {
+            throw ApiException(500, OUT_OF_RANGE);
+        }
+    }
+    return json.get<T>();
+}
+
 template <typename M>
 constexpr bool IsDateTimeMember = std::is_same_v<M, DateTime> || std::is_same_v<M, std::optional<DateTime>>;
 
@@ -293,9 +327,10 @@ template <typename T>
 void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerSettings& settings) {
     if constexpr (std::is_same_v<T, Json>) {
         value = json;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
-                         std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         value = json.get<T>();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        value = detail::NumberAs<T>(json);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         value = detail::DateTimeFromJson(json.get<std::string>());
     } else if constexpr (std::is_same_v<T, Decimal>) {

@@ -57,6 +57,10 @@ public:
     static Engine::Task<std::optional<Engine::DateTime>> RequestNetworkTimeAsync(
         Engine::CancellationToken token);
 
+    // The UTC time a reply's transmit timestamp names, or why the reply cannot be used.
+    static std::optional<Engine::DateTime> ReadTransmitTime(std::span<const uint8_t> reply,
+                                                            std::string& problem);
+
     // Test fixtures: back to the state of a fresh process.
     static void ResetForTests();
 
@@ -69,9 +73,6 @@ private:
     static Engine::Task<> SynchronizeWithRetriesAsync();
     static Engine::Task<bool> SynchronizeAsync(Engine::CancellationToken token);
     static Engine::CancellationToken EnsureLiveCancellationSource();
-    // The UTC time a reply's transmit timestamp names, or why the reply cannot be used.
-    static std::optional<Engine::DateTime> ReadTransmitTime(std::span<const uint8_t> reply,
-                                                            std::string& problem);
 
     static inline Engine::Ref<NtpTimeProvider> s_instance;
     // Kept on the UTC clock, so that a daylight-saving change while the game runs cannot skew Now.

@@ -139,25 +139,7 @@ std::string Trim(std::string_view text) {
 }
 
 size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
-    auto& response = static_cast<Transfer*>(user)->response;
-    const std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        // A new status line: an interim answer (100 Continue) or the final one.
-        response.headers.clear();
-        response.reasonPhrase.clear();
-        const size_t codeStart = line.find(' ');
-        if (codeStart != std::string_view::npos) {
-            const size_t reasonStart = line.find(' ', codeStart + 1);
-            if (reasonStart != std::string_view::npos) {
-                response.reasonPhrase = Trim(line.substr(reasonStart + 1));
-            }
-        }
-        return size * count;
-    }
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && colon > 0) {
-        response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
-    }
+    HttpClient::ReadHeaderLine(std::string_view(data, size * count), static_cast<Transfer*>(user)->response);
     return size * count;
 }
 
@@ -375,6 +357,26 @@ std::optional<std::string> HttpClient::HeaderProblem(std::string_view name, std:
         return "The value of header " + std::string(name) + " holds CR, LF or NUL.";
     }
     return std::nullopt;
+}
+
+void HttpClient::ReadHeaderLine(std::string_view line, HttpResponse& response) {
+    if (line.starts_with("HTTP/")) {
+        // A new status line: an interim answer (100 Continue) or the final one.
+        response.headers.clear();
+        response.reasonPhrase.clear();
+        const size_t codeStart = line.find(' ');
+        if (codeStart != std::string_view::npos) {
+            const size_t reasonStart = line.find(' ', codeStart + 1);
+            if (reasonStart != std::string_view::npos) {
+                response.reasonPhrase = Trim(line.substr(reasonStart + 1));
+            }
+        }
+        return;
+    }
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos && colon > 0) {
+        response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
 }
 
 const char* HttpMethodName(HttpMethod method) {

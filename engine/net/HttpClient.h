@@ -111,6 +111,11 @@ public:
     // nothing. The text names the header, never its value.
     static std::optional<std::string> HeaderProblem(std::string_view name, std::string_view value);
 
+    // One line of a reply's head as libcurl hands it over, line break kept: a status line (the
+    // final one or an interim 100 Continue) starts the headers over and gives the reason phrase, a
+    // "name: value" line adds a header, anything else is skipped.
+    static void ReadHeaderLine(std::string_view line, HttpResponse& response);
+
     // Requests sent whose result has not been handed over yet.
     static size_t PendingCount();
     // Blocks until a request finishes (or none is pending) or the timeout passes; true unless it

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "backend/api/ApiUtil.h"
 #include "backend/runtime/BackendSettings.h"
@@ -118,6 +120,36 @@ TEST_F(CustomJsonCodecTest, DecodeFailuresAreApiException500WithoutTheBody) {
     // A reply nested far past any real one is refused while it is read, before it can overflow a copy.
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(DecodeFailure<Token>(deep), 500) << "nested past the limit";
+}
+
+// A cast of a number its member cannot hold gives a wrong value (from a fraction, none at all): such
+// a reply is refused like any other that does not fit the record.
+TEST_F(CustomJsonCodecTest, NumbersTheMemberCannotHoldAreRefused) {
+    struct Case {
+        const char* body;
+        int (*decode)(const std::string&);
+        int errorCode;
+    };
+    const Case cases[] = {
+        {R"({"expires_in":1e300})", &DecodeFailure<Token>, 500},
+        {R"({"expires_in":-2147483649.5})", &DecodeFailure<Token>, 500},
+        {R"({"expires_in":2147483648})", &DecodeFailure<Token>, 500},
+        {R"({"expires_in":18446744073709551615})", &DecodeFailure<Token>, 500},
+        {R"({"expires_in":-2147483648.9})", &DecodeFailure<Token>, 0},
+        {R"({"expires_in":2147483647})", &DecodeFailure<Token>, 0},
+        {"1e39", &DecodeFailure<float>, 500},
+        {"-1", &DecodeFailure<uint32_t>, 500},
+        {"4294967295", &DecodeFailure<uint32_t>, 0},
+        {"1e300", &DecodeFailure<double>, 0},
+        {"true", &DecodeFailure<int>, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.decode(c.body), c.errorCode) << c.body;
+    }
+    const CustomJsonCodec codec;
+    EXPECT_EQ(codec.Deserialize<Token>(Reply(R"({"expires_in":-7.9})")).expiresIn, -7) << "drops toward zero";
+    EXPECT_EQ(codec.Deserialize<int64_t>(Reply("-9223372036854775808")), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(codec.Deserialize<float>(Reply("16.5")), 16.5f);
 }
 
 TEST_F(CustomJsonCodecTest, TypedResultsTakeTheBodyAsTheyNeed) {
