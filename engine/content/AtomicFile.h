@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -27,7 +28,7 @@ using AtomicWriteObserver = void (*)(AtomicWriteStep step, size_t bytesWritten);
 // bytes of the temporary file (a full disk: a short write, then ENOSPC) or at its open (EACCES,
 // EROFS), with the platform's text for `error`.
 struct AtomicWriteFault final {
-    int error = 0;
+    int error = ENOSPC;
     // Bytes of the temporary file that go in before the write fails; none fails the open.
     std::optional<size_t> afterBytes;
     // Only writes to a target of this file name; empty for every write.
