@@ -8,14 +8,31 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 namespace {
 
 std::atomic<AtomicWriteObserver> s_observer{nullptr};
 std::atomic<size_t> s_chunkSize{AtomicFile::DEFAULT_CHUNK_SIZE};
+std::atomic<bool> s_faultSet{false};
+std::mutex s_faultMutex;
+std::optional<AtomicWriteFault> s_fault;
+
+std::optional<AtomicWriteFault> FaultFor(const std::filesystem::path& target) {
+    if (!s_faultSet.load()) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(s_faultMutex);
+    if (!s_fault || (!s_fault->fileName.empty() && target.filename() != s_fault->fileName)) {
+        return std::nullopt;
+    }
+    return s_fault;
+}
 
 void Notify(AtomicWriteStep step, size_t bytesWritten) {
     if (const AtomicWriteObserver observer = s_observer.load()) {
@@ -51,11 +68,17 @@ private:
     int _fd;
 };
 
-int WriteAll(int fd, std::string_view bytes) {
+int WriteAll(int fd, std::string_view bytes, const std::optional<AtomicWriteFault>& fault) {
     const size_t chunkSize = std::max<size_t>(1, s_chunkSize.load());
     size_t written = 0;
     while (written < bytes.size()) {
-        const size_t length = std::min(chunkSize, bytes.size() - written);
+        size_t length = std::min(chunkSize, bytes.size() - written);
+        if (fault) {
+            if (written >= *fault->afterBytes) {
+                return fault->error;
+            }
+            length = std::min(length, *fault->afterBytes - written);
+        }
         const ssize_t result = ::write(fd, bytes.data() + written, length);
         if (result < 0) {
             if (errno == EINTR) {
@@ -86,6 +109,12 @@ void AtomicFile::SetObserver(AtomicWriteObserver observer) {
     s_observer.store(observer);
 }
 
+void AtomicFile::SetFault(std::optional<AtomicWriteFault> fault) {
+    const std::lock_guard lock(s_faultMutex);
+    s_fault = std::move(fault);
+    s_faultSet.store(s_fault.has_value());
+}
+
 void AtomicFile::SetChunkSize(size_t bytes) {
     if (bytes == 0) {
         throw std::invalid_argument("bytes");
@@ -98,6 +127,10 @@ FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_vi
     if (target.empty() || !target.has_filename()) {
         return FileResult::Failure(ErrorText(EINVAL));
     }
+    const std::optional<AtomicWriteFault> fault = FaultFor(target);
+    if (fault && !fault->afterBytes) {
+        return FileResult::Failure(ErrorText(fault->error));
+    }
     const std::filesystem::path temporary = TemporaryPathFor(target);
     Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file.IsOpen()) {
@@ -109,7 +142,7 @@ FileResult AtomicFile::Write(const std::filesystem::path& target, std::string_vi
         ::fchmod(file.Get(), static_cast<mode_t>(permissions & std::filesystem::perms::mask)) != 0) {
         return FailAndRemove(temporary, errno);
     }
-    if (const int error = WriteAll(file.Get(), bytes)) {
+    if (const int error = WriteAll(file.Get(), bytes, fault)) {
         return FailAndRemove(temporary, error);
     }
     Notify(AtomicWriteStep::TempWritten, bytes.size());

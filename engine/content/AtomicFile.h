@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/content/FileResult.h"
@@ -20,6 +23,17 @@ enum class AtomicWriteStep {
 // Called on the writing thread. Tests start a helper process whose observer calls _exit at a
 // chosen byte or step, to see what a crash at that point leaves behind.
 using AtomicWriteObserver = void (*)(AtomicWriteStep step, size_t bytesWritten);
+
+// A storage failure for tests to inject, failing a write the way the platform would: after some
+// bytes of the temporary file (a full disk: a short write, then ENOSPC) or at its open (EACCES,
+// EROFS), with the platform's text for `error`.
+struct AtomicWriteFault final {
+    int error = ENOSPC;
+    // Bytes of the temporary file that go in before the write fails; none fails the open.
+    std::optional<size_t> afterBytes;
+    // Only writes to a target of this file name; empty for every write.
+    std::string fileName;
+};
 
 // The one way a file is written safely: a temporary file beside the target is written, flushed to
 // disk and renamed over the target, then the folder is flushed, so a crash or power loss leaves
@@ -41,6 +55,8 @@ public:
 
     // Process-wide; nullptr removes it.
     static void SetObserver(AtomicWriteObserver observer);
+    // Process-wide; none removes it. Content that fits in afterBytes is written as usual.
+    static void SetFault(std::optional<AtomicWriteFault> fault);
     // Bytes per write call; tests use 1 to stop at any byte.
     static void SetChunkSize(size_t bytes);
     static constexpr size_t DEFAULT_CHUNK_SIZE = 64 * 1024;

@@ -6,7 +6,11 @@
 //   save_crash_writer DATA_DIR GENERATION none
 //   save_crash_writer DATA_DIR GENERATION byte backup|save K|last
 //   save_crash_writer DATA_DIR GENERATION step backup|save temp-written|flushed|renamed|folder-flushed
+//   save_crash_writer DATA_DIR GENERATION as-user UID
+// The last saves as user UID without a fault (root's writes pass permission bits); exit 3 when the
+// process cannot become that user.
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +30,7 @@
 namespace {
 
 constexpr int EXIT_AT_FAULT = 42;
+constexpr int EXIT_NO_SUCH_USER = 3;
 
 bool s_faultAtStep = false;
 bool s_faultAtLastByte = false;
@@ -49,6 +54,14 @@ void DieAtFault(Engine::AtomicWriteStep step, size_t bytesWritten) {
     }
 }
 
+// Before any thread starts, so every thread runs as the user.
+bool BecomeUser(uid_t uid) {
+    if (::geteuid() == uid) {
+        return true;
+    }
+    return ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
+}
+
 bool ParseStep(const std::string& name) {
     const auto step = Plumwick::Testing::AtomicWriteStepFromName(name);
     if (step) {
@@ -68,7 +81,8 @@ bool RunToEnd(const Engine::Task<T>& task) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s DATA_DIR GENERATION none|byte WRITE K|step WRITE NAME\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR GENERATION none|byte WRITE K|step WRITE NAME|as-user UID\n",
+                     argv[0]);
         return 2;
     }
     const std::string mode = argv[3];
@@ -87,6 +101,11 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "bad step: %s\n", argv[5]);
             return 2;
+        }
+    } else if (mode == "as-user" && argc == 5) {
+        if (!BecomeUser(static_cast<uid_t>(std::strtoul(argv[4], nullptr, 10)))) {
+            std::fprintf(stderr, "cannot become user %s\n", argv[4]);
+            return EXIT_NO_SUCH_USER;
         }
     } else if (mode != "none") {
         std::fprintf(stderr, "bad fault: %s\n", mode.c_str());
@@ -124,7 +143,7 @@ int main(int argc, char** argv) {
                 ? std::filesystem::file_size(saveFile)
                 : Plumwick::Testing::MakeAesAdapter()->Serialize(record.DataContainer(), true)->size();
     }
-    if (mode != "none") {
+    if (mode == "byte" || mode == "step") {
         Engine::AtomicFile::SetChunkSize(1);
         Engine::AtomicFile::SetObserver(DieAtFault);
     }

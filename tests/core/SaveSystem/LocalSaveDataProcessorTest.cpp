@@ -4,14 +4,18 @@
 #include <openssl/rand.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +24,10 @@
 #include "engine/content/DataFolder.h"
 #include "tests/core/SaveSystem/RawSaveFormat.h"
 #include "tests/core/SaveSystem/TestSaveRecord.h"
-#include "tests/support/TestTool.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TestTool.h"
 
 extern char** environ;
 
@@ -601,10 +605,10 @@ class LocalSaveDataProcessorCrashTest : public LocalSaveDataProcessorTest,
 protected:
     static std::filesystem::path Tool() { return Plumwick::Testing::TestToolPath("save_crash_writer"); }
 
-    int RunWriter(int generation, const std::vector<std::string>& fault) const {
+    int RunWriter(int generation, const std::vector<std::string>& fault, const fs::path& output = {}) const {
         std::vector<std::string> args = {_folder.string(), std::to_string(generation)};
         args.insert(args.end(), fault.begin(), fault.end());
-        return Plumwick::Testing::RunTestTool(Tool(), std::move(args));
+        return Plumwick::Testing::RunTestTool(Tool(), std::move(args), output);
     }
 
     static constexpr int FAULT_EXIT = 42;
@@ -654,6 +658,41 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashPoint{"SaveFolderFlushed", {"step", "save", "folder-flushed"}, 3}),
     [](const ::testing::TestParamInfo<CrashPoint>& info) { return info.param.name; });
 
+// A real read-only folder: root's writes pass permission bits, so there the writer drops to the
+// unprivileged "nobody" first.
+TEST_F(LocalSaveDataProcessorCrashTest, ReadOnlyDataFolderRefusesTheSaveAndKeepsBothFiles) {
+    ASSERT_TRUE(fs::exists(Tool())) << Tool();
+    ASSERT_EQ(RunWriter(1, {"none"}), 0);
+    ASSERT_EQ(RunWriter(2, {"none"}), 0);
+    const std::string second = ReadBytes(Sav());
+    const std::string first = ReadBytes(Bkp());
+    constexpr uid_t NOBODY = 65534;
+    const uid_t user = ::geteuid() == 0 ? NOBODY : ::geteuid();
+    fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    const fs::path output = _folder.string() + ".log";
+    const int exit = RunWriter(3, {"as-user", std::to_string(user)}, output);
+    fs::permissions(_folder, fs::perms::owner_all);
+    const std::string log = ReadBytes(output);
+    fs::remove(output);
+    if (exit == 3) {
+        GTEST_SKIP() << "this process may not become the unprivileged user " << user;
+    }
+    EXPECT_EQ(exit, 1) << "the save was reported as written";
+    EXPECT_EQ(log,
+              "error: BackupDataAsync --> Unable to backup local save data! --> std::runtime_error: Error "
+              "writing file TestSaveData.bkp: Permission denied\n"
+              "warning: Backup failed!\n"
+              "error: Unable to save data --> std::runtime_error: Error writing file TestSaveData.sav: "
+              "Permission denied\n");
+    EXPECT_EQ(ReadBytes(Sav()), second);
+    EXPECT_EQ(ReadBytes(Bkp()), first);
+    EXPECT_FALSE(fs::exists(Temporary(Sav())));
+    EXPECT_FALSE(fs::exists(Temporary(Bkp())));
+    EXPECT_EQ(LoadedContent(), SavedGeneration(2));
+}
+
 TEST_F(LocalSaveDataProcessorCrashTest, CrashDuringTheFirstSaveLeavesNoSaveFile) {
     ASSERT_TRUE(fs::exists(Tool())) << Tool();
     ASSERT_EQ(RunWriter(1, {"byte", "save", "50"}), FAULT_EXIT);
@@ -661,6 +700,168 @@ TEST_F(LocalSaveDataProcessorCrashTest, CrashDuringTheFirstSaveLeavesNoSaveFile)
     EXPECT_EQ(LoadedContent(FileOperationResult::NoData), TestSaveDataContainer{});
     ASSERT_EQ(RunWriter(1, {"none"}), 0);
     EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+}
+
+// Storage faults a crash test cannot show: the write fails and the game runs on. Each ends in a log
+// line, and the next start loads a whole record.
+class LocalSaveDataProcessorFaultTest : public LocalSaveDataProcessorTest {
+protected:
+    ~LocalSaveDataProcessorFaultTest() override { Engine::AtomicFile::SetFault(std::nullopt); }
+
+    static void FailWrites(int error, std::optional<size_t> afterBytes, std::string fileName = {}) {
+        Engine::AtomicFile::SetFault(Engine::AtomicWriteFault{error, afterBytes, std::move(fileName)});
+    }
+
+    std::vector<std::string> Errors() const { return _log.Lines(Engine::LogSeverity::Error); }
+    std::vector<std::string> Warnings() const { return _log.Lines(Engine::LogSeverity::Warning); }
+
+    // No temporary file is left in the data folder.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(_folder)) {
+            if (entry.path().extension() == ".tmp") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+    static constexpr const char* BACKUP_FAILED =
+        "BackupDataAsync --> Unable to backup local save data! --> std::runtime_error: Error writing file "
+        "TestSaveData.bkp: ";
+    static constexpr const char* SAVE_FAILED =
+        "Unable to save data --> std::runtime_error: Error writing file TestSaveData.sav: ";
+    static constexpr const char* RESTORE_FAILED =
+        "RestoreDataAsync --> Unable to restore local save data! --> std::runtime_error: Error writing "
+        "file TestSaveData.sav: ";
+};
+
+TEST_F(LocalSaveDataProcessorFaultTest, FullDiskKeepsTheLastGoodSaveAndItsBackup) {
+    SaveGenerations(2);
+    const std::string second = ReadBytes(Sav());
+    const std::string first = ReadBytes(Bkp());
+    TestSaveDataContainer third = Generation(3);
+    third.AppVersion = Engine::Application::VERSION;
+    // An AES file's length depends only on the content's.
+    const size_t thirdSize = MakeAesAdapter()->Serialize(third, true)->size();
+    ASSERT_GT(thirdSize, 300u);
+
+    struct Case {
+        const char* name;
+        // Empty: the disk is full for every file; else only this file's write hits the fault.
+        std::string fileName;
+        size_t afterBytes;
+        bool backupWritten;
+    };
+    const Case cases[] = {
+        {"no byte free", {}, 0, false},
+        {"one byte free", {}, 1, false},
+        {"full in the middle of the backup", {}, 200, false},
+        {"full a byte before either file ends", {}, std::min(second.size(), thirdSize) - 1, false},
+        {"backup written, full at the save's first byte", "TestSaveData.sav", 0, true},
+        {"backup written, full in the middle of the save", "TestSaveData.sav", 300, true},
+        {"backup written, full at the save's last byte", "TestSaveData.sav", thirdSize - 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Sav(), second);
+        WriteBytes(Bkp(), first);
+        _log.Clear();
+        auto record = NewRecord();
+        ASSERT_EQ(Load(*record), FileOperationResult::Succeed);
+        FailWrites(ENOSPC, c.afterBytes, c.fileName);
+        EXPECT_FALSE(Save(*record, 3));
+        Engine::AtomicFile::SetFault(std::nullopt);
+
+        std::vector<std::string> errors;
+        if (!c.backupWritten) {
+            errors.push_back(std::string(BACKUP_FAILED) + "No space left on device");
+        }
+        errors.push_back(std::string(SAVE_FAILED) + "No space left on device");
+        EXPECT_EQ(Errors(), errors);
+        EXPECT_EQ(Warnings(),
+                  c.backupWritten ? std::vector<std::string>{} : std::vector<std::string>{"Backup failed!"});
+        EXPECT_EQ(ReadBytes(Sav()), second);
+        EXPECT_EQ(ReadBytes(Bkp()), c.backupWritten ? second : first);
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+
+        _log.Clear();
+        EXPECT_EQ(LoadedContent(), SavedGeneration(2));
+        EXPECT_EQ(_log.Texts(), std::vector<std::string>{});
+    }
+
+    // Once there is room again, the game saves as if nothing had happened.
+    auto record = NewRecord();
+    ASSERT_TRUE(Save(*record, 3));
+    EXPECT_EQ(LoadedContent(), SavedGeneration(3));
+    EXPECT_EQ(ReadBytes(Bkp()), second);
+}
+
+TEST_F(LocalSaveDataProcessorFaultTest, FullDiskAtTheFirstSaveLeavesNoFileAndTheNextStartHasDefaults) {
+    auto record = NewRecord();
+    FailWrites(ENOSPC, 50);
+    EXPECT_FALSE(Save(*record, 1));
+    Engine::AtomicFile::SetFault(std::nullopt);
+    EXPECT_EQ(Errors(), std::vector<std::string>{std::string(SAVE_FAILED) + "No space left on device"});
+    EXPECT_FALSE(fs::exists(Sav()));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    EXPECT_EQ(LoadedContent(FileOperationResult::NoData), TestSaveDataContainer{});
+}
+
+TEST_F(LocalSaveDataProcessorFaultTest, RestoreOnAFullDiskKeepsTheBackupForTheNextStart) {
+    SaveGenerations(2);
+    const std::string backup = ReadBytes(Bkp());
+    WriteBytes(Sav(), "damaged");
+
+    FailWrites(ENOSPC, 100);
+    auto record = NewRecord();
+    EXPECT_EQ(Load(*record), FileOperationResult::Failed);
+    Engine::AtomicFile::SetFault(std::nullopt);
+    EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+    EXPECT_EQ(_log.Count(std::string(RESTORE_FAILED) + "No space left on device"), 1u);
+    EXPECT_EQ(ReadBytes(Sav()), "damaged");
+    EXPECT_EQ(ReadBytes(Bkp()), backup);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+
+    EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+}
+
+TEST_F(LocalSaveDataProcessorFaultTest, SaveFileReplacedByAFolderKeepsTheBackupUntilItIsGone) {
+    SaveGenerations(2);
+    const std::string backup = ReadBytes(Bkp());
+    fs::remove(Sav());
+    fs::create_directories(Sav() / "something");
+
+    auto record = NewRecord();
+    EXPECT_EQ(Load(*record), FileOperationResult::NoData);
+    EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{std::string(RESTORE_FAILED) + "Is a directory"});
+
+    _log.Clear();
+    EXPECT_FALSE(Save(*record, 3));
+    EXPECT_EQ(Errors(), std::vector<std::string>{std::string(SAVE_FAILED) + "Is a directory"});
+    EXPECT_EQ(ReadBytes(Bkp()), backup);
+    EXPECT_TRUE(fs::is_directory(Sav() / "something"));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+
+    // Once the folder is gone, the next start restores the backup.
+    fs::remove_all(Sav());
+    EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+}
+
+TEST_F(LocalSaveDataProcessorFaultTest, BackupReplacedByAFolderFailsTheBackupAndTheSaveGoesOn) {
+    SaveGenerations(2);
+    fs::remove(Bkp());
+    fs::create_directories(Bkp() / "something");
+
+    auto record = NewRecord();
+    ASSERT_EQ(Load(*record), FileOperationResult::Succeed);
+    EXPECT_TRUE(Save(*record, 3));
+    EXPECT_EQ(Errors(), std::vector<std::string>{std::string(BACKUP_FAILED) + "Is a directory"});
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Backup failed!"});
+    EXPECT_TRUE(fs::is_directory(Bkp() / "something"));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    EXPECT_EQ(LoadedContent(), SavedGeneration(3));
 }
 
 }  // namespace

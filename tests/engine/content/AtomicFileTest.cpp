@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <optional>
+
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,7 @@ protected:
     void SetUp() override { s_seen.clear(); }
     void TearDown() override {
         AtomicFile::SetObserver(nullptr);
+        AtomicFile::SetFault(std::nullopt);
         AtomicFile::SetChunkSize(AtomicFile::DEFAULT_CHUNK_SIZE);
     }
 
@@ -108,6 +113,71 @@ TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFileAndKeepsTheTarget) {
     EXPECT_FALSE(result.errorMessage.empty());
     EXPECT_TRUE(std::filesystem::is_directory(target / "child"));
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+}
+
+TEST_F(AtomicFileTest, FullDiskFailsAtTheChosenByteAndKeepsTheTarget) {
+    const auto target = _folder / "save.sav";
+    const std::string content = "the new content";
+    // Chunks of four, so the fault cuts a chunk short as a real full disk does.
+    const size_t bytes[] = {0, 1, 3, 4, 9, content.size() - 1};
+    for (const size_t fault : bytes) {
+        SCOPED_TRACE(fault);
+        WriteBytes(target, "old content");
+        s_seen.clear();
+        AtomicFile::SetObserver(Record);
+        AtomicFile::SetChunkSize(4);
+        AtomicFile::SetFault(Engine::AtomicWriteFault{ENOSPC, fault, {}});
+        const auto result = AtomicFile::Write(target, content);
+        AtomicFile::SetFault(std::nullopt);
+        AtomicFile::SetObserver(nullptr);
+
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.errorMessage, "No space left on device");
+        EXPECT_EQ(ReadBytes(target), "old content");
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+        // Every byte up to the fault went in, and the write stopped there.
+        std::vector<std::pair<AtomicWriteStep, size_t>> expected;
+        for (size_t written = 4; written < fault; written += 4) {
+            expected.emplace_back(AtomicWriteStep::ChunkWritten, written);
+        }
+        if (fault > 0) {
+            expected.emplace_back(AtomicWriteStep::ChunkWritten, fault);
+        }
+        EXPECT_EQ(s_seen, expected);
+    }
+}
+
+TEST_F(AtomicFileTest, ContentThatFitsBeforeTheFaultIsWritten) {
+    const auto target = _folder / "save.sav";
+    AtomicFile::SetFault(Engine::AtomicWriteFault{ENOSPC, 3, {}});
+    EXPECT_TRUE(AtomicFile::Write(target, "abc"));
+    EXPECT_EQ(ReadBytes(target), "abc");
+    EXPECT_FALSE(AtomicFile::Write(target, "abcd"));
+    EXPECT_EQ(ReadBytes(target), "abc");
+}
+
+TEST_F(AtomicFileTest, FaultAtTheOpenFailsBeforeAnyFileIsMade) {
+    const auto target = _folder / "prefs.json";
+    WriteBytes(target, "old");
+    for (const int error : {EACCES, EROFS}) {
+        AtomicFile::SetFault(Engine::AtomicWriteFault{error, std::nullopt, {}});
+        const auto result = AtomicFile::Write(target, "new");
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.errorMessage, std::generic_category().message(error));
+        EXPECT_EQ(ReadBytes(target), "old");
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPathFor(target)));
+    }
+}
+
+TEST_F(AtomicFileTest, FaultForOneFileNameLeavesOtherWritesAloneUntilRemoved) {
+    AtomicFile::SetFault(Engine::AtomicWriteFault{ENOSPC, 0, "game.sav"});
+    EXPECT_TRUE(AtomicFile::Write(_folder / "game.bkp", "backup"));
+    EXPECT_TRUE(AtomicFile::Write(_folder / "game.sav.tmp", "not the target's name"));
+    EXPECT_FALSE(AtomicFile::Write(_folder / "game.sav", "save"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "game.sav"));
+    AtomicFile::SetFault(std::nullopt);
+    EXPECT_TRUE(AtomicFile::Write(_folder / "game.sav", "save"));
+    EXPECT_EQ(ReadBytes(_folder / "game.sav"), "save");
 }
 
 TEST_F(AtomicFileTest, ChunkSizeMustBePositive) {

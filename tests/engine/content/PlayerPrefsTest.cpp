@@ -5,17 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
-#include "tests/support/TestTool.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestTool.h"
 
 extern char** environ;
 
@@ -188,6 +192,74 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReturnedAndLogged) {
     EXPECT_NE(log.Lines(Engine::LogSeverity::Warning)[0].find("prefs.json"), std::string::npos);
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
     std::filesystem::create_directory(_folder.Path());
+}
+
+// Permission bits do not stop root, which tests and CI may run as: there the refusal a read-only
+// folder gives is injected at the open instead.
+TEST_F(PlayerPrefsTest, FullDiskOrReadOnlyFolderKeepsTheSavedFile) {
+    struct Case {
+        const char* name;
+        int error;
+        // From the size of the file saved before; none fails the open.
+        std::function<std::optional<size_t>(size_t savedSize)> afterBytes;
+        bool readOnlyFolder;
+    };
+    const Case cases[] = {
+        {"disk full at once", ENOSPC, [](size_t) { return 0; }, false},
+        {"disk full after a few bytes", ENOSPC, [](size_t) { return 5; }, false},
+        {"room for as much as the old file took", ENOSPC, [](size_t saved) { return saved; }, false},
+        {"read-only data folder", EACCES, [](size_t) { return std::nullopt; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        PlayerPrefs::SetInt("coins", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        const std::string saved = ReadBytes(PrefsFile());
+        // The new file is longer than the old one.
+        PlayerPrefs::SetInt("coins", 22222);
+        PlayerPrefs::SetString("name", "a longer value than before");
+        const std::optional<size_t> afterBytes = c.afterBytes(saved.size());
+        if (c.readOnlyFolder) {
+            std::filesystem::permissions(
+                _folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        if (!c.readOnlyFolder || ::geteuid() == 0) {
+            Engine::AtomicFile::SetFault(Engine::AtomicWriteFault{c.error, afterBytes, {}});
+        }
+        const CapturingLogSink log;
+        const auto result = PlayerPrefs::Save();
+        Engine::AtomicFile::SetFault(std::nullopt);
+        std::filesystem::permissions(_folder.Path(), std::filesystem::perms::owner_all);
+
+        const std::string reason = std::generic_category().message(c.error);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.errorMessage, reason);
+        EXPECT_EQ(log.Lines(Engine::LogSeverity::Warning),
+                  std::vector<std::string>{"Could not save preferences to " + PrefsFile().string() + ": " +
+                                           reason});
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 22222) << "the running game keeps its values";
+        EXPECT_EQ(ReadBytes(PrefsFile()), saved);
+        EXPECT_FALSE(std::filesystem::exists(Engine::AtomicFile::TemporaryPathFor(PrefsFile())));
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);
+        EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+    }
+}
+
+TEST_F(PlayerPrefsTest, FileReplacedByAFolderIsSetAsideAndTheNextSaveWritesAFreshFile) {
+    std::filesystem::create_directories(PrefsFile() / "something");
+    const CapturingLogSink log;
+    PlayerPrefs::Load();
+    EXPECT_EQ(log.Lines(Engine::LogSeverity::Warning),
+              std::vector<std::string>{"Preferences file " + PrefsFile().string() +
+                                       " is damaged (Is a directory); starting with empty preferences. Kept "
+                                       "it as prefs.json.damaged"});
+    EXPECT_TRUE(std::filesystem::is_directory(_folder / "prefs.json.damaged" / "something"));
+    PlayerPrefs::SetInt("coins", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
 }
 
 class PlayerPrefsDamagedTest : public PlayerPrefsTest, public ::testing::WithParamInterface<std::string> {};

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "core/SafeValues/SafeInt.h"
 #include "core/SaveSystem/FileOperationResult.h"
 #include "core/SaveSystem/LocalSaveDataProcessor.h"
+#include "engine/content/AtomicFile.h"
 #include "game/shell/SaveData/AchievementSaveData.h"
 #include "game/shell/SaveData/DailyGiftSaveData.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
@@ -31,6 +38,11 @@ using KerboStudio::Core::Utilities::SaveSystem::FileOperationResult;
 using KerboStudio::KerboLibs::AntiCheat::Core::SafeInt;
 using Plumwick::SaveManagerService;
 using Plumwick::Levels::LevelStatus;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -400,6 +412,76 @@ TEST_F(SaveManagerServiceTest, DamagedRecordsLoadDefaultsWithAnErrorLineAndTheOt
         Await(service.GetSettingsSaveData()->SaveAsync([](auto& c) { c.Audio.EnableMusic = false; })));
     Restart();
     EXPECT_FALSE(StartService().GetSettingsSaveData()->DataContainer().Audio.EnableMusic);
+}
+
+// A start whose backups cannot be put back (the disk is full, or the volume is read-only): each record
+// says so in a line of its own, and the backups stay for the next start with room.
+TEST_F(SaveManagerServiceTest, BackupsThatCannotBeRestoredAreKeptForTheNextStart) {
+    {
+        SaveManagerService& service = StartService();
+        for (const RecordCase& record : RecordCases()) {
+            EXPECT_TRUE(Await(record.change(service))) << record.fileName;
+            EXPECT_TRUE(Await(record.change(service))) << record.fileName;
+        }
+    }
+    std::map<std::string, std::string> backups;
+    for (const RecordCase& record : RecordCases()) {
+        backups[record.fileName] = ReadBytes(File(std::string(record.fileName) + ".bkp"));
+        fs::remove(File(std::string(record.fileName) + ".sav"));
+    }
+
+    struct Case {
+        const char* name;
+        int error;
+        std::optional<size_t> afterBytes;
+    };
+    const Case cases[] = {
+        {"disk full", ENOSPC, 0},
+        {"disk full part way", ENOSPC, 100},
+        {"read-only volume", EROFS, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        _log.Clear();
+        Engine::AtomicFile::SetFault(Engine::AtomicWriteFault{c.error, c.afterBytes, {}});
+        StartService();
+        Engine::AtomicFile::SetFault(std::nullopt);
+
+        const std::string reason = std::generic_category().message(c.error);
+        std::vector<std::string> expected;
+        for (const RecordCase& record : RecordCases()) {
+            expected.push_back(
+                "RestoreDataAsync --> Unable to restore local save data! --> std::runtime_error: Error "
+                "writing file " +
+                std::string(record.fileName) + ".sav: " + reason);
+        }
+        // These two write their record at once when the load found none; that write fails the same way.
+        for (const char* record : {"WalletSaveData", "DailyGiftSaveData"}) {
+            expected.push_back("Unable to save data --> std::runtime_error: Error writing file " +
+                               std::string(record) + ".sav: " + reason);
+        }
+        expected.push_back("WalletSaveData: the first write after the load failed");
+        std::vector<std::string> errors = _log.Lines(Engine::LogSeverity::Error);
+        std::sort(errors.begin(), errors.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(errors, expected);
+        for (const RecordCase& record : RecordCases()) {
+            EXPECT_EQ(ReadBytes(File(std::string(record.fileName) + ".bkp")), backups[record.fileName])
+                << record.fileName;
+            EXPECT_FALSE(fs::exists(File(std::string(record.fileName) + ".sav"))) << record.fileName;
+            EXPECT_FALSE(fs::exists(File(std::string(record.fileName) + ".sav.tmp"))) << record.fileName;
+        }
+    }
+
+    Restart();
+    _log.Clear();
+    SaveManagerService& service = StartService();
+    for (const RecordCase& record : RecordCases()) {
+        SCOPED_TRACE(record.fileName);
+        record.expectChanged(service);
+    }
+    EXPECT_TRUE(_log.Lines(Engine::LogSeverity::Error).empty());
 }
 
 TEST_F(SaveManagerServiceTest, SerializerThatCannotBeHadFailsTheStartWithOneErrorLineAndNoRecords) {
