@@ -9,6 +9,7 @@
 #include "backend/api/TournamentPushMessages.h"
 #include "backend/runtime/ApiClient.h"
 #include "backend/runtime/BackendSettings.h"
+#include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
@@ -36,6 +37,7 @@ using Plumwick::Testing::TlsServer;
 class RestClientTest : public ::testing::Test {
 protected:
     RestClientTest() {
+        Engine::HttpClient::RegisterSettings();
         Kerbo::Api::Client::BackendSettings::Register();
         Kerbo::Api::ApiUtil::Init("game", "/tmp");
     }
