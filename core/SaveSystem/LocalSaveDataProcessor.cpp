@@ -123,12 +123,18 @@ void Store::Init(const std::string& saveDataFileName) {
 
 Engine::Task<bool> Store::IsDataExistAsync() const {
     std::error_code ignored;
-    return Engine::Task<bool>::FromResult(std::filesystem::is_regular_file(_saveDataPath, ignored));
+    return Engine::Task<bool>::FromResult(_unwrittenRestore.has_value() ||
+                                          std::filesystem::is_regular_file(_saveDataPath, ignored));
 }
 
 Engine::Task<> Store::LoadDataAsync() {
     const bool intoFreshContainer = std::exchange(_loadIntoFreshContainer, false);
     Engine::ApplicationExitToken().ThrowIfCancellationRequested();
+    if (std::optional<std::string> restored = std::exchange(_unwrittenRestore, std::nullopt)) {
+        // Checked when it was read, so it decodes.
+        _codec.DecodeIntoContainer(*restored, intoFreshContainer);
+        co_return;
+    }
     Engine::Task<std::string> read = Engine::JobPool::Run([path = _saveDataPath] { return ReadText(path); });
     std::string text;
     try {
@@ -178,6 +184,7 @@ Engine::Task<> Store::DeleteDataAsync() {
     co_await remove;
     _saveDataUnreadable = false;
     _saveBackupDataUnreadable = false;
+    _unwrittenRestore.reset();
 }
 
 Engine::Task<FileOperationResult> Store::RestoreDataAsync() {
@@ -196,9 +203,20 @@ Engine::Task<FileOperationResult> Store::RestoreDataAsync() {
             _saveBackupDataUnreadable = true;
             throw;
         }
-        Engine::Task<> write = Engine::JobPool::Run(
-            [path = _saveDataPath, content = std::move(*backup)] { WriteText(path, content); });
-        co_await write;
+        Engine::Task<> write =
+            Engine::JobPool::Run([path = _saveDataPath, content = *backup] { WriteText(path, content); });
+        try {
+            co_await write;
+        } catch (...) {
+            Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
+                               Engine::Log::FullText(std::current_exception()));
+            Engine::Log::Warning("RestoreDataAsync --> The backup " +
+                                 _saveBackupDataPath.filename().string() + " is loaded without its copy in " +
+                                 _saveDataPath.filename().string() + "; the next save writes it.");
+            _unwrittenRestore = std::move(*backup);
+            _loadIntoFreshContainer = true;
+            co_return FileOperationResult::Succeed;
+        }
         _saveDataUnreadable = false;
         _loadIntoFreshContainer = true;
         co_return FileOperationResult::Succeed;

@@ -115,6 +115,10 @@ private:
 
     // Set by a restore: the next read goes through a fresh container.
     bool _loadIntoFreshContainer = false;
+    // A good backup that the restore could not write to N.sav (a full disk, a read-only folder): the
+    // next read takes it from here, so the record is not started over and a later save cannot copy
+    // defaults over the only good copy.
+    std::optional<std::string> _unwrittenRestore;
     // Files whose content could not be read; set aside before the next save.
     bool _saveDataUnreadable = false;
     bool _saveBackupDataUnreadable = false;

@@ -508,16 +508,23 @@ TEST_F(LocalSaveDataProcessorTest, FailedWriteLeavesTheSaveAndItsFreshBackup) {
     EXPECT_EQ(LoadedContent(), SavedGeneration(2));
 }
 
-TEST_F(LocalSaveDataProcessorTest, BackupWhoseRestoreCouldNotBeWrittenIsKept) {
+// The record goes on from the backup, not from defaults: two later saves would otherwise copy the
+// defaults over the only good copy.
+TEST_F(LocalSaveDataProcessorTest, BackupWhoseRestoreCouldNotBeWrittenIsLoadedAndKept) {
     SaveGenerations(2);
     const std::string backup = ReadBytes(Bkp());
     fs::remove(Sav());
     fs::create_directory(Temporary(Sav()));
 
     auto record = NewRecord();
-    EXPECT_EQ(Load(*record), FileOperationResult::NoData);
+    EXPECT_EQ(Load(*record), FileOperationResult::Succeed);
+    EXPECT_EQ(record->DataContainer(), SavedGeneration(1));
     EXPECT_EQ(_log.Count("RestoreDataAsync --> Unable to restore local save data! --> "), 1u);
+    EXPECT_EQ(_log.Count("RestoreDataAsync --> The backup TestSaveData.bkp is loaded without its copy in "
+                         "TestSaveData.sav; the next save writes it."),
+              1u);
     EXPECT_EQ(ReadBytes(Bkp()), backup);
+    EXPECT_FALSE(fs::exists(Sav()));
 
     fs::remove(Temporary(Sav()));
     ASSERT_TRUE(Save(*record, 3));
@@ -808,21 +815,42 @@ TEST_F(LocalSaveDataProcessorFaultTest, FullDiskAtTheFirstSaveLeavesNoFileAndThe
     EXPECT_EQ(LoadedContent(FileOperationResult::NoData), TestSaveDataContainer{});
 }
 
-TEST_F(LocalSaveDataProcessorFaultTest, RestoreOnAFullDiskKeepsTheBackupForTheNextStart) {
+TEST_F(LocalSaveDataProcessorFaultTest, RestoreOnAFullDiskLoadsTheBackupAndKeepsItForTheNextStart) {
     SaveGenerations(2);
     const std::string backup = ReadBytes(Bkp());
     WriteBytes(Sav(), "damaged");
 
     FailWrites(ENOSPC, 100);
     auto record = NewRecord();
-    EXPECT_EQ(Load(*record), FileOperationResult::Failed);
+    EXPECT_EQ(Load(*record), FileOperationResult::Succeed);
     Engine::AtomicFile::SetFault(std::nullopt);
-    EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+    EXPECT_EQ(record->DataContainer(), SavedGeneration(1));
     EXPECT_EQ(_log.Count(std::string(RESTORE_FAILED) + "No space left on device"), 1u);
     EXPECT_EQ(ReadBytes(Sav()), "damaged");
     EXPECT_EQ(ReadBytes(Bkp()), backup);
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 
+    // A start that is never saved from finds the files as they were and restores again.
+    EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+}
+
+// Saves after a restore that could not be written set the damaged file aside and never replace the
+// good backup with anything but the record it holds.
+TEST_F(LocalSaveDataProcessorFaultTest, SavesAfterARestoreOnAFullDiskKeepTheRestoredRecord) {
+    SaveGenerations(2);
+    const std::string backup = ReadBytes(Bkp());
+    WriteBytes(Sav(), "damaged");
+
+    FailWrites(ENOSPC, 100);
+    auto record = NewRecord();
+    ASSERT_EQ(Load(*record), FileOperationResult::Succeed);
+    Engine::AtomicFile::SetFault(std::nullopt);
+
+    ASSERT_TRUE(Await(record->SaveAsync()));
+    EXPECT_EQ(ReadBytes(Aside(Sav())), "damaged");
+    EXPECT_EQ(ReadBytes(Bkp()), backup);
+    EXPECT_EQ(LoadedContent(), SavedGeneration(1));
+    ASSERT_TRUE(Await(record->SaveAsync()));
     EXPECT_EQ(LoadedContent(), SavedGeneration(1));
 }
 
@@ -833,8 +861,8 @@ TEST_F(LocalSaveDataProcessorFaultTest, SaveFileReplacedByAFolderKeepsTheBackupU
     fs::create_directories(Sav() / "something");
 
     auto record = NewRecord();
-    EXPECT_EQ(Load(*record), FileOperationResult::NoData);
-    EXPECT_EQ(record->DataContainer(), TestSaveDataContainer{});
+    EXPECT_EQ(Load(*record), FileOperationResult::Succeed);
+    EXPECT_EQ(record->DataContainer(), SavedGeneration(1));
     EXPECT_EQ(Errors(), std::vector<std::string>{std::string(RESTORE_FAILED) + "Is a directory"});
 
     _log.Clear();

@@ -415,8 +415,9 @@ TEST_F(SaveManagerServiceTest, DamagedRecordsLoadDefaultsWithAnErrorLineAndTheOt
 }
 
 // A start whose backups cannot be put back (the disk is full, or the volume is read-only): each record
-// says so in a line of its own, and the backups stay for the next start with room.
-TEST_F(SaveManagerServiceTest, BackupsThatCannotBeRestoredAreKeptForTheNextStart) {
+// says so in a line of its own and goes on from its backup, and the backups stay for the next start with
+// room.
+TEST_F(SaveManagerServiceTest, BackupsThatCannotBeRestoredAreLoadedAndKeptForTheNextStart) {
     {
         SaveManagerService& service = StartService();
         for (const RecordCase& record : RecordCases()) {
@@ -445,8 +446,12 @@ TEST_F(SaveManagerServiceTest, BackupsThatCannotBeRestoredAreKeptForTheNextStart
         Restart();
         _log.Clear();
         Engine::AtomicFile::SetFault(Engine::AtomicWriteFault{c.error, c.afterBytes, {}});
-        StartService();
+        SaveManagerService& service = StartService();
         Engine::AtomicFile::SetFault(std::nullopt);
+        for (const RecordCase& record : RecordCases()) {
+            SCOPED_TRACE(record.fileName);
+            record.expectChanged(service);
+        }
 
         const std::string reason = std::generic_category().message(c.error);
         std::vector<std::string> expected;
@@ -456,12 +461,6 @@ TEST_F(SaveManagerServiceTest, BackupsThatCannotBeRestoredAreKeptForTheNextStart
                 "writing file " +
                 std::string(record.fileName) + ".sav: " + reason);
         }
-        // These two write their record at once when the load found none; that write fails the same way.
-        for (const char* record : {"WalletSaveData", "DailyGiftSaveData"}) {
-            expected.push_back("Unable to save data --> std::runtime_error: Error writing file " +
-                               std::string(record) + ".sav: " + reason);
-        }
-        expected.push_back("WalletSaveData: the first write after the load failed");
         std::vector<std::string> errors = _log.Lines(Engine::LogSeverity::Error);
         std::sort(errors.begin(), errors.end());
         std::sort(expected.begin(), expected.end());
