@@ -15,6 +15,7 @@
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
+#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -41,11 +42,7 @@ protected:
 
     // As the factories make it, over the loopback server.
     std::shared_ptr<const Configuration> Config(const ServiceDefaults& service) const {
-        auto configuration = std::make_shared<Configuration>(service);
-        configuration->SetBasePath(server.Url());
-        configuration->AddApiKeyPrefix("X-GAME-ID", "game");
-        configuration->SetAccessToken("tok");
-        return configuration;
+        return Plumwick::Testing::LoopbackConfiguration(server, service);
     }
 
     template <typename T>

@@ -14,6 +14,7 @@
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
+#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -59,11 +60,7 @@ protected:
     }
 
     std::shared_ptr<Configuration> Config(const ServiceDefaults& service) const {
-        auto configuration = std::make_shared<Configuration>(service);
-        configuration->SetBasePath(server.Url());
-        configuration->AddApiKeyPrefix("X-GAME-ID", "game");
-        configuration->SetAccessToken("tok");
-        return configuration;
+        return Plumwick::Testing::LoopbackConfiguration(server, service);
     }
 
     // An event stream on the listening path: one event, then the connection stays open (without

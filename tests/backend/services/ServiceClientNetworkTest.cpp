@@ -29,6 +29,7 @@
 #include "backend/services/user/UserTagRestControllerApi.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
+#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
 
 // An endpoint class of the test's own, declared as every service client's are: a path, query and
@@ -90,11 +91,7 @@ public:
     // As the client factories make it: the game id as the key's prefix, no key.
     std::shared_ptr<Configuration> FactoryConfiguration(
         std::optional<std::string> token = "tok", const ServiceDefaults& service = Services::Level()) const {
-        auto configuration = std::make_shared<Configuration>(service);
-        configuration->SetBasePath(server.Url());
-        configuration->AddApiKeyPrefix("X-GAME-ID", "game");
-        configuration->SetAccessToken(std::move(token));
-        return configuration;
+        return Plumwick::Testing::LoopbackConfiguration(server, service, std::move(token));
     }
 
 protected:

@@ -20,6 +20,7 @@
 #include "backend/services/team-play/WalletRestControllerApi.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
+#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -41,11 +42,7 @@ protected:
 public:
     // As the factories make it, over the loopback server.
     std::shared_ptr<const Configuration> Config() const {
-        auto configuration = std::make_shared<Configuration>(Services::TeamPlay());
-        configuration->SetBasePath(server.Url());
-        configuration->AddApiKeyPrefix("X-GAME-ID", "game");
-        configuration->SetAccessToken("tok");
-        return configuration;
+        return Plumwick::Testing::LoopbackConfiguration(server, Services::TeamPlay());
     }
 
 protected:
