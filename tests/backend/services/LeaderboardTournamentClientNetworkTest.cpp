@@ -15,8 +15,8 @@
 #include "engine/settings/Settings.h"
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
-#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/LoopbackServiceTest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {

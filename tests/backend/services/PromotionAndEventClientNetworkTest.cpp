@@ -12,10 +12,9 @@
 #include "backend/services/cross-promotion/CrossPromotionRestControllerV2Api.h"
 #include "backend/services/external-event/ExternalEventRestControllerApi.h"
 #include "engine/settings/Settings.h"
-#include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
-#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/LoopbackServiceTest.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ using namespace Kerbo::Api::Client;
 using namespace std::chrono_literals;
 using Kerbo::BCrossPromotionApi::Api::CrossPromotionRestControllerV2Api;
 using Kerbo::BExternalEventApi::Api::ExternalEventRestControllerApi;
-using Plumwick::Testing::AsyncLoop;
 using Plumwick::Testing::CannedReply;
-using Plumwick::Testing::LoopbackServer;
 namespace CrossPromotionModel = Kerbo::BCrossPromotionApi::Model;
 namespace ExternalEventModel = Kerbo::BExternalEventApi::Model;
 
@@ -47,16 +44,12 @@ struct StreamGate {
     bool open = false;
 };
 
-class PromotionAndEventClientTest : public ::testing::Test {
+class PromotionAndEventClientTest : public Plumwick::Testing::LoopbackServiceTest {
 protected:
-    PromotionAndEventClientTest() {
-        BackendSettings::Register();
-        Kerbo::Api::ApiUtil::Init("game", "/tmp");
-    }
+    // ApiUtil is reset after this, by the base.
     ~PromotionAndEventClientTest() override {
         gate->Open();
         Engine::Settings::ClearOverrides();
-        Kerbo::Api::ApiUtil::ResetForTests();
     }
 
     std::shared_ptr<Configuration> Config(const ServiceDefaults& service) const {
@@ -83,13 +76,6 @@ protected:
                             });
     }
 
-    template <typename T>
-    static T Await(const Engine::Task<T>& task) {
-        return Plumwick::Testing::AwaitHttp(task);
-    }
-
-    AsyncLoop loop;
-    LoopbackServer server;
     std::shared_ptr<StreamGate> gate = std::make_shared<StreamGate>();
 };
 

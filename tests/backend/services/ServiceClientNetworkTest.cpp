@@ -3,9 +3,7 @@
 #include <functional>
 #include <future>
 
-#include "backend/api/ApiUtil.h"
 #include "backend/runtime/ApiClient.h"
-#include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/HttpClientHandler.h"
 #include "backend/services/activity/ActivityRestControllerApi.h"
 #include "backend/services/ad-event/AdEventRestControllerApi.h"
@@ -27,10 +25,9 @@
 #include "backend/services/tournament/TournamentRestControllerApi.h"
 #include "backend/services/user/UserRestControllerApi.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
-#include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
-#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/LoopbackServiceTest.h"
 
 // An endpoint class of the test's own, declared as every service client's are: a path, query and
 // header parameter each, and the HTTP Basic block.
@@ -74,34 +71,16 @@ using namespace Kerbo::Api::Client;
 using namespace std::chrono_literals;
 using Kerbo::BLevelApi::Api::ProgressLogRestControllerV2Api;
 using Kerbo::BLevelApi::Model::ProgressLogRequest;
-using Plumwick::Testing::AsyncLoop;
 using Plumwick::Testing::CannedReply;
-using Plumwick::Testing::LoopbackServer;
 using ServiceClientTestApi::ItemsApi;
 
-class ServiceClientTest : public ::testing::Test {
-protected:
-    ServiceClientTest() {
-        BackendSettings::Register();
-        Kerbo::Api::ApiUtil::Init("game", "/tmp");
-    }
-    ~ServiceClientTest() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-
+class ServiceClientTest : public Plumwick::Testing::LoopbackServiceTest {
 public:
     // As the client factories make it: the game id as the key's prefix, no key.
     std::shared_ptr<Configuration> FactoryConfiguration(
         std::optional<std::string> token = "tok", const ServiceDefaults& service = Services::Level()) const {
         return Plumwick::Testing::LoopbackConfiguration(server, service, std::move(token));
     }
-
-protected:
-    template <typename T>
-    static T Await(const Engine::Task<T>& task) {
-        return Plumwick::Testing::AwaitHttp(task);
-    }
-
-    AsyncLoop loop;
-    LoopbackServer server;
 };
 
 // Every service client adds its calls to this table.

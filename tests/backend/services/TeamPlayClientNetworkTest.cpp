@@ -4,7 +4,6 @@
 
 #include "backend/api/ApiUtil.h"
 #include "backend/runtime/ApiClient.h"
-#include "backend/runtime/BackendSettings.h"
 #include "backend/services/team-play/EventLogRestControllerApi.h"
 #include "backend/services/team-play/HelpInventoryRestControllerApi.h"
 #include "backend/services/team-play/HelpRestControllerApi.h"
@@ -18,41 +17,22 @@
 #include "backend/services/team-play/TeamRestControllerApi.h"
 #include "backend/services/team-play/TournamentRestControllerApi.h"
 #include "backend/services/team-play/WalletRestControllerApi.h"
-#include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
-#include "tests/support/LoopbackConfiguration.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/LoopbackServiceTest.h"
 
 namespace {
 
 using namespace Kerbo::Api::Client;
 using namespace Kerbo::BGameApi;
-using Plumwick::Testing::AsyncLoop;
 using Plumwick::Testing::CannedReply;
-using Plumwick::Testing::LoopbackServer;
 
-class TeamPlayClientTest : public ::testing::Test {
-protected:
-    TeamPlayClientTest() {
-        BackendSettings::Register();
-        Kerbo::Api::ApiUtil::Init("game", "/tmp");
-    }
-    ~TeamPlayClientTest() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-
+class TeamPlayClientTest : public Plumwick::Testing::LoopbackServiceTest {
 public:
     // As the factories make it, over the loopback server.
     std::shared_ptr<const Configuration> Config() const {
         return Plumwick::Testing::LoopbackConfiguration(server, Services::TeamPlay());
     }
-
-protected:
-    template <typename T>
-    static T Await(const Engine::Task<T>& task) {
-        return Plumwick::Testing::AwaitHttp(task);
-    }
-
-    AsyncLoop loop;
-    LoopbackServer server;
 };
 
 const Uuid kFirst = *Uuid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");

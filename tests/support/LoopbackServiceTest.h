@@ -1,10 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "backend/api/ApiUtil.h"
+#include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/Configuration.h"
+#include "engine/async/Task.h"
+#include "tests/support/AsyncLoop.h"
+#include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace Plumwick::Testing {
@@ -20,5 +27,23 @@ inline std::shared_ptr<Kerbo::Api::Client::Configuration> LoopbackConfiguration(
     configuration->SetAccessToken(std::move(token));
     return configuration;
 }
+
+// Service clients against a loopback server, with the backend client started for "game".
+class LoopbackServiceTest : public ::testing::Test {
+protected:
+    LoopbackServiceTest() {
+        Kerbo::Api::Client::BackendSettings::Register();
+        Kerbo::Api::ApiUtil::Init("game", "/tmp");
+    }
+    ~LoopbackServiceTest() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+
+    template <typename T>
+    static T Await(const Engine::Task<T>& task) {
+        return AwaitHttp(task);
+    }
+
+    AsyncLoop loop;
+    LoopbackServer server;
+};
 
 }  // namespace Plumwick::Testing
