@@ -1,13 +1,9 @@
 #include "backend/api/RestClient.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "backend/runtime/ApiClient.h"
 #include "backend/runtime/ClientUtils.h"
 #include "backend/runtime/CredentialTransport.h"
+#include "engine/log/TypeName.h"
 
 namespace Kerbo::KerboApiClient {
 namespace {
@@ -162,10 +158,7 @@ const std::string& RestClient::SuccessText(const Engine::HttpResponse& response)
 }
 
 std::string RestClient::SimpleName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name = Engine::DemangledName(type);
     if (const size_t template_ = name.find('<'); template_ != std::string::npos) {
         name.resize(template_);
     }
