@@ -7,7 +7,6 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level210/Level210.h"
 #include "game/levels/kit/AnimationPresets.h"

@@ -123,9 +123,7 @@ TEST_P(Level217CrashTest, TheFirstBallOnTheTrackExplodesAndEverythingGoesBack) {
     HapticsOn haptics;
     const glm::vec3 head = PositionOf(harness, "Segment1");
     harness.Tap(crash.arrow);
-    for (int frame = 0; frame < 120 && LevelOf().CurrentState() == Level217::State::VehicleMoving; ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([] { return LevelOf().CurrentState() != Level217::State::VehicleMoving; }, 120);
     ASSERT_EQ(LevelOf().CurrentState(), Level217::State::Resolving);
     for (int i = 0; i < BALLS; ++i) {
         EXPECT_EQ(LevelOf().balls[static_cast<size_t>(i)].isGone, i + 1 == crash.ball) << "ball " << i + 1;
@@ -163,9 +161,7 @@ TEST(Level217, AResetThatCutsATransferShortLeavesEveryBallTappable) {
     ASSERT_TRUE(harness.LevelOpen());
     harness.Tap("Ball1");
     harness.Tap("LeftArrow");
-    for (int frame = 0; frame < 120 && !LevelOf().balls[2].isGone; ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([] { return LevelOf().balls[2].isGone; }, 120);
     ASSERT_TRUE(LevelOf().balls[2].isGone) << "the train meets the bottom-left ball";
     harness.RunFor(0.8);
     ASSERT_EQ(LevelOf().CurrentState(), Level217::State::Idle);

@@ -89,9 +89,7 @@ TEST_P(Level230InputTest, TurningEveryArmOutOfTheWayLetsTheBallRiseAndWin) {
     const float startY = BallY(harness);
     harness.Tap("Ball");
     EXPECT_TRUE(LevelOf().BallMoving());
-    for (int frame = 0; frame < 180 && !LevelOf().Won(); ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([] { return LevelOf().Won(); }, 180);
     ASSERT_TRUE(LevelOf().Won());
     EXPECT_GE(BallY(harness), startY + LevelOf()._ballMoveUpUnits - 0.01f);
     EXPECT_EQ(harness.RunUntilFinished(10.0), LevelFinishStatus::Success);
@@ -112,9 +110,7 @@ TEST(Level230, ABlockedBallReturnsToItsStartAndIgnoresTapsUntilBack) {
     const float startY = BallY(harness);
     const float armAngle = ArmAngle(harness, 0);
     harness.Tap("Ball");
-    for (int frame = 0; frame < 120 && Engine::Audio::Silent().PlaysOf(THUD).empty(); ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([] { return !Engine::Audio::Silent().PlaysOf(THUD).empty(); }, 120);
     ASSERT_EQ(Engine::Audio::Silent().PlaysOf(THUD).size(), 1u) << "the lowest arm stops the ball";
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::RigidImpact), 1u);
     EXPECT_FALSE(LevelOf().BallMoving());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -18,6 +17,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ using Plumwick::Testing::EntryEnd;
 using Plumwick::Testing::EntryResult;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 using Plumwick::Testing::TypedEntry;
 using Plumwick::Testing::TypedEntryTest;
 
@@ -34,14 +35,6 @@ constexpr int LEVEL_ID = 232;
 constexpr const char* FIELD = "AnswerField";
 constexpr const char* WRONG_SFX = "24_Wrong_Shake";
 constexpr int TRIANGLES = 38;
-
-Level232& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level232>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level232");
-    }
-    return *level;
-}
 
 TEST(Level232Rules, TheCountIsJudgedWithoutTheBlanksAroundIt) {
     const struct {
@@ -72,7 +65,7 @@ TEST(Level232Test, AWrongCountDropsTheTrianglesAndTheFieldWaitsForThemToComeBack
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const HapticsOn hapticsOn;
-    Level232& level = TheLevel();
+    Level232& level = TheComponent<Level232>();
     Engine::InputField& field = *level.inputField;
     Engine::Image& caret = *level.mobileCaret->caretImage;
     Engine::Transform& parent = level.trianglesParent->GetTransform();

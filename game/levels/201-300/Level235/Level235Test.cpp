@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "engine/device/HapticPreset.h"
@@ -61,17 +60,6 @@ float BallY(LevelHarness& harness) {
     return harness.Get("Ball").GetTransform().Position().y;
 }
 
-// Frames until `done` holds; false when it never did.
-bool FramesUntil(LevelHarness& harness, const std::function<bool()>& done) {
-    for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
-        if (done()) {
-            return true;
-        }
-        harness.Frames(1);
-    }
-    return done();
-}
-
 // A two-frame jolt of the phone, well over the detector's threshold.
 void Shake(LevelHarness& harness) {
     harness.Device().acceleration = UPRIGHT + glm::vec3(3.0f, 0.0f, 0.0f);
@@ -94,9 +82,9 @@ TEST(Level235, AShakeInEachBoxTheBallReachesBurstsItAndTheLastOneWins) {
     HapticsOn haptics;
     // Whichever box the ball sits in next; a burst box rocks no more, so each turn finds a new one.
     for (int burst = 0; burst < BOXES; ++burst) {
-        ASSERT_TRUE(FramesUntil(harness, [] {
-            return LevelOf().ShakingBox() >= 0 && LevelOf().CurrentIndex() == LevelOf().ShakingBox();
-        }));
+        ASSERT_TRUE(harness.FramesUntil(
+            [] { return LevelOf().ShakingBox() >= 0 && LevelOf().CurrentIndex() == LevelOf().ShakingBox(); },
+            MAX_WAIT_FRAMES));
         harness.Frames(6);
         const int box = LevelOf().ShakingBox();
         SCOPED_TRACE(BoxName(box));
@@ -141,7 +129,7 @@ TEST_P(Level235OffTarget, AShakeBurstsNothingAndTheTopBoxStillBursts) {
     LevelHarness harness(UprightWithSlowLegs());
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_LT(BallY(harness), OFF_TARGET[0].ballY) << "the first leg is still under way";
-    ASSERT_TRUE(FramesUntil(harness, [&] { return BallY(harness) >= GetParam().ballY; }));
+    ASSERT_TRUE(harness.FramesUntil([&] { return BallY(harness) >= GetParam().ballY; }, MAX_WAIT_FRAMES));
     EXPECT_EQ(LevelOf().TargetIndex(), 0);
     EXPECT_EQ(LevelOf().ShakingBox(), -1) << "only the box the ball travels to rocks";
     Shake(harness);
@@ -150,7 +138,7 @@ TEST_P(Level235OffTarget, AShakeBurstsNothingAndTheTopBoxStillBursts) {
         EXPECT_TRUE(harness.Get(BoxName(box)).GetComponent<Engine::SpriteRenderer>()->Enabled());
         EXPECT_FALSE(harness.Get(BoxName(box) + "Explosion").ActiveSelf());
     }
-    ASSERT_TRUE(FramesUntil(harness, [] { return LevelOf().CurrentIndex() == 0; }));
+    ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 0; }, MAX_WAIT_FRAMES));
     Shake(harness);
     EXPECT_TRUE(LevelOf().IsBurst(0));
     EXPECT_FALSE(harness.FinishStatus().has_value());
@@ -163,17 +151,17 @@ TEST(Level235, ABoxTheBallLeavesUnburstStandsStillAndBurstBoxesStopRocking) {
     LevelHarness harness(Upright());
     ASSERT_TRUE(harness.LevelOpen());
     // No shake in the top box: once the ball has gone on to the middle box, the top one stands still.
-    ASSERT_TRUE(FramesUntil(harness, [] { return LevelOf().ShakingBox() == 1; }));
+    ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().ShakingBox() == 1; }, MAX_WAIT_FRAMES));
     EXPECT_FLOAT_EQ(harness.Get(BoxName(0)).GetTransform().LocalEulerAngles().z, 0.0f);
     EXPECT_FALSE(LevelOf().IsBurst(0));
-    ASSERT_TRUE(FramesUntil(harness, [] { return LevelOf().CurrentIndex() == 1; }));
+    ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 1; }, MAX_WAIT_FRAMES));
     Shake(harness);
     EXPECT_TRUE(LevelOf().IsBurst(1));
     EXPECT_FALSE(LevelOf().IsBurst(0));
     // On its way back up from the bottom the ball stops in the burst middle box: it rocks no more,
     // and a shake there bursts nothing.
-    ASSERT_TRUE(FramesUntil(harness, [] { return LevelOf().CurrentIndex() == 2; }));
-    ASSERT_TRUE(FramesUntil(harness, [] { return LevelOf().CurrentIndex() == 1; }));
+    ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 2; }, MAX_WAIT_FRAMES));
+    ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 1; }, MAX_WAIT_FRAMES));
     harness.Frames(6);
     EXPECT_EQ(LevelOf().ShakingBox(), -1);
     Shake(harness);

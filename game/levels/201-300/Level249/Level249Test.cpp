@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TheComponent.h"
 
 namespace {
 
@@ -29,20 +29,13 @@ using Plumwick::Testing::EntryEnd;
 using Plumwick::Testing::EntryResult;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::TheComponent;
 using Plumwick::Testing::TypedEntry;
 using Plumwick::Testing::TypedEntryTest;
 
 constexpr int LEVEL_ID = 249;
 constexpr const char* FIELD = "AnswerField";
 constexpr const char* WRONG_SFX = "24_Wrong_Shake";
-
-Level249& TheLevel() {
-    auto* level = Engine::FindObjectOfType<Level249>();
-    if (level == nullptr) {
-        throw std::logic_error("no Level249");
-    }
-    return *level;
-}
 
 void Submit(LevelHarness& harness, const std::string& typed) {
     harness.Tap(FIELD);
@@ -76,7 +69,7 @@ TEST(Level249Test, AWrongAnswerDropsTheShapesAndTheyReturnAfterTwoSeconds) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const HapticsOn hapticsOn;
-    Level249& level = TheLevel();
+    Level249& level = TheComponent<Level249>();
     Engine::InputField& field = *level.inputField;
     Engine::Image& caret = *level.mobileCaret->caretImage;
     const size_t shapes = level.dropObjects.size();

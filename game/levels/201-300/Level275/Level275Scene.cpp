@@ -8,7 +8,6 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/Level275/Level275.h"

@@ -48,9 +48,7 @@ std::string BallName(int ball) {
 void DriveTo(LevelHarness& harness, const glm::vec3& stop) {
     harness.Tap("TransportBox");
     ASSERT_TRUE(LevelOf()._transportBox.IsMoving);
-    for (int frame = 0; frame < 2000 && glm::distance(BoxPosition(), stop) > 0.1f; ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([&] { return glm::distance(BoxPosition(), stop) <= 0.1f; }, 2000);
     ASSERT_LE(glm::distance(BoxPosition(), stop), 0.1f);
     harness.Tap("TransportBox");
     ASSERT_FALSE(LevelOf()._transportBox.IsMoving);
@@ -138,9 +136,7 @@ TEST(Level281Test, BallsIgnoreTapsUnlessTheBoxStandsBesideThemEmpty) {
     // Far from the box, and then beside it while it drives past.
     harness.Tap(BallName(0));
     harness.Tap("TransportBox");
-    for (int frame = 0; frame < 2000 && glm::distance(BoxPosition(), BESIDE_BALL[0]) > 0.1f; ++frame) {
-        harness.Frames(1);
-    }
+    harness.FramesUntil([] { return glm::distance(BoxPosition(), BESIDE_BALL[0]) <= 0.1f; }, 2000);
     harness.Tap(BallName(0));
     harness.RunFor(0.7);
     EXPECT_EQ(LevelOf()._transportBox.CurrentHeldBall, nullptr);

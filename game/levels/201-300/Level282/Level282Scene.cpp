@@ -100,10 +100,7 @@ void BuildLevel282Scene(Engine::Scene&) {
     SceneBuilder::Sound("147_Move_Whoosh_Short",
                         {Synth::Sweep(300.0f, 900.0f, 0.15f, Engine::Waveform::Triangle)});
 
-    SceneBuilder::Object(Tools::DraggerBase::PAGE_DRAG_BOUNDS_NAME)
-        .At(0.0f, -0.6f)
-        .Scale(5.4f, 7.0f)
-        .BoxCollider({1.0f, 1.0f}, true);
+    SceneBuilder::PageDragBounds(2.9f, -4.1f, 2.7f);
 
     Level282& level = SceneBuilder::Object("Level282").With<Level282>().Get<Level282>();
     for (int i = 0; i < COUNT; ++i) {

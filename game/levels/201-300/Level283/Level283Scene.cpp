@@ -71,10 +71,7 @@ void BuildLevel283Scene(Engine::Scene&) {
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
     SceneBuilder::Sound("14_Wrong",
                         {Engine::SoundSynthesizer::Tone(180.0f, 0.25f, Engine::Waveform::Square)});
-    SceneBuilder::Object(Tools::DraggerWithPhysics::PAGE_DRAG_BOUNDS_NAME)
-        .At(0.0f, (DRAG_TOP + DRAG_BOTTOM) * 0.5f)
-        .Scale(2.0f * DRAG_HALF_WIDTH, DRAG_TOP - DRAG_BOTTOM)
-        .BoxCollider({1.0f, 1.0f}, true);
+    SceneBuilder::PageDragBounds(DRAG_TOP, DRAG_BOTTOM, DRAG_HALF_WIDTH);
 
     Level283& level = SceneBuilder::Object("Level283").With<Level283>().Get<Level283>();
     for (const BoxSpot& spot : BOXES) {

@@ -102,10 +102,7 @@ void BuildLevel297Scene(Engine::Scene&) {
     SceneBuilder::Sound("93_Thud_Place_Set",
                         {Engine::SoundSynthesizer::Tone(110.0f, 0.12f, Engine::Waveform::Sine)});
     SceneBuilder::Sound("60_Break_Scifi_Hit", {Engine::SoundSynthesizer::Noise(0.25f, 0.7f)});
-    SceneBuilder::Object(Tools::DraggerBase::PAGE_DRAG_BOUNDS_NAME)
-        .At(0.0f, -0.9f)
-        .Scale(5.4f, 7.2f)
-        .BoxCollider({1.0f, 1.0f}, true);
+    SceneBuilder::PageDragBounds(2.7f, -4.5f, 2.7f);
 
     Level297& level = SceneBuilder::Object("Level297").With<Level297>().Get<Level297>();
     SceneBuilder::Object("SupplyShelf")
