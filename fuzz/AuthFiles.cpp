@@ -1,8 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,6 +8,7 @@
 #include "backend/auth/TokenManager.h"
 #include "backend/auth/UserManager.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -23,40 +21,29 @@ public:
     void LogError(std::string_view) override {}
 };
 
-std::filesystem::path s_folder;
-
-void RemoveFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(s_folder, error);
-}
-
-void Put(const char* fileName, const uint8_t* data, size_t size) {
-    std::ofstream(s_folder / fileName, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
+Plumwick::Testing::TemporaryFolder* s_folder = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Plumwick::Fuzzing::Initialize();
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-auth-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    s_folder = pattern;
-    std::atexit(RemoveFolder);
+    // Kept to the end of the process, which removes it.
+    static Plumwick::Testing::TemporaryFolder folder;
+    s_folder = &folder;
     return 0;
 }
 
 // The same bytes stand as the token file, the user file and the social provider file. Every reader
 // gives the stored value or its default after a line; none may throw.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Put(TokenManager::TokenDataFileName, data, size);
-    Put(UserManager::UserDataFileName, data, size);
-    Put(UserManager::SocialProviderFileName, data, size);
+    const std::string bytes(Plumwick::Fuzzing::AsText(data, size));
+    for (const char* fileName : {TokenManager::TokenDataFileName, UserManager::UserDataFileName,
+                                 UserManager::SocialProviderFileName}) {
+        Plumwick::Testing::WriteBytes(*s_folder / fileName, bytes);
+    }
 
     const auto logger = std::make_shared<SilentLogger>();
-    const auto storage = std::make_shared<FileStorage>(s_folder.string(), logger);
+    const auto storage = std::make_shared<FileStorage>(s_folder->Path().string(), logger);
     const TokenManager tokens(storage, logger, nullptr);
     (void)tokens.CurrentTokenData();
     (void)tokens.IsAuthenticated();

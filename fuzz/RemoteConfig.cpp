@@ -1,7 +1,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "engine/content/BoundedJson.h"
@@ -95,11 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FailOfferConfigProvider::ResetForTests();
     LevelEndOfferConfigProvider::ResetForTests();
     MilestoneOfferConfigProvider::ResetForTests();
-    {
-        std::ofstream file(*s_folder / FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME,
-                           std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    Plumwick::Testing::WriteBytes(*s_folder / FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME,
+                                  std::string(Plumwick::Fuzzing::AsText(data, size)));
     if (!FirebaseRemoteConfigManager::FetchDataAsync().IsCompletedSuccessfully() ||
         !FirebaseRemoteConfigManager::IsInitialized()) {
         // A bad file must end in the defaults, not in a fetch that fails or never ends.

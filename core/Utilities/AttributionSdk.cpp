@@ -24,9 +24,4 @@ std::shared_ptr<IAttributionSdk> AttributionSdk::Get() {
     return s_sdk;
 }
 
-bool AttributionSdk::IsSet() {
-    const std::lock_guard lock(s_mutex);
-    return s_sdk != nullptr;
-}
-
 }  // namespace Kerbo::Utils

@@ -39,7 +39,6 @@ public:
     static void Set(std::shared_ptr<IAttributionSdk> sdk);
     // std::logic_error while none was handed over.
     static std::shared_ptr<IAttributionSdk> Get();
-    static bool IsSet();
 };
 
 }  // namespace Kerbo::Utils

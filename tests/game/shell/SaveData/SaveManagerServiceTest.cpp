@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,6 +28,7 @@
 #include "game/shell/SaveData/WalletSaveData.h"
 #include "tests/core/SaveSystem/RawSaveFormat.h"
 #include "tests/game/shell/SaveData/ShellSaveFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -38,16 +37,8 @@ using KerboStudio::Core::Utilities::SaveSystem::FileOperationResult;
 using KerboStudio::KerboLibs::AntiCheat::Core::SafeInt;
 using Plumwick::SaveManagerService;
 using Plumwick::Levels::LevelStatus;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using Plumwick::Testing::ReadBytes;
+using Plumwick::Testing::WriteBytes;
 
 const std::vector<std::string> SHELL_FILES = {"SettingsSaveData", "PermissionsSaveData",
                                               "ProgressionSaveData", "StatisticsSaveData",
