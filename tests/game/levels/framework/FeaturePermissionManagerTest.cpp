@@ -29,6 +29,7 @@
 #include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/RunningJobs.h"
 
 namespace {
 
@@ -128,10 +129,12 @@ protected:
         Settle();
         return check;
     }
-    // A second of frames; the record's file jobs run on workers, so each frame waits for them a little.
+    // A second of frames; the record's file jobs run on workers, so each frame first waits for a job
+    // in flight.
     void Settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int frame = 0; frame < 100; ++frame) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(1));
+            Plumwick::Testing::AwaitRunningJob(deadline);
             scene.engine.Frame();
         }
     }

@@ -46,11 +46,9 @@ protected:
         return filled;
     }
 
-    // Waits for the popup to go; false when it stays.
-    // A high rating is saved on a worker first: a slow machine (the sanitized build under load) may
-    // need many short frames before the save is done, so only the fixture's wall-clock bound limits them.
+    // Waits for the popup to go (a high rating is saved on a worker first); false when it stays.
     bool Closes() {
-        return StepUntil([this] { return !PopupShown(); }, 20000);
+        return StepUntil([this] { return !PopupShown(); });
     }
 
     // A new save manager reading the same files, as the next start would.

@@ -19,7 +19,6 @@
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapterRequest.h"
 #include "core/SaveSystem/Utilities/Zip/GZip.h"
-#include "engine/async/JobPool.h"
 #include "engine/content/DataFolder.h"
 #include "engine/device/PlatformServices.h"
 #include "engine/device/RecordingServicesBackend.h"
@@ -39,6 +38,7 @@
 #include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/RunningJobs.h"
 
 namespace Plumwick::Testing::RateUs {
 
@@ -83,21 +83,23 @@ protected:
         Engine::Settings::ClearOverrides();
     }
 
-    // Steps frames (waiting for file jobs in between) until the task ends; false when it did not.
+    // Steps frames until the task ends; false when it did not. Each frame first waits for a file job
+    // in flight, so the frame limits hold however slow the machine is.
     bool StepUntil(const Engine::Task<>& task, int maxFrames = 600) {
         return StepUntil([&] { return task.IsCompleted(); }, maxFrames) && task.IsCompletedSuccessfully();
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + WALL_LIMIT;
         for (int i = 0; i < maxFrames && !done() && std::chrono::steady_clock::now() < deadline; ++i) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(1));
+            AwaitRunningJob(deadline);
             _ui->engine.Frame();
         }
         return done();
     }
     void Frames(int count) {
+        const auto deadline = std::chrono::steady_clock::now() + WALL_LIMIT;
         for (int i = 0; i < count; ++i) {
-            Engine::JobPool::WaitForActivity(std::chrono::milliseconds(1));
+            AwaitRunningJob(deadline);
             _ui->engine.Frame();
         }
     }
@@ -141,6 +143,8 @@ protected:
     static glm::vec2 CentreOf(const T& component) {
         return CentreOf(*component.GetSceneObject().template GetComponent<Engine::RectTransform>());
     }
+
+    static constexpr std::chrono::seconds WALL_LIMIT{60};
 
     CapturingLogSink _log;
     std::optional<GameUI::GameUITestScene> _ui;
