@@ -1,7 +1,5 @@
 #include "backend/api/KerboApi.h"
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "backend/api/ApiUtil.h"
 #include "backend/api/ArgumentError.h"
 #include "backend/api/KerboLoggerForApi.h"
+#include "backend/auth/AuthText.h"
 #include "core/Utilities/KerboLogger.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/content/DataFolder.h"
@@ -33,10 +32,6 @@ std::mutex s_handlersLock;
 KerboApi::HandlerId s_nextHandlerId = 1;
 std::vector<std::pair<KerboApi::HandlerId, KerboApi::Handler>> s_servicesCreated;
 
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 }  // namespace
 
 KerboApi::KerboApi()
@@ -47,7 +42,7 @@ KerboApi::KerboApi()
       _userTagService(std::make_unique<Kerbo::Api::UserTagService>()) {}
 
 void KerboApi::Init(std::string_view gameId) {
-    if (IsBlank(gameId)) {
+    if (Kerbo::AuthClient::detail::IsBlank(gameId)) {
         Engine::Log::Error("GameId is required but was not set.");
         throw ArgumentError("GameId is required", "GameId");
     }

@@ -1,7 +1,9 @@
 #include "backend/api/ProgressService.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "backend/api/AdjustHelper.h"
 #include "backend/api/ApiUtil.h"
@@ -24,12 +26,8 @@ std::string LoggedBody(const std::optional<std::string>& body) {
 }
 
 std::string MemberName(ProgressService::LevelTypeEnum levelType) {
-    for (const auto& [member, name] : Services::EnumMemberNames<ProgressService::LevelTypeEnum>::values) {
-        if (member == levelType) {
-            return std::string(name);
-        }
-    }
-    return std::to_string(static_cast<int>(levelType));
+    const std::optional<std::string_view> name = Services::MemberNameOf(levelType);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(levelType));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "backend/auth/AuthText.h"
 #include "backend/auth/FileStorage.h"
@@ -85,21 +87,17 @@ void UserManager::SaveUser(const User& user) const {
 
 void UserManager::SaveUserWithSocialProvider(const User& user, Provider provider) const {
     SaveUser(user);
-    for (const auto& [member, name] : Kerbo::Api::Services::EnumMemberNames<Provider>::values) {
-        if (member == provider) {
-            _storage->WriteData(SocialProviderFileName, name);
-            return;
-        }
+    const std::optional<std::string_view> name = Kerbo::Api::Services::MemberNameOf(provider);
+    if (!name) {
+        throw std::invalid_argument("provider");
     }
-    throw std::invalid_argument("provider");
+    _storage->WriteData(SocialProviderFileName, *name);
 }
 
 std::optional<UserManager::Provider> UserManager::GetSocialProvider() const {
     const std::string text = _storage->ReadData(SocialProviderFileName);
-    for (const auto& [member, name] : Kerbo::Api::Services::EnumMemberNames<Provider>::values) {
-        if (text == name) {
-            return member;
-        }
+    if (const std::optional<Provider> provider = Kerbo::Api::Services::EnumFromMemberName<Provider>(text)) {
+        return provider;
     }
     _logger->LogWarning(text.empty() ? "Unexpected error getting user data: No social provider is stored."
                                      : "Unexpected error getting user data: The stored social provider names "

@@ -216,12 +216,7 @@ std::string MemberText(const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (Client::WireEnum<T>) {
-        for (const auto& [member, name] : EnumMemberNames<T>::values) {
-            if (member == value) {
-                return std::string(name);
-            }
-        }
-        return {};
+        return std::string(MemberNameOf(value).value_or(std::string_view()));
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
     } else if constexpr (std::is_same_v<T, Client::Uuid>) {

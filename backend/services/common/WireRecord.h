@@ -44,6 +44,27 @@ struct ValidationResult {
 template <typename E>
 struct EnumMemberNames;
 
+// The member's name; none for a value outside the list.
+template <typename E>
+std::optional<std::string_view> MemberNameOf(E value) {
+    for (const auto& [member, name] : EnumMemberNames<E>::values) {
+        if (member == value) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename E>
+std::optional<E> EnumFromMemberName(std::string_view text) {
+    for (const auto& [member, name] : EnumMemberNames<E>::values) {
+        if (name == text) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
 template <typename R, typename M>
 struct RecordMember {
     // The property name; the constructor's parameter is its camel-case form.

@@ -14,7 +14,6 @@
 #include "core/RequestBus/RequestBus.h"
 #include "engine/async/Task.h"
 #include "engine/content/DataFolder.h"
-#include "engine/content/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Clock.h"
@@ -37,6 +36,7 @@
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelTextTables.h"
 #include "tests/support/PlaceholderLevel.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -75,18 +75,8 @@ class OfferGame : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetOffers();
-        const std::filesystem::path tables = _tables.Path() / "localization";
-        std::filesystem::copy(Engine::Localization::TablesFolder(), tables,
-                              std::filesystem::copy_options::recursive);
-        // The two levels show only the texts written here, built levels or not.
-        for (const int32_t id : {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}) {
-            std::filesystem::remove_all(tables / "MainLevelsStringTable" / ("Level" + std::to_string(id)));
-        }
-        const std::filesystem::path hints = tables / "MainLevelsStringTable" / "OfferGame";
-        std::filesystem::create_directories(hints);
-        std::ofstream(hints / "en.json")
-            << R"({"hint_250_1": "Up", "hint_250_2": "Down", "hint_250_3": "Left"})";
-        Engine::Settings::Override(Engine::Localization::FOLDER_SETTING, tables.string());
+        UseLevelTexts(_tables.Path(), {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}, "OfferGame",
+                      {{"hint_250_1", "Up"}, {"hint_250_2", "Down"}, {"hint_250_3", "Left"}});
         Boot();
     }
 

@@ -13,6 +13,7 @@
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapter.h"
 #include "core/SaveSystem/Utilities/JsonSerializer/JsonSerializerAdapterRequest.h"
 #include "core/SaveSystem/Utilities/Zip/GZip.h"
+#include "engine/app/Runtime.h"
 #include "engine/async/JobPool.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
@@ -29,7 +30,6 @@
 #include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 #include "tests/support/CapturingLogSink.h"
-#include "tests/support/RunningJobs.h"
 
 namespace {
 
@@ -129,13 +129,11 @@ protected:
         Settle();
         return check;
     }
-    // A second of frames; the record's file jobs run on workers, so each frame first waits for a job
-    // in flight.
+    // A second of frames; the record's file jobs run on workers, so each frame first waits for the
+    // jobs in flight.
     void Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int frame = 0; frame < 100; ++frame) {
-            Plumwick::Testing::AwaitRunningJob(deadline);
-            scene.engine.Frame();
+            Engine::Runtime::FrameAfterPendingJobs(std::chrono::seconds(10));
         }
     }
     template <class T>

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -13,7 +11,6 @@
 #include "core/EventBus/EventBus.h"
 #include "core/RequestBus/RequestBus.h"
 #include "engine/async/Task.h"
-#include "engine/content/Localization.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
@@ -40,6 +37,7 @@
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelTextTables.h"
 #include "tests/support/PlaceholderLevel.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -53,6 +51,7 @@ using Plumwick::GameEvents::Gameplay::SoundEventContainer;
 using Plumwick::GameRequests::GameplayRequests;
 using Plumwick::GameRequests::Gameplay::HintPanelCloseRequest;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UseLevelTexts;
 
 constexpr int32_t HINT_LEVEL_ID = 250;
 constexpr int32_t NO_HINT_LEVEL_ID = 252;
@@ -91,18 +90,8 @@ struct Heard final {
 class HintPanelTest : public ::testing::Test {
 protected:
     void Open(const std::vector<int32_t>& order, int32_t levelNo = 1) {
-        const std::filesystem::path tables = _tables.Path() / "localization";
-        std::filesystem::copy(Engine::Localization::TablesFolder(), tables,
-                              std::filesystem::copy_options::recursive);
-        // The two levels show only the texts written here, built levels or not.
-        for (const int32_t id : {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}) {
-            std::filesystem::remove_all(tables / "MainLevelsStringTable" / ("Level" + std::to_string(id)));
-        }
-        const std::filesystem::path hints = tables / "MainLevelsStringTable" / "HintPanelTest";
-        std::filesystem::create_directories(hints);
-        std::ofstream(hints / "en.json") << R"({"hint_250_1": ")" << HINTS[0] << R"(", "hint_250_2": ")"
-                                         << HINTS[1] << R"(", "hint_250_3": ")" << HINTS[2] << R"("})";
-        Engine::Settings::Override(Engine::Localization::FOLDER_SETTING, tables.string());
+        UseLevelTexts(_tables.Path(), {HINT_LEVEL_ID, NO_HINT_LEVEL_ID}, "HintPanelTest",
+                      {{"hint_250_1", HINTS[0]}, {"hint_250_2", HINTS[1]}, {"hint_250_3", HINTS[2]}});
 
         LevelHarness::Options options;
         options.levelId = order.at(static_cast<size_t>(levelNo - 1));

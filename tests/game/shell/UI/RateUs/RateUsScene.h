@@ -21,6 +21,7 @@
 #include "core/SaveSystem/Utilities/Zip/GZip.h"
 #include "engine/content/DataFolder.h"
 #include "engine/device/PlatformServices.h"
+#include "engine/app/Runtime.h"
 #include "engine/device/RecordingServicesBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
@@ -38,7 +39,6 @@
 #include "tests/core/SaveSystem/TestSaveRecord.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 #include "tests/support/CapturingLogSink.h"
-#include "tests/support/RunningJobs.h"
 
 namespace Plumwick::Testing::RateUs {
 
@@ -83,7 +83,7 @@ protected:
         Engine::Settings::ClearOverrides();
     }
 
-    // Steps frames until the task ends; false when it did not. Each frame first waits for a file job
+    // Steps frames until the task ends; false when it did not. Each frame first waits for the file jobs
     // in flight, so the frame limits hold however slow the machine is.
     bool StepUntil(const Engine::Task<>& task, int maxFrames = 600) {
         return StepUntil([&] { return task.IsCompleted(); }, maxFrames) && task.IsCompletedSuccessfully();
@@ -91,16 +91,13 @@ protected:
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         const auto deadline = std::chrono::steady_clock::now() + WALL_LIMIT;
         for (int i = 0; i < maxFrames && !done() && std::chrono::steady_clock::now() < deadline; ++i) {
-            AwaitRunningJob(deadline);
-            _ui->engine.Frame();
+            Engine::Runtime::FrameAfterPendingJobs(JOB_WAIT);
         }
         return done();
     }
     void Frames(int count) {
-        const auto deadline = std::chrono::steady_clock::now() + WALL_LIMIT;
         for (int i = 0; i < count; ++i) {
-            AwaitRunningJob(deadline);
-            _ui->engine.Frame();
+            Engine::Runtime::FrameAfterPendingJobs(JOB_WAIT);
         }
     }
 
@@ -145,6 +142,7 @@ protected:
     }
 
     static constexpr std::chrono::seconds WALL_LIMIT{60};
+    static constexpr std::chrono::seconds JOB_WAIT{10};
 
     CapturingLogSink _log;
     std::optional<GameUI::GameUITestScene> _ui;
