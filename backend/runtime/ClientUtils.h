@@ -30,14 +30,30 @@ concept WireEnum = std::is_enum_v<E> && requires {
     EnumWireStrings<E>::values;
 };
 
-template <WireEnum E>
-std::optional<std::string_view> GetEnumMemberAttrValue(E value) {
-    for (const auto& [member, wire] : EnumWireStrings<E>::values) {
+// The text paired with `value` in a table of (member, text) pairs, and the member paired with `text`.
+template <typename Pairs, typename E>
+std::optional<std::string_view> TextPairedWith(const Pairs& pairs, E value) {
+    for (const auto& [member, text] : pairs) {
         if (member == value) {
-            return wire;
+            return text;
         }
     }
     return std::nullopt;
+}
+
+template <typename E, typename Pairs>
+std::optional<E> MemberPairedWith(const Pairs& pairs, std::string_view text) {
+    for (const auto& [member, paired] : pairs) {
+        if (paired == text) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
+template <WireEnum E>
+std::optional<std::string_view> GetEnumMemberAttrValue(E value) {
+    return TextPairedWith(EnumWireStrings<E>::values, value);
 }
 
 template <WireEnum E>
@@ -47,12 +63,7 @@ bool HasEnumMemberAttrValue(E value) {
 
 template <WireEnum E>
 std::optional<E> EnumFromWireString(std::string_view text) {
-    for (const auto& [member, wire] : EnumWireStrings<E>::values) {
-        if (wire == text) {
-            return member;
-        }
-    }
-    return std::nullopt;
+    return MemberPairedWith<E>(EnumWireStrings<E>::values, text);
 }
 
 using DateTime = std::chrono::sys_time<std::chrono::microseconds>;

@@ -47,22 +47,12 @@ struct EnumMemberNames;
 // The member's name; none for a value outside the list.
 template <typename E>
 std::optional<std::string_view> MemberNameOf(E value) {
-    for (const auto& [member, name] : EnumMemberNames<E>::values) {
-        if (member == value) {
-            return name;
-        }
-    }
-    return std::nullopt;
+    return Client::TextPairedWith(EnumMemberNames<E>::values, value);
 }
 
 template <typename E>
 std::optional<E> EnumFromMemberName(std::string_view text) {
-    for (const auto& [member, name] : EnumMemberNames<E>::values) {
-        if (name == text) {
-            return member;
-        }
-    }
-    return std::nullopt;
+    return Client::MemberPairedWith<E>(EnumMemberNames<E>::values, text);
 }
 
 template <typename R, typename M>
