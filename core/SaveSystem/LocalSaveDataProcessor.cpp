@@ -19,6 +19,11 @@ namespace {
     throw std::runtime_error(std::string(what) + " " + path.filename().string() + ": " + std::string(reason));
 }
 
+void LogRestoreFailure(const std::exception_ptr& error) {
+    Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
+                       Engine::Log::FullText(error));
+}
+
 }  // namespace
 
 std::filesystem::path PathInDataFolder(const std::string& fileName, std::string_view extension) {
@@ -207,24 +212,20 @@ Engine::Task<FileOperationResult> Store::RestoreDataAsync() {
             Engine::JobPool::Run([path = _saveDataPath, content = *backup] { WriteText(path, content); });
         try {
             co_await write;
+            _saveDataUnreadable = false;
         } catch (...) {
-            Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
-                               Engine::Log::FullText(std::current_exception()));
+            LogRestoreFailure(std::current_exception());
             Engine::Log::Warning("RestoreDataAsync --> The backup " +
                                  _saveBackupDataPath.filename().string() + " is loaded without its copy in " +
                                  _saveDataPath.filename().string() + "; the next save writes it.");
             _unwrittenRestore = std::move(*backup);
-            _loadIntoFreshContainer = true;
-            co_return FileOperationResult::Succeed;
         }
-        _saveDataUnreadable = false;
         _loadIntoFreshContainer = true;
         co_return FileOperationResult::Succeed;
     } catch (...) {
         error = std::current_exception();
     }
-    Engine::Log::Error("RestoreDataAsync --> Unable to restore local save data! --> " +
-                       Engine::Log::FullText(error));
+    LogRestoreFailure(error);
     co_return FileOperationResult::Failed;
 }
 
