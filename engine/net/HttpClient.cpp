@@ -1,6 +1,11 @@
 #include "engine/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +37,10 @@ struct Transfer {
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::atomic<bool> cancelRequested{false};
+    // Worker thread only, during the handshake.
+    CertificateCheck certificateCheck;
+    std::string host;
+    bool certificateRefused = false;
     CancellationRegistration callerRegistration;
     CancellationRegistration exitRegistration;
 
@@ -170,6 +179,136 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->cancelRequested.load() ? 1 : 0;
 }
 
+// The host of a URL without brackets around an IPv6 address; empty when it has none.
+std::string HostOf(const std::string& url) {
+    std::string host;
+    CURLU* parsed = curl_url();
+    char* part = nullptr;
+    if (parsed != nullptr && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        host = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(parsed);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    return host;
+}
+
+std::string NameLine(const X509_NAME* name) {
+    std::string line;
+    BIO* bio = BIO_new(BIO_s_mem());
+    if (bio != nullptr && X509_NAME_print_ex(bio, name, 0, XN_FLAG_RFC2253) >= 0) {
+        char* data = nullptr;
+        const long length = BIO_get_mem_data(bio, &data);
+        line.assign(data, static_cast<size_t>(length));
+    }
+    BIO_free(bio);
+    return line;
+}
+
+bool MatchesHost(X509* certificate, const std::string& host) {
+    in6_addr address{};
+    const bool isAddress =
+        inet_pton(AF_INET, host.c_str(), &address) == 1 || inet_pton(AF_INET6, host.c_str(), &address) == 1;
+    if (isAddress) {
+        return X509_check_ip_asc(certificate, host.c_str(), 0) == 1;
+    }
+    return X509_check_host(certificate, host.data(), host.size(), 0, nullptr) == 1;
+}
+
+ServerCertificate Describe(X509* certificate, const std::string& host) {
+    ServerCertificate described;
+    described.host = host;
+    described.subject = NameLine(X509_get_subject_name(certificate));
+    described.issuer = NameLine(X509_get_issuer_name(certificate));
+    unsigned char* der = nullptr;
+    const int length = i2d_X509(certificate, &der);
+    if (length > 0) {
+        described.der.assign(reinterpret_cast<const char*>(der), static_cast<size_t>(length));
+        OPENSSL_free(der);
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    if (X509_digest(certificate, EVP_sha256(), digest, &digestLength) == 1) {
+        static constexpr char HEX[] = "0123456789abcdef";
+        for (unsigned int i = 0; i < digestLength; ++i) {
+            described.sha256 += HEX[digest[i] >> 4];
+            described.sha256 += HEX[digest[i] & 15];
+        }
+    }
+    return described;
+}
+
+int TransferIndex() {
+    static const int s_index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return s_index;
+}
+
+// OpenSSL's verdict stands wherever it is a failure; only for the leaf that passed the chain check
+// is the host name checked here too, and then the caller's check asked, which can only refuse.
+int VerifyPeer(int preverifyOk, X509_STORE_CTX* store) {
+    if (preverifyOk != 1 || X509_STORE_CTX_get_error_depth(store) != 0) {
+        return preverifyOk;
+    }
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* transfer = ssl == nullptr
+                         ? nullptr
+                         : static_cast<Transfer*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), TransferIndex()));
+    X509* const certificate = X509_STORE_CTX_get_current_cert(store);
+    if (transfer == nullptr || certificate == nullptr) {
+        // Nothing to ask with: fail closed.
+        X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+        return 0;
+    }
+    if (!MatchesHost(certificate, transfer->host)) {
+        X509_STORE_CTX_set_error(store, X509_V_ERR_HOSTNAME_MISMATCH);
+        return 0;
+    }
+    // Nothing may unwind through OpenSSL.
+    bool accepted = false;
+    try {
+        accepted = transfer->certificateCheck(Describe(certificate, transfer->host));
+    } catch (...) {
+        accepted = false;
+    }
+    if (!accepted) {
+        transfer->certificateRefused = true;
+        X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+        return 0;
+    }
+    return 1;
+}
+
+CURLcode OnSslContext(CURL*, void* context, void* user) {
+    auto* sslContext = static_cast<SSL_CTX*>(context);
+    if (SSL_CTX_set_ex_data(sslContext, TransferIndex(), user) != 1) {
+        return CURLE_SSL_CONNECT_ERROR;
+    }
+    SSL_CTX_set_verify(sslContext, SSL_VERIFY_PEER, VerifyPeer);
+    return CURLE_OK;
+}
+
+// Why the request's certificate check cannot be installed, or nothing.
+std::optional<std::string> ConfigureCertificateCheck(Transfer& transfer, const HttpRequest& request) {
+    if (!request.certificateCheck) {
+        return std::nullopt;
+    }
+    CURL* easy = transfer.easy;
+    transfer.certificateCheck = request.certificateCheck;
+    transfer.host = HostOf(request.url);
+    // A reused connection or a resumed session would skip the handshake, and the check with it.
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, OnSslContext) != CURLE_OK ||
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &transfer) != CURLE_OK) {
+        return "The TLS library cannot run a certificate check.";
+    }
+    return std::nullopt;
+}
+
 void Configure(Transfer& transfer, const HttpRequest& request) {
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -252,6 +391,9 @@ void Complete(Transfer& transfer, CURLcode code) {
     if (transfer.tooLarge) {
         response.error = HttpError::Transport;
         response.errorMessage = "The reply is larger than the client accepts.";
+    } else if (transfer.certificateRefused) {
+        response.error = HttpError::Tls;
+        response.errorMessage = "The server's certificate was refused by the certificate check.";
     } else {
         response.errorMessage = curl_easy_strerror(code);
     }
@@ -445,9 +587,13 @@ void HttpClient::Send(HttpRequest request, Completion onDone, CancellationToken 
         onDone(Failed(HttpError::Transport, "The HTTP client could not start a request."));
         return;
     }
-    transfer->onDone = std::move(onDone);
     transfer->maxResponseBytes = MaxResponseBytes(request);
     Configure(*transfer, request);
+    if (auto problem = ConfigureCertificateCheck(*transfer, request)) {
+        onDone(Failed(HttpError::Tls, std::move(*problem)));
+        return;
+    }
+    transfer->onDone = std::move(onDone);
 
     const auto cancel = [weak = std::weak_ptr<Transfer>(transfer), multi = worker.multi] {
         if (auto alive = weak.lock()) {

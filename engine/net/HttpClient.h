@@ -11,6 +11,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/net/ServerCertificate.h"
 
 namespace Engine {
 
@@ -42,6 +43,11 @@ struct HttpRequest {
     // PEM files of a client certificate and its key, presented when the server asks; empty: none.
     std::string clientCertificateFile;
     std::string clientKeyFile;
+    // Asked about the server's certificate once the standard checks passed; a refusal fails the
+    // request with a Tls error before anything is sent. Such a request opens a connection of its
+    // own (no reused connection or resumed session skips the check). Plain http has no certificate
+    // and asks nothing. Empty: no further check.
+    CertificateCheck certificateCheck;
     // A reply body longer than this ends the request with a Transport error. Zero: the
     // HTTP_MAX_RESPONSE_BYTES setting.
     size_t maxResponseBytes = 0;

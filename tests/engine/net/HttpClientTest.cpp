@@ -398,6 +398,79 @@ TEST_F(HttpClientTest, TlsCertificatesAreVerifiedAgainstTheConfiguredBundle) {
     std::filesystem::remove_all(folder);
 }
 
+// The certificate check is asked only about a leaf that passed the chain and host-name checks, so
+// it can refuse a trusted certificate (pinning) but never rescue one that failed.
+TEST_F(HttpClientTest, CertificateCheckCanRefuseAVerifiedCertificateButNeverAcceptAFailedOne) {
+    const auto folder = Plumwick::Testing::MakeTempFolder();
+    {
+        TlsServer tls(folder);
+        std::filesystem::create_directories(folder / "other");
+        TlsServer otherName(folder / "other", "DNS:other.example", "other.example");
+        if (!tls.Start() || !otherName.Start()) {
+            std::filesystem::remove_all(folder);
+            GTEST_SKIP() << "the openssl tool is not available";
+        }
+        // Written on the client's worker; read once the task has completed.
+        std::vector<Engine::ServerCertificate> asked;
+        const auto checked = [&](const std::string& url, bool answer) {
+            Engine::HttpRequest request(Engine::HttpMethod::Get, url, {}, 10s);
+            request.certificateCheck = [&asked, answer](const Engine::ServerCertificate& certificate) {
+                asked.push_back(certificate);
+                return answer;
+            };
+            return Await(HttpClient::SendAsync(std::move(request)));
+        };
+
+        // Untrusted: a check that would accept anything is not even asked.
+        const HttpResponse untrusted = checked(tls.Url(), true);
+        EXPECT_EQ(untrusted.error, HttpError::Tls) << untrusted.errorMessage;
+        EXPECT_TRUE(asked.empty());
+
+        // Trusted, but the certificate names another host: refused before the check.
+        {
+            std::ofstream both(folder / "both.pem");
+            std::ifstream first(tls.Certificate());
+            std::ifstream second(otherName.Certificate());
+            both << first.rdbuf() << second.rdbuf();
+        }
+        Engine::Settings::Override(HttpClient::CA_BUNDLE_SETTING, (folder / "both.pem").string());
+        const HttpResponse wrongHost = checked(otherName.Url(), true);
+        EXPECT_EQ(wrongHost.error, HttpError::Tls) << wrongHost.errorMessage;
+        EXPECT_TRUE(asked.empty());
+
+        // Trusted and named right: the check decides, and it sees the leaf.
+        const HttpResponse refused = checked(tls.Url(), false);
+        EXPECT_EQ(refused.error, HttpError::Tls);
+        EXPECT_EQ(refused.errorMessage, "The server's certificate was refused by the certificate check.");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].host, "127.0.0.1");
+        EXPECT_NE(asked[0].subject.find("CN=127.0.0.1"), std::string::npos) << asked[0].subject;
+        EXPECT_EQ(asked[0].subject, asked[0].issuer) << "the test's certificate signs itself";
+        EXPECT_FALSE(asked[0].der.empty());
+        EXPECT_EQ(asked[0].sha256.size(), 64u);
+
+        // A second refusal is asked again: no connection or session of an earlier request skips it.
+        const HttpResponse trusted = Await(HttpClient::GetAsync(tls.Url(), 10s));
+        EXPECT_EQ(trusted.error, HttpError::None) << trusted.errorMessage;
+        EXPECT_EQ(checked(tls.Url(), false).error, HttpError::Tls);
+        EXPECT_EQ(asked.size(), 2u);
+
+        const HttpResponse accepted = checked(tls.Url(), true);
+        EXPECT_EQ(accepted.error, HttpError::None) << accepted.errorMessage;
+        EXPECT_EQ(accepted.statusCode, 200);
+        EXPECT_EQ(asked.size(), 3u);
+        EXPECT_EQ(asked[2].sha256, asked[0].sha256);
+
+        // A check that throws refuses.
+        Engine::HttpRequest throwing(Engine::HttpMethod::Get, tls.Url(), {}, 10s);
+        throwing.certificateCheck = [](const Engine::ServerCertificate&) -> bool {
+            throw std::runtime_error("pin store unreadable");
+        };
+        EXPECT_EQ(Await(HttpClient::SendAsync(std::move(throwing))).error, HttpError::Tls);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(HttpClientTest, HttpsToAPlainHttpServerFailsInTheHandshake) {
     server.Server().Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("plain", "text/plain");
