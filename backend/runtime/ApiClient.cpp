@@ -270,6 +270,7 @@ Engine::HttpRequest ApiClient::NewRequest(Engine::HttpMethod method, const std::
     }
     request.timeout =
         configuration.Timeout().count() > 0 ? configuration.Timeout() : std::chrono::milliseconds(0);
+    request.certificateCheck = configuration.RemoteCertificateValidationCallback();
     RefuseCredentialsInClear(request);
     return request;
 }

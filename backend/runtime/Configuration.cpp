@@ -199,6 +199,8 @@ std::shared_ptr<const Configuration> Configuration::MergeConfigurations(
     merged->_password = pick(second->_password, base._password);
     merged->_accessToken = pick(second->_accessToken, base._accessToken);
     merged->_clientCertificates = pick(second->_clientCertificates, base._clientCertificates);
+    merged->_remoteCertificateValidationCallback =
+        pick(second->_remoteCertificateValidationCallback, base._remoteCertificateValidationCallback);
     merged->SetTempFolderPath(second->_tempFolderPath.empty() ? base._tempFolderPath
                                                               : second->_tempFolderPath);
     merged->SetDateTimeFormat(second->_dateTimeFormat.empty() ? base._dateTimeFormat

@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/ServerCertificate.h"
+
 namespace Kerbo::Api::Client {
 
 class IApiResponse;
 
 using StringMap = std::map<std::string, std::string>;
+
+// A check of the server's certificate after the standard chain and host-name checks passed: it can
+// refuse a certificate (pinning), never accept one that failed. Empty: none.
+using RemoteCertificateValidationCallback = Engine::CertificateCheck;
 
 struct ServerVariable {
     std::string name;
@@ -92,6 +98,8 @@ public:
     virtual std::optional<std::string> GetOperationServerUrl(const std::string& operation, int index,
                                                              const StringMap& inputVariables = {}) const = 0;
     virtual const std::optional<std::vector<ClientCertificate>>& ClientCertificates() const = 0;
+    virtual const Client::RemoteCertificateValidationCallback& RemoteCertificateValidationCallback()
+        const = 0;
 };
 
 // A service client's settings over its defaults record.
@@ -128,6 +136,9 @@ public:
     const std::optional<std::vector<ClientCertificate>>& ClientCertificates() const override {
         return _clientCertificates;
     }
+    const Client::RemoteCertificateValidationCallback& RemoteCertificateValidationCallback() const override {
+        return _remoteCertificateValidationCallback;
+    }
 
     void SetAccessToken(std::optional<std::string> value) { _accessToken = std::move(value); }
     void SetApiKey(StringMap value) { _apiKey = std::move(value); }
@@ -153,6 +164,9 @@ public:
     void SetClientCertificates(std::optional<std::vector<ClientCertificate>> value) {
         _clientCertificates = std::move(value);
     }
+    void SetRemoteCertificateValidationCallback(Client::RemoteCertificateValidationCallback value) {
+        _remoteCertificateValidationCallback = std::move(value);
+    }
     void AddApiKey(const std::string& identifier, const std::string& key) { _apiKey[identifier] = key; }
     void AddApiKeyPrefix(const std::string& identifier, const std::string& prefix) {
         _apiKeyPrefix[identifier] = prefix;
@@ -167,8 +181,8 @@ public:
                                                      const StringMap& inputVariables = {}) const override;
 
     static std::string ToDebugReport(const ServiceDefaults& service);
-    // second's values win where set; keys of both survive; Timeout from second; servers stay the
-    // service's own. Neither side is kept.
+    // second's values win where set (the certificate check too); keys of both survive; Timeout from second;
+    // servers stay the service's own. Neither side is kept.
     static std::shared_ptr<const Configuration> MergeConfigurations(
         const std::shared_ptr<const Configuration>& first,
         const std::shared_ptr<const Configuration>& second);
@@ -194,6 +208,7 @@ private:
     std::optional<std::string> _password;
     std::optional<std::string> _accessToken;
     std::optional<std::vector<ClientCertificate>> _clientCertificates;
+    Client::RemoteCertificateValidationCallback _remoteCertificateValidationCallback;
     bool _useDefaultCredentials = false;
 };
 

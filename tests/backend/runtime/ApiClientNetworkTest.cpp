@@ -12,6 +12,8 @@
 #include "tests/support/AsyncLoop.h"
 #include "tests/support/AwaitHttp.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TlsServer.h"
 
 namespace {
 
@@ -276,6 +278,41 @@ TEST_F(ApiClientTest, BlockingCallsRunOffTheMainThreadOnly) {
     for (auto& call : calls) {
         EXPECT_EQ(call.get(), 5);
     }
+}
+
+TEST_F(ApiClientTest, TheConfigurationsCertificateCheckCanOnlyRefuse) {
+    Plumwick::Testing::TemporaryFolder folder;
+    Plumwick::Testing::TlsServer tls(folder.Path());
+    if (!tls.Start()) {
+        GTEST_SKIP() << "the openssl tool is not available";
+    }
+    const std::string base = tls.Url().substr(0, tls.Url().size() - 1);
+    ApiClient overTls(base);
+    const auto checking = [](bool answer) {
+        auto made = std::make_shared<Configuration>(Services::Level());
+        made->SetRemoteCertificateValidationCallback(
+            [answer](const Engine::ServerCertificate&) { return answer; });
+        return std::shared_ptr<const Configuration>(made);
+    };
+    const auto tlsFailure = [](const auto& call) {
+        try {
+            call();
+        } catch (const TransportException& error) {
+            return error.Kind == Engine::HttpError::Tls;
+        }
+        return false;
+    };
+
+    // The server's certificate is not in the bundle: accepting it changes nothing.
+    EXPECT_TRUE(tlsFailure([&] { Await(overTls.GetAsync<std::string>("/", {}, checking(true))); }));
+
+    Engine::Settings::Override(Engine::HttpClient::CA_BUNDLE_SETTING, tls.Certificate().string());
+    EXPECT_TRUE(tlsFailure([&] { Await(overTls.GetAsync<std::string>("/", {}, checking(false))); }));
+    EXPECT_TRUE(tlsFailure([&] {
+        OffMainThread([&] { return overTls.Get<std::string>("/", {}, checking(false)); });
+    })) << "the blocking verbs are checked too";
+    EXPECT_EQ(Await(overTls.GetAsync<std::string>("/", {}, checking(true))).StatusCode(), 200);
+    Engine::Settings::ClearOverrides();
 }
 
 TEST_F(ApiClientTest, HeaderValuesWithLineBreaksOrNulAreRefusedBeforeSending) {

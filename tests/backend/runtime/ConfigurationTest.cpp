@@ -67,6 +67,25 @@ TEST_F(ConfigurationTest, MergeLetsTheSecondWinWhereItIsSetAndKeepsBothSidesKeys
     EXPECT_EQ(Configuration::MergeConfigurations(global, nullptr), global);
 }
 
+TEST_F(ConfigurationTest, MergeCarriesTheCertificateCheckOfTheSecondElseOfTheFirst) {
+    const auto answering = [](bool answer) {
+        return [answer](const Engine::ServerCertificate&) { return answer; };
+    };
+    auto global = std::make_shared<Configuration>(Services::User());
+    global->SetRemoteCertificateValidationCallback(answering(true));
+    auto own = std::make_shared<Configuration>(Services::User());
+    EXPECT_FALSE(own->RemoteCertificateValidationCallback()) << "none by default";
+
+    const auto fromFirst = Configuration::MergeConfigurations(global, own);
+    ASSERT_TRUE(fromFirst->RemoteCertificateValidationCallback());
+    EXPECT_TRUE(fromFirst->RemoteCertificateValidationCallback()(Engine::ServerCertificate{}));
+
+    own->SetRemoteCertificateValidationCallback(answering(false));
+    const auto fromSecond = Configuration::MergeConfigurations(global, own);
+    ASSERT_TRUE(fromSecond->RemoteCertificateValidationCallback());
+    EXPECT_FALSE(fromSecond->RemoteCertificateValidationCallback()(Engine::ServerCertificate{}));
+}
+
 TEST_F(ConfigurationTest, SettersNormaliseFormatAndTempFolder) {
     Configuration configuration(Services::Level());
     configuration.SetDateTimeFormat("");
