@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <istream>
 #include <regex>
 #include <stdexcept>
 
@@ -259,6 +260,18 @@ std::string ClientUtils::Base64Encode(std::string_view text) {
         encoded += {ALPHABET[(n >> 18) & 63], ALPHABET[(n >> 12) & 63], ALPHABET[(n >> 6) & 63], '='};
     }
     return encoded;
+}
+
+std::vector<uint8_t> ClientUtils::ReadAsBytes(std::istream& stream) {
+    std::vector<uint8_t> bytes;
+    char buffer[8192];
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + stream.gcount());
+    }
+    if (stream.bad()) {
+        throw std::runtime_error("The stream could not be read to its end.");
+    }
+    return bytes;
 }
 
 std::string ClientUtils::EscapeDataString(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <concepts>
+#include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +166,13 @@ public:
     static std::string Base64Encode(std::string_view text);
     // RFC 3986 data-string escaping of the UTF-8 bytes: only letters, digits and "-._~" stay.
     static std::string EscapeDataString(std::string_view text);
+
+    // The JSON text of a value under the process-wide JSON defaults; none for an empty optional.
+    // Defined in backend/runtime/CustomJsonCodec.h, which the caller includes.
+    template <typename T>
+    static std::optional<std::string> Serialize(const T& value);
+    // The stream's bytes from where it stands to its end; std::runtime_error when reading fails.
+    static std::vector<uint8_t> ReadAsBytes(std::istream& stream);
 };
 
 // Base address + path template with its placeholders filled + the query.

@@ -428,4 +428,16 @@ void CustomJsonCodec::FromJson(const Json& json, T& value, const JsonSerializerS
     }
 }
 
+template <typename T>
+std::optional<std::string> ClientUtils::Serialize(const T& value) {
+    if constexpr (detail::IsOptional<T>::value) {
+        if (!value) {
+            return std::nullopt;
+        }
+        return Serialize(*value);
+    } else {
+        return CustomJsonCodec().Serialize(value);
+    }
+}
+
 }  // namespace Kerbo::Api::Client

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/Configuration.h"
+#include "backend/runtime/CustomJsonCodec.h"
 #include "backend/runtime/Multimap.h"
 #include "backend/runtime/RequestOptions.h"
+#include "backend/services/level/ProgressLogRequest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -264,6 +268,38 @@ TEST(ClientUtils, SanitizeFilenameAndBase64) {
     EXPECT_EQ(ClientUtils::Base64Encode("user:pass"), "dXNlcjpwYXNz");
     EXPECT_EQ(ClientUtils::Base64Encode("ab"), "YWI=");
     EXPECT_EQ(ClientUtils::Base64Encode("a"), "YQ==");
+}
+
+TEST(ClientUtils, SerializeWritesTheWireJsonAndNothingForNone) {
+    using Kerbo::BLevelApi::Model::ProgressLogRequest;
+    ProgressLogRequest request;
+    request.Level = 3;
+    request.LevelType = ProgressLogRequest::LevelTypeEnum::TYPE1;
+    request.DeviceId = "device";
+    const auto text = ClientUtils::Serialize(request);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*text),
+              (nlohmann::json{{"levelType", "TYPE_1"}, {"level", 3}, {"deviceId", "device"}}));
+    EXPECT_EQ(ClientUtils::Serialize(std::optional<ProgressLogRequest>()), std::nullopt);
+    EXPECT_EQ(ClientUtils::Serialize(std::optional<ProgressLogRequest>(request)), text);
+    EXPECT_EQ(ClientUtils::Serialize(std::vector<int>{1, 2}), "[1,2]");
+    EXPECT_EQ(ClientUtils::Serialize(std::string("a\"b")), R"("a\"b")");
+}
+
+TEST(ClientUtils, ReadAsBytesReadsFromThePositionToTheEnd) {
+    // Longer than one read, with every byte value and NULs in it.
+    std::string data;
+    for (int i = 0; i < 20'000; ++i) {
+        data += static_cast<char>(i % 256);
+    }
+    std::istringstream stream(data);
+    stream.seekg(5);
+    const std::vector<uint8_t> bytes = ClientUtils::ReadAsBytes(stream);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), data.substr(5));
+    EXPECT_TRUE(ClientUtils::ReadAsBytes(stream).empty()) << "a stream at its end has nothing left";
+
+    std::istringstream empty;
+    EXPECT_TRUE(ClientUtils::ReadAsBytes(empty).empty());
 }
 
 }  // namespace
