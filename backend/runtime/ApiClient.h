@@ -64,7 +64,9 @@ RawReply Translate(Engine::HttpResponse response, const Engine::HttpRequest& req
 
 }  // namespace detail
 
-// What the blocking shapes of an endpoint class send through.
+// What the blocking shapes of an endpoint class send through: one virtual send, and the seven
+// verbs over it, each giving the reply decoded as T (templates cannot be virtual, so every verb
+// goes through Send). Never on the main thread.
 class ISynchronousClient {
 public:
     virtual ~ISynchronousClient() = default;
@@ -73,9 +75,32 @@ public:
                           const ConfigurationPtr& configuration) = 0;
     // How replies are decoded.
     virtual JsonSerializerSettings SerializerSettings() const = 0;
+
+#define PLUMWICK_SYNC_VERB(Name, Method)                                          \
+    template <typename T>                                                         \
+    ApiResponse<T> Name(const std::string& path, const RequestOptions& options,   \
+                        const ConfigurationPtr& configuration) {                  \
+        return Call<T>(Engine::HttpMethod::Method, path, options, configuration); \
+    }
+    PLUMWICK_SYNC_VERB(Get, Get)
+    PLUMWICK_SYNC_VERB(Post, Post)
+    PLUMWICK_SYNC_VERB(Put, Put)
+    PLUMWICK_SYNC_VERB(Delete, Delete)
+    PLUMWICK_SYNC_VERB(Head, Head)
+    PLUMWICK_SYNC_VERB(Options, Options)
+    PLUMWICK_SYNC_VERB(Patch, Patch)
+#undef PLUMWICK_SYNC_VERB
+
+    template <typename T>
+    ApiResponse<T> Call(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
+                        const ConfigurationPtr& configuration) {
+        const JsonSerializerSettings settings = SerializerSettings();
+        return ToApiResponse<T>(Send(method, path, options, configuration), configuration, settings);
+    }
 };
 
-// What the Async shapes of an endpoint class send through.
+// What the Async shapes of an endpoint class send through: one virtual send and the seven Async
+// verbs over it.
 class IAsynchronousClient {
 public:
     virtual ~IAsynchronousClient() = default;
@@ -85,6 +110,39 @@ public:
                                              const ConfigurationPtr& configuration,
                                              Engine::CancellationToken token) = 0;
     virtual JsonSerializerSettings SerializerSettings() const = 0;
+
+#define PLUMWICK_ASYNC_VERB(Name, Method)                                                                \
+    template <typename T>                                                                                \
+    Engine::Task<ApiResponse<T>> Name##Async(const std::string& path, const RequestOptions& options,     \
+                                             const ConfigurationPtr& configuration,                      \
+                                             Engine::CancellationToken token = {}) {                     \
+        return CallAsync<T>(Engine::HttpMethod::Method, path, options, configuration, std::move(token)); \
+    }
+    PLUMWICK_ASYNC_VERB(Get, Get)
+    PLUMWICK_ASYNC_VERB(Post, Post)
+    PLUMWICK_ASYNC_VERB(Put, Put)
+    PLUMWICK_ASYNC_VERB(Delete, Delete)
+    PLUMWICK_ASYNC_VERB(Head, Head)
+    PLUMWICK_ASYNC_VERB(Options, Options)
+    PLUMWICK_ASYNC_VERB(Patch, Patch)
+#undef PLUMWICK_ASYNC_VERB
+
+    template <typename T>
+    Engine::Task<ApiResponse<T>> CallAsync(Engine::HttpMethod method, const std::string& path,
+                                           const RequestOptions& options,
+                                           const ConfigurationPtr& configuration,
+                                           Engine::CancellationToken token) {
+        // Argument faults throw here, before any task exists.
+        return Finish<T>(SendAsync(method, path, options, configuration, std::move(token)), configuration,
+                         SerializerSettings());
+    }
+
+private:
+    template <typename T>
+    static Engine::Task<ApiResponse<T>> Finish(Engine::Task<RawReply> pending, ConfigurationPtr configuration,
+                                               JsonSerializerSettings settings) {
+        co_return ToApiResponse<T>(co_await pending, configuration, settings);
+    }
 };
 
 // The HTTP engine of the service clients: builds each request from its options and configuration,
@@ -96,7 +154,8 @@ public:
 // is sent. Proxy, client certificates and cookies live in the message handler: cookies that
 // replies set are kept there and sent back. A client made over a caller's HTTP client object
 // without a handler refuses a call that needs one (std::logic_error, from an Async verb through
-// its task) and reports no cookies.
+// its task) and reports no cookies. The configuration's RemoteCertificateValidationCallback is asked
+// about each server certificate that passed the standard checks, and can only refuse it.
 class ApiClient final : public ISynchronousClient, public IAsynchronousClient {
 public:
     using ClientPtr = std::shared_ptr<HttpClientObject>;
@@ -129,27 +188,6 @@ public:
                                      const RequestOptions& options, const ConfigurationPtr& configuration,
                                      Engine::CancellationToken token) override;
 
-#define PLUMWICK_API_VERB(Name, Method)                                                                  \
-    template <typename T>                                                                                \
-    ApiResponse<T> Name(const std::string& path, const RequestOptions& options,                          \
-                        const ConfigurationPtr& configuration) {                                         \
-        return Call<T>(Engine::HttpMethod::Method, path, options, configuration);                        \
-    }                                                                                                    \
-    template <typename T>                                                                                \
-    Engine::Task<ApiResponse<T>> Name##Async(const std::string& path, const RequestOptions& options,     \
-                                             const ConfigurationPtr& configuration,                      \
-                                             Engine::CancellationToken token = {}) {                     \
-        return CallAsync<T>(Engine::HttpMethod::Method, path, options, configuration, std::move(token)); \
-    }
-    PLUMWICK_API_VERB(Get, Get)
-    PLUMWICK_API_VERB(Post, Post)
-    PLUMWICK_API_VERB(Put, Put)
-    PLUMWICK_API_VERB(Delete, Delete)
-    PLUMWICK_API_VERB(Head, Head)
-    PLUMWICK_API_VERB(Options, Options)
-    PLUMWICK_API_VERB(Patch, Patch)
-#undef PLUMWICK_API_VERB
-
     // The request a call would send; std::invalid_argument for a missing configuration or a
     // header that could break the request.
     Engine::HttpRequest NewRequest(Engine::HttpMethod method, const std::string& path,
@@ -157,29 +195,6 @@ public:
                                    const IReadableConfiguration& configuration) const;
 
 private:
-    template <typename T>
-    ApiResponse<T> Call(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
-                        const ConfigurationPtr& configuration) {
-        const JsonSerializerSettings settings = SerializerSettings();
-        return ToApiResponse<T>(Send(method, path, options, configuration), configuration, settings);
-    }
-
-    template <typename T>
-    Engine::Task<ApiResponse<T>> CallAsync(Engine::HttpMethod method, const std::string& path,
-                                           const RequestOptions& options,
-                                           const ConfigurationPtr& configuration,
-                                           Engine::CancellationToken token) {
-        // Argument faults throw here, before any task exists.
-        return Finish<T>(SendAsync(method, path, options, configuration, std::move(token)), configuration,
-                         SerializerSettings());
-    }
-
-    template <typename T>
-    static Engine::Task<ApiResponse<T>> Finish(Engine::Task<RawReply> pending, ConfigurationPtr configuration,
-                                               JsonSerializerSettings settings) {
-        co_return ToApiResponse<T>(co_await pending, configuration, settings);
-    }
-
     static const IReadableConfiguration& Checked(const ConfigurationPtr& configuration);
     // The request with the handler's proxy, certificates and cookies; std::logic_error when the
     // call needs a handler and there is none, or the HTTP client object is released.

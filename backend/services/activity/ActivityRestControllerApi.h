@@ -21,8 +21,11 @@ namespace Kerbo::BActivityApi::Api {
        const std::optional<std::string>& data),                                                              \
       (deviceId, name, data))
 
+KERBO_ENDPOINT_INTERFACES(ActivityRestControllerApi, KERBO_ACTIVITY_REST_CONTROLLER_API)
+
 // Activities by name and data text, all in the query; every reply is handed on as its raw text.
-class ActivityRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class ActivityRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                        public IActivityRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -11,8 +11,11 @@ namespace Kerbo::BAdEventService::Api {
 #define KERBO_AD_EVENT_REST_CONTROLLER_API(X) \
     X(Save, std::string, (const std::optional<Model::AdEvent>& adEvent), (adEvent))
 
+KERBO_ENDPOINT_INTERFACES(AdEventRestControllerApi, KERBO_AD_EVENT_REST_CONTROLLER_API)
+
 // Advertisement events, posted one at a time; the reply is handed on as its raw text.
-class AdEventRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class AdEventRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public IAdEventRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

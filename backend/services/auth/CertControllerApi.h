@@ -12,8 +12,11 @@ namespace Kerbo::BAuthServer::Api {
     X(Certificates1, std::string, (), ()) \
     X(Issuer, std::string, (), ())
 
+KERBO_ENDPOINT_INTERFACES(CertControllerApi, KERBO_CERT_CONTROLLER_API)
+
 // The identity realm's reads; no authentication.
-class CertControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class CertControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                public ICertControllerApi {
 public:
     using Endpoint::Endpoint;
 

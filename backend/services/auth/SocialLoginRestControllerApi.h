@@ -15,9 +15,11 @@ namespace Kerbo::BAuthServer::Api {
     X(SocialUserLinked, bool, (const std::optional<Model::SocialLoginRequest>& socialLoginRequest),        \
       (socialLoginRequest))
 
+KERBO_ENDPOINT_INTERFACES(SocialLoginRestControllerApi, KERBO_SOCIAL_LOGIN_REST_CONTROLLER_API)
+
 // Links a social account and asks whether one is linked, with the game id and the bearer token.
-class SocialLoginRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class SocialLoginRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                           public ISocialLoginRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

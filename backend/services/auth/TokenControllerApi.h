@@ -21,9 +21,12 @@ namespace Kerbo::BAuthServer::Api {
       (const std::optional<std::string>& refreshToken, const std::optional<std::string>& refreshToken2), \
       (refreshToken, refreshToken2))
 
+KERBO_ENDPOINT_INTERFACES(TokenControllerApi, KERBO_TOKEN_CONTROLLER_API)
+
 // The token grants. Every argument travels in the query and no operation sends the game id or a
 // bearer token, whatever the configuration holds; the query carries secrets, so no log line quotes it.
-class TokenControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class TokenControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                 public ITokenControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -17,8 +17,11 @@ namespace Kerbo::BAuthServer::Api {
       (const std::optional<Model::UserRegistrationRequest>& userRegistrationRequest), \
       (userRegistrationRequest))
 
+KERBO_ENDPOINT_INTERFACES(UserRestControllerApi, KERBO_AUTH_USER_REST_CONTROLLER_API)
+
 // Registers a device anonymously, with the game id and never a bearer token.
-class UserRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class UserRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public IUserRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -96,7 +96,7 @@ public:
 // The part of every endpoint class that is not its operations: the seven constructors, the
 // properties, GetBasePath and Dispose. The configuration and base path are fixed when the object
 // is made: a merge copies the process-wide and the given settings.
-class EndpointBase : public IApiAccessor {
+class EndpointBase : public virtual IApiAccessor {
 public:
     using ClientPtr = std::shared_ptr<Client::HttpClientObject>;
     using HandlerPtr = std::shared_ptr<Client::HttpClientHandler>;
@@ -203,10 +203,35 @@ private:
 
 // In an endpoint class: the four shapes of one operation of its list,
 //   X(Name, Result, (parameters), (argument names))
-// with Result void for an operation without a result.
-#define KERBO_DECLARE_OPERATION(Name, Result, PARAMETERS, ARGUMENTS)                                     \
-    Result Name PARAMETERS;                                                                              \
-    Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>> Name##WithHttpInfo PARAMETERS; \
-    Engine::Task<Result> Name##Async KERBO_WITH_TOKEN PARAMETERS;                                        \
-    Engine::Task<Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>>>                  \
-        Name##WithHttpInfoAsync KERBO_WITH_TOKEN PARAMETERS;
+// with Result void for an operation without a result; each overrides its interface's declaration.
+#define KERBO_DECLARE_OPERATION(Name, Result, PARAMETERS, ARGUMENTS)                                    \
+    Result Name PARAMETERS override;                                                                    \
+    Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>> Name##WithHttpInfo PARAMETERS \
+        override;                                                                                       \
+    Engine::Task<Result> Name##Async KERBO_WITH_TOKEN PARAMETERS override;                              \
+    Engine::Task<Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>>>                 \
+        Name##WithHttpInfoAsync KERBO_WITH_TOKEN PARAMETERS override;
+
+// The interfaces' declarations of one operation: the blocking shapes, then the Async ones.
+#define KERBO_DECLARE_SYNC_SHAPES(Name, Result, PARAMETERS, ARGUMENTS)                               \
+    virtual Result Name PARAMETERS = 0;                                                              \
+    virtual Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>> Name##WithHttpInfo \
+        PARAMETERS = 0;
+#define KERBO_DECLARE_ASYNC_SHAPES(Name, Result, PARAMETERS, ARGUMENTS)                         \
+    virtual Engine::Task<Result> Name##Async KERBO_WITH_TOKEN PARAMETERS = 0;                   \
+    virtual Engine::Task<Kerbo::Api::Client::ApiResponse<Kerbo::Api::Services::InfoOf<Result>>> \
+        Name##WithHttpInfoAsync KERBO_WITH_TOKEN PARAMETERS = 0;
+
+// Before an endpoint class, from its operation list: I<Class>Sync (the blocking shapes of every
+// operation), I<Class>Async (the Async shapes) and I<Class>, which joins both and which the class
+// implements, so callers and test doubles can hold one side alone.
+#define KERBO_ENDPOINT_INTERFACES(Class, OPERATIONS)                            \
+    class I##Class##Sync : public virtual Kerbo::Api::Services::IApiAccessor {  \
+    public:                                                                     \
+        OPERATIONS(KERBO_DECLARE_SYNC_SHAPES)                                   \
+    };                                                                          \
+    class I##Class##Async : public virtual Kerbo::Api::Services::IApiAccessor { \
+    public:                                                                     \
+        OPERATIONS(KERBO_DECLARE_ASYNC_SHAPES)                                  \
+    };                                                                          \
+    class I##Class : public I##Class##Sync, public I##Class##Async {};

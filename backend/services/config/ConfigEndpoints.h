@@ -21,8 +21,11 @@ using ConfigsByTag = std::map<std::string, Model::DataMap>;
       (const std::optional<Model::BuildInfo>& info, const std::optional<Model::BuildInfo>& buildInfo), \
       (info, buildInfo))
 
+KERBO_ENDPOINT_INTERFACES(BuildInfoRestControllerApi, KERBO_BUILD_INFO_REST_CONTROLLER_API)
+
 // Builds by version; the "info" path segment is the record's escaped text form.
-class BuildInfoRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class BuildInfoRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                         public IBuildInfoRestControllerApi {
 public:
     using Endpoint::Endpoint;
 
@@ -34,8 +37,11 @@ public:
     X(GetAllConfigs, ConfigsByTag, (), ())                                           \
     X(ListConfigs, std::vector<Model::GameConfig>, (), ())
 
+KERBO_ENDPOINT_INTERFACES(GameConfigRestControllerApi, KERBO_GAME_CONFIG_REST_CONTROLLER_API)
+
 // Tagged configuration documents, with the game id only: never a bearer token.
-class GameConfigRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class GameConfigRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                          public IGameConfigRestControllerApi {
 public:
     using Endpoint::Endpoint;
 
@@ -46,9 +52,12 @@ public:
     X(GetAllLibraryVersions, std::vector<Model::LibraryVersion>, (const Kerbo::Api::Client::Uuid& gameId), \
       (gameId))
 
+KERBO_ENDPOINT_INTERFACES(LibraryVersionRestControllerApi, KERBO_LIBRARY_VERSION_REST_CONTROLLER_API)
+
 // Library version ranges of a game, sent without any authentication.
 class LibraryVersionRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public ILibraryVersionRestControllerApi {
 public:
     using Endpoint::Endpoint;
 
@@ -61,9 +70,12 @@ public:
        const std::optional<Kerbo::Api::Client::FileParameter>& file),                                     \
       (name, category, level, file))
 
+KERBO_ENDPOINT_INTERFACES(LocalizationDataRestControllerApi, KERBO_LOCALIZATION_DATA_REST_CONTROLLER_API)
+
 // The localization upload: name, category and level in the query, the file as the one form part.
 class LocalizationDataRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public ILocalizationDataRestControllerApi {
 public:
     using Endpoint::Endpoint;
 
@@ -73,9 +85,11 @@ public:
 #define KERBO_PROFILER_LOG_REST_CONTROLLER_API(X) \
     X(Save, std::string, (const std::optional<Model::ProfilerLog>& profilerLog), (profilerLog))
 
+KERBO_ENDPOINT_INTERFACES(ProfilerLogRestControllerApi, KERBO_PROFILER_LOG_REST_CONTROLLER_API)
+
 // Profiling runs; the reply is handed on as its raw text.
-class ProfilerLogRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class ProfilerLogRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                           public IProfilerLogRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -19,12 +19,15 @@ namespace Kerbo::BCrossPromotionApi::Api {
     X(ListCrossPromotionInfos, std::vector<Model::CrossPromotionInfo>, (), ())       \
     X(ListenEvents, Model::SseEmitter, (const std::optional<std::string>& deviceId), (deviceId))
 
+KERBO_ENDPOINT_INTERFACES(CrossPromotionRestControllerV2Api, KERBO_CROSS_PROMOTION_REST_CONTROLLER_V2_API)
+
 // Cross-promotions between games, their promotion cards and the per-device listening call, whose
 // reply is awaited whole: a stream the service keeps open ends at the time-out or the reply-size
 // limit. The game id and the bearer token on every operation; the replies hold users, so never
 // logged.
 class CrossPromotionRestControllerV2Api final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public ICrossPromotionRestControllerV2Api {
 public:
     using Endpoint::Endpoint;
 

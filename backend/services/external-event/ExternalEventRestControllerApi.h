@@ -17,11 +17,14 @@ namespace Kerbo::BExternalEventApi::Api {
        const std::optional<Model::ExternalEventRequest>& externalEventRequest),         \
       (externalPlatformName, externalEventRequest))
 
+KERBO_ENDPOINT_INTERFACES(ExternalEventRestControllerApi, KERBO_EXTERNAL_EVENT_REST_CONTROLLER_API)
+
 // Events of an outside platform, listed and saved under its name. The list sends the game id and
 // the bearer token; a save authenticates with HTTP Basic alone, from the configuration's user name
 // and password (the factory takes them from the settings; none by default).
 class ExternalEventRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public IExternalEventRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -21,10 +21,12 @@ namespace Kerbo::BLeaderboardApi::Api {
       (region))                                                                                          \
     X(Regions, std::vector<std::string>, (), ())
 
+KERBO_ENDPOINT_INTERFACES(LeaderboardRestControllerApi, KERBO_LEADERBOARD_REST_CONTROLLER_API)
+
 // The service's leaderboards and the regions it knows. The game id and the bearer token on every
 // operation.
-class LeaderboardRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class LeaderboardRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                           public ILeaderboardRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -16,9 +16,12 @@ namespace Kerbo::BLeaderboardApi::Api {
     X(UserNeighborRankings, std::vector<Model::Ranking>,                              \
       (const std::optional<Model::RankingRequest>& rankingRequest), (rankingRequest))
 
+KERBO_ENDPOINT_INTERFACES(RankingRestControllerApi, KERBO_RANKING_REST_CONTROLLER_API)
+
 // The three ranking queries, each posting one request record. The game id and the bearer token on
 // every operation.
-class RankingRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class RankingRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public IRankingRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

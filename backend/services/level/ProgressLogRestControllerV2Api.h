@@ -12,10 +12,13 @@ namespace Kerbo::BLevelApi::Api {
     X(SubmitProgress, std::string, (const std::optional<Model::ProgressLogRequest>& progressLogRequest), \
       (progressLogRequest))
 
+KERBO_ENDPOINT_INTERFACES(ProgressLogRestControllerV2Api, KERBO_PROGRESS_LOG_REST_CONTROLLER_V2_API)
+
 // The level-progress service's endpoint: POST "/v2/progress" with the game id and the bearer token.
 // The reply is the body as received, quotes and all.
 class ProgressLogRestControllerV2Api final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public IProgressLogRestControllerV2Api {
 public:
     using Endpoint::Endpoint;
 

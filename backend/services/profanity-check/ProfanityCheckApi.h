@@ -13,8 +13,11 @@ namespace Kerbo::BProfanityCheckApi::Api {
     X(CheckProfanityProbabilityCheckProbabilityPost, Model::ProfanityProbabilityResponse,                  \
       (const std::optional<Model::ProfanityCheckRequest>& profanityCheckRequest), (profanityCheckRequest))
 
+KERBO_ENDPOINT_INTERFACES(ProfanityCheckApi, KERBO_PROFANITY_CHECK_API)
+
 // Judges texts; its calls carry no authentication whatever the configuration holds.
-class ProfanityCheckApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class ProfanityCheckApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                public IProfanityCheckApi {
 public:
     using Endpoint::Endpoint;
 

@@ -16,9 +16,12 @@ using UserIdList = std::vector<Kerbo::Api::Client::Uuid>;
       (userIds))                                                                                       \
     X(Update, Model::Profile, (const std::optional<Model::Profile>& profile), (profile))
 
+KERBO_ENDPOINT_INTERFACES(ProfileRestControllerApi, KERBO_PROFILE_REST_CONTROLLER_API)
+
 // The player's profile at the profile service, and the public profiles of others; the game id
 // and the bearer token on every operation.
-class ProfileRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class ProfileRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public IProfileRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

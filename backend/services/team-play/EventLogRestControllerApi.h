@@ -18,9 +18,12 @@ namespace Kerbo::BGameApi::Api {
       (sessionId, eventLogCreateRequest))                                         \
     X(IndexEvent, Kerbo::Api::Client::Json, (const std::optional<Model::JsonMap>& requestBody), (requestBody))
 
+KERBO_ENDPOINT_INTERFACES(EventLogRestControllerApi, KERBO_EVENT_LOG_REST_CONTROLLER_API)
+
 // Event-log entries of a session and free-form indexed events; Create answers the raw reply text. The game id
 // and the bearer token on every operation.
-class EventLogRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class EventLogRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                        public IEventLogRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

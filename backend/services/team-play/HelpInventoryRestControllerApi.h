@@ -15,9 +15,12 @@ namespace Kerbo::BGameApi::Api {
     X(GetUserActiveInventoryList, std::vector<Model::InventoryResponse>, (), ()) \
     X(UseInventory, void, (const Kerbo::Api::Client::Uuid& inventoryId), (inventoryId))
 
+KERBO_ENDPOINT_INTERFACES(HelpInventoryRestControllerApi, KERBO_HELP_INVENTORY_REST_CONTROLLER_API)
+
 // The calling member's help inventory. The game id and the bearer token on every operation.
 class HelpInventoryRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public IHelpInventoryRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

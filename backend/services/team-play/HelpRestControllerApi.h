@@ -20,9 +20,12 @@ namespace Kerbo::BGameApi::Api {
       (teamId, userId))                                                                                  \
     X(ResponseToRequest, void, (const Kerbo::Api::Client::Uuid& requestId), (requestId))
 
+KERBO_ENDPOINT_INTERFACES(HelpRestControllerApi, KERBO_HELP_REST_CONTROLLER_API)
+
 // Help requests among team members; the count is a bare number. The game id and the bearer token on every
 // operation.
-class HelpRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class HelpRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public IHelpRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -16,9 +16,12 @@ namespace Kerbo::BGameApi::Api {
       (memberId, role))                                                                                     \
     X(GetMemberList, std::vector<Model::MemberResponse>, (const Kerbo::Api::Client::Uuid& teamId), (teamId))
 
+KERBO_ENDPOINT_INTERFACES(MemberRestControllerApi, KERBO_MEMBER_REST_CONTROLLER_API)
+
 // A team's members and their roles; the role travels as free text in the query. The game id and the bearer
 // token on every operation.
-class MemberRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class MemberRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                      public IMemberRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -18,8 +18,11 @@ namespace Kerbo::BGameApi::Api {
        const std::optional<Model::SendMessageRequest>& sendMessageRequest),                            \
       (roomId, sendMessageRequest))
 
+KERBO_ENDPOINT_INTERFACES(MessageRestControllerApi, KERBO_MESSAGE_REST_CONTROLLER_API)
+
 // The messages of a chat room. The game id and the bearer token on every operation.
-class MessageRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class MessageRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public IMessageRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

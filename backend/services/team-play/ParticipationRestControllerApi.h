@@ -23,10 +23,13 @@ namespace Kerbo::BGameApi::Api {
       (memberId, reason))                                                                              \
     X(LeaveTeam, void, (), ())
 
+KERBO_ENDPOINT_INTERFACES(ParticipationRestControllerApi, KERBO_PARTICIPATION_REST_CONTROLLER_API)
+
 // Joining and leaving teams; statuses and reasons travel in the query. The game id and the bearer token on
 // every operation.
 class ParticipationRestControllerApi final
-    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+    : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+      public IParticipationRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

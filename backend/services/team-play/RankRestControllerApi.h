@@ -15,9 +15,12 @@ namespace Kerbo::BGameApi::Api {
     X(ClaimReward1, Model::RankClaimResult, (const Kerbo::Api::Client::Uuid& teamId), (teamId)) \
     X(GetTeamRankInfo, Model::TeamRankInfoDTO, (const Kerbo::Api::Client::Uuid& teamId), (teamId))
 
+KERBO_ENDPOINT_INTERFACES(RankRestControllerApi, KERBO_RANK_REST_CONTROLLER_API)
+
 // A team's weekly rank and the claim of last week's reward. The game id and the bearer token on every
 // operation.
-class RankRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class RankRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public IRankRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

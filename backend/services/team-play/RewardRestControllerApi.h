@@ -15,8 +15,11 @@ namespace Kerbo::BGameApi::Api {
     X(ClaimReward, void, (const Kerbo::Api::Client::Uuid& rewardId), (rewardId)) \
     X(GetEligibleRewardsForCurrentMember, std::vector<Model::TournamentReward>, (), ())
 
+KERBO_ENDPOINT_INTERFACES(RewardRestControllerApi, KERBO_REWARD_REST_CONTROLLER_API)
+
 // The calling member's team-tournament rewards. The game id and the bearer token on every operation.
-class RewardRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class RewardRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                      public IRewardRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -15,8 +15,11 @@ namespace Kerbo::BGameApi::Api {
     X(GetMembers, std::vector<Model::RoomMemberDto>, (const Kerbo::Api::Client::Uuid& roomId), (roomId)) \
     X(GetRoom, Model::RoomDto, (const Kerbo::Api::Client::Uuid& roomId), (roomId))
 
+KERBO_ENDPOINT_INTERFACES(RoomRestControllerApi, KERBO_ROOM_REST_CONTROLLER_API)
+
 // A chat room and its members. The game id and the bearer token on every operation.
-class RoomRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class RoomRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public IRoomRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -15,9 +15,12 @@ namespace Kerbo::BGameApi::Api {
     X(Create1, std::string, (const std::optional<Model::SessionCreateRequest>& sessionCreateRequest), \
       (sessionCreateRequest))
 
+KERBO_ENDPOINT_INTERFACES(SessionRestControllerApi, KERBO_SESSION_REST_CONTROLLER_API)
+
 // Play sessions; the request holds device identifiers and is never logged. The game id and the bearer token
 // on every operation.
-class SessionRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class SessionRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public ISessionRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -25,8 +25,11 @@ namespace Kerbo::BGameApi::Api {
        const std::optional<Model::TeamUpdateRequest>& teamUpdateRequest),                                  \
       (teamId, teamUpdateRequest))
 
+KERBO_ENDPOINT_INTERFACES(TeamRestControllerApi, KERBO_TEAM_REST_CONTROLLER_API)
+
 // Teams: creation, lookup, lists and updates. The game id and the bearer token on every operation.
-class TeamRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class TeamRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public ITeamRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

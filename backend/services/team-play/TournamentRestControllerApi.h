@@ -28,9 +28,12 @@ namespace Kerbo::BGameApi::Api {
     X(Tournaments, std::vector<Model::Tournament>, (), ())                                              \
     X(TournamentsOfTeam, std::vector<Model::Tournament>, (const Kerbo::Api::Client::Uuid& teamId), (teamId))
 
+KERBO_ENDPOINT_INTERFACES(TournamentRestControllerApi, KERBO_TOURNAMENT_REST_CONTROLLER_API)
+
 // Team tournaments; joining and leaving are GET requests. The game id and the bearer token on every
 // operation.
-class TournamentRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class TournamentRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                          public ITournamentRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -24,9 +24,12 @@ namespace Kerbo::BTournamentApi::Api {
     X(Tournaments, std::vector<Model::Tournament>, (), ())                                                  \
     X(TournamentsOfMine, std::vector<Model::Tournament>, (), ())
 
+KERBO_ENDPOINT_INTERFACES(TournamentRestControllerApi, KERBO_TOURNAMENT_SERVICE_TOURNAMENT_API)
+
 // Tournaments, their events and matches, and the caller's entries in them; joining and leaving are
 // GET requests, a score travels in the query. The game id and the bearer token on every operation.
-class TournamentRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class TournamentRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                          public ITournamentRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

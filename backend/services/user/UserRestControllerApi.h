@@ -15,9 +15,12 @@ namespace Kerbo::BUserApi::Api {
     X(Get, Model::User, (), ())                                                                   \
     X(UpdateDeviceId, std::string, (const std::optional<std::string>& deviceId), (deviceId))
 
+KERBO_ENDPOINT_INTERFACES(UserRestControllerApi, KERBO_USER_REST_CONTROLLER_API)
+
 // The player's record at the user service: create it, read it, replace its device id. Every
 // operation sends the game id and the bearer token.
-class UserRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class UserRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                    public IUserRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -13,9 +13,12 @@ namespace Kerbo::BUserApi::Api {
     X(Save, std::string, (const std::optional<std::string>& tag, const std::optional<std::string>& company), \
       (tag, company))
 
+KERBO_ENDPOINT_INTERFACES(UserTagRestControllerApi, KERBO_USER_TAG_REST_CONTROLLER_API)
+
 // The player's tag and company at the user service, with the game id and the bearer token. A
 // query parameter left absent is not sent; an empty one is sent empty.
-class UserTagRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration> {
+class UserTagRestControllerApi final : public Kerbo::Api::Services::Endpoint<Client::GlobalConfiguration>,
+                                       public IUserTagRestControllerApi {
 public:
     using Endpoint::Endpoint;
 

@@ -40,7 +40,10 @@ namespace ServiceClientTestApi {
       (itemId, name, page, trace))                                                                     \
     X(DeleteItem, void, (const Kerbo::Api::Client::Uuid& itemId), (itemId))
 
-class ItemsApi final : public Kerbo::Api::Services::Endpoint<Kerbo::BLevelApi::Client::GlobalConfiguration> {
+KERBO_ENDPOINT_INTERFACES(ItemsApi, KERBO_ITEMS_API)
+
+class ItemsApi final : public Kerbo::Api::Services::Endpoint<Kerbo::BLevelApi::Client::GlobalConfiguration>,
+                       public IItemsApi {
 public:
     using Endpoint::Endpoint;
     KERBO_ITEMS_API(KERBO_DECLARE_OPERATION)
@@ -1246,8 +1249,9 @@ TEST_F(ServiceClientTest, TimeOutNamesTheMethodAndAddress) {
 // A sender that records what it is asked and answers at once.
 class RecordingClient final : public ISynchronousClient, public IAsynchronousClient {
 public:
-    RawReply Send(Engine::HttpMethod, const std::string& path, const RequestOptions& options,
+    RawReply Send(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
                   const ConfigurationPtr&) override {
+        methods.push_back(method);
         paths.push_back(path);
         headers = options.HeaderParameters;
         return RawReply{200, "OK", {}, "\"done\"", {}};
@@ -1258,9 +1262,49 @@ public:
         co_return Send(method, path, options, configuration);
     }
     JsonSerializerSettings SerializerSettings() const override { return {}; }
+    std::vector<Engine::HttpMethod> methods;
     std::vector<std::string> paths;
     StringMultimap headers;
 };
+
+TEST_F(ServiceClientTest, SendersDecodeEachVerbsReplyThroughTheirInterfaces) {
+    RecordingClient recorder;
+    ISynchronousClient& blocking = recorder;
+    IAsynchronousClient& async = recorder;
+    const auto configuration = FactoryConfiguration();
+    EXPECT_EQ(blocking.Post<std::string>("/a", {}, configuration).Data(), "\"done\"");
+    EXPECT_EQ(blocking.Delete<std::string>("/b", {}, configuration).StatusCode(), 200);
+    EXPECT_EQ(Await(async.PatchAsync<std::string>("/c", {}, configuration)).Data(), "\"done\"");
+    EXPECT_EQ(Await(async.HeadAsync<std::string>("/d", {}, configuration)).StatusCode(), 200);
+    EXPECT_EQ(recorder.methods,
+              (std::vector<Engine::HttpMethod>{Engine::HttpMethod::Post, Engine::HttpMethod::Delete,
+                                               Engine::HttpMethod::Patch, Engine::HttpMethod::Head}));
+    EXPECT_EQ(recorder.paths, (std::vector<std::string>{"/a", "/b", "/c", "/d"}));
+}
+
+TEST_F(ServiceClientTest, AnEndpointServesThroughItsSyncAndAsyncInterfaces) {
+    using Kerbo::BLevelApi::Api::IProgressLogRestControllerV2ApiAsync;
+    using Kerbo::BLevelApi::Api::IProgressLogRestControllerV2ApiSync;
+    auto recorder = std::make_shared<RecordingClient>();
+    auto api = std::make_shared<ProgressLogRestControllerV2Api>(recorder, recorder, FactoryConfiguration());
+    const std::shared_ptr<IProgressLogRestControllerV2ApiSync> blocking = api;
+    const std::shared_ptr<IProgressLogRestControllerV2ApiAsync> async = api;
+
+    const ApiResponse<std::string> reply = blocking->SubmitProgressWithHttpInfo(ProgressLogRequest(1));
+    EXPECT_EQ(reply.StatusCode(), 200);
+    EXPECT_EQ(blocking->SubmitProgress(ProgressLogRequest(2)), "\"done\"");
+    EXPECT_EQ(Await(async->SubmitProgressAsync(ProgressLogRequest(3))), "\"done\"");
+    EXPECT_EQ(recorder->paths, (std::vector<std::string>(3, "/v2/progress")));
+    // One accessor behind both sides.
+    EXPECT_EQ(blocking->Configuration(), async->Configuration());
+    async->SetExceptionFactory(nullptr);
+    EXPECT_FALSE(blocking->ExceptionFactory());
+
+    // Through the Async side a missing argument fails the task, not the call.
+    auto missing = async->SubmitProgressWithHttpInfoAsync(std::nullopt);
+    EXPECT_THROW(Await(missing), ApiException);
+    EXPECT_EQ(recorder->paths.size(), 3u) << "nothing sent";
+}
 
 TEST_F(ServiceClientTest, GameIdIsThePrefixAndOneBlank) {
     const auto recording = std::make_shared<RecordingClient>();
