@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/api/AdjustHelper.h"
+#include "backend/api/ApiError.h"
 #include "backend/api/ApiUtil.h"
 #include "backend/api/ArgumentError.h"
 #include "backend/api/IDefaults.h"
@@ -163,6 +164,17 @@ TEST(IDefaultsTest, NotificationAddressIsTheHostSettingAndTheVersion) {
     Engine::Settings::ClearOverrides();
     const Kerbo::Api::JsonSerializerOptions options = Kerbo::Api::IDefaults::JsonSerializerOptions();
     EXPECT_TRUE(options.camelCaseNames && options.writeIndented && options.caseInsensitiveNames);
+}
+
+TEST(ApiError, CarriesTheReplysBodyAndStatusApartFromItsMessage) {
+    try {
+        throw Kerbo::Api::ApiError("The tag could not be saved.", R"({"error":"conflict"})", 409);
+    } catch (const std::runtime_error& caught) {
+        const auto& error = dynamic_cast<const Kerbo::Api::ApiError&>(caught);
+        EXPECT_STREQ(error.what(), "The tag could not be saved.");
+        EXPECT_EQ(error.ResponseContent, R"({"error":"conflict"})");
+        EXPECT_EQ(error.StatusCode, 409);
+    }
 }
 
 }  // namespace
