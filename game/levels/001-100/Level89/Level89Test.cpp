@@ -150,7 +150,8 @@ TEST(Level89Test, HoldingTheDialOnItsNumberDoesNotSolveItLettingGoDoes) {
     EXPECT_TRUE(LevelOf().dials[1].IsSolved);
 }
 
-TEST(Level89Test, ADialWhoseNumberIsNotOnTheBoardNeverSolvesAndTheLevelCannotBeWon) {
+// A rule test: every built dial has its number on the board, so the first is given a seven by hand.
+TEST(Level89Rules, ADialGivenByHandANumberNotOnTheBoardNeverSolvesAndTheLevelCannotBeWon) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     LevelOf().dials[0].targetNumber = 7;
