@@ -216,7 +216,7 @@ TEST(Level153Test, ALevelSkippedThroughTheSkipButtonsDuringItsEndTakesTheHapticL
     ASSERT_NE(skipPanel, nullptr);
     ASSERT_TRUE(RunUntil(
         harness, [&] { return skipPanel->IsOpen(); }, 2.0))
-        << "the level's skip is paid";
+        << "a level being played asks for the price";
     const Engine::Transform* pay = skipPanel->GetTransform().Find("Panel/Card/SkipLevelButton");
     ASSERT_NE(pay, nullptr);
     harness.Tap(harness.ScreenPointOf(pay->GetSceneObject()));
