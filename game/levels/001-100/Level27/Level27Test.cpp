@@ -81,6 +81,18 @@ private:
     glm::vec2 _last{0.0f};
 };
 
+// Turns the dial the short way round until it stands at `z`, a finger at `radius` on it; a
+// short follow-up turn takes up what the first left over.
+void TurnDialTo(LevelHarness& harness, const std::string& dial, float radius, float z) {
+    for (int turn = 0; turn < 3; ++turn) {
+        const float left = std::remainder(z - LocalZ(harness.Get(dial)), 360.0f);
+        if (std::fabs(left) < 0.005f) {
+            return;
+        }
+        DialFinger(harness, dial, radius).Turn(left);
+    }
+}
+
 TEST(Level27Rules, TargetsFollowTheTimeAndTheErrorFoldsAroundTheDial) {
     const Engine::DateTime time = Engine::DateTime::FromFields(2026, 12, 28, 15, 40, 30);
     EXPECT_FLOAT_EQ(Level27::MinuteTarget(time), MINUTE_TARGET);
@@ -140,19 +152,22 @@ TEST(Level27Test, ADialAToleranceOffOrTheTimePassingDoesNotWin) {
     DialFinger(harness, "MinuteDial", 1.7f).Turn(MINUTE_TARGET + 31.0f);
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 
-    // Set exactly a tolerance off and released without turning: still no win.
-    harness.Get("MinuteDial").GetTransform().SetLocalEulerAngles({0.0f, 0.0f, MINUTE_TARGET + 30.0f + 0.01f});
-    DialFinger(harness, "MinuteDial", 1.7f).Turn(0.0f);
+    // Turned to a hair past the tolerance: still no win.
+    Engine::SceneObject& minute = harness.Get("MinuteDial");
+    TurnDialTo(harness, "MinuteDial", 1.7f, MINUTE_TARGET + 30.0f + 0.01f);
+    const float pastTheTolerance = Level27::DialError(MINUTE_TARGET, LocalZ(minute));
+    EXPECT_GT(pastTheTolerance, 30.0f);
+    EXPECT_LT(pastTheTolerance, 30.05f);
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 
     // Ten minutes later the dials have to show the time the level began, not the clock's.
     Engine::Clock::JumpForward(10 * 60 * 1000);
-    harness.Get("MinuteDial").GetTransform().SetLocalEulerAngles({0.0f, 0.0f, MINUTE_TARGET - 60.0f});
-    DialFinger(harness, "MinuteDial", 1.7f).Turn(0.0f);
+    TurnDialTo(harness, "MinuteDial", 1.7f, MINUTE_TARGET - 60.0f);
+    EXPECT_NEAR(Level27::DialError(MINUTE_TARGET - 60.0f, LocalZ(minute)), 0.0f, 0.05f);
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 
-    harness.Get("MinuteDial").GetTransform().SetLocalEulerAngles({0.0f, 0.0f, MINUTE_TARGET + 29.0f});
-    DialFinger(harness, "MinuteDial", 1.7f).Turn(0.0f);
+    TurnDialTo(harness, "MinuteDial", 1.7f, MINUTE_TARGET + 29.0f);
+    EXPECT_NEAR(Level27::DialError(MINUTE_TARGET, LocalZ(minute)), 29.0f, 0.05f);
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success) << "inside the tolerance";
 }
 

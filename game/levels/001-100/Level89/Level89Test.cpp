@@ -150,13 +150,22 @@ TEST(Level89Test, HoldingTheDialOnItsNumberDoesNotSolveItLettingGoDoes) {
     EXPECT_TRUE(LevelOf().dials[1].IsSolved);
 }
 
-TEST(Level89Test, ADialWhoseNumberIsNotOnTheBoardNeverSolvesAndTheLevelCannotBeWon) {
+// A rule test: every built dial has its number on the board, so the first is given a seven by hand.
+TEST(Level89Rules, ADialGivenByHandANumberNotOnTheBoardNeverSolvesAndTheLevelCannotBeWon) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     LevelOf().dials[0].targetNumber = 7;
-    for (size_t dial = 0; dial < 4; ++dial) {
-        const float to = dial == 0 ? ArrowDegrees(0) + 30.0f : TargetDegrees(harness, dial);
-        TurnDial(harness, dial, to);
+    // Pointed at each number of the board in turn and let go there: none of them is its number.
+    for (const Level89::NumberRef& number : LevelOf().numbers) {
+        const glm::vec3 centre = CentreOf(0);
+        const glm::vec3 at = number.worldRef->GetTransform().Position();
+        TurnDial(harness, 0, std::atan2(at.y - centre.y, at.x - centre.x) * DEGREES);
+        EXPECT_LT(Level89::AimError(LevelOf().dials[0], at), LevelOf().dials[0].tolerance) << number.number;
+        EXPECT_FALSE(LevelOf().dials[0].IsSolved) << "pointing at " << number.number;
+        EXPECT_TRUE(LevelOf().dials[0].rotator->isActive) << "pointing at " << number.number;
+    }
+    for (size_t dial = 1; dial < 4; ++dial) {
+        TurnDial(harness, dial, TargetDegrees(harness, dial));
     }
     EXPECT_FALSE(LevelOf().dials[0].IsSolved);
     EXPECT_TRUE(LevelOf().dials[3].IsSolved);

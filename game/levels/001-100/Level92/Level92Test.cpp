@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/audio/Audio.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level92/Level92.h"
@@ -23,6 +25,8 @@ using Plumwick::Testing::TheComponent;
 using Band = Level92::Band;
 
 constexpr int LEVEL_ID = 92;
+// A quick fling across the glass.
+constexpr float FLING_PIXELS_PER_FRAME = 60.0f;
 
 TEST(Level92Rules, DistanceMapsToItsBand) {
     const struct {
@@ -105,11 +109,12 @@ TEST(Level92Test, TheCameraFollowsTheRedBallToTheHiddenGreenOneWhichWins) {
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
-TEST(Level92Test, OnlyTheRedBallRevealsAndTheCameraReturnsHomeAfterTheWin) {
+// A rule test: the red ball is the only piece on the board that moves, so a dot is made into a
+// collider and put on the green ball by hand.
+TEST(Level92Rules, WithADotSetOnTheGreenBallByHandOnlyTheRedBallReveals) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Level92& level = TheComponent<Level92>();
-    const glm::vec3 home = level.cameraCachePos;
     // A dot of the board dropped on the green ball is not the red ball.
     Engine::SceneObject& dot = harness.Get("BoardDot1");
     dot.SetTag("CustomTag2");
@@ -118,12 +123,34 @@ TEST(Level92Test, OnlyTheRedBallRevealsAndTheCameraReturnsHomeAfterTheWin) {
     dot.GetTransform().SetPosition(WorldOf(harness, "GreenBall"));
     harness.Frames(5);
     EXPECT_FALSE(level.GreenRevealed());
+}
 
-    // Straight to the green ball in one go: the camera is still chasing when it is found.
-    harness.Get("RedBall").GetTransform().SetPosition(WorldOf(harness, "GreenBall"));
-    harness.Frames(2);
+TEST(Level92Test, TheRedBallFlungStraightToTheGreenOneRevealsItAndTheCameraReturnsHomeAfterTheWin) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    Level92& level = TheComponent<Level92>();
+    const glm::vec3 home = level.cameraCachePos;
+
+    // Straight to the green ball in one go, the finger as far up the glass as it goes while the
+    // camera is still chasing; it is found before the camera catches up.
+    const glm::vec2 screen{static_cast<float>(Engine::Screen::Width() - 1),
+                           static_cast<float>(Engine::Screen::Height() - 1)};
+    glm::vec2 finger = harness.ScreenPointOfWorld(WorldOf(harness, "RedBall"));
+    harness.Press(finger);
+    for (int frame = 0; frame < 240 && !level.GreenRevealed(); ++frame) {
+        const glm::vec2 aim =
+            glm::clamp(harness.ScreenPointOfWorld(WorldOf(harness, "GreenBall")), glm::vec2(1.0f), screen);
+        const glm::vec2 step = aim - finger;
+        finger += glm::length(step) > FLING_PIXELS_PER_FRAME
+                      ? step / glm::length(step) * FLING_PIXELS_PER_FRAME
+                      : step;
+        harness.MoveTo(finger);
+    }
     ASSERT_TRUE(level.GreenRevealed());
     EXPECT_TRUE(level.followEnabled) << "the camera still follows until the colour delay";
+    EXPECT_GT(glm::distance(Engine::Camera::Main()->GetTransform().Position(), home), 1.0f)
+        << "the camera went after the ball";
+    harness.Release(finger);
     bool homeAgain = false;
     for (int frame = 0; frame < 60 && !homeAgain; ++frame) {
         harness.Frames(1);

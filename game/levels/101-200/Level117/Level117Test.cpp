@@ -213,6 +213,67 @@ TEST(Level117Test, ABallLetGoDuringItsFlightBackCanBeTakenAgainOnceItLands) {
     EXPECT_FALSE(dragger.IsDragging());
 }
 
+// Taps the bar until it shows the colour.
+void TurnBarTo(LevelHarness& harness, int bar, BallColor color) {
+    for (int tap = 0; tap < 3 && LevelOf().bars[static_cast<size_t>(bar)].currentColor != color; ++tap) {
+        TapBar(harness, bar + 1);
+    }
+    ASSERT_EQ(LevelOf().bars[static_cast<size_t>(bar)].currentColor, color);
+}
+
+struct Move {
+    int ball;
+    int box;
+};
+
+struct PlayedZoneCase {
+    const char* what;
+    // Each ball through a bar turned to its colour, in this order.
+    std::vector<Move> moves;
+    // The box each ball ends in, -1 for above the bars; the fourth starts in the left box.
+    std::vector<int> boxes;
+    bool wins;
+};
+
+void PrintTo(const PlayedZoneCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Level117PlayedZones : public ::testing::TestWithParam<PlayedZoneCase> {};
+
+TEST_P(Level117PlayedZones, TheBoxesAreJudgedWhenTheLastDragEnds) {
+    const PlayedZoneCase& c = GetParam();
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.Frames(2);
+    Level117& level = LevelOf();
+    ASSERT_EQ(c.boxes.size(), level.balls.size());
+    for (size_t i = 0; i + 1 < c.moves.size(); ++i) {
+        const Move& move = c.moves[i];
+        TurnBarTo(harness, move.box, level.balls[static_cast<size_t>(move.ball)].ballColor);
+        DragIntoBox(harness, "Ball" + std::to_string(move.ball + 1), move.box);
+        EXPECT_FALSE(level.HasWon()) << c.what << ": not before the last drop";
+    }
+    const Move& last = c.moves.back();
+    TurnBarTo(harness, last.box, level.balls[static_cast<size_t>(last.ball)].ballColor);
+    DragIntoBox(harness, "Ball" + std::to_string(last.ball + 1), last.box);
+    for (size_t i = 0; i < c.boxes.size(); ++i) {
+        EXPECT_EQ(ZoneIndexOf(static_cast<int>(i)), c.boxes[i]) << c.what << ": ball " << i + 1;
+    }
+    EXPECT_EQ(level.HasWon(), c.wins) << c.what;
+    EXPECT_EQ(harness.RunUntilFinished(6.0).has_value(), c.wins) << c.what;
+}
+
+// The scene's balls are red, green, blue and blue.
+INSTANTIATE_TEST_SUITE_P(
+    Played, Level117PlayedZones,
+    ::testing::Values(
+        PlayedZoneCase{"each colour alone in a box", {{2, 0}, {0, 1}, {1, 2}}, {1, 2, 0, 0}, true},
+        PlayedZoneCase{"a ball above the bars", {{0, 1}, {1, 2}}, {1, 2, -1, 0}, false},
+        PlayedZoneCase{"two colours in one box", {{0, 0}, {1, 1}, {2, 2}}, {0, 1, 2, 0}, false},
+        PlayedZoneCase{
+            "the colours need not match the boxes' labels", {{2, 0}, {1, 1}, {0, 2}}, {2, 1, 0, 0}, true}));
+
 struct Placement {
     BallColor color;
     // The box the ball is put in, -1 for above the bars.
@@ -231,9 +292,10 @@ void PrintTo(const ZoneCase& c, std::ostream* os) {
 
 class Level117Zones : public ::testing::TestWithParam<ZoneCase> {};
 
-// The balls are put down where the case says, then the first is nudged inside its box by a real drag,
-// whose end judges the boxes.
-TEST_P(Level117Zones, TheBoxesAreJudgedWhenADragEnds) {
+// A rule test: with the scene's four balls no box can be left empty, nor one colour fill two boxes,
+// without another fault, so the balls' colours and places are set by hand, then the first is nudged
+// inside its box by a real drag, whose end judges the boxes.
+TEST_P(Level117Zones, WithBallsSetByHandTheBoxesAreJudgedWhenADragEnds) {
     const ZoneCase& c = GetParam();
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
@@ -266,12 +328,7 @@ constexpr BallColor B = BallColor::Blue;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Level117Zones,
-    ::testing::Values(
-        ZoneCase{"each colour alone in a box", {{R, 1}, {G, 2}, {B, 0}, {B, 0}}, true},
-        ZoneCase{"a ball above the bars", {{R, 1}, {G, -1}, {B, 0}, {G, 2}}, false},
-        ZoneCase{"an empty box", {{R, 0}, {R, 0}, {B, 1}, {B, 1}}, false},
-        ZoneCase{"two colours in one box", {{R, 0}, {B, 0}, {G, 1}, {B, 2}}, false},
-        ZoneCase{"one colour in two boxes", {{R, 0}, {R, 1}, {G, 2}, {G, 2}}, false},
-        ZoneCase{"the colours need not match the boxes' labels", {{G, 0}, {B, 1}, {R, 2}, {R, 2}}, true}));
+    ::testing::Values(ZoneCase{"an empty box", {{R, 0}, {R, 0}, {B, 1}, {B, 1}}, false},
+                      ZoneCase{"one colour in two boxes", {{R, 0}, {R, 1}, {G, 2}, {G, 2}}, false}));
 
 }  // namespace

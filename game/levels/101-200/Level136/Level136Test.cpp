@@ -157,8 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         BumpCase{"the pink circle into the frame", "Circle2", {1.4f, -5.5f, 0.0f}, false}));
 
 // With a merge distance wider than the field the circles merge untouched, and with no walls the level
-// still ends after the fall's time.
-TEST(Level136Test, CentresWithinTheMergeDistanceMergeAndAnEmptyWallListStillWins) {
+// still ends after the fall's time. A rule test: the built circles touch long before their centres
+// come within the merge distance and the scene always has walls, so both are set by hand.
+TEST(Level136Rules, SetByHandCentresWithinTheMergeDistanceMergeAndAnEmptyWallListStillWins) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Level136& level = LevelOf();

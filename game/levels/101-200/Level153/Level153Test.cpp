@@ -15,12 +15,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/levels/framework/HintPanel.h"
+#include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/SkipLevelPanelController.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "game/shell/Managers/DataManager.h"
+#include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelSteps.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -29,6 +35,7 @@ using Plumwick::Levels::Level153;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::RunUntil;
 
 constexpr int LEVEL_ID = 153;
 constexpr const char* GROW_SFX = "24_Wrong_Shake";
@@ -158,26 +165,61 @@ TEST(Level153Test, OnlyTheCentralHoleAndItsDirectChildrenCount) {
     }
 }
 
-TEST(Level153Test, AnInactivePullableIsLeftAloneAndTheHapticLoopEndsWithTheLevel) {
+// Feeds every hole to the centre and waits until the end has begun, its haptic loop running.
+void FeedAllAndStartTheEnd(LevelHarness& harness) {
+    for (int hole = 0; hole < 4; ++hole) {
+        Feed(harness, hole);
+    }
+    harness.RunFor(0.6);
+}
+
+// A rule test: nothing a player does switches a pullable shape off, so the star is made inactive by
+// hand.
+TEST(Level153Rules, APullableSetInactiveByHandIsLeftAlone) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::SceneObject& star = harness.Get("Star");
     const glm::vec3 starPosition = star.GetTransform().Position();
     star.SetActive(false);
-    HapticsOn haptics;
-    for (int hole = 0; hole < 4; ++hole) {
-        Feed(harness, hole);
-    }
-    harness.RunFor(0.6);
+    FeedAllAndStartTheEnd(harness);
     ASSERT_TRUE(LevelOf().IsSequenceActive());
-    const Engine::Sequence loop = LevelOf().HapticLoop();
-    ASSERT_TRUE(loop.IsActive());
+    ASSERT_TRUE(LevelOf().HapticLoop().IsActive());
     harness.RunFor(1.0);
     EXPECT_LT(glm::length(star.GetTransform().Position() - starPosition), 1e-4f);
     EXPECT_FLOAT_EQ(star.GetTransform().LocalScale().x, 0.8f);
+}
 
-    // The player skips the level before its end comes: the endless haptic goes with its scene.
-    Plumwick::GameServices::Instance()->LevelManager()->FinishLevel(LevelFinishStatus::Skip);
+// The player skips the level through the hint panel's skip button and pays for it before the end
+// comes: the endless haptic goes with its scene.
+TEST(Level153Test, ALevelSkippedThroughTheSkipButtonsDuringItsEndTakesTheHapticLoopWithIt) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    const Engine::Task<> coins = Plumwick::GameServices::Instance()->DataManager()->SetCoinCountAsync(
+        Plumwick::Shell::FRCController::SkipLevelPrice().Value());
+    ASSERT_TRUE(RunUntil(harness, [&] { return coins.IsCompleted(); }));
+    HapticsOn haptics;
+    FeedAllAndStartTheEnd(harness);
+    ASSERT_TRUE(LevelOf().IsSequenceActive());
+    const Engine::Sequence loop = LevelOf().HapticLoop();
+    ASSERT_TRUE(loop.IsActive());
+
+    harness.Tap("HintButton");
+    const HintPanelController* hints = HintPanelController::Instance();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return hints->IsHintPanelOpen(); }, 2.0));
+    const Engine::Button* skip = hints->hintPanel->skipLevelButton.Get();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(skip->GetSceneObject().ActiveInHierarchy());
+    harness.Tap(harness.ScreenPointOf(skip->GetSceneObject()));
+    const SkipLevelPanelController* skipPanel = SkipLevelPanelController::Instance();
+    ASSERT_NE(skipPanel, nullptr);
+    ASSERT_TRUE(RunUntil(
+        harness, [&] { return skipPanel->IsOpen(); }, 2.0))
+        << "a level being played asks for the price";
+    const Engine::Transform* pay = skipPanel->GetTransform().Find("Panel/Card/SkipLevelButton");
+    ASSERT_NE(pay, nullptr);
+    harness.Tap(harness.ScreenPointOf(pay->GetSceneObject()));
     EXPECT_EQ(harness.RunUntilFinished(3.0), LevelFinishStatus::Skip);
     harness.RunFor(3.0);
     EXPECT_FALSE(loop.IsActive());

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -41,10 +42,18 @@ glm::vec3 Target(LevelHarness& harness) {
 struct LanguageCase {
     const char* locale;
     const char* word;
+    // Whether the question is right to left: its words are drawn shaped, in joined presentation forms.
+    bool rightToLeft;
     // The word's side of the question's middle: the second word of a right-to-left question stands
     // well right of it; 0 where the word stands near the middle.
     float side;
 };
+
+std::string AsDrawn(const LanguageCase& language) {
+    return language.rightToLeft
+               ? KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText(language.word)
+               : std::string(language.word);
+}
 
 class Level171Solve : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -61,7 +70,8 @@ TEST_P(Level171Solve, TheQuestionsWordDroppedWhereTheCirclesMeetSettlesAndWins) 
     const Engine::TextRenderer& question = *LevelOf().questionText;
     EXPECT_EQ(word.GetComponent<Engine::TextRenderer>()->GetFont(), question.GetFont());
     ASSERT_FALSE(word.GetComponent<Engine::TextRenderer>()->Text().empty());
-    EXPECT_NE(word.GetComponent<Engine::TextRenderer>()->Text().find(language.word), std::string::npos);
+    EXPECT_NE(word.GetComponent<Engine::TextRenderer>()->Text().find(AsDrawn(language)), std::string::npos)
+        << word.GetComponent<Engine::TextRenderer>()->Text();
     const glm::vec3 questionMiddle = question.GetTransform().Position();
     const glm::vec3 laid = Word(harness).Position();
     EXPECT_LT(std::abs(laid.y - questionMiddle.y), question.RectSize().y / 2.0f);
@@ -81,7 +91,8 @@ TEST_P(Level171Solve, TheQuestionsWordDroppedWhereTheCirclesMeetSettlesAndWins) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level171Solve,
-                         ::testing::Values(LanguageCase{"en", "ball", 0.0f}, LanguageCase{"ar", "", 1.0f}));
+                         ::testing::Values(LanguageCase{"en", "ball", false, 0.0f},
+                                           LanguageCase{"ar", "الكرة", true, 1.0f}));
 
 struct MissCase {
     const char* name;

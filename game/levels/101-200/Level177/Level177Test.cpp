@@ -185,10 +185,14 @@ TEST_P(Level177Misses, TheBallIsNotTakenAndComesBackOnRelease) {
     EXPECT_FALSE(HintPanelOpen()) << c.what;
 }
 
+INSTANTIATE_TEST_SUITE_P(Drags, Level177Misses,
+                         ::testing::Values(MissCase{"released just below the hint button", 0.08f, {}}));
+
+// Rule cases: every ball of the scene carries the tag and only its own burst makes a held ball's
+// dragger inactive, so the held ball is changed by hand to reach the level's guards.
 INSTANTIATE_TEST_SUITE_P(
-    Drags, Level177Misses,
-    ::testing::Values(MissCase{"released just below the hint button", 0.08f, {}},
-                      MissCase{"a ball without the required tag", 0.0f,
+    RulesWithTheHeldBallChangedByHand, Level177Misses,
+    ::testing::Values(MissCase{"a ball without the required tag", 0.0f,
                                [](LevelHarness& harness) { harness.Get(BallName(1)).SetTag("Untagged"); }},
                       MissCase{
                           "a dragger made inactive meanwhile", 0.0f,

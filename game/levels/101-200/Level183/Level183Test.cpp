@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/TextRenderer.h"
@@ -42,10 +43,18 @@ size_t Plays(const char* sound) {
 struct LanguageCase {
     const char* locale;
     const char* letter;
+    // Whether the question is right to left: its words are drawn shaped, in joined presentation forms.
+    bool rightToLeft;
     // The letter's side of the question's middle: the second word of a right-to-left question stands
     // well right of it; 0 where the letter stands near the middle.
     float side;
 };
+
+std::string AsDrawn(const LanguageCase& language) {
+    return language.rightToLeft
+               ? KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText(language.letter)
+               : std::string(language.letter);
+}
 
 class Level183Solve : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -62,7 +71,7 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
     const Engine::TextRenderer& label = *letter.GetComponent<Engine::TextRenderer>();
     EXPECT_EQ(label.GetFont(), question.GetFont());
     ASSERT_FALSE(label.Text().empty());
-    EXPECT_NE(label.Text().find(language.letter), std::string::npos);
+    EXPECT_NE(label.Text().find(AsDrawn(language)), std::string::npos) << label.Text();
     const glm::vec3 middle = question.GetTransform().Position();
     const glm::vec3 laid = Letter(harness).Position();
     EXPECT_LT(std::abs(laid.y - middle.y), question.RectSize().y / 2.0f);
@@ -95,7 +104,8 @@ TEST_P(Level183Solve, TheQuestionsLetterPulledOutOfTheQuestionFliesIntoTheRowAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level183Solve,
-                         ::testing::Values(LanguageCase{"en", "o", 0.0f}, LanguageCase{"ar", "", 1.0f}));
+                         ::testing::Values(LanguageCase{"en", "o", false, 0.0f},
+                                           LanguageCase{"ar", "كرة", true, 1.0f}));
 
 TEST(Level183Test, BallsOnlyPulseOneAtATimeAndNeverWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));

@@ -157,6 +157,30 @@ TEST(Level193Test, AWrongTileFlashesDropsItsLettersAndBringsEveryTileBackAfterTw
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
+struct TileCase {
+    const char* number;
+    bool wins;
+};
+
+class Level193Tiles : public ::testing::TestWithParam<TileCase> {};
+
+TEST_P(Level193Tiles, OfTheShelfsTilesOnlyTheSixteenWins) {
+    const TileCase& c = GetParam();
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.Frames(2);
+    Engine::Audio::Silent().ClearRecord();
+    DropOnField(harness, c.number);
+    harness.RunFor(INTO_FIELD_SECONDS);
+    EXPECT_EQ(FieldText(), c.number);
+    EXPECT_EQ(LevelOf().IsOver(), c.wins);
+    EXPECT_EQ(Plays(LevelOf().wrongSFX), c.wins ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shelf, Level193Tiles,
+                         ::testing::Values(TileCase{"10", false}, TileCase{"12", false}, TileCase{"16", true},
+                                           TileCase{"24", false}));
+
 struct LabelCase {
     const char* label;
     bool wins;
@@ -164,7 +188,9 @@ struct LabelCase {
 
 class Level193Answer : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(Level193Answer, OnlyTheExactAnswerWins) {
+// A rule test: no tile of the shelf reads like the answer without being it, so the sixteen's label is
+// rewritten by hand to show the field's text must match the answer exactly.
+TEST_P(Level193Answer, WithALabelSetByHandOnlyTheExactAnswerWins) {
     const LabelCase& c = GetParam();
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());

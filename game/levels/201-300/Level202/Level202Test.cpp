@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,22 +65,45 @@ void PullOff(LevelHarness& harness, int index) {
     harness.Frames(2);
 }
 
-// A hold of the circle for a time, or a pull of one triangle.
+// Holds the circle until the rod, turning clockwise, stands at `degrees`, to within half a frame's
+// turn.
+void HoldCircleUntilRodAt(LevelHarness& harness, float degrees) {
+    const auto clockwiseLeft = [degrees] {
+        const float left = std::fmod(RodAngle() - degrees, 360.0f);
+        return left < 0.0f ? left + 360.0f : left;
+    };
+    const glm::vec2 circle = harness.ScreenPointOf(harness.Get("Circle"));
+    harness.Press(circle);
+    for (int frame = 0; frame < 1000 && clockwiseLeft() > 1.0f && clockwiseLeft() < 359.0f; ++frame) {
+        harness.Frames(1);
+    }
+    harness.Release(circle);
+    harness.Frames(1);
+    EXPECT_LT(std::abs(std::remainder(RodAngle() - degrees, 360.0f)), 1.0f) << RodAngle();
+}
+
+// A hold of the circle for a time or until the rod stands at an angle, or a pull of one triangle.
 struct Step {
     double holdSeconds = 0.0;
     int pull = -1;
+    std::optional<float> rodAt;
 };
 Step Hold(double seconds) {
-    return {seconds, -1};
+    return {seconds, -1, std::nullopt};
+}
+Step TurnRodTo(float degrees) {
+    return {0.0, -1, degrees};
 }
 Step Pull(int index) {
-    return {0.0, index};
+    return {0.0, index, std::nullopt};
 }
 
 void Play(LevelHarness& harness, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         if (step.pull >= 0) {
             PullOff(harness, step.pull);
+        } else if (step.rodAt) {
+            HoldCircleUntilRodAt(harness, *step.rodAt);
         } else {
             HoldCircle(harness, step.holdSeconds);
         }
@@ -130,7 +154,7 @@ TEST(Level202Test, ThreePullsAQuarterTurnApartWithTheRodFlatAtTheEndWin) {
 
 struct WrongCase {
     const char* what;
-    // Triangle index and its local angle on the rod, set before playing.
+    // Triangle index and its local angle on the rod, set by hand before playing (rule cases only).
     std::vector<std::pair<int, float>> localAngles;
     std::vector<Step> steps;
     // The last step breaks everything; otherwise the level plays on.
@@ -191,21 +215,31 @@ TEST_P(Level202Angles, AWrongAngleBreaksEverythingAndResetsAfterTheDelay) {
     EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success) << c.what;
 }
 
+// The pink triangle stands at 270 on the rod: the rod at 190 (-170) turns it to 100, at 200 to 110.
 INSTANTIATE_TEST_SUITE_P(
     Pulls, Level202Angles,
     ::testing::Values(
         WrongCase{"the blue triangle pulled along the flat rod points at 0", {}, {Pull(1)}, true},
-        WrongCase{"a triangle at 100 passes", {{0, 100.0f}}, {Pull(0)}, false},
-        WrongCase{"a triangle at 110 breaks at once", {{0, 110.0f}}, {Pull(0)}, true},
+        WrongCase{"a triangle at 100 passes", {}, {TurnRodTo(190.0f), Pull(2)}, false},
+        WrongCase{"a triangle at 110 breaks at once", {}, {TurnRodTo(200.0f), Pull(2)}, true},
         WrongCase{"every triangle pointing left with the rod flat",
-                  {{1, 90.0f}, {2, 90.0f}},
-                  {Pull(0), Pull(1), Pull(2)},
+                  {},
+                  {TurnRodTo(90.0f), Pull(1), TurnRodTo(180.0f), Pull(2), TurnRodTo(0.0f), Pull(0)},
                   true},
-        WrongCase{"the rod 20 off flat when the last comes off",
-                  {{2, 290.0f}},
-                  {Pull(0), Hold(QUARTER_TURN_SECONDS), Pull(1), Hold(QUARTER_TURN_SECONDS * 110.0 / 90.0),
-                   Pull(2)},
+        WrongCase{"the rod upright when the last comes off, both angles covered",
+                  {},
+                  {Pull(0), Pull(2), TurnRodTo(270.0f), Pull(1)},
                   true}));
+
+// A rule case: the built triangles stand a multiple of a quarter turn from the rod, so whenever one
+// passes its own check the rod lies within the tolerance of flat or of upright; one turned by hand
+// lets the last come off well with the rod 20 off flat.
+INSTANTIATE_TEST_SUITE_P(RuleWithATriangleTurnedByHand, Level202Angles,
+                         ::testing::Values(WrongCase{"the rod 20 off flat when the last comes off",
+                                                     {{2, 290.0f}},
+                                                     {Pull(0), Hold(QUARTER_TURN_SECONDS), Pull(1),
+                                                      Hold(QUARTER_TURN_SECONDS * 110.0 / 90.0), Pull(2)},
+                                                     true}));
 
 // A triangle held while the circle is let go keeps its trace until its own drag ends.
 TEST(Level202Test, LettingGoOfTheCircleKeepsTheDraggedTrianglesTrace) {

@@ -132,15 +132,22 @@ TEST_P(Level224Sight, EveryCasterMustBeCoveredByABoxOnTheSightLayer) {
     harness.Release(harness.ScreenPointOfWorld(OPEN_MIDDLE));
 }
 
+std::string SightCaseName(const ::testing::TestParamInfo<SightCase>& info) {
+    return info.param.what;
+}
+
 INSTANTIATE_TEST_SUITE_P(Covers, Level224Sight,
                          ::testing::Values(SightCase{"NoCover", false, false, false, 0},
                                            SightCase{"LeftOnly", true, false, false, 1},
                                            SightCase{"RightOnly", false, true, false, 0},
-                                           SightCase{"Both", true, true, false, -1},
-                                           SightCase{"LeftOnAnotherLayer", true, true, true, 0}),
-                         [](const ::testing::TestParamInfo<SightCase>& info) {
-                             return std::string(info.param.what);
-                         });
+                                           SightCase{"Both", true, true, false, -1}),
+                         SightCaseName);
+
+// A rule case: every piece the player can move lies on the sight layer, so the box is moved to
+// another layer by hand to show the lines meet only that layer.
+INSTANTIATE_TEST_SUITE_P(RuleWithALayerSetByHand, Level224Sight,
+                         ::testing::Values(SightCase{"LeftOnAnotherLayer", true, true, true, 0}),
+                         SightCaseName);
 
 TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
