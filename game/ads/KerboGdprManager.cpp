@@ -150,7 +150,9 @@ bool KerboGdprManager::IsInitialized() {
 }
 
 bool KerboGdprManager::AllowsIdentifiers() {
-    if (!s_isInitialized) {
+    // Settled from the settle step on: the attribution that its end of the hold brings may be sent
+    // before the subscribers are told.
+    if (!s_isInitAdManagerCalled) {
         return false;
     }
     const ConsentStatus status = ConsentSdk().GetConsentStatus();

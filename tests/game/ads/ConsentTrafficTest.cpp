@@ -195,9 +195,8 @@ TEST_P(ConsentTrafficTest, AdsSocialAndIdentifiersWaitForWhatConsentAllows) {
         }
     }
     std::sort(pushedIds.begin(), pushedIds.end());
-    EXPECT_EQ(pushedIds, c.allowsIdentifiers
-                             ? std::vector<std::string>{"AdjustAdId", "GoogleAdId", "Identity"}
-                             : std::vector<std::string>{});
+    const std::vector<std::string> ids = {"AdjustAdId", "GoogleAdId", "Identity"};
+    EXPECT_EQ(pushedIds, c.allowsIdentifiers ? ids : std::vector<std::string>{});
     const std::vector<nlohmann::json> partner =
         Calls(LocalAdjustSdk::SERVICE_NAME, "addGlobalPartnerParameter");
     ASSERT_EQ(partner.size(), c.allowsIdentifiers ? 1u : 0u);

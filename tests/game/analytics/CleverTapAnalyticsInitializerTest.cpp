@@ -78,6 +78,9 @@ void RaiseEveryGameEvent() {
 
 class CleverTapAnalyticsInitializerTest : public ::testing::Test {
 protected:
+    // Attribution not started, whatever an earlier game of this process left.
+    void SetUp() override { Plumwick::Analytics::AdjustManager::ResetForTests(); }
+
     CleverTapAnalyticsInitializer& Make() {
         CleverTapAnalyticsInitializer& initializer =
             Engine::SceneObject::Create("CleverTapAnalytics").AddComponent<CleverTapAnalyticsInitializer>();
@@ -170,6 +173,8 @@ TEST_F(CleverTapAnalyticsInitializerTest, IdentifiersLeaveOnlyWhenConsentAllowsT
         SCOPED_TRACE(Plumwick::Ads::LocalConsentSdk::PathName(c.path));
         Plumwick::Analytics::LocalAdjustSdk::Instance().ResetForTests();
         _sdk.pushes.clear();
+        const auto& attributionLog = Plumwick::Analytics::LocalAdjustSdk::Instance().StandIn().CallLog();
+        const size_t recordsBefore = attributionLog.Records().size();
         const Plumwick::Testing::ConsentFlow consent(c.path);
         CleverTapAnalyticsInitializer& initializer = Make();
         _engine.RunFor(3.1);
@@ -189,9 +194,9 @@ TEST_F(CleverTapAnalyticsInitializerTest, IdentifiersLeaveOnlyWhenConsentAllowsT
                       : std::vector<std::string>{"Country"};
         EXPECT_EQ(pushed, expected);
         size_t partnerParameters = 0;
-        for (const auto& record :
-             Plumwick::Analytics::LocalAdjustSdk::Instance().StandIn().CallLog().Records()) {
-            partnerParameters += record.at("call") == "addGlobalPartnerParameter" ? 1 : 0;
+        const auto records = attributionLog.Records();
+        for (size_t i = recordsBefore; i < records.size(); ++i) {
+            partnerParameters += records[i].at("call") == "addGlobalPartnerParameter" ? 1 : 0;
         }
         EXPECT_EQ(partnerParameters, c.allowed ? 1u : 0u);
         Engine::Destroy(initializer.GetSceneObject());

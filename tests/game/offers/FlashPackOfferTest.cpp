@@ -212,11 +212,13 @@ TEST_F(FlashPackOfferTest, AZeroHourWindowIsOverAsItOpensAndTheNextCheckStartsTh
     Store(0, 0);
     SetNow(S);
     EXPECT_FALSE(Check(6)) << "the window opens and is over at once";
-    Settle();
     EXPECT_EQ(Stored().OfferStartUtc, Utc(S));
+    EXPECT_EQ(Stored().CooldownEndUtc, 0);
     EXPECT_EQ(cycleStarts, (std::vector<int64_t>{Utc(S)}));
     EXPECT_EQ(Remaining(), 0);
 
+    // The popup that the new window opens may make that next check itself.
+    Settle();
     SetNow(S + 60);
     EXPECT_FALSE(Check(6));
     Settle();
