@@ -149,6 +149,27 @@ bool KerboGdprManager::IsInitialized() {
     return s_isInitialized;
 }
 
+bool KerboGdprManager::AllowsIdentifiers() {
+    // Settled from the settle step on: the attribution that its end of the hold brings may be sent
+    // before the subscribers are told.
+    if (!s_isInitAdManagerCalled) {
+        return false;
+    }
+    const ConsentStatus status = ConsentSdk().GetConsentStatus();
+    return status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired;
+}
+
+void KerboGdprManager::WhenIdentifiersAllowed(std::function<void()> action) {
+    // The subscribers and the settled flag belong to the main thread; SDK answers may come elsewhere.
+    ThreadDispatcher::AddAction([action = std::move(action)]() mutable {
+        SubscribeOnInitialize([action = std::move(action)] {
+            if (AllowsIdentifiers()) {
+                action();
+            }
+        });
+    });
+}
+
 bool KerboGdprManager::IsDoNotSell() {
     if (!s_isDoNotSell) {
         s_isDoNotSell = Engine::PlayerPrefs::GetInt(DO_NOT_SELL_KEY, 0) == 1;

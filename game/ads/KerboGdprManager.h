@@ -54,6 +54,14 @@ public:
     static void SubscribeOnInitialize(std::function<void()> onInitialized);
     static bool IsInitialized();
 
+    // Whether identifiers (attribution, advertising and profile ids) may leave the device: the flow
+    // has settled and the platform reports consent obtained or not required. An update or form error
+    // settles the flow without consent. Main thread.
+    static bool AllowsIdentifiers();
+    // Runs `action` on the main thread once identifiers may leave the device: at the next frame when
+    // they already may, when the flow settles with consent, never in a run without it. Any thread.
+    static void WhenIdentifiersAllowed(std::function<void()> action);
+
     // The player's do-not-sell choice ("com.kerbogdpr.doNotSell" holds 1); setting the value it
     // already has writes nothing.
     static bool IsDoNotSell();

@@ -9,6 +9,7 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/log/Log.h"
+#include "game/ads/KerboGdprManager.h"
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/LocalAdjustSdk.h"
@@ -138,7 +139,11 @@ Engine::Task<> SetUserPropertyAsync(AdjustAttribution attribution, std::string a
     try {
         LogFirebaseEvent(AdjustManager::Truncate("c_adj_" + network, AdjustManager::MAX_EVENT_NAME_LENGTH),
                          {});
-        LogFirebaseEvent("c_adjust_attribution", AdjustManager::GetAttributionParameters(attribution, adid));
+        // Before consent allows it (the watchdog may have ended the hold first), the device id stays
+        // on the device and the event goes out without it.
+        const bool identifiersAllowed = Ads::KerboGdprManager::AllowsIdentifiers();
+        LogFirebaseEvent("c_adjust_attribution", AdjustManager::GetAttributionParameters(
+                                                     attribution, identifiersAllowed ? adid : std::string()));
         IFirebaseAnalyticsSdk& analytics = FirebaseSdk::Analytics();
         analytics.SetUserProperty("user_network",
                                   AdjustManager::Truncate(network, AdjustManager::MAX_USER_PROPERTY_LENGTH));

@@ -24,9 +24,9 @@ struct FlashPackConfig final {
     int32_t durationHours = 24;
     int32_t cooldownHours = 72;
 
-    // A window that lasts, and a cooldown that does not run backwards: otherwise every check would
-    // open a new window.
-    bool IsValid() const { return durationHours > 0 && cooldownHours >= 0; }
+    // Neither length runs backwards. A window of 0 hours is a window that is over as it opens: the
+    // check that opens it answers false and the next one starts the cooldown.
+    bool IsValid() const { return durationHours >= 0 && cooldownHours >= 0; }
 
     // None for JSON that is not an object or a number that does not fit; throws
     // std::invalid_argument for a malformed text.

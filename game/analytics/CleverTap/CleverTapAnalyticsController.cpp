@@ -210,8 +210,23 @@ void CleverTapAnalyticsController::SetAdjustGlobalPartnerParameter() {
         return;
     }
     _hasSetAdjustGlobalParameterFired = true;
-    if (_attribution.addGlobalPartnerParameter) {
-        _attribution.addGlobalPartnerParameter("clevertapId", Sdk().ProfileGetCleverTapID());
+    if (!_attribution.addGlobalPartnerParameter) {
+        return;
+    }
+    const Engine::Ref<CleverTapAnalyticsController> self(this);
+    WhenIdentifiersAllowed([self] {
+        if (CleverTapAnalyticsController* controller = self.Get()) {
+            controller->_attribution.addGlobalPartnerParameter("clevertapId",
+                                                               controller->Sdk().ProfileGetCleverTapID());
+        }
+    });
+}
+
+void CleverTapAnalyticsController::WhenIdentifiersAllowed(std::function<void()> action) {
+    if (_attribution.whenIdentifiersAllowed) {
+        _attribution.whenIdentifiersAllowed(std::move(action));
+    } else {
+        action();
     }
 }
 
@@ -229,11 +244,7 @@ void CleverTapAnalyticsController::PushIdentifiers(std::map<std::string, std::st
         }
         controller->Sdk().ProfilePush(properties);
     };
-    if (_attribution.whenConsentSettled) {
-        _attribution.whenConsentSettled(std::move(push));
-    } else {
-        push();
-    }
+    WhenIdentifiersAllowed(std::move(push));
 }
 
 void CleverTapAnalyticsController::OnAdjustGetAdId(const std::string& adid) {

@@ -63,9 +63,9 @@ struct AttributionExchange final {
     std::function<void(std::function<void(const std::string&)>)> getAdid;
     std::function<void(std::function<void(const std::string&)>)> getGoogleAdId;
     std::function<void(const std::string&, const std::string&)> addGlobalPartnerParameter;
-    // Runs the action once the player's consent has settled in this run (at once without it):
-    // identifiers go to the profile only then.
-    std::function<void(std::function<void()>)> whenConsentSettled;
+    // Runs the action once the player's consent allows identifiers to leave the device (at once
+    // without it): the ids go to the profile, and this user's id to attribution, only then.
+    std::function<void(std::function<void()>)> whenIdentifiersAllowed;
 };
 
 // A subscription's purchase and expiry dates, as the purchase layer reports them.
@@ -121,6 +121,7 @@ private:
     void OnAdjustGetAdId(const std::string& adid);
     void OnGetGoogleAdId(const std::string& googleAdId);
     void PushIdentifiers(std::map<std::string, std::string> properties);
+    void WhenIdentifiersAllowed(std::function<void()> action);
     void RecordWithLevel(const char* eventName);
     ICleverTapSdk& Sdk();
 

@@ -82,7 +82,7 @@ EventSource<const std::string&, const std::string&> AttributionLogged() {
         });
 }
 
-// The identifier exchange with the attribution SDK; ids reach the profile once consent has settled.
+// The identifier exchange with the attribution SDK; ids leave only once consent allows them.
 Runtime::AttributionExchange GameAttributionExchange() {
     using Plumwick::Analytics::AdjustSdk;
     return {
@@ -96,7 +96,7 @@ Runtime::AttributionExchange GameAttributionExchange() {
             AdjustSdk::Instance().AddGlobalPartnerParameter(key, value);
         },
         [](std::function<void()> action) {
-            Plumwick::Ads::KerboGdprManager::SubscribeOnInitialize(std::move(action));
+            Plumwick::Ads::KerboGdprManager::WhenIdentifiersAllowed(std::move(action));
         },
     };
 }

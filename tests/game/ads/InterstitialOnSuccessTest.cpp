@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 #include "core/EventBus/EventBus.h"
+#include "core/SafeValues/PreferenceExtensions.h"
+#include "engine/content/ServiceCallLog.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdPlaceholder.h"
 #include "game/ads/AppOpenAdManager.h"
@@ -13,6 +18,7 @@
 #include "game/ads/LocalMaxSdk.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/analytics/LocalFirebaseSdk.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/shell/Events/LevelUnloadedEvent.h"
@@ -24,6 +30,7 @@
 namespace {
 
 using KerboStudio::Core::Messaging::EventBus;
+using KerboStudio::KerboLibs::AntiCheat::Core::PreferenceExtensions;
 using Plumwick::AudioManager;
 using Plumwick::Ads::MyAdManager;
 using Plumwick::Levels::LevelManager;
@@ -57,16 +64,11 @@ struct Timeline {
     }
 };
 
-// A level won with interstitials switched back on from level 1: the interstitial stands between
-// the closed level and the success screen, and music is off only while it shows.
-class InterstitialOnSuccessTest : public ::testing::TestWithParam<bool> {
+// A level won with interstitials switched back on from level 1, the ad networks fresh.
+class InterstitialLevelTest : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
-    void TearDown() override {
-        EventBus::Unsubscribe(&_timeline, &Timeline::OnUnloaded);
-        EventBus::Unsubscribe(&_timeline, &Timeline::OnCompleted);
-        Reset();
-    }
+    void TearDown() override { Reset(); }
     static void Reset() {
         MyAdManager::ResetForTests();
         Plumwick::Ads::AdManager::ResetForTests();
@@ -82,6 +84,17 @@ protected:
         options.remoteConfigJson = R"({"interstitial_config_android": "{\"startLevel\":0}"})";
         options.beforeBoot = [] { Plumwick::Testing::RegisterPlaceholderLevel(1); };
         return options;
+    }
+};
+
+// The interstitial stands between the closed level and the success screen, and music is off only
+// while it shows.
+class InterstitialOnSuccessTest : public InterstitialLevelTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        EventBus::Unsubscribe(&_timeline, &Timeline::OnUnloaded);
+        EventBus::Unsubscribe(&_timeline, &Timeline::OnCompleted);
+        InterstitialLevelTest::TearDown();
     }
 
     Timeline _timeline;
@@ -124,5 +137,61 @@ INSTANTIATE_TEST_SUITE_P(MusicSwitch, InterstitialOnSuccessTest, ::testing::Bool
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("MusicOn") : std::string("MusicOff");
                          });
+
+// After an interstitial that was shown and closed: "c_ad_interstitial_total", the watched count
+// stored and announced, "c_ad_interstitial" with the four-digit level number, and the next one
+// allowed only an interval (60 s by default) after the close.
+TEST_F(InterstitialLevelTest, AShownInterstitialIsCountedBetweenItsTwoEventsAndPacesTheNext) {
+    LevelHarness harness(Options());
+    ASSERT_TRUE(Plumwick::Testing::RunUntil(
+        harness, [] { return MyAdManager::IsInterstitialAdReady(); }, 30.0));
+    const Engine::ServiceCallLog analytics(Plumwick::Analytics::LocalFirebaseAnalytics::SERVICE_NAME);
+    const auto eventNames = [&analytics] {
+        std::vector<std::string> names;
+        for (const auto& record : analytics.Records()) {
+            const std::string name = record.value("name", "");
+            if (record.at("call") == "event" && name.rfind("c_ad_interstitial", 0) == 0) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    ASSERT_TRUE(eventNames().empty());
+
+    struct Announcement {
+        int count;
+        int stored;
+        std::vector<std::string> eventsBefore;
+        double at;
+    };
+    std::vector<Announcement> announced;
+    MyAdManager::OnWatchedInterstitialCountChanged().Subscribe([&](int count) {
+        announced.push_back(
+            {count,
+             PreferenceExtensions::GetFromPreferences<int>(MyAdManager::WATCHED_INTERSTITIAL_COUNT_KEY, -1),
+             eventNames(), Engine::Time::RealtimeSinceStartupAsDouble()});
+    });
+    harness.Get("PlaceholderLevel").GetComponent<Plumwick::Testing::PlaceholderLevel>()->Solve();
+    ASSERT_TRUE(Plumwick::Testing::RunUntil(
+        harness, [] { return LevelManager::IsSuccessScreenOpen(); }, 30.0));
+
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].count, 1);
+    EXPECT_EQ(announced[0].stored, 1) << "stored before it is announced";
+    EXPECT_EQ(announced[0].eventsBefore, std::vector<std::string>{"c_ad_interstitial_total"});
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"c_ad_interstitial_total", "c_ad_interstitial"}));
+    for (const auto& record : analytics.Records()) {
+        if (record.at("call") != "event") {
+            continue;
+        }
+        if (record.at("name") == "c_ad_interstitial_total") {
+            EXPECT_TRUE(record.at("parameters").empty());
+        } else if (record.at("name") == "c_ad_interstitial") {
+            EXPECT_EQ(record.at("parameters"), nlohmann::json::parse(R"([{"name":"level","value":"0001"}])"));
+        }
+    }
+    EXPECT_NEAR(MyAdManager::NextInterstitialAllowedTime(), announced[0].at + 60.0, 1e-6);
+    EXPECT_FALSE(MyAdManager::ShouldShowInterstitial()) << "the next one waits for the interval";
+}
 
 }  // namespace

@@ -97,6 +97,40 @@ TEST_F(KerboGdprManagerTest, AMissingCallbackStillEndsTheDelay) {
     EXPECT_TRUE(AdjustManager::IsFirstSessionDelayEnded());
 }
 
+// Identifiers may leave the device only once the flow has settled with the player's consent (or
+// none being required); an update or form error settles the flow without it. A waiting action runs
+// on the main thread, and never on a path without consent.
+TEST_F(KerboGdprManagerTest, IdentifiersWaitForTheFlowToSettleWithConsent) {
+    const struct {
+        ConsentPath path;
+        bool allowed;
+    } cases[] = {
+        {ConsentPath::UpdateError, false},   {ConsentPath::NotRequired, true},
+        {ConsentPath::FormObtained, true},   {ConsentPath::FormError, false},
+        {ConsentPath::FormDismissed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LocalConsentSdk::PathName(c.path));
+        KerboGdprManager::ResetForTests();
+        LocalConsentSdk::Instance().SetPath(c.path);
+        LocalConsentSdk::Instance().StandIn().SetAnswerThread(AnswerThread::Worker);
+
+        std::vector<bool> earlyOnMain;
+        KerboGdprManager::WhenIdentifiersAllowed(
+            [&] { earlyOnMain.push_back(Engine::MainThreadQueue::IsMainThread()); });
+        KerboGdprManager::Instance().Init({});
+        EXPECT_FALSE(KerboGdprManager::AllowsIdentifiers()) << "not before the flow has settled";
+        StepPastTheFlow();
+        EXPECT_EQ(KerboGdprManager::AllowsIdentifiers(), c.allowed);
+        EXPECT_EQ(earlyOnMain, c.allowed ? std::vector<bool>{true} : std::vector<bool>{});
+
+        int late = 0;
+        KerboGdprManager::WhenIdentifiersAllowed([&] { ++late; });
+        StepPastTheFlow();
+        EXPECT_EQ(late, c.allowed ? 1 : 0);
+    }
+}
+
 // The platform answers on a worker; whatever it says, the flow settles at most once, on the main
 // thread, and only when advertisements may be requested or the platform failed.
 TEST_F(KerboGdprManagerTest, EachStartUpPathSettlesOnceOnTheMainThreadOrNever) {

@@ -9,15 +9,18 @@
 
 #include "core/Utilities/CoroutineManager.h"
 #include "engine/content/PlayerPrefs.h"
+#include "game/ads/LocalConsentSdk.h"
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/LocalAdjustSdk.h"
+#include "tests/game/ads/ConsentSteps.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
+using Plumwick::Ads::ConsentPath;
 using Plumwick::Analytics::AdjustAttribution;
 using Plumwick::Analytics::AdjustManager;
 using Plumwick::Analytics::AnalyticsParameter;
@@ -336,6 +339,7 @@ TEST_F(AdjustManagerTest, TheAdIdGoesWithTheAttributionAndIsNeverLogged) {
     std::string first;
     LocalAdjustSdk::Instance().GetAdid([&](std::string id) { first = std::move(id); });
     ASSERT_EQ(first.size(), 32u);
+    const Plumwick::Testing::ConsentFlow consent(ConsentPath::NotRequired);
     AdjustManager::Init(TOKEN, Recorder(), FETCH, USER_PROPERTY);
     RunAttributionStep(WithNetwork("Net"));
     EXPECT_EQ(Text(_sent[1].parameters, "adid"), first);
@@ -344,6 +348,42 @@ TEST_F(AdjustManagerTest, TheAdIdGoesWithTheAttributionAndIsNeverLogged) {
     }
     EXPECT_EQ(Plumwick::Testing::ReadBytes(AdjustManager::CallLog().FilePath()).find(first),
               std::string::npos);
+}
+
+// The attribution goes out on every consent path; its device id only where consent allows it.
+TEST_F(AdjustManagerTest, TheAttributionCarriesTheAdIdOnlyWhenConsentAllowsIt) {
+    const struct {
+        ConsentPath path;
+        bool allowed;
+    } cases[] = {
+        {ConsentPath::NotRequired, true},    {ConsentPath::FormObtained, true},
+        {ConsentPath::UpdateError, false},   {ConsentPath::FormError, false},
+        {ConsentPath::FormDismissed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Plumwick::Ads::LocalConsentSdk::PathName(c.path));
+        AdjustManager::ResetForTests();
+        _sent.clear();
+        const Plumwick::Testing::ConsentFlow consent(c.path);
+        AdjustManager::Init(TOKEN, Recorder(), FETCH, USER_PROPERTY);
+        RunAttributionStep(WithNetwork("Net"));
+        ASSERT_EQ(_sent.size(), 2u);
+        EXPECT_EQ(_sent[1].name, "c_adjust_attribution");
+        EXPECT_EQ(Text(_sent[1].parameters, "adid").size(), c.allowed ? 32u : 0u);
+    }
+}
+
+// A form closed while ads still may not be requested: the watchdog ends the hold, and the install's
+// attribution that this brings goes out without the device id.
+TEST_F(AdjustManagerTest, TheWatchdogsEndOfTheHoldSendsNoAdIdWhileConsentIsOpen) {
+    const Plumwick::Testing::ConsentFlow consent(ConsentPath::FormDismissed);
+    AdjustManager::Init(TOKEN, Recorder(), FETCH, USER_PROPERTY);
+    _engine.RunFor(80.0);
+    EXPECT_TRUE(AdjustManager::IsFirstSessionDelayEnded());
+    ASSERT_EQ(_sent.size(), 2u);
+    EXPECT_EQ(_sent[0].name, "c_adj_Organic");
+    EXPECT_EQ(Text(_sent[1].parameters, "network"), "Organic");
+    EXPECT_EQ(Text(_sent[1].parameters, "adid"), "");
 }
 
 }  // namespace

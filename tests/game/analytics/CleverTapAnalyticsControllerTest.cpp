@@ -413,21 +413,21 @@ TEST_F(CleverTapAnalyticsControllerTest, AttributionStartedBeforeLaunchExchanges
 
     EXPECT_EQ(attribution.adidRequests.size(), 1u);
     EXPECT_EQ(attribution.googleRequests.size(), 1u);
-    ASSERT_EQ(attribution.partnerParameters.size(), 1u);
-    EXPECT_EQ(attribution.partnerParameters[0],
-              (std::pair<std::string, std::string>("clevertapId", "clevertap-user")));
     // A later start report exchanges nothing again.
     attributionStarted();
     EXPECT_EQ(attribution.adidRequests.size(), 1u);
-    EXPECT_EQ(attribution.partnerParameters.size(), 1u);
 
-    // The ids reach the profile only once consent has settled.
+    // The ids reach the profile, and this user's id reaches attribution, only once consent allows.
     attribution.adidRequests[0]("adid-1");
     attribution.googleRequests[0]("gaid-1");
     EXPECT_TRUE(_sdk.pushes.empty());
+    EXPECT_TRUE(attribution.partnerParameters.empty());
     for (const auto& action : attribution.waitingForConsent) {
         action();
     }
+    ASSERT_EQ(attribution.partnerParameters.size(), 1u);
+    EXPECT_EQ(attribution.partnerParameters[0],
+              (std::pair<std::string, std::string>("clevertapId", "clevertap-user")));
     ASSERT_EQ(_sdk.pushes.size(), 2u);
     EXPECT_EQ(_sdk.pushes[0],
               (std::map<std::string, std::string>{{"AdjustAdId", "adid-1"}, {"Identity", "adid-1"}}));

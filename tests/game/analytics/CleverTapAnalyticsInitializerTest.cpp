@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "game/ads/KerboGdprUtilities.h"
+#include "game/ads/LocalConsentSdk.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
@@ -19,6 +21,7 @@
 #include "game/purchase/StoreTypes.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
+#include "tests/game/ads/ConsentSteps.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -75,6 +78,9 @@ void RaiseEveryGameEvent() {
 
 class CleverTapAnalyticsInitializerTest : public ::testing::Test {
 protected:
+    // Attribution not started, whatever an earlier game of this process left.
+    void SetUp() override { Plumwick::Analytics::AdjustManager::ResetForTests(); }
+
     CleverTapAnalyticsInitializer& Make() {
         CleverTapAnalyticsInitializer& initializer =
             Engine::SceneObject::Create("CleverTapAnalytics").AddComponent<CleverTapAnalyticsInitializer>();
@@ -127,6 +133,7 @@ TEST_F(CleverTapAnalyticsInitializerTest, APurchaseIsRecordedOncePerOrder) {
 
 TEST_F(CleverTapAnalyticsInitializerTest, AttributionAndConsentReachTheProfile) {
     Plumwick::Analytics::LocalAdjustSdk::Instance().ResetForTests();
+    const Plumwick::Testing::ConsentFlow consent(Plumwick::Ads::ConsentPath::NotRequired);
     Make();
     _engine.RunFor(3.1);
     Plumwick::Ads::KerboGdprUtilities::OnGetCountryInfo().Invoke("DE");
@@ -148,6 +155,53 @@ TEST_F(CleverTapAnalyticsInitializerTest, AttributionAndConsentReachTheProfile) 
         }
     }
     EXPECT_TRUE(partnerParameter);
+}
+
+// The ids and this user's id leave only on the paths where the player's consent allows them; the
+// profile's other pushes do not wait for it.
+TEST_F(CleverTapAnalyticsInitializerTest, IdentifiersLeaveOnlyWhenConsentAllowsThem) {
+    using Plumwick::Ads::ConsentPath;
+    const struct {
+        ConsentPath path;
+        bool allowed;
+    } cases[] = {
+        {ConsentPath::NotRequired, true},    {ConsentPath::FormObtained, true},
+        {ConsentPath::UpdateError, false},   {ConsentPath::FormError, false},
+        {ConsentPath::FormDismissed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Plumwick::Ads::LocalConsentSdk::PathName(c.path));
+        Plumwick::Analytics::LocalAdjustSdk::Instance().ResetForTests();
+        _sdk.pushes.clear();
+        const auto& attributionLog = Plumwick::Analytics::LocalAdjustSdk::Instance().StandIn().CallLog();
+        const size_t recordsBefore = attributionLog.Records().size();
+        const Plumwick::Testing::ConsentFlow consent(c.path);
+        CleverTapAnalyticsInitializer& initializer = Make();
+        _engine.RunFor(3.1);
+        Plumwick::Analytics::AdjustManager::OnInitialized().Invoke();
+        Plumwick::Ads::KerboGdprUtilities::OnGetCountryInfo().Invoke("DE");
+        _engine.Frames(3);
+
+        std::vector<std::string> pushed;
+        for (const auto& properties : _sdk.pushes) {
+            for (const auto& [name, value] : properties) {
+                pushed.push_back(name);
+            }
+        }
+        std::sort(pushed.begin(), pushed.end());
+        const std::vector<std::string> expected =
+            c.allowed ? std::vector<std::string>{"AdjustAdId", "Country", "GoogleAdId", "Identity"}
+                      : std::vector<std::string>{"Country"};
+        EXPECT_EQ(pushed, expected);
+        size_t partnerParameters = 0;
+        const auto records = attributionLog.Records();
+        for (size_t i = recordsBefore; i < records.size(); ++i) {
+            partnerParameters += records[i].at("call") == "addGlobalPartnerParameter" ? 1 : 0;
+        }
+        EXPECT_EQ(partnerParameters, c.allowed ? 1u : 0u);
+        Engine::Destroy(initializer.GetSceneObject());
+        _engine.Frame();
+    }
 }
 
 }  // namespace

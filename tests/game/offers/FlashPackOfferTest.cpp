@@ -202,6 +202,31 @@ TEST_F(FlashPackOfferTest, ANegativeDurationFallsBackToTheCodeDefaultsInsteadOfA
     EXPECT_EQ(cycleStarts, (std::vector<int64_t>{Utc(S)})) << "one window, not one per check";
 }
 
+TEST_F(FlashPackOfferTest, AZeroHourWindowIsOverAsItOpensAndTheNextCheckStartsTheCooldown) {
+    Activate(
+        {{"flashpack_config_android",
+          R"({"enabled":true,"variationIndex":1,"startLevel":6,"durationHours":0,"cooldownHours":72})"}});
+    Settle();
+    EXPECT_FALSE(_log.Contains("FlashPackConfig is null or invalid"));
+    EXPECT_EQ(Plumwick::Shell::FRCController::GetFlashPackConfig().variationIndex, 1);
+    Store(0, 0);
+    SetNow(S);
+    EXPECT_FALSE(Check(6)) << "the window opens and is over at once";
+    EXPECT_EQ(Stored().OfferStartUtc, Utc(S));
+    EXPECT_EQ(Stored().CooldownEndUtc, 0);
+    EXPECT_EQ(cycleStarts, (std::vector<int64_t>{Utc(S)}));
+    EXPECT_EQ(Remaining(), 0);
+
+    // The popup that the new window opens may make that next check itself.
+    Settle();
+    SetNow(S + 60);
+    EXPECT_FALSE(Check(6));
+    Settle();
+    EXPECT_EQ(Stored().OfferStartUtc, 0);
+    EXPECT_EQ(Stored().CooldownEndUtc, Utc(S) + COOLDOWN);
+    EXPECT_EQ(cycleStarts, (std::vector<int64_t>{Utc(S)})) << "no window during the cooldown";
+}
+
 TEST_F(FlashPackOfferTest, TheCycleSurvivesARestart) {
     SetNow(S);
     ASSERT_TRUE(Check(6));

@@ -221,12 +221,12 @@ TEST(OfferConfigValidity, MilestoneOfferNeedsAnIntervalAndAVisibleWindow) {
     });
 }
 
-TEST(OfferConfigValidity, FlashPackNeedsAWindowThatLastsAndACooldownNotRunningBackwards) {
+TEST(OfferConfigValidity, FlashPackRefusesAWindowOrACooldownRunningBackwards) {
     ExpectUsable<FlashPackConfig>({
         {R"({"enabled":true,"variationIndex":0,"startLevel":6,"durationHours":10,"cooldownHours":72})", true},
         {R"({"durationHours":1,"cooldownHours":0})", true},
         {"{}", true},
-        {R"({"durationHours":0})", false},
+        {R"({"durationHours":0})", true},
         {R"({"durationHours":-10})", false},
         {R"({"cooldownHours":-1})", false},
         {R"({"durationHours":99999999999})", false},
