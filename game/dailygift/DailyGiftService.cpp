@@ -144,7 +144,8 @@ Engine::Task<bool> DailyGiftService::FinishPendingClaimAsync() {
         failure = error.what();
     }
     Engine::Log::Error(
-        LogInfo(SCRIPT, "FinishPendingClaimAsync", "a claimed gift is still not paid: " + failure).ToString());
+        LogInfo(SCRIPT, "FinishPendingClaimAsync", "a claimed gift is still not paid: " + failure)
+            .ToString());
     co_return false;
 }
 

@@ -42,7 +42,8 @@ Engine::Task<> EconomyManager::AddCoinAsync(int32_t amount) {
 }
 
 Engine::Task<bool> EconomyManager::AddCoinForGrantAsync(int32_t amount, std::string grantId) {
-    Engine::Task<Plumwick::DataManager::GrantResult> add = Data().AddCoinForGrantAsync(amount, std::move(grantId));
+    Engine::Task<Plumwick::DataManager::GrantResult> add =
+        Data().AddCoinForGrantAsync(amount, std::move(grantId));
     const Plumwick::DataManager::GrantResult result = co_await add;
     if (result.added) {
         AnnounceEarned(amount, result.balance);

@@ -322,7 +322,8 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
                 break;
             }
             default:
-                Engine::Log::Error("Check wallet item id: " + std::to_string(static_cast<int>(wallet.ItemId())));
+                Engine::Log::Error("Check wallet item id: " +
+                                   std::to_string(static_cast<int>(wallet.ItemId())));
                 break;
         }
     }

@@ -58,7 +58,8 @@ std::vector<KeptOrder> ReadOrdersFile() {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return {};
     }
-    const Engine::FileReadResult read = Engine::FileSystem::ReadAllText(path, StoreOrdersFile::MAX_FILE_BYTES);
+    const Engine::FileReadResult read =
+        Engine::FileSystem::ReadAllText(path, StoreOrdersFile::MAX_FILE_BYTES);
     StoreOrdersFile file;
     if (read) {
         file = StoreOrdersFile::Parse(read.text);
@@ -294,9 +295,10 @@ void LocalStore::ConfirmPurchase(const Order& order) {
     const Product* product = order.FirstProduct();
     _state->callLog.Record("confirm", {{"productId", product != nullptr ? product->definition.id : ""}});
     std::vector<KeptOrder> kept = ReadOrdersFile();
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                              [&](const KeptOrder& entry) { return entry.transactionId == order.transactionId; }),
-               kept.end());
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(),
+                       [&](const KeptOrder& entry) { return entry.transactionId == order.transactionId; }),
+        kept.end());
     WriteOrdersFile(kept);
     LaterAsync(_state, [order](LocalStore& store) { store.OnPurchaseConfirmed.Invoke(order); }).Forget();
 }

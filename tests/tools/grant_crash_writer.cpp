@@ -4,8 +4,9 @@
 // per write and step, then check that the next start pays exactly once.
 //
 //   grant_crash_writer DATA_DIR run coins|removeads|gift none
-//   grant_crash_writer DATA_DIR run coins|removeads|gift step WRITE temp-written|flushed|renamed|folder-flushed
+//   grant_crash_writer DATA_DIR run coins|removeads|gift step WRITE STEP
 //   grant_crash_writer DATA_DIR report
+// STEP is temp-written, flushed, renamed or folder-flushed.
 // "run" prints {"baseline": coins before the grant} and, when it was not killed, {"writes": n};
 // "report" prints {"coins", "adsRemoved", "confirmedPurchases", "giftIndex", "giftNextReady",
 // "giftPending", "unconfirmedOrders"}. Each is one JSON line on standard output.
@@ -176,7 +177,8 @@ int Report() {
         return 1;
     }
     Settle(30);
-    const auto& purchase = Services().SaveManagerService()->GetMonetizationSaveData()->DataContainer().Purchase;
+    const auto& purchase =
+        Services().SaveManagerService()->GetMonetizationSaveData()->DataContainer().Purchase;
     const auto& gift = Services().SaveManagerService()->GetDailyGiftSaveData()->DataContainer();
     Print({{"coins", Coins()},
            {"adsRemoved", purchase.AreAdsRemoved},

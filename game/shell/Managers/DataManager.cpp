@@ -61,7 +61,8 @@ Engine::Task<int32_t> DataManager::AddCoinAsync(int32_t amount) {
     co_return balance;
 }
 
-Engine::Task<DataManager::GrantResult> DataManager::AddCoinForGrantAsync(int32_t amount, std::string grantId) {
+Engine::Task<DataManager::GrantResult> DataManager::AddCoinForGrantAsync(int32_t amount,
+                                                                         std::string grantId) {
     Engine::Task<Engine::AsyncSemaphore::Releaser> lock = _balanceLock.LockAsync();
     const auto releaser = co_await lock;
     Engine::Task<Economy::WalletSaveData::GrantResult> grant =

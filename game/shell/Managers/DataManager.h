@@ -26,7 +26,7 @@ public:
     using WalletProvider = std::function<Economy::WalletSaveData*()>;
 
     struct GrantResult final {
-        bool added = false;  // false: the grant was paid before
+        bool added = false;   // false: the grant was paid before
         bool stored = false;  // the coins and the grant's id are on disk
         int32_t balance = 0;
     };

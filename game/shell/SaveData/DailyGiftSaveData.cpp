@@ -31,8 +31,8 @@ Engine::Task<DailyGiftSaveDataContainer*> DailyGiftSaveData::GetDailyGiftDataAsy
 }
 
 Engine::Task<bool> DailyGiftSaveData::SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
-                                                      int64_t nextRewardReadyUnixTime, std::string pendingGrantId,
-                                                      int32_t pendingAmount) {
+                                                      int64_t nextRewardReadyUnixTime,
+                                                      std::string pendingGrantId, int32_t pendingAmount) {
     Engine::Task<bool> save = SaveAsync([&](DailyGiftSaveDataContainer& data) {
         data.CurrentRewardIndex = SafeInt(nextRewardIndex);
         data.LastClaimUnixTime = lastClaimUnixTime;

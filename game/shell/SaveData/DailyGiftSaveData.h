@@ -37,8 +37,7 @@ struct DailyGiftSaveDataContainer final : KerboStudio::Core::Utilities::SaveSyst
             JsonProperty("LastReadyEventUnixTime", &DailyGiftSaveDataContainer::LastReadyEventUnixTime),
             JsonProperty("PendingAutoOpenReadyUnixTime",
                          &DailyGiftSaveDataContainer::PendingAutoOpenReadyUnixTime),
-            JsonProperty("LastAutoOpenReadyUnixTime",
-                         &DailyGiftSaveDataContainer::LastAutoOpenReadyUnixTime),
+            JsonProperty("LastAutoOpenReadyUnixTime", &DailyGiftSaveDataContainer::LastAutoOpenReadyUnixTime),
             JsonProperty("PendingClaimGrantId", &DailyGiftSaveDataContainer::PendingClaimGrantId),
             JsonProperty("PendingClaimAmount", &DailyGiftSaveDataContainer::PendingClaimAmount)};
     }

@@ -485,7 +485,8 @@ TEST_F(PurchaseTest, AnOddEntryInTheOrdersFileDoesNotHoldUpThePaidOrderBesideIt)
     const int before = Coins();
     Quit();
     std::ofstream(DataFile(LocalStore::ORDERS_FILE_NAME))
-        << R"({"nextNumber":3,"orders":[1,{"transactionId":"LOCAL.2","productId":")" << Id("pack2") << R"("}]})";
+        << R"({"nextNumber":3,"orders":[1,{"transactionId":"LOCAL.2","productId":")" << Id("pack2")
+        << R"("}]})";
     Boot();
     EXPECT_TRUE(StepUntil([&] { return Coins() == before + 2000; }));
     Settle();

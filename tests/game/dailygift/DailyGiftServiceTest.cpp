@@ -14,6 +14,7 @@
 #include "engine/async/Task.h"
 #include "engine/content/DataFolder.h"
 #include "game/dailygift/DailyGiftRewardConfig.h"
+#include "game/economy/EconomyManager.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/dailygift/DailyGiftGame.h"

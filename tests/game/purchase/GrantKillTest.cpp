@@ -36,7 +36,8 @@ protected:
     static fs::path Tool() { return Plumwick::Testing::TestToolPath("grant_crash_writer"); }
 
     // The tool's exit code; its JSON lines land in `lines`.
-    static int RunTool(const fs::path& dataDir, std::vector<std::string> args, std::vector<nlohmann::json>& lines) {
+    static int RunTool(const fs::path& dataDir, std::vector<std::string> args,
+                       std::vector<nlohmann::json>& lines) {
         const Plumwick::Testing::TemporaryFolder output;
         args.insert(args.begin(), dataDir.string());
         const int exit = Plumwick::Testing::RunTestTool(Tool(), std::move(args), output / "out.jsonl");
@@ -106,7 +107,8 @@ TEST_P(GrantKillTest, TheNextStartPaysTheGrantExactlyOnce) {
         SCOPED_TRACE("killed in write " + std::to_string(write));
         const Plumwick::Testing::TemporaryFolder folder;
         std::vector<nlohmann::json> lines;
-        const int exit = RunTool(folder.Path(), {"run", kill.kind, "step", std::to_string(write), kill.step}, lines);
+        const int exit =
+            RunTool(folder.Path(), {"run", kill.kind, "step", std::to_string(write), kill.step}, lines);
         // Writes of other records may fall on either side of the grant's from run to run.
         ASSERT_TRUE(exit == FAULT_EXIT || exit == 0) << exit;
         ExpectPaidOnce(kill.kind, Member(lines, "baseline"), Report(folder.Path()));

@@ -333,7 +333,8 @@ TEST_F(IapServiceTest, AnUnreadableOrdersFileIsSetAsideAndReadsAsNoOrders) {
         {"not an object", "[" + PaidOrder("T-1") + "]"},
         {"orders not a list", R"({"orders":{"a":1}})"},
         {"nested too deep", std::string(5000, '[') + std::string(5000, ']')},
-        {"too large", R"({"orders":[)" + PaidOrder("T-1") + "," + std::string(2 << 20, ' ') + PaidOrder("T-2") + "]}"},
+        {"too large",
+         R"({"orders":[)" + PaidOrder("T-1") + "," + std::string(2 << 20, ' ') + PaidOrder("T-2") + "]}"},
     };
     const std::filesystem::path file = Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME;
     std::filesystem::path aside = file;
