@@ -151,9 +151,11 @@ Engine::Task<bool> DailyGiftService::FinishPendingClaimAsync() {
 
 Engine::Task<DailyGiftState> DailyGiftService::GetStateAsync() {
     Engine::Ref<DailyGiftService> self(this);
-    Engine::Task<bool> finishing = FinishPendingClaimAsync();
-    co_await finishing;
     DailyGiftSaveData& record = Record();
+    if (!record.DataContainer().PendingClaimGrantId.empty()) {
+        Engine::Task<bool> finishing = FinishPendingClaimAsync();
+        co_await finishing;
+    }
     Engine::Task<DailyGiftSaveDataContainer*> reading = record.GetDailyGiftDataAsync();
     DailyGiftSaveDataContainer* data = co_await reading;
     if (ShouldReset(*data, GetNowUnixTime())) {
