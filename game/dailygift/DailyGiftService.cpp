@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Utilities/LogInfo.h"
@@ -26,6 +27,7 @@
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/AchievementProgressController.h"
 #include "game/shell/Services/GameServices.h"
+#include "game/shell/Utilities/Guid.h"
 
 namespace Plumwick {
 namespace {
@@ -83,7 +85,7 @@ Shell::DailyGiftRemoteConfig DailyGiftService::RewardConfig() const {
 int32_t DailyGiftService::PaidAmount(int32_t rewardAmount, int32_t multiplier, bool useRewardedMultiplier) {
     const int64_t paid = useRewardedMultiplier ? static_cast<int64_t>(rewardAmount) * multiplier
                                                : static_cast<int64_t>(rewardAmount);
-    return static_cast<int32_t>(std::clamp<int64_t>(paid, 0, MAX_PAID_AMOUNT));
+    return static_cast<int32_t>(std::clamp<int64_t>(paid, 0, std::numeric_limits<int32_t>::max()));
 }
 
 int DailyGiftService::ReadyTimerDelayMilliseconds(int64_t remainingSeconds) {
@@ -121,9 +123,39 @@ DailyGiftSaveData& DailyGiftService::Record() {
     return *record;
 }
 
+Engine::Task<bool> DailyGiftService::FinishPendingClaimAsync() {
+    DailyGiftSaveData& record = Record();
+    Engine::Task<DailyGiftSaveDataContainer*> reading = record.GetDailyGiftDataAsync();
+    const DailyGiftSaveDataContainer* data = co_await reading;
+    if (data->PendingClaimGrantId.empty()) {
+        co_return true;
+    }
+    const std::string grantId = data->PendingClaimGrantId;
+    const int32_t amount = data->PendingClaimAmount;
+    std::string failure = "the coins could not be saved";
+    try {
+        Engine::Task<bool> pay = PayGrantAsync(amount, grantId);
+        if (co_await pay) {
+            Engine::Task<bool> clear = record.ClearPendingClaimAsync(grantId);
+            co_await clear;
+            co_return true;
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Engine::Log::Error(
+        LogInfo(SCRIPT, "FinishPendingClaimAsync", "a claimed gift is still not paid: " + failure)
+            .ToString());
+    co_return false;
+}
+
 Engine::Task<DailyGiftState> DailyGiftService::GetStateAsync() {
     Engine::Ref<DailyGiftService> self(this);
     DailyGiftSaveData& record = Record();
+    if (!record.DataContainer().PendingClaimGrantId.empty()) {
+        Engine::Task<bool> finishing = FinishPendingClaimAsync();
+        co_await finishing;
+    }
     Engine::Task<DailyGiftSaveDataContainer*> reading = record.GetDailyGiftDataAsync();
     DailyGiftSaveDataContainer* data = co_await reading;
     if (ShouldReset(*data, GetNowUnixTime())) {
@@ -165,17 +197,24 @@ Engine::Task<bool> DailyGiftService::TryClaimAsync(Engine::Ref<Engine::RectTrans
     const int32_t finalAmount = PaidAmount(rewardAmount, config.rewardedMultiplier, useRewardedMultiplier);
     const int32_t day = state.CurrentRewardIndex + 1;
 
-    // The record advances and is saved before anything is paid, so a failure between the two can
-    // never leave the coins paid with the same day still ready.
     DailyGiftSaveData& record = Record();
     DailyGiftSaveDataContainer& data = record.DataContainer();
+    if (!data.PendingClaimGrantId.empty()) {
+        // The state computation could not store the last claim's coins; one pending claim at a time.
+        co_return false;
+    }
+    // The record advances with the claim marked pending before anything is paid; the wallet then
+    // holds the claim's id with its coins, so neither a failure nor a kill pays the day twice or
+    // uses it up unpaid.
     const DailyGiftSaveDataContainer before = data;
     const int64_t now = GetNowUnixTime();
     const int32_t nextIndex = day >= TOTAL_REWARD_COUNT ? 0 : day;
+    const std::string grantId = GRANT_ID_PREFIX + Guid::NewGuid().ToString();
     bool saved = false;
     std::string failure = "the record was not written";
     try {
-        Engine::Task<bool> save = record.SetClaimedAsync(nextIndex, now, now + COOLDOWN_SECONDS);
+        Engine::Task<bool> save =
+            record.SetClaimedAsync(nextIndex, now, now + COOLDOWN_SECONDS, grantId, finalAmount);
         saved = co_await save;
     } catch (const std::exception& error) {
         failure = error.what();
@@ -184,6 +223,8 @@ Engine::Task<bool> DailyGiftService::TryClaimAsync(Engine::Ref<Engine::RectTrans
         data.CurrentRewardIndex = before.CurrentRewardIndex;
         data.LastClaimUnixTime = before.LastClaimUnixTime;
         data.NextRewardReadyUnixTime = before.NextRewardReadyUnixTime;
+        data.PendingClaimGrantId = before.PendingClaimGrantId;
+        data.PendingClaimAmount = before.PendingClaimAmount;
         Engine::Log::Error(LogInfo(SCRIPT, "TryClaimAsync",
                                    "the claim of day " + std::to_string(day) + " could not be saved, " +
                                        "nothing was paid: " + failure)
@@ -191,8 +232,16 @@ Engine::Task<bool> DailyGiftService::TryClaimAsync(Engine::Ref<Engine::RectTrans
         co_return false;
     }
 
-    Engine::Task<> pay = GiveRewardAsync(finalAmount, rewardItemRect);
-    co_await pay;
+    Engine::Task<bool> pay = GiveRewardAsync(finalAmount, grantId, rewardItemRect);
+    if (co_await pay) {
+        Engine::Task<bool> clear = record.ClearPendingClaimAsync(grantId);
+        co_await clear;
+    } else {
+        Engine::Log::Error(LogInfo(SCRIPT, "TryClaimAsync",
+                                   "the coins of day " + std::to_string(day) +
+                                       " could not be saved; they are paid at the next chance")
+                               .ToString());
+    }
     if (GameServices* services = GameServices::Instance()) {
         if (AchievementProgressController* achievements = services->AchievementProgressController()) {
             achievements->OnDailyRewardClaimed(day).Forget();
@@ -288,16 +337,22 @@ Engine::Task<> DailyGiftService::TrySendDailyGiftReadyEventAsync(DailyGiftSaveDa
     co_await save;
 }
 
-Engine::Task<> DailyGiftService::GiveRewardAsync(int32_t amount,
-                                                 Engine::Ref<Engine::RectTransform> rewardItemRect) {
+Engine::Task<bool> DailyGiftService::PayGrantAsync(int32_t amount, std::string grantId) {
     GameServices* services = GameServices::Instance();
     Economy::EconomyManager* economy = services != nullptr ? services->EconomyManager() : nullptr;
     if (economy == nullptr) {
         throw std::logic_error("DailyGiftService: no economy manager to pay the gift");
     }
-    Engine::Task<> add = economy->AddCoinAsync(amount);
-    co_await add;
+    Engine::Task<bool> add = economy->AddCoinForGrantAsync(amount, std::move(grantId));
+    co_return co_await add;
+}
+
+Engine::Task<bool> DailyGiftService::GiveRewardAsync(int32_t amount, std::string grantId,
+                                                     Engine::Ref<Engine::RectTransform> rewardItemRect) {
+    Engine::Task<bool> pay = PayGrantAsync(amount, std::move(grantId));
+    const bool stored = co_await pay;
     PlayCoinAnimation(amount, rewardItemRect.Get());
+    co_return stored;
 }
 
 void DailyGiftService::PlayCoinAnimation(int32_t amount, Engine::RectTransform* rewardItemRect) {

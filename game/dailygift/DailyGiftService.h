@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -35,8 +36,8 @@ public:
     static constexpr int64_t CLAIM_EXPIRE_SECONDS = 86400;
     static constexpr const char* DAILY_GIFT_READY_EVENT = "c_daily_gift_ready";
     static constexpr const char* DAILY_GIFT_CLAIM_EVENT = "c_daily_gift_claim";
-    // No day pays more than this, however the remote table and multiplier multiply out.
-    static constexpr int64_t MAX_PAID_AMOUNT = 1'000'000;
+    // Wallet grant ids of the claims: this prefix and a random id.
+    static constexpr const char* GRANT_ID_PREFIX = "gift:";
 
     // The designers' table, used when the remote one is too short; may be empty.
     std::shared_ptr<const DailyGiftRewardConfig> rewardConfig;
@@ -48,20 +49,23 @@ public:
     // used.
     Shell::DailyGiftRemoteConfig RewardConfig() const;
 
-    // May reset an expired cycle, re-arms the ready timer and may announce a new ready time.
+    // Pays a claim left pending by a kill (unless the wallet holds it), may reset an expired cycle,
+    // re-arms the ready timer and may announce a new ready time.
     Engine::Task<DailyGiftState> GetStateAsync();
     // Until the gift is ready, zero when it is; reads only.
     Engine::Task<std::chrono::seconds> GetRemainingTimeAsync();
-    // True when a gift was claimed: the record advances and is saved first, then the coins are paid;
-    // a save that fails pays nothing and leaves the day ready. `rewardItemRect` is where the coins
-    // fly from (the screen's centre when empty).
+    // True when a gift was claimed. The record advances with the claim marked pending in one save,
+    // then the coins are paid into the wallet with the claim's grant id in one save, then the mark is
+    // cleared: a kill anywhere pays the day exactly once (the next state computation finishes a
+    // pending claim). A first save that fails pays nothing and leaves the day ready. `rewardItemRect`
+    // is where the coins fly from (the screen's centre when empty).
     Engine::Task<bool> TryClaimAsync(Engine::Ref<Engine::RectTransform> rewardItemRect,
                                      bool useRewardedMultiplier);
     // True when the caller must open the panel now: the second level start (of level 2 or later)
     // that finds the same ready time, once per ready time.
     Engine::Task<bool> TryConsumeAutoOpenAtLevelStartAsync(int32_t currentLevelNo);
 
-    // The coins a day pays: in 64 bits, capped at MAX_PAID_AMOUNT, never below zero.
+    // The coins a day pays: in 64 bits, held within 0 and the int32 maximum.
     static int32_t PaidAmount(int32_t rewardAmount, int32_t multiplier, bool useRewardedMultiplier);
     // The ready timer's wait: the seconds in milliseconds, at most what one delay can wait.
     static int ReadyTimerDelayMilliseconds(int64_t remainingSeconds);
@@ -80,7 +84,12 @@ private:
                                                         Engine::CancellationToken token);
     static Engine::Task<> TrySendDailyGiftReadyEventAsync(DailyGiftSaveDataContainer& data,
                                                           const DailyGiftState& state);
-    static Engine::Task<> GiveRewardAsync(int32_t amount, Engine::Ref<Engine::RectTransform> rewardItemRect);
+    // True when the coins are stored with the grant id.
+    static Engine::Task<bool> GiveRewardAsync(int32_t amount, std::string grantId,
+                                              Engine::Ref<Engine::RectTransform> rewardItemRect);
+    static Engine::Task<bool> PayGrantAsync(int32_t amount, std::string grantId);
+    // False when a pending claim is still not stored.
+    static Engine::Task<bool> FinishPendingClaimAsync();
     static void PlayCoinAnimation(int32_t amount, Engine::RectTransform* rewardItemRect);
     static void SendDailyGiftClaimEvent(int32_t day, int32_t rewardAmount, int32_t finalAmount,
                                         bool useRewardedMultiplier);

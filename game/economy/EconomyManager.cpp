@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "game/shell/Events/CoinCountChangedEvent.h"
@@ -38,6 +39,16 @@ Engine::Task<> EconomyManager::AddCoinAsync(int32_t amount) {
     Engine::Task<int32_t> add = Data().AddCoinAsync(amount);
     const int32_t balance = co_await add;
     AnnounceEarned(amount, balance);
+}
+
+Engine::Task<bool> EconomyManager::AddCoinForGrantAsync(int32_t amount, std::string grantId) {
+    Engine::Task<Plumwick::DataManager::GrantResult> add =
+        Data().AddCoinForGrantAsync(amount, std::move(grantId));
+    const Plumwick::DataManager::GrantResult result = co_await add;
+    if (result.added) {
+        AnnounceEarned(amount, result.balance);
+    }
+    co_return result.stored;
 }
 
 Engine::Task<bool> EconomyManager::SubtractCoinAsync(int32_t amount) {

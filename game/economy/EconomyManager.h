@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/async/Task.h"
@@ -33,6 +34,10 @@ public:
     void SetShopOpener(std::function<Engine::Task<>()> opener) { _shopOpener = std::move(opener); }
 
     Engine::Task<> AddCoinAsync(int32_t amount);
+    // The coins of a grant that a stored record marks (a purchase, a gift claim): paid at most once
+    // per `grantId`, the id kept with the coins in one save. True when the grant is stored, paid now
+    // or before; the events follow only a payment made now.
+    Engine::Task<bool> AddCoinForGrantAsync(int32_t amount, std::string grantId);
     // True when paid. A balance that cannot cover the price stores nothing, raises nothing, and
     // starts opening the shop without waiting for it.
     Engine::Task<bool> SubtractCoinAsync(int32_t amount);

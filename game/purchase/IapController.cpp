@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -43,6 +44,41 @@ namespace {
 
 constexpr const char* SCRIPT_NAME = "IapController";
 constexpr int FAIL_OFFER_HIDE_DELAY_MS = 1500;
+// The wallet's grant ids of an order's coin items: prefix, transaction id, "#", item number.
+constexpr const char* ORDER_GRANT_PREFIX = "order:";
+
+// Holds an order's transaction id in the set of grants running, for the grant's lifetime.
+class InFlightMark final {
+public:
+    InFlightMark(std::shared_ptr<std::set<std::string>> set, std::string id)
+        : _set(std::move(set)), _id(std::move(id)) {
+        if (!_id.empty()) {
+            _set->insert(_id);
+        }
+    }
+    ~InFlightMark() {
+        if (!_id.empty()) {
+            _set->erase(_id);
+        }
+    }
+    InFlightMark(const InFlightMark&) = delete;
+    InFlightMark& operator=(const InFlightMark&) = delete;
+
+private:
+    std::shared_ptr<std::set<std::string>> _set;
+    std::string _id;
+};
+
+void AnnounceAdsRemoved() {
+    Plumwick::GameEvents::IAPEvents::Raise(Plumwick::GameEvents::IAP::AdsRemovedEvent{});
+    Plumwick::Ads::MyAdManager::DestroyBanner();
+}
+
+// The ad-free flag on disk before the order may be confirmed, then announced.
+Engine::Task<> StoreAdsRemovedAsync() {
+    co_await IapController::SetAreAdsRemovedAsync(true);
+    AnnounceAdsRemoved();
+}
 
 std::unique_ptr<IapController>& Slot() {
     static std::unique_ptr<IapController> s_instance;
@@ -224,6 +260,14 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
     const bool removesAds = std::any_of(
         walletItems.begin(), walletItems.end(),
         [](const IAPWalletItem& wallet) { return wallet.ItemId() == IAPWalletItemID::RemoveAds; });
+    const std::string transactionId = order.transactionId;
+
+    // A second delivery of an order still being granted waits for the first, then finds it done.
+    const std::shared_ptr<std::set<std::string>> inFlight = _grantsInFlight;
+    while (!transactionId.empty() && inFlight->count(transactionId) != 0) {
+        co_await Engine::NextFrame();
+    }
+    InFlightMark mark(inFlight, transactionId);
 
     const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
     Engine::Task<MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
@@ -231,67 +275,57 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
     if (container == nullptr) {
         throw std::logic_error("the monetization record has no data");
     }
-    MonetizationSaveDataContainer::PurchaseData& purchase = container->Purchase;
-    // Checked and marked in one step after the read, so a second delivery of the order sees it.
-    if (!order.transactionId.empty()) {
-        if (Contains(purchase.GrantedTransactionIds, order.transactionId)) {
-            KerboLogger::Log("Order already granted, confirming again: " + productId);
-            co_return true;
+    const std::string marker = MonetizationSaveData::LEGACY_PURCHASED_PREFIX + productId;
+    // The id is marked in the same save as the ad-free flag and the count, after the coins, so a
+    // marked order has all its goods stored.
+    if (!transactionId.empty() && Contains(container->Purchase.GrantedTransactionIds, transactionId)) {
+        KerboLogger::Log("Order already granted, confirming again: " + productId);
+        if (removesAds) {
+            co_await StoreAdsRemovedAsync();
         }
-        purchase.GrantedTransactionIds.push_back(order.transactionId);
+        co_return true;
     }
-    if (removesAds) {
-        const std::string marker = MonetizationSaveData::LEGACY_PURCHASED_PREFIX + productId;
-        // The legacy carry-over stored the bare id; either form means the product was granted.
-        if (Contains(purchase.PurchasedProductIds, marker) ||
-            Contains(purchase.PurchasedProductIds, productId)) {
-            Engine::Task<bool> saveMark = record->SaveAsync();
-            co_await saveMark;
-            PurchaseRemoveAds();
-            Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded();
-            co_return true;
-        }
-        purchase.PurchasedProductIds.push_back(marker);
-    }
-    Engine::Task<bool> saveMarks = record->SaveAsync();
-    if (!co_await saveMarks) {
-        KerboLogger::LogError(
-            "UpdateWalletGetter: the order's marks could not be saved; granting all the same");
+    // The legacy carry-over stored the bare id; either form means the product was granted.
+    if (removesAds && (Contains(container->Purchase.PurchasedProductIds, marker) ||
+                       Contains(container->Purchase.PurchasedProductIds, productId))) {
+        co_await StoreAdsRemovedAsync();
+        Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded();
+        co_return true;
     }
 
-    bool goodsApplied = false;
-    try {
-        for (const IAPWalletItem& wallet : walletItems) {
-            switch (wallet.ItemId()) {
-                case IAPWalletItemID::RemoveAds:
-                    PurchaseRemoveAds();
-                    goodsApplied = true;
-                    break;
-                case IAPWalletItemID::Coin: {
-                    const int amount =
-                        Plumwick::Shell::FRCController::GetIapCoinAmount(productId, wallet.AmountToAdd());
-                    Plumwick::Economy::EconomyManager* economy = EconomyManager();
-                    if (economy == nullptr) {
-                        throw std::logic_error("no economy manager");
-                    }
-                    co_await economy->AddCoinAsync(amount);
-                    goodsApplied = true;
-                    break;
+    int coinItem = 0;
+    for (const IAPWalletItem& wallet : walletItems) {
+        switch (wallet.ItemId()) {
+            case IAPWalletItemID::RemoveAds:
+                // Stored with the order's mark below.
+                break;
+            case IAPWalletItemID::Coin: {
+                const int amount =
+                    Plumwick::Shell::FRCController::GetIapCoinAmount(productId, wallet.AmountToAdd());
+                Plumwick::Economy::EconomyManager* economy = EconomyManager();
+                if (economy == nullptr) {
+                    throw std::logic_error("no economy manager");
                 }
-                default:
-                    Engine::Log::Error("Check wallet item id: " +
-                                       std::to_string(static_cast<int>(wallet.ItemId())));
-                    break;
+                if (transactionId.empty()) {
+                    co_await economy->AddCoinAsync(amount);
+                } else {
+                    // Each coin item is its own grant in the wallet, paid at most once whatever the
+                    // order's deliveries.
+                    const std::string grantId =
+                        ORDER_GRANT_PREFIX + transactionId + "#" + std::to_string(coinItem);
+                    Engine::Task<bool> pay = economy->AddCoinForGrantAsync(amount, grantId);
+                    if (!co_await pay) {
+                        throw std::runtime_error("the coins could not be saved");
+                    }
+                }
+                ++coinItem;
+                break;
             }
+            default:
+                Engine::Log::Error("Check wallet item id: " +
+                                   std::to_string(static_cast<int>(wallet.ItemId())));
+                break;
         }
-    } catch (...) {
-        // Nothing was granted: forget the order's mark so that its next delivery grants it.
-        if (!goodsApplied && !order.transactionId.empty()) {
-            std::vector<std::string>& granted = container->Purchase.GrantedTransactionIds;
-            granted.erase(std::remove(granted.begin(), granted.end(), order.transactionId), granted.end());
-            record->SaveAsync().Forget();
-        }
-        throw;
     }
 
     AfterGrant("offer analytics",
@@ -307,9 +341,35 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
         }
     }
     AfterGrant("flash pack", []() { Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded(); });
-    Engine::Task<bool> count = record->SaveAsync(
-        [](MonetizationSaveDataContainer& data) { data.Purchase.ConfirmedPurchaseCount += 1; });
-    co_await count;
+
+    bool counted = false;
+    Engine::Task<bool> marks = record->SaveAsync([&](MonetizationSaveDataContainer& data) {
+        MonetizationSaveDataContainer::PurchaseData& purchase = data.Purchase;
+        if (!transactionId.empty()) {
+            purchase.GrantedTransactionIds.push_back(transactionId);
+        }
+        if (removesAds) {
+            purchase.AreAdsRemoved = true;
+            if (!Contains(purchase.PurchasedProductIds, marker)) {
+                purchase.PurchasedProductIds.push_back(marker);
+            }
+        }
+        purchase.ConfirmedPurchaseCount += 1;
+        counted = true;
+    });
+    if (!co_await marks) {
+        // Left unconfirmed: a later delivery finds the coins paid and stores the marks again.
+        if (counted) {
+            MonetizationSaveDataContainer::PurchaseData& purchase = container->Purchase;
+            purchase.ConfirmedPurchaseCount -= 1;
+            std::vector<std::string>& granted = purchase.GrantedTransactionIds;
+            granted.erase(std::remove(granted.begin(), granted.end(), transactionId), granted.end());
+        }
+        throw std::runtime_error("the order's marks could not be saved");
+    }
+    if (removesAds) {
+        AnnounceAdsRemoved();
+    }
     AfterGrant("purchase events", [&]() {
         OnPurchaseConfirmedEvent().Invoke(order);
         PurchaseConfirmed.Invoke(order);
@@ -337,8 +397,7 @@ Engine::Task<> PurchaseRemoveAdsAsync() {
     std::string failure;
     try {
         co_await IapController::SetAreAdsRemovedAsync(true);
-        Plumwick::GameEvents::IAPEvents::Raise(Plumwick::GameEvents::IAP::AdsRemovedEvent{});
-        Plumwick::Ads::MyAdManager::DestroyBanner();
+        AnnounceAdsRemoved();
         co_return;
     } catch (const std::exception& error) {
         failure = error.what();

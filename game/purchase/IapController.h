@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ namespace Kerbo::Purchase::Controller {
 
 // The purchase facade: starts the store adapter with the catalogue and owns the grant step that
 // turns a paid order into goods (coins, the ad-free state, a pending fail-offer reward) before the
-// order is confirmed. An order's transaction id is kept in the monetization record before its goods
-// are granted, so an order delivered again is confirmed without a second grant. The three purchase
-// events are raised at the end of the grant step and again on the store's confirmation. Main thread.
+// order is confirmed. Each coin item is paid into the wallet with a grant id in the same save as its
+// coins; the order's transaction id is marked in the monetization record only after that, in the
+// save that also stores the ad-free flag and the count. So an order delivered again after a kill is
+// granted exactly what was not stored, and a marked order is confirmed again without a grant. The
+// three purchase events are raised at the end of the grant step and again on the store's
+// confirmation. Main thread.
 class IapController final : public Core::IKerboIapSink {
 public:
     using Catalog = KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems;
@@ -84,6 +88,8 @@ private:
     std::shared_ptr<const Catalog> _iapCatalogItems;
     std::optional<Engine::Task<>> _initTask;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Transaction ids of the grants running now.
+    std::shared_ptr<std::set<std::string>> _grantsInFlight = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace Kerbo::Purchase::Controller

@@ -1,21 +1,23 @@
 #include "game/purchase/LocalStore.h"
 
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/DataFolder.h"
+#include "engine/content/FileSystem.h"
 #include "engine/content/Formatters.h"
 #include "engine/content/ServiceCallLog.h"
 #include "engine/log/Log.h"
+#include "game/purchase/StoreOrdersFile.h"
 
 namespace Kerbo::Purchase::Core {
 
@@ -46,29 +48,63 @@ std::filesystem::path OrdersPath() {
     return Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME;
 }
 
-// {"nextNumber": n, "orders": [{"transactionId", "productId"}]}; a missing or unreadable file reads
-// as no orders.
-nlohmann::json ReadOrdersFile() {
-    std::ifstream in(OrdersPath());
-    if (in) {
-        try {
-            nlohmann::json file = nlohmann::json::parse(in);
-            if (file.is_object() && file.value("orders", nlohmann::json()).is_array()) {
-                return file;
-            }
-        } catch (const std::exception&) {
-        }
-        Engine::Log::Warning(std::string("[LocalStore] ") + LocalStore::ORDERS_FILE_NAME +
-                             " could not be read; no kept orders");
+using KeptOrder = StoreOrdersFile::KeptOrder;
+
+// The kept orders. A file that cannot be read is set aside as "store-orders.json.unreadable" (a
+// second one replaces the first) and reads as no orders; entries of another shape are skipped.
+std::vector<KeptOrder> ReadOrdersFile() {
+    const std::filesystem::path path = OrdersPath();
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return {};
     }
-    return {{"nextNumber", 1}, {"orders", nlohmann::json::array()}};
+    const Engine::FileReadResult read =
+        Engine::FileSystem::ReadAllText(path, StoreOrdersFile::MAX_FILE_BYTES);
+    StoreOrdersFile file;
+    if (read) {
+        file = StoreOrdersFile::Parse(read.text);
+    } else {
+        file.readable = false;
+        file.problem = read.errorMessage;
+    }
+    if (!file.readable) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable";
+        std::filesystem::rename(path, aside, error);
+        Engine::Log::Warning(std::string("[LocalStore] ") + LocalStore::ORDERS_FILE_NAME +
+                             " could not be read (" + file.problem + "); no kept orders. " +
+                             (error ? "Could not set it aside: " + error.message()
+                                    : "Kept it as " + aside.filename().string()));
+        return {};
+    }
+    if (file.skippedEntries > 0) {
+        Engine::Log::Warning(std::string("[LocalStore] ") + LocalStore::ORDERS_FILE_NAME + ": skipped " +
+                             std::to_string(file.skippedEntries) + " entries that are not orders");
+    }
+    return std::move(file.orders);
 }
 
-void WriteOrdersFile(const nlohmann::json& file) {
-    if (!Engine::AtomicFile::Write(OrdersPath(), file.dump())) {
+void WriteOrdersFile(const std::vector<KeptOrder>& orders) {
+    if (!Engine::AtomicFile::Write(OrdersPath(), StoreOrdersFile::Write(orders))) {
         Engine::Log::Error(std::string("[LocalStore] ") + LocalStore::ORDERS_FILE_NAME +
                            " could not be written");
     }
+}
+
+// 128 random bits, so an id never repeats across runs whatever became of the orders file; none when
+// the generator fails.
+std::optional<std::string> NewTransactionId() {
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+        return std::nullopt;
+    }
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string id = "LOCAL.";
+    for (const unsigned char byte : bytes) {
+        id += HEX[byte >> 4];
+        id += HEX[byte & 0x0f];
+    }
+    return id;
 }
 
 // Runs `action` on a later frame unless the store has gone by then.
@@ -189,17 +225,15 @@ void LocalStore::FetchProducts(std::vector<ProductDefinition> definitions) {
 
 std::vector<Order> LocalStore::UnconfirmedOrders() const {
     std::vector<Order> orders;
-    const nlohmann::json file = ReadOrdersFile();
-    for (const nlohmann::json& entry : file["orders"]) {
+    for (const KeptOrder& kept : ReadOrdersFile()) {
         Order order;
-        order.transactionId = entry.value("transactionId", "");
-        const std::string productId = entry.value("productId", "");
-        std::optional<Product> product = GetProductById(productId);
+        order.transactionId = kept.transactionId;
+        std::optional<Product> product = GetProductById(kept.productId);
         if (!product) {
-            product = Product{{productId, ProductType::Consumable}, {}};
+            product = Product{{kept.productId, ProductType::Consumable}, {}};
         }
         order.cart.push_back(CartItem{std::move(product), 1});
-        order.purchasedProductIds.push_back(productId);
+        order.purchasedProductIds.push_back(kept.productId);
         orders.push_back(std::move(order));
     }
     return orders;
@@ -243,13 +277,16 @@ void LocalStore::PurchaseProduct(std::string_view productId) {
         case PurchaseOutcome::Pending:
             break;
     }
+    std::optional<std::string> transactionId = NewTransactionId();
+    if (!transactionId) {
+        fail(std::move(order), "PurchasingUnavailable");
+        return;
+    }
+    order.transactionId = std::move(*transactionId);
     // Kept before it is reported, so a quit before the confirmation delivers it again.
-    nlohmann::json file = ReadOrdersFile();
-    const int64_t number = file.value("nextNumber", int64_t{1});
-    order.transactionId = "LOCAL." + std::to_string(number);
-    file["nextNumber"] = number + 1;
-    file["orders"].push_back({{"transactionId", order.transactionId}, {"productId", std::string(productId)}});
-    WriteOrdersFile(file);
+    std::vector<KeptOrder> kept = ReadOrdersFile();
+    kept.push_back({order.transactionId, std::string(productId)});
+    WriteOrdersFile(kept);
     _state->delivered.insert(order.transactionId);
     LaterAsync(_state, [order](LocalStore& store) { store.OnPurchasePending.Invoke(order); }).Forget();
 }
@@ -257,15 +294,12 @@ void LocalStore::PurchaseProduct(std::string_view productId) {
 void LocalStore::ConfirmPurchase(const Order& order) {
     const Product* product = order.FirstProduct();
     _state->callLog.Record("confirm", {{"productId", product != nullptr ? product->definition.id : ""}});
-    nlohmann::json file = ReadOrdersFile();
-    nlohmann::json kept = nlohmann::json::array();
-    for (const nlohmann::json& entry : file["orders"]) {
-        if (entry.value("transactionId", "") != order.transactionId) {
-            kept.push_back(entry);
-        }
-    }
-    file["orders"] = kept;
-    WriteOrdersFile(file);
+    std::vector<KeptOrder> kept = ReadOrdersFile();
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(),
+                       [&](const KeptOrder& entry) { return entry.transactionId == order.transactionId; }),
+        kept.end());
+    WriteOrdersFile(kept);
     LaterAsync(_state, [order](LocalStore& store) { store.OnPurchaseConfirmed.Invoke(order); }).Forget();
 }
 

@@ -20,8 +20,9 @@ namespace Kerbo::Purchase::Core {
 
 // The local stand-in for the in-app purchasing package over the store's billing service. It sells
 // the products of its storefront (prices per culture, from content), gives each order a
-// transaction id, keeps every order not yet confirmed in the data folder ("store-orders.json") and
-// delivers those again as pending on the next connection. Its reports arrive on a later frame of
+// random transaction id (unique across runs, whatever became of the orders file), keeps every order
+// not yet confirmed in the data folder ("store-orders.json", read with a size bound, entry by entry)
+// and delivers those again as pending on the next connection. Its reports arrive on a later frame of
 // the main thread, as the package's do. Tests script the storefront, the outcome of the next
 // purchase, a failed connection or product fetch, and a disconnection; reconnection follows the
 // retry policy on the virtual clock. Calls are recorded in logs/store.jsonl (product ids only).

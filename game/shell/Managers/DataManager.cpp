@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "game/shell/SaveData/WalletSaveData.h"
 
@@ -58,6 +59,17 @@ Engine::Task<int32_t> DataManager::AddCoinAsync(int32_t amount) {
     Engine::Task<> write = WriteUnlockedAsync(balance);
     co_await write;
     co_return balance;
+}
+
+Engine::Task<DataManager::GrantResult> DataManager::AddCoinForGrantAsync(int32_t amount,
+                                                                         std::string grantId) {
+    Engine::Task<Engine::AsyncSemaphore::Releaser> lock = _balanceLock.LockAsync();
+    const auto releaser = co_await lock;
+    Engine::Task<Economy::WalletSaveData::GrantResult> grant =
+        Wallet().AddCoinsForGrantAsync(std::move(grantId), amount);
+    const Economy::WalletSaveData::GrantResult stored = co_await grant;
+    _coinCount = stored.balance;
+    co_return GrantResult{stored.added, stored.saved, stored.balance};
 }
 
 Engine::Task<std::optional<int32_t>> DataManager::TrySubtractCoinAsync(int32_t amount) {

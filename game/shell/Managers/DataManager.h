@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/async/AsyncSemaphore.h"
@@ -24,6 +25,12 @@ public:
     // The wallet record, looked up at each call (the save manager's record once services run).
     using WalletProvider = std::function<Economy::WalletSaveData*()>;
 
+    struct GrantResult final {
+        bool added = false;   // false: the grant was paid before
+        bool stored = false;  // the coins and the grant's id are on disk
+        int32_t balance = 0;
+    };
+
     struct ClaimResult final {
         int32_t claimed = 0;
         int32_t balance = 0;
@@ -41,6 +48,9 @@ public:
     // Adds to the balance read from the record (a negative amount subtracts), held within the int32
     // range; answers the new balance.
     Engine::Task<int32_t> AddCoinAsync(int32_t amount);
+    // Adds the coins of the grant `grantId` with its id in one save of the wallet, unless the wallet
+    // holds that id already.
+    Engine::Task<GrantResult> AddCoinForGrantAsync(int32_t amount, std::string grantId);
     // Stores the cached balance minus the amount and answers it; none, with nothing stored, when
     // that would go below 0.
     Engine::Task<std::optional<int32_t>> TrySubtractCoinAsync(int32_t amount);

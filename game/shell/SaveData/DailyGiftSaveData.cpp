@@ -1,5 +1,6 @@
 #include "game/shell/SaveData/DailyGiftSaveData.h"
 
+#include <string>
 #include <utility>
 
 #include "core/SaveSystem/LocalSaveDataProcessor.h"
@@ -30,11 +31,26 @@ Engine::Task<DailyGiftSaveDataContainer*> DailyGiftSaveData::GetDailyGiftDataAsy
 }
 
 Engine::Task<bool> DailyGiftSaveData::SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
-                                                      int64_t nextRewardReadyUnixTime) {
-    Engine::Task<bool> save = SaveAsync([=](DailyGiftSaveDataContainer& data) {
+                                                      int64_t nextRewardReadyUnixTime,
+                                                      std::string pendingGrantId, int32_t pendingAmount) {
+    Engine::Task<bool> save = SaveAsync([&](DailyGiftSaveDataContainer& data) {
         data.CurrentRewardIndex = SafeInt(nextRewardIndex);
         data.LastClaimUnixTime = lastClaimUnixTime;
         data.NextRewardReadyUnixTime = nextRewardReadyUnixTime;
+        if (!pendingGrantId.empty()) {
+            data.PendingClaimGrantId = pendingGrantId;
+            data.PendingClaimAmount = pendingAmount;
+        }
+    });
+    co_return co_await save;
+}
+
+Engine::Task<bool> DailyGiftSaveData::ClearPendingClaimAsync(std::string grantId) {
+    Engine::Task<bool> save = SaveAsync([&](DailyGiftSaveDataContainer& data) {
+        if (data.PendingClaimGrantId == grantId) {
+            data.PendingClaimGrantId.clear();
+            data.PendingClaimAmount = 0;
+        }
     });
     co_return co_await save;
 }

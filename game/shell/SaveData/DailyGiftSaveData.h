@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "core/SafeValues/SafeInt.h"
@@ -21,6 +22,10 @@ struct DailyGiftSaveDataContainer final : KerboStudio::Core::Utilities::SaveSyst
     // -1: none.
     int64_t PendingAutoOpenReadyUnixTime = -1;
     int64_t LastAutoOpenReadyUnixTime = -1;
+    // A claim saved but whose coins may not be in the wallet yet: the wallet grant id and the coins.
+    // Empty: none.
+    std::string PendingClaimGrantId;
+    int32_t PendingClaimAmount = 0;
 
     static constexpr auto JsonMembers() {
         using KerboStudio::Core::Utilities::Serialization::JsonProperty;
@@ -32,8 +37,9 @@ struct DailyGiftSaveDataContainer final : KerboStudio::Core::Utilities::SaveSyst
             JsonProperty("LastReadyEventUnixTime", &DailyGiftSaveDataContainer::LastReadyEventUnixTime),
             JsonProperty("PendingAutoOpenReadyUnixTime",
                          &DailyGiftSaveDataContainer::PendingAutoOpenReadyUnixTime),
-            JsonProperty("LastAutoOpenReadyUnixTime",
-                         &DailyGiftSaveDataContainer::LastAutoOpenReadyUnixTime)};
+            JsonProperty("LastAutoOpenReadyUnixTime", &DailyGiftSaveDataContainer::LastAutoOpenReadyUnixTime),
+            JsonProperty("PendingClaimGrantId", &DailyGiftSaveDataContainer::PendingClaimGrantId),
+            JsonProperty("PendingClaimAmount", &DailyGiftSaveDataContainer::PendingClaimAmount)};
     }
 };
 
@@ -53,9 +59,13 @@ public:
 
     // The record's one container for the whole run.
     Engine::Task<DailyGiftSaveDataContainer*> GetDailyGiftDataAsync();
-    // True when written; the container holds the new values either way.
+    // True when written; the container holds the new values either way. With a grant id, the claim's
+    // coins are marked pending in the same save.
     Engine::Task<bool> SetClaimedAsync(int32_t nextRewardIndex, int64_t lastClaimUnixTime,
-                                   int64_t nextRewardReadyUnixTime);
+                                       int64_t nextRewardReadyUnixTime, std::string pendingGrantId = {},
+                                       int32_t pendingAmount = 0);
+    // Forgets the pending claim once its coins are stored, unless another claim has taken its place.
+    Engine::Task<bool> ClearPendingClaimAsync(std::string grantId);
     // Back to day 1; the pending auto-open mark is kept.
     Engine::Task<> ResetAsync();
     Engine::Task<> SetLastReadyEventUnixTimeAsync(int64_t readyUnixTime);

@@ -1,7 +1,9 @@
 #include "game/shell/SaveData/WalletSaveData.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -84,6 +86,39 @@ Engine::Task<> WalletSaveData::ApplyInitialCoinIfNeededAsync() {
         },
         "the initial coin grant");
     co_await save;
+}
+
+bool WalletSaveData::HoldsGrant(const std::string& grantId) const {
+    const std::vector<std::string>& ids = DataContainer().GrantIds;
+    return std::find(ids.begin(), ids.end(), grantId) != ids.end();
+}
+
+Engine::Task<WalletSaveData::GrantResult> WalletSaveData::AddCoinsForGrantAsync(std::string grantId,
+                                                                                int32_t amount) {
+    if (grantId.empty()) {
+        throw std::invalid_argument("grantId");
+    }
+    GrantResult result;
+    Engine::Task<bool> save = SaveAsync([&](WalletSaveDataContainer& container) {
+        std::vector<std::string>& ids = container.GrantIds;
+        if (std::find(ids.begin(), ids.end(), grantId) != ids.end()) {
+            return;
+        }
+        const int64_t sum = int64_t{container.CoinAmount.Value()} + amount;
+        container.CoinAmount = SafeInt(static_cast<int32_t>(std::clamp<int64_t>(
+            sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+        ids.push_back(grantId);
+        if (ids.size() > MAX_GRANT_IDS) {
+            ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(MAX_GRANT_IDS));
+        }
+        result.added = true;
+    });
+    result.saved = co_await save;
+    if (!result.saved) {
+        Engine::Log::Error(std::string(FILE_NAME) + ": the grant " + grantId + " could not be written");
+    }
+    result.balance = DataContainer().CoinAmount.Value();
+    co_return result;
 }
 
 Engine::Task<int32_t> WalletSaveData::ClaimEconomyMigrationRewardAsync(int32_t rewardAmount) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/SafeValues/SafeInt.h"
 #include "core/SaveSystem/FileOperationResult.h"
@@ -22,6 +23,9 @@ struct WalletSaveDataContainer final : KerboStudio::Core::Utilities::SaveSystem:
     int32_t EconomyMigrationVersion = 0;
     bool IsEconomyMigrationPopupPending = false;
     bool EconomyMigrationRewardClaimed = false;
+    // Ids of the latest grants paid into CoinAmount, stored in the same save as their coins: a
+    // grant is paid iff its id is here. Oldest first, at most MAX_GRANT_IDS.
+    std::vector<std::string> GrantIds;
 
     static constexpr auto JsonMembers() {
         using KerboStudio::Core::Utilities::Serialization::JsonProperty;
@@ -33,7 +37,8 @@ struct WalletSaveDataContainer final : KerboStudio::Core::Utilities::SaveSystem:
             JsonProperty("IsEconomyMigrationPopupPending",
                          &WalletSaveDataContainer::IsEconomyMigrationPopupPending),
             JsonProperty("EconomyMigrationRewardClaimed",
-                         &WalletSaveDataContainer::EconomyMigrationRewardClaimed)};
+                         &WalletSaveDataContainer::EconomyMigrationRewardClaimed),
+            JsonProperty("GrantIds", &WalletSaveDataContainer::GrantIds)};
     }
 };
 
@@ -47,6 +52,14 @@ public:
     static constexpr const char* LEGACY_REACHED_LEVEL_PLAYER_PREFS_KEY =
         "MainLevelSupplier_kerbo.plumwick.reachedLevelIndex";
     static constexpr int32_t LEGACY_DEFAULT_INITIAL_COIN_AMOUNT = 20;
+    // A grant stays pending only until its coins are stored, so only the latest few need keeping.
+    static constexpr size_t MAX_GRANT_IDS = 64;
+
+    struct GrantResult final {
+        bool added = false;  // false: the id was already paid
+        bool saved = false;  // the record, with the coins and the id, is on disk
+        int32_t balance = 0;
+    };
 
     WalletSaveData() = default;
 
@@ -59,6 +72,10 @@ public:
     Engine::Task<> SetCoinCountAsync(int32_t amount);
     // Sets the balance to the remote configuration's initial amount once per install.
     Engine::Task<> ApplyInitialCoinIfNeededAsync();
+    // Adds the coins and keeps the grant's id in one save, unless the id was paid already; the
+    // record is saved either way, so `saved` tells whether the grant is stored.
+    Engine::Task<GrantResult> AddCoinsForGrantAsync(std::string grantId, int32_t amount);
+    bool HoldsGrant(const std::string& grantId) const;
     // The coins actually added (the balance is clamped at the int32 maximum).
     Engine::Task<int32_t> ClaimEconomyMigrationRewardAsync(int32_t rewardAmount);
     Engine::Task<bool> ShouldShowEconomyMigrationPopupAsync();

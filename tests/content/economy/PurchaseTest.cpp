@@ -412,4 +412,88 @@ TEST_F(PurchaseTest, CoinsAndTheAdFreeStateOutliveARestartAndAnUnconfirmedOrderC
     EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 2);
 }
 
+// An older version marked the order before its goods; the order sent again restores the ad-free
+// flag it never stored.
+TEST_F(PurchaseTest, AMarkedRemoveAdsOrderSentAgainRestoresTheAdFreeFlag) {
+    Boot();
+    auto record = Services().SaveManagerService()->GetMonetizationSaveData();
+    Await(record->SaveAsync([](MonetizationSaveDataContainer& data) {
+        data.Purchase.GrantedTransactionIds.push_back("T-5");
+        data.Purchase.PurchasedProductIds.push_back("purchased_" + Id("removeads"));
+        data.Purchase.AreAdsRemoved = false;
+    }));
+    EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("removeads"), "T-5"))));
+    EXPECT_TRUE(Purchase().AreAdsRemoved) << "stored before the order may be confirmed";
+    EXPECT_FALSE(Plumwick::Ads::MyAdManager::ShouldShowBanner());
+    EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 0);
+}
+
+// The order is marked only in the save that follows its coins; a mark that cannot be stored leaves
+// the order unconfirmed, and its next delivery stores the mark without paying again.
+TEST_F(PurchaseTest, AnOrderWhoseMarkCannotBeStoredIsLeftUnconfirmedAndNotPaidTwice) {
+    Boot();
+    const int before = Coins();
+    const std::filesystem::path sav = DataFile("MonetizationSaveData.sav");
+    std::filesystem::remove(sav);
+    std::filesystem::create_directories(sav / "blocked");
+    EXPECT_FALSE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("pack2"), "T-8"))));
+    EXPECT_EQ(Coins() - before, 2000);
+    EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 0);
+    EXPECT_TRUE(Purchase().GrantedTransactionIds.empty());
+
+    std::filesystem::remove_all(sav);
+    EXPECT_TRUE(Await(IapController::Instance().UpdateWalletGetter(OrderOf(Id("pack2"), "T-8"))));
+    EXPECT_EQ(Coins() - before, 2000);
+    EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 1);
+    Quit();
+    Boot();
+    EXPECT_EQ(Coins() - before, 2000);
+    EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 1);
+}
+
+// A lost or damaged orders file once gave the next order the id of one granted before, so it was
+// confirmed without its coins.
+TEST_F(PurchaseTest, APurchaseAfterTheOrdersFileWasLostOrDamagedIsPaid) {
+    for (const char* damage : {"", "{\"nextNumber\":"}) {
+        SCOPED_TRACE(*damage == 0 ? "lost" : "damaged");
+        Boot();
+        const int before = Coins();
+        IapController::Instance().PurchaseProduct(Id("pack2"));
+        ASSERT_TRUE(StepUntil([&] { return Coins() == before + 2000; }));
+        Settle();
+        const std::filesystem::path orders = DataFile(LocalStore::ORDERS_FILE_NAME);
+        if (*damage == 0) {
+            std::filesystem::remove(orders);
+        } else {
+            std::ofstream(orders) << damage;
+        }
+        IapController::Instance().PurchaseProduct(Id("pack2"));
+        EXPECT_TRUE(StepUntil([&] { return Coins() == before + 4000; }));
+        Settle();
+        EXPECT_EQ(Coins(), before + 4000);
+        EXPECT_EQ(Purchase().ConfirmedPurchaseCount, 2);
+        EXPECT_TRUE(LocalStore::Instance().UnconfirmedOrders().empty());
+        Quit();
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+    }
+}
+
+// One entry that is not an order once stopped every delivery and the shop's product lookup.
+TEST_F(PurchaseTest, AnOddEntryInTheOrdersFileDoesNotHoldUpThePaidOrderBesideIt) {
+    Boot();
+    const int before = Coins();
+    Quit();
+    std::ofstream(DataFile(LocalStore::ORDERS_FILE_NAME))
+        << R"({"nextNumber":3,"orders":[1,{"transactionId":"LOCAL.2","productId":")" << Id("pack2")
+        << R"("}]})";
+    Boot();
+    EXPECT_TRUE(StepUntil([&] { return Coins() == before + 2000; }));
+    Settle();
+    EXPECT_EQ(Coins(), before + 2000);
+    EXPECT_TRUE(LocalStore::Instance().UnconfirmedOrders().empty());
+    EXPECT_EQ(IapController::Instance().IAPInitState(), Kerbo::Purchase::Core::IapInitState::Initialized);
+    EXPECT_EQ(IapController::Instance().GetProductPriceString(Id("pack2")), "$0.99");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/async/Task.h"
 #include "engine/content/DataFolder.h"
 #include "game/dailygift/DailyGiftRewardConfig.h"
+#include "game/economy/EconomyManager.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/dailygift/DailyGiftGame.h"
@@ -98,10 +99,9 @@ TEST_F(DailyGiftServiceTest, AClaimPaysTheDayAdvancesTheCycleAndReportsIt) {
         {"a negative remote multiplier falls back to the defaults", 1, true,
          R"({"rewardedMultiplier":-2,"rewards":[10,20,30,40,50,60,70]})", 1200,
          "day=2 reward_amount=400 final_amount=1200 claim_type=rewarded", 2},
-        {"an amount that overflows when multiplied is capped", 0, true,
-         R"({"rewardedMultiplier":3,"rewards":[2147483647,1,1,1,1,1,1]})",
-         static_cast<int32_t>(DailyGiftService::MAX_PAID_AMOUNT),
-         "day=1 reward_amount=2147483647 final_amount=1000000 claim_type=rewarded", 1},
+        {"an amount of millions is paid in full", 0, true,
+         R"({"rewardedMultiplier":3,"rewards":[5000000,1,1,1,1,1,1]})", 15000000,
+         "day=1 reward_amount=5000000 final_amount=15000000 claim_type=rewarded", 1},
     };
     int64_t now = N;
     for (const Case& c : cases) {
@@ -197,6 +197,75 @@ TEST_F(DailyGiftServiceTest, AClaimWhoseSaveFailsPaysNothingAndTheDayStaysClaima
     Settle();
     EXPECT_EQ(Coins() - before, 600);
     EXPECT_EQ(State(), (DailyGiftState{4, false, DAY}));
+}
+
+// A claim stored as pending (a kill came before its coins were, or after them) is finished by the
+// next state computation: paid iff the wallet does not hold it, and only once.
+TEST_F(DailyGiftServiceTest, AClaimLeftPendingIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool walletHoldsIt;
+    };
+    for (const Case c : {Case{"killed before the coins were stored", false},
+                         Case{"killed after the coins were stored", true}}) {
+        SCOPED_TRACE(c.name);
+        SetNow(N);
+        const std::string grantId = std::string("gift:") + (c.walletHoldsIt ? "paid" : "unpaid");
+        if (c.walletHoldsIt) {
+            EXPECT_TRUE(Await(Services().EconomyManager()->AddCoinForGrantAsync(600, grantId)));
+        }
+        const int32_t before = Coins() - (c.walletHoldsIt ? 600 : 0);
+        Await(Record().SaveAsync([&](DailyGiftSaveDataContainer& data) {
+            data.CurrentRewardIndex = 4;
+            data.LastClaimUnixTime = Utc(N);
+            data.NextRewardReadyUnixTime = Utc(N + DAY);
+            data.PendingClaimGrantId = grantId;
+            data.PendingClaimAmount = 600;
+        }));
+        Settle();
+
+        RestartGame();
+        SetNow(N + 10);
+        EXPECT_EQ(State(), (DailyGiftState{4, false, DAY - 10}));
+        Settle();
+        EXPECT_EQ(Coins() - before, 600);
+        EXPECT_TRUE(Stored().PendingClaimGrantId.empty());
+        RestartGame();
+        SetNow(N + 20);
+        State();
+        Settle();
+        EXPECT_EQ(Coins() - before, 600) << "paid once";
+    }
+}
+
+// The wallet's write fails after the claim was stored: the day is used, the coins wait in memory
+// and are stored with the next write that succeeds, never paid a second time.
+TEST_F(DailyGiftServiceTest, AClaimWhoseCoinsCannotBeStoredStaysPendingUntilTheyAre) {
+    SetNow(N);
+    Store(1, Utc(N));
+    State();
+    Settle();
+    const int32_t before = Coins();
+    const std::filesystem::path wallet = Engine::DataFolder::Path() / "WalletSaveData.sav";
+    std::filesystem::remove(wallet);
+    std::filesystem::create_directories(wallet / "blocked");
+
+    EXPECT_TRUE(Claim(false));
+    Settle();
+    EXPECT_FALSE(Stored().PendingClaimGrantId.empty());
+    EXPECT_TRUE(Logged("they are paid at the next chance"));
+    SetNow(N + DAY);
+    EXPECT_FALSE(Claim(false)) << "one pending claim at a time";
+
+    std::filesystem::remove_all(wallet);
+    State();
+    Settle();
+    EXPECT_TRUE(Stored().PendingClaimGrantId.empty());
+    EXPECT_EQ(Coins() - before, 400);
+    RestartGame();
+    SetNow(N + DAY);
+    EXPECT_EQ(Coins() - before, 400);
+    EXPECT_EQ(State(), (DailyGiftState{2, true, 0}));
 }
 
 TEST_F(DailyGiftServiceTest, ReadinessIsAnnouncedOncePerReadyTimeAcrossARestart) {
@@ -324,7 +393,7 @@ TEST_F(DailyGiftServiceTest, TheHarnessConfigurationKeepsTheAutomaticOpeningOff)
     EXPECT_EQ(Stored().LastAutoOpenReadyUnixTime, -1);
 }
 
-TEST(DailyGiftServiceAmounts, ThePaidAmountIsCappedAndNeverNegative) {
+TEST(DailyGiftServiceAmounts, ThePaidAmountStaysWithinTheInt32RangeAndIsNeverNegative) {
     struct Case {
         int32_t amount;
         int32_t multiplier;
@@ -332,9 +401,11 @@ TEST(DailyGiftServiceAmounts, ThePaidAmountIsCappedAndNeverNegative) {
         int32_t paid;
     };
     constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
-    for (const Case& c : {Case{900, 3, true, 2700}, Case{900, 3, false, 900}, Case{MAX, 3, true, 1'000'000},
-                          Case{MAX, MAX, true, 1'000'000}, Case{MAX, 3, false, 1'000'000},
-                          Case{-5, 3, true, 0}, Case{400, -3, true, 0}, Case{0, 3, true, 0}}) {
+    for (const Case& c :
+         {Case{900, 3, true, 2700}, Case{900, 3, false, 900}, Case{1'000'000, 3, true, 3'000'000},
+          Case{715'827'882, 3, true, 2'147'483'646}, Case{715'827'883, 3, true, MAX}, Case{MAX, 3, true, MAX},
+          Case{MAX, MAX, true, MAX}, Case{MAX, 3, false, MAX}, Case{-5, 3, true, 0}, Case{400, -3, true, 0},
+          Case{0, 3, true, 0}}) {
         SCOPED_TRACE(std::to_string(c.amount) + " x " + std::to_string(c.multiplier));
         EXPECT_EQ(DailyGiftService::PaidAmount(c.amount, c.multiplier, c.rewarded), c.paid);
     }

@@ -245,3 +245,48 @@ TEST_F(EconomyManagerTest, FaultOfTheCoinCacheReachesTheCallerBeforeAnyEvent) {
 }
 
 }  // namespace
+
+TEST_F(EconomyManagerTest, AGrantIsPaidOnceAndItsIdStoredWithItsCoins) {
+    SetBalance(100);
+    // Started together, as two deliveries of one order can be.
+    Engine::Task<bool> first = _economy->AddCoinForGrantAsync(900, "order:T-1#0");
+    Engine::Task<bool> again = _economy->AddCoinForGrantAsync(900, "order:T-1#0");
+    EXPECT_TRUE(Await(std::move(first)));
+    EXPECT_TRUE(Await(std::move(again))) << "paid before counts as stored";
+    EXPECT_TRUE(Await(_economy->AddCoinForGrantAsync(50, "gift:a")));
+    EXPECT_EQ(_data->CoinCount(), 1050);
+    EXPECT_EQ(_seen.earned, (std::vector<int>{900, 50})) << "announced only when paid";
+    EXPECT_EQ(_seen.changed, (std::vector<std::pair<int, int>>{{900, 1000}, {50, 1050}}));
+
+    auto next = NewRecord<WalletSaveData>();
+    ASSERT_EQ(Await(next->LoadAsync()), FileOperationResult::Succeed);
+    EXPECT_EQ(Await(next->GetCoinCountAsync()), 1050);
+    EXPECT_TRUE(next->HoldsGrant("order:T-1#0"));
+    EXPECT_TRUE(next->HoldsGrant("gift:a"));
+}
+
+TEST_F(EconomyManagerTest, TheWalletKeepsOnlyTheLatestGrantIds) {
+    SetBalance(0);
+    const int grants = static_cast<int>(WalletSaveData::MAX_GRANT_IDS) + 5;
+    for (int i = 0; i < grants; ++i) {
+        EXPECT_TRUE(Await(_economy->AddCoinForGrantAsync(1, "gift:" + std::to_string(i))));
+    }
+    EXPECT_EQ(_wallet->DataContainer().GrantIds.size(), WalletSaveData::MAX_GRANT_IDS);
+    EXPECT_FALSE(_wallet->HoldsGrant("gift:4"));
+    EXPECT_TRUE(_wallet->HoldsGrant("gift:5"));
+    EXPECT_TRUE(_wallet->HoldsGrant("gift:" + std::to_string(grants - 1)));
+    EXPECT_EQ(StoredBalance(), grants);
+}
+
+TEST_F(EconomyManagerTest, AGrantWhoseWalletWriteFailsIsNotReportedStored) {
+    SetBalance(300);
+    const auto sav = InDataFolder(WalletSaveData::FILE_NAME, ".sav");
+    std::filesystem::remove(sav);
+    std::filesystem::create_directory(sav);
+    EXPECT_FALSE(Await(_economy->AddCoinForGrantAsync(100, "order:T-2#0")));
+    EXPECT_EQ(_data->CoinCount(), 400) << "the coins wait in memory for the next write";
+    std::filesystem::remove(sav);
+    EXPECT_TRUE(Await(_economy->AddCoinForGrantAsync(100, "order:T-2#0")));
+    EXPECT_EQ(_data->CoinCount(), 400);
+    EXPECT_EQ(StoredBalance(), 400);
+}

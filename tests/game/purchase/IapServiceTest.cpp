@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,3 +266,111 @@ TEST_F(IapServiceTest, APurchaseOfAnUnknownProductIsLoggedAndNotStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteOrdersFile(const std::string& text) {
+    std::ofstream(Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME, std::ios::binary) << text;
+}
+
+std::string PaidOrder(const std::string& transactionId, const char* productId = PACK5) {
+    return R"({"transactionId":")" + transactionId + R"(","productId":")" + productId + R"("})";
+}
+
+}  // namespace
+
+// One odd entry, or an old counter the store no longer uses, must not hold up the paid orders beside
+// it nor the product lookup.
+TEST_F(IapServiceTest, KeptOrdersAreReadEntryByEntryAndOddMembersAreSkipped) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t skipped;
+    };
+    const std::string paid = PaidOrder("T-paid");
+    const std::vector<Case> cases = {
+        {"a number beside the order", R"({"nextNumber":3,"orders":[1,)" + paid + "]}", 1},
+        {"a text counter", R"({"nextNumber":"three","orders":[)" + paid + "]}", 0},
+        {"the largest counter", R"({"nextNumber":18446744073709551615,"orders":[)" + paid + "]}", 0},
+        {"a negative counter", R"({"nextNumber":-9223372036854775808,"orders":[)" + paid + "]}", 0},
+        {"entries of the wrong shape",
+         R"({"orders":[null,"x",[],{"transactionId":7,"productId":"p"},{"transactionId":"","productId":"p"},)"
+         R"({"transactionId":"T-1"},)" +
+             paid + "]}",
+         6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        sink = {};
+        granted.clear();
+        log.Clear();
+        WriteOrdersFile(c.text);
+        ASSERT_EQ(LocalStore::Instance().UnconfirmedOrders().size(), 1u);
+        ASSERT_TRUE(Start(true).IsCompletedSuccessfully());
+        engine.Frames(4);
+        EXPECT_EQ(service->IAPInitState(), IapInitState::Initialized);
+        EXPECT_EQ(granted, std::vector<std::string>{"T-paid"}) << "the paid order is delivered";
+        EXPECT_EQ(sink.calls, (std::vector<std::string>{"initialized", "confirmed"}));
+        EXPECT_EQ(log.Contains("entries that are not orders"), c.skipped > 0);
+        // A purchase after it goes through with an id of its own.
+        service->PurchaseProduct(PACK2);
+        engine.Frames(4);
+        ASSERT_EQ(granted.size(), 2u);
+        EXPECT_NE(granted[1], "T-paid");
+        EXPECT_TRUE(LocalStore::Instance().UnconfirmedOrders().empty());
+    }
+}
+
+TEST_F(IapServiceTest, AnUnreadableOrdersFileIsSetAsideAndReadsAsNoOrders) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "{\"orders\":[" + PaidOrder("T-1")},
+        {"not an object", "[" + PaidOrder("T-1") + "]"},
+        {"orders not a list", R"({"orders":{"a":1}})"},
+        {"nested too deep", std::string(5000, '[') + std::string(5000, ']')},
+        {"too large",
+         R"({"orders":[)" + PaidOrder("T-1") + "," + std::string(2 << 20, ' ') + PaidOrder("T-2") + "]}"},
+    };
+    const std::filesystem::path file = Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME;
+    std::filesystem::path aside = file;
+    aside += ".unreadable";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(aside);
+        WriteOrdersFile(c.text);
+        EXPECT_TRUE(LocalStore::Instance().UnconfirmedOrders().empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::exists(aside)) << "kept for a look";
+        EXPECT_TRUE(log.Contains("could not be read"));
+    }
+}
+
+// Ids that restarted with a lost file matched orders granted before, which were then confirmed
+// without goods.
+TEST_F(IapServiceTest, TransactionIdsNeverRepeatWhateverBecomesOfTheOrdersFile) {
+    ASSERT_TRUE(Start(false).IsCompletedSuccessfully());
+    engine.Frames(2);
+    const std::filesystem::path file = Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME;
+    for (int i = 0; i < 6; ++i) {
+        service->PurchaseProduct(PACK2);
+        engine.Frames(4);
+        if (i % 2 == 0) {
+            std::filesystem::remove(file);
+        } else {
+            WriteOrdersFile("damaged");
+        }
+    }
+    ASSERT_EQ(granted.size(), 6u);
+    for (size_t i = 0; i < granted.size(); ++i) {
+        EXPECT_EQ(granted[i].rfind("LOCAL.", 0), 0u) << granted[i];
+        EXPECT_EQ(granted[i].size(), std::string("LOCAL.").size() + 32) << "128 random bits";
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(granted[i], granted[j]);
+        }
+    }
+}
