@@ -408,12 +408,12 @@ TEST_F(TweensTest, PauseAndResumeByTargetSkipOtherTargetsAndFinishedTweens) {
     SceneObject& neighbour = SceneObject::Create("Neighbour");
     float kept = 0.0f;
     float late = 0.0f;
-    const Tween neighbours =
-        Tweens::To<float>(neighbour, [&] { return kept; }, [&](const float& v) { kept = v; }, 1.0f, 1.0f);
+    const Tween neighbours = Tweens::To<float>(
+        neighbour, [&] { return kept; }, [&](const float& v) { kept = v; }, 1.0f, 1.0f);
     const Tween done = Linear(1.0f, 0.25f).SetTarget(object).SetAutoKill(false);
     // Paused during its delay: it keeps the delay it has left.
-    const Tween delayed = Tweens::To<float>(object, [&] { return late; }, [&](const float& v) { late = v; },
-                                            4.0f, 1.0f)
+    const Tween delayed = Tweens::To<float>(
+                              object, [&] { return late; }, [&](const float& v) { late = v; }, 4.0f, 1.0f)
                               .SetEase(Ease::Linear)
                               .SetDelay(0.5f);
     Quarter();

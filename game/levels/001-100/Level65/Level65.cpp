@@ -86,7 +86,8 @@ void Level65::Start() {
         return;
     }
     if (origin->camera.Get() != nullptr) {
-        Engine::Log::Info(Format("✅ AR Kamera bulundu - Target Display: Display %d", origin->targetDisplay + 1));
+        Engine::Log::Info(
+            Format("✅ AR Kamera bulundu - Target Display: Display %d", origin->targetDisplay + 1));
         if (origin->targetDisplay == 1) {
             Engine::Log::Info("✅ AR Kamera Display 2'de - ekranda görünmeyecek");
         }

@@ -91,9 +91,8 @@ TEST(Level103Test, TheGreenCircleBreaksTheBlockThenTheBlueOneReachesItsRing) {
 // A tween on a circle's outline trigger, paused as a designer's outline effect would be.
 Engine::Tween PausedOutlineTween(LevelHarness& harness, const std::string& circle, float& value) {
     AnimationTrigger& outline = *CircleOf(harness, circle)._outlineAnimation.Get();
-    const Engine::Tween tween =
-        Engine::Tweens::To<float>(outline, [&value] { return value; }, [&value](const float& v) { value = v; },
-                                  1.0f, 10.0f);
+    const Engine::Tween tween = Engine::Tweens::To<float>(
+        outline, [&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 10.0f);
     EXPECT_EQ(Engine::Tweens::Pause(outline), 1);
     return tween;
 }
