@@ -110,8 +110,11 @@ TEST(Level103Test, TheTargetCircleAtTheEndOfItsPathResumesItsPausedOutlineTweens
 
     TapWall(harness, "LeftWall", 2);
     harness.Tap("BlueCircle");
+    harness.Frames(10);
+    ASSERT_TRUE(CircleOf(harness, "BlueCircle").IsMoving());
+    EXPECT_FALSE(blue.IsPlaying()) << "held while the circle is on its way";
+    EXPECT_FLOAT_EQ(blueValue, 0.0f);
     ASSERT_TRUE(RunUntil(harness, [&] { return CircleOf(harness, "BlueCircle").IsAtPathEnd(); }));
-    EXPECT_FLOAT_EQ(blueValue, 0.0f) << "held until the path ended";
     harness.Frames(2);
     EXPECT_TRUE(blue.IsPlaying());
     EXPECT_GT(blueValue, 0.0f);

@@ -88,9 +88,11 @@ TEST(Level185Test, ALensCoveredFromTheStartIsTheRoomAndUncoveringShrinksTwiceAsF
     EXPECT_FALSE(harness.RunUntilFinished(0.1).has_value());
 }
 
-// When the level's scene opened and when its circle first grew, seen once a frame.
+// When the level's scene opened, whether the level has started, and when its circle first grew
+// after that, seen once a frame.
 struct GrowthWatch {
     double openedAt = -1.0;
+    bool started = false;
     double grewAt = -1.0;
 };
 
@@ -108,7 +110,9 @@ TEST(Level185Test, ALensCoveredFromTheStartGrowsNothingForTheFirstTwoSeconds) {
             if (watch->openedAt < 0.0) {
                 watch->openedAt = now;
             }
-            if (level->CircleScale() > level->initialScale) {
+            // Its start sets the delay running; before that the circle has its built scale.
+            watch->started = watch->started || level->StartDelayRemaining() > 0.0f;
+            if (watch->started && level->CircleScale() > level->initialScale) {
                 watch->grewAt = now;
             }
         });
