@@ -131,6 +131,20 @@ int TweenManager::CountWhere(const std::function<bool(const TweenCore&)>& match)
     return found;
 }
 
+int TweenManager::ChangeWhere(const std::function<bool(const TweenCore&)>& match,
+                              const std::function<void(TweenCore&)>& change) {
+    int changed = 0;
+    const size_t count = s_table.roots.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenCore* tween = s_table.roots[i];
+        if (tween->IsAlive() && !tween->IsNested() && tween->TargetAlive() && match(*tween)) {
+            change(*tween);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
 void TweenManager::Reset() {
     s_table = TweenTable{};
 }

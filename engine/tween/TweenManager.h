@@ -36,6 +36,10 @@ public:
     // Kills the live root tweens that match, in creation order; returns how many.
     static int KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete);
     static int CountWhere(const std::function<bool(const TweenCore&)>& match);
+    // Runs `change` on the live root tweens that match and whose target lives, in creation order;
+    // returns how many.
+    static int ChangeWhere(const std::function<bool(const TweenCore&)>& match,
+                           const std::function<void(TweenCore&)>& change);
 
     // Drops every tween without callbacks (a new boot).
     static void Reset();

@@ -93,6 +93,25 @@ int Tweens::KillAll(bool complete) {
     return detail::TweenManager::KillWhere([](const detail::TweenCore&) { return true; }, complete);
 }
 
+int Tweens::Pause(const Object& target) {
+    const int32_t id = target.GetInstanceID();
+    return detail::TweenManager::ChangeWhere(
+        [id](const detail::TweenCore& tween) {
+            return tween.HasTarget() && tween.TargetInstanceId() == id && tween.IsPlaying();
+        },
+        [](detail::TweenCore& tween) { tween.Pause(); });
+}
+
+int Tweens::Resume(const Object& target) {
+    const int32_t id = target.GetInstanceID();
+    return detail::TweenManager::ChangeWhere(
+        [id](const detail::TweenCore& tween) {
+            return tween.HasTarget() && tween.TargetInstanceId() == id && !tween.IsPlaying() &&
+                   !tween.IsComplete();
+        },
+        [](detail::TweenCore& tween) { tween.Play(); });
+}
+
 bool Tweens::IsTweening(const Object& target, bool alsoCheckIfPlaying) {
     const int32_t id = target.GetInstanceID();
     return detail::TweenManager::CountWhere([id, alsoCheckIfPlaying](const detail::TweenCore& tween) {

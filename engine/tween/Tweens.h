@@ -87,6 +87,12 @@ public:
     static int Kill(const Scene& scene, bool complete = false);
     // Kills every tween.
     static int KillAll(bool complete = false);
+    // Pauses the playing tweens whose target is exactly this object; returns how many. A paused
+    // tween keeps its place and its callbacks until resumed.
+    static int Pause(const Object& target);
+    // Plays again the paused, unfinished tweens whose target is exactly this object, from where
+    // they stopped; returns how many.
+    static int Resume(const Object& target);
     static bool IsTweening(const Object& target, bool alsoCheckIfPlaying = false);
     // Live tweens outside sequences.
     static int ActiveCount();

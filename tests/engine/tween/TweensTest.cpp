@@ -376,6 +376,60 @@ TEST_F(TweensTest, KillByTargetMatchesTheExactTargetOnly) {
     EXPECT_TRUE(untargeted.IsActive());
 }
 
+TEST_F(TweensTest, PauseByTargetHoldsTheTweenWhereItIsAndResumeGoesOnFromThere) {
+    SceneObject& object = SceneObject::Create("Outline");
+    const Tween tween = Linear()
+                            .SetTarget(object)
+                            .OnStart([this] { calls += 'S'; })
+                            .OnComplete([this] { calls += 'C'; })
+                            .OnKill([this] { calls += 'K'; });
+    const Tween other = Linear(10.0f, 1.0f);
+    Quarter();
+    EXPECT_EQ(Tweens::Pause(object), 1);
+    EXPECT_EQ(Tweens::Pause(object), 0) << "already paused";
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_TRUE(other.IsPlaying()) << "a tween of another target plays on";
+    const float held = tween.Elapsed();
+    Quarter(8);
+    EXPECT_FLOAT_EQ(tween.Elapsed(), held);
+    EXPECT_TRUE(tween.IsActive());
+
+    EXPECT_EQ(Tweens::Resume(object), 1);
+    EXPECT_EQ(Tweens::Resume(object), 0) << "already playing";
+    Quarter();
+    EXPECT_NEAR(tween.Elapsed(), 0.5f, NEAR);
+    Quarter(2);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(calls, "SCK") << "start, complete and kill run once each across the pause";
+}
+
+TEST_F(TweensTest, PauseAndResumeByTargetSkipOtherTargetsAndFinishedTweens) {
+    SceneObject& object = SceneObject::Create("Outline");
+    SceneObject& neighbour = SceneObject::Create("Neighbour");
+    float kept = 0.0f;
+    float late = 0.0f;
+    const Tween neighbours = Tweens::To<float>(
+        neighbour, [&] { return kept; }, [&](const float& v) { kept = v; }, 1.0f, 1.0f);
+    const Tween done = Linear(1.0f, 0.25f).SetTarget(object).SetAutoKill(false);
+    // Paused during its delay: it keeps the delay it has left.
+    const Tween delayed = Tweens::To<float>(
+                              object, [&] { return late; }, [&](const float& v) { late = v; }, 4.0f, 1.0f)
+                              .SetEase(Ease::Linear)
+                              .SetDelay(0.5f);
+    Quarter();
+    ASSERT_TRUE(done.IsComplete());
+    EXPECT_EQ(Tweens::Pause(object), 1) << "only the delayed tween is playing";
+    EXPECT_TRUE(neighbours.IsPlaying());
+    Quarter(4);
+    EXPECT_FLOAT_EQ(late, 0.0f);
+    EXPECT_EQ(Tweens::Resume(object), 1) << "the completed tween stays as it is";
+    EXPECT_TRUE(done.IsComplete());
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    Quarter(2);
+    EXPECT_NEAR(late, 1.0f, NEAR) << "the rest of the delay, then a quarter of the way";
+    EXPECT_TRUE(delayed.IsPlaying());
+}
+
 TEST_F(TweensTest, KillByScene) {
     Engine::SceneManager::RegisterScene(1, "Level", [](Engine::Scene&) { SceneObject::Create("Inside"); });
     SceneObject& outside = SceneObject::Create("Outside");

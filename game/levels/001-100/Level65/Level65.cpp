@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/device/ArSession.h"
+#include "engine/device/ArOrigin.h"
+#include "engine/device/ArSessionComponent.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -72,8 +74,24 @@ void Level65::Start() {
         return;
     }
     ballStartPos = ballTransform->Position();
-    // The scene's AR session runs while the level is open.
-    Engine::ArSession::SetEnabled(true);
+    if (arSession.Get() == nullptr) {
+        arSession = Engine::FindObjectOfType<Engine::ArSessionComponent>();
+    }
+    if (xrOrigin.Get() == nullptr) {
+        xrOrigin = Engine::FindObjectOfType<Engine::ArOrigin>();
+    }
+    const Engine::ArOrigin* origin = xrOrigin.Get();
+    if (arSession.Get() == nullptr || origin == nullptr) {
+        Engine::Log::Error("❌ AR Session veya XR Origin bulunamadı!");
+        return;
+    }
+    if (origin->camera.Get() != nullptr) {
+        Engine::Log::Info(
+            Format("✅ AR Kamera bulundu - Target Display: Display %d", origin->targetDisplay + 1));
+        if (origin->targetDisplay == 1) {
+            Engine::Log::Info("✅ AR Kamera Display 2'de - ekranda görünmeyecek");
+        }
+    }
     ballTransform->SetPosition({SLIDE_FROM_X, ballStartPos.y, ballStartPos.z});
     Engine::TransformTweens::Move(*ballTransform, ballStartPos, SLIDE_SECONDS).OnComplete([this] {
         canTakeInput = true;
@@ -82,15 +100,20 @@ void Level65::Start() {
     Kit::PlaySoundOnce(subBassSFX);
 }
 
+std::optional<glm::vec3> Level65::CameraPosition() const {
+    const Engine::ArOrigin* origin = xrOrigin.Get();
+    return origin != nullptr ? origin->CameraPosition() : std::nullopt;
+}
+
 Engine::Routine Level65::InitializeAR() {
     Engine::Log::Info("🔄 AR başlatılıyor...");
-    if (Engine::ArSession::State() == Engine::ArSessionState::Unsupported) {
+    if (Engine::ArSessionComponent::State() == Engine::ArSessionState::Unsupported) {
         Engine::Log::Error("❌ Bu cihaz ARKit desteklemiyor!");
         co_return;
     }
     float elapsed = 0.0f;
-    while (Engine::ArSession::State() != Engine::ArSessionState::SessionTracking) {
-        currentARState = Engine::ArSession::State();
+    while (Engine::ArSessionComponent::State() != Engine::ArSessionState::SessionTracking) {
+        currentARState = Engine::ArSessionComponent::State();
         if (showDebugInfo) {
             Engine::Log::Info(std::string("📡 AR durumu: ") + StateName(currentARState));
         }
@@ -103,7 +126,7 @@ Engine::Routine Level65::InitializeAR() {
     }
     Engine::Log::Info(Format("⏳ Kalibrasyon... (%g saniye)", static_cast<double>(calibrationTime)));
     co_yield Engine::Wait::Seconds(calibrationTime);
-    startCameraPosition = Engine::ArSession::CameraPosition().value_or(glm::vec3(0.0f));
+    startCameraPosition = CameraPosition().value_or(glm::vec3(0.0f));
     _lift = Lift{startCameraPosition.y, 0.0f, 0.0f};
     isTracking = true;
     Engine::Log::Info(Format(
@@ -116,7 +139,7 @@ void Level65::Update() {
     if (levelCompleted || !isTracking || !canTakeInput) {
         return;
     }
-    const std::optional<glm::vec3> camera = Engine::ArSession::CameraPosition();
+    const std::optional<glm::vec3> camera = CameraPosition();
     Engine::Transform* ballTransform = ball.Get();
     const Engine::Transform* top = wallTopPoint.Get();
     if (!camera || ballTransform == nullptr || top == nullptr) {
@@ -163,9 +186,8 @@ void Level65::LevelComplete() {
 }
 
 void Level65::OnDestroy() {
-    if (Engine::ArSession::IsEnabled()) {
-        Engine::ArSession::Reset();
-        Engine::ArSession::SetEnabled(false);
+    if (Engine::ArSessionComponent* session = arSession.Get(); session != nullptr && session->Enabled()) {
+        session->Reset();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -10,10 +11,16 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/MainLevelBase.h"
 
+namespace Engine {
+class ArOrigin;
+class ArSessionComponent;
+}  // namespace Engine
+
 namespace Plumwick::Levels {
 
 // A ball at the foot of a wall rises as the player lifts the phone; a metre up, it hops on top.
-// The phone's height comes from the AR session's camera.
+// The phone's height comes from the AR origin's camera; without a session and an origin in the scene
+// the level stays still.
 class Level65 final : public MainLevelBase {
 public:
     // Polls of the AR state before giving up.
@@ -31,6 +38,9 @@ public:
     static float StepLift(Lift& lift, float y, float deltaTime, float targetDistance, float smoothSpeed,
                           bool preventDownwardMovement);
 
+    // Found in the scene when not set.
+    Engine::Ref<Engine::ArSessionComponent> arSession;
+    Engine::Ref<Engine::ArOrigin> xrOrigin;
     Engine::Ref<Engine::Transform> ball;
     Engine::Ref<Engine::Transform> wallTopPoint;
     float targetDistance = 1.0f;
@@ -56,6 +66,8 @@ protected:
 private:
     Engine::Routine InitializeAR();
     void LevelComplete();
+    // The AR camera's world position; none while the origin has no camera or nothing is tracked.
+    std::optional<glm::vec3> CameraPosition() const;
 
     glm::vec3 ballStartPos{0.0f};
     glm::vec3 startCameraPosition{0.0f};

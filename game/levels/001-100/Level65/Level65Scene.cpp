@@ -1,6 +1,8 @@
 #include "game/levels/001-100/Level65/Level65Scene.h"
 
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/device/ArOrigin.h"
+#include "engine/device/ArSessionComponent.h"
 #include "game/levels/001-100/Level65/Level65.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"
@@ -47,7 +49,15 @@ void BuildLevel65Scene(Engine::Scene&) {
                             .Shape(Engine::SpriteShape::Circle, Palette::RED)
                             .Order(3);
 
+    // The phone's camera rig: the session runs while the scene is open, and the rig's camera
+    // follows the phone from the world origin.
+    SceneBuilder session = SceneBuilder::Object("AR Session").With<Engine::ArSessionComponent>();
+    SceneBuilder origin = SceneBuilder::Object("XR Origin").With<Engine::ArOrigin>();
+    origin.Get<Engine::ArOrigin>().camera = &origin.Child("AR Camera").Object().GetTransform();
+
     Level65& level = SceneBuilder::Object("Level65").With<Level65>().Get<Level65>();
+    level.arSession = &session.Get<Engine::ArSessionComponent>();
+    level.xrOrigin = &origin.Get<Engine::ArOrigin>();
     level.ball = &ball.Object().GetTransform();
     level.wallTopPoint = &top;
     // The per-frame height lines would drown the log.

@@ -4,11 +4,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/device/ArSession.h"
 #include "engine/device/DeviceState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level65/Level65.h"
+#include "game/levels/001-100/Level65/Level65Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -152,6 +155,68 @@ TEST(Level65Test, WithoutTrackingWithinTenSecondsTheLevelLogsAndStaysStill) {
     const glm::vec3 rest = BallPosition(harness);
     SetHeight(harness, 3.0f);
     harness.RunFor(2.0);
+    EXPECT_FALSE(LevelOf().IsTracking());
+    EXPECT_LT(glm::length(BallPosition(harness) - rest), 1e-4f);
+    EXPECT_EQ(harness.RunUntilFinished(0.5), std::nullopt);
+}
+
+// The level's scene with the level's AR fields cleared before it starts, and with the objects that
+// hold the session and the origin left out of the scene as well when `removeRig`.
+LevelHarness::Options WithoutArFields(bool removeRig) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [removeRig] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [removeRig](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel65Scene(scene);
+            Level65& level = *Engine::FindObjectOfType<Level65>();
+            level.arSession = nullptr;
+            level.xrOrigin = nullptr;
+            if (removeRig) {
+                Engine::SceneObject::Find("AR Session")->SetActive(false);
+                Engine::SceneObject::Find("XR Origin")->SetActive(false);
+            }
+        });
+    };
+    return options;
+}
+
+// Tracking from the start, then a metre and more of lift.
+void LiftAMetre(LevelHarness& harness) {
+    harness.Device().arState = ArSessionState::SessionTracking;
+    SetHeight(harness, 1.0f);
+    harness.RunFor(2.5);
+    SetHeight(harness, 2.2f);
+    harness.RunFor(2.0);
+}
+
+TEST(Level65Test, TheSceneSuppliesTheSessionAndTheOriginAndItsCameraIsLogged) {
+    CapturingLogSink log;
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_TRUE(Engine::ArSession::IsEnabled()) << "the scene's session runs while the level is open";
+    EXPECT_EQ(log.Count("✅ AR Kamera bulundu - Target Display: Display 1"), 1u);
+    EXPECT_EQ(log.Count("✅ AR Kamera Display 2'de - ekranda görünmeyecek"), 0u);
+    LiftAMetre(harness);
+    EXPECT_TRUE(LevelOf().LevelCompleted());
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+TEST(Level65Test, EmptyArFieldsAreFoundInTheScene) {
+    LevelHarness harness(WithoutArFields(false));
+    ASSERT_TRUE(harness.LevelOpen());
+    LiftAMetre(harness);
+    EXPECT_TRUE(LevelOf().LevelCompleted());
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+TEST(Level65Test, WithoutASessionAndAnOriginTheLevelLogsAndStaysStill) {
+    CapturingLogSink log;
+    LevelHarness harness(WithoutArFields(true));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_EQ(log.Count("❌ AR Session veya XR Origin bulunamadı!"), 1u);
+    EXPECT_EQ(log.Count("🔄 AR başlatılıyor..."), 0u) << "the tracking wait never starts";
+    EXPECT_FALSE(Engine::ArSession::IsEnabled());
+    const glm::vec3 rest = BallPosition(harness);
+    LiftAMetre(harness);
     EXPECT_FALSE(LevelOf().IsTracking());
     EXPECT_LT(glm::length(BallPosition(harness) - rest), 1e-4f);
     EXPECT_EQ(harness.RunUntilFinished(0.5), std::nullopt);

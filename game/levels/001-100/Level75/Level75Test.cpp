@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LocalizationExtensions/FontLocalizer.h"
+#include "engine/content/LocalizedString.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/render/TextRenderer.h"
@@ -11,7 +12,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/levels/001-100/Level75/Level75.h"
+#include "game/levels/001-100/Level75/Level75Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
+#include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -119,6 +123,32 @@ TEST(Level75Test, ArabicLapsTextIsShaped) {
     ASSERT_TRUE(harness.LevelOpen());
     EXPECT_EQ(LapsText(harness), KerboStudio::LocalizationExtensions::FontLocalizer::GetRightToLeftFixedText(
                                      "الدورات المتبقية: 3"));
+}
+
+TEST(Level75Test, ALapsTextWithNoTranslationLeavesTheShownTextAsItIs) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, "de");
+    options.beforeBoot = [] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel75Scene(scene);
+            // A key that no locale has written yet.
+            Engine::FindObjectOfType<Level75>()->lapsLocalizedString =
+                Engine::LocalizedString("MainLevelsStringTable", "laps_75_unwritten");
+            Engine::SceneObject::Find("LapsText")->GetComponent<Engine::TextRenderer>()->SetText("3");
+        });
+    };
+    Plumwick::Testing::CapturingLogSink log;
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_EQ(LapsText(harness), "3");
+    TurnLapsByGyroscope(harness, 1);
+    ASSERT_EQ(LevelOf(harness).RemainingLaps(), 2);
+    EXPECT_EQ(LapsText(harness), "3") << "not the missing-text marker";
+    EXPECT_GE(log.Count("No translation found for 'laps_75_unwritten'"), 1u);
+    TurnLapsByGyroscope(harness, 2);
+    EXPECT_EQ(LapsText(harness), "3");
+    harness.RunFor(0.5);
+    harness.Tap("PlayButton");
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
 // Turns gravity in the screen plane, `radiansPerSecond` at a time, until the level has counted

@@ -10,7 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level99/Level99.h"
+#include "game/levels/001-100/Level99/Level99Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -168,6 +170,44 @@ TEST(Level99Test, ABarIsKeptInsideTheScreen) {
     // The 9:16 view of half height 5: the bar's half length and the padding stay inside.
     EXPECT_NEAR(end.x, 5.0f * 9.0f / 16.0f - 0.25f - 0.65f, 0.02f);
     EXPECT_NEAR(end.y, -5.0f + 0.25f + 0.125f, 0.02f);
+}
+
+// The level's scene with its first vertical bar put on the first ball, that ball scaled by
+// `ballScale`.
+LevelHarness::Options BarOnABall(float ballScale) {
+    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
+    options.beforeBoot = [ballScale] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [ballScale](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel99Scene(scene);
+            Engine::Transform& ball = Engine::SceneObject::Find("Ball1")->GetTransform();
+            ball.SetLocalScale(ball.LocalScale() * ballScale);
+            Engine::SceneObject::Find("VerticalBar1")->GetTransform().SetPosition(ball.Position());
+        });
+    };
+    return options;
+}
+
+TEST(Level99Test, ABarThatStartsOnABallMovesToTheFirstFreePointOfTheRingsOrStaysWhenNoneIsFree) {
+    const struct {
+        const char* what;
+        float ballScale;
+        glm::vec3 expected;
+    } cases[] = {
+        // The ball's radius 0.35 and the bar's half width 0.11, less the padding, clear at 0.6
+        // along +x: the fourth ring, its first direction.
+        {"the first free ring point", 1.0f, {-1.0f, 0.2f, 0.0f}},
+        // A ball of radius 1.75 around the farthest ring of 1.8 leaves no candidate free.
+        {"no free point", 5.0f, {-1.6f, 0.2f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelHarness harness(BarOnABall(c.ballScale));
+        ASSERT_TRUE(harness.LevelOpen());
+        harness.Frames(2);
+        EXPECT_LT(glm::distance(At(harness, "VerticalBar1"), c.expected), 1e-3f);
+        EXPECT_LT(glm::distance(At(harness, "VerticalBar2"), glm::vec3(-1.1f, -3.0f, 0.0f)), 1e-3f)
+            << "a bar clear of the balls stays where the scene put it";
+    }
 }
 
 }  // namespace

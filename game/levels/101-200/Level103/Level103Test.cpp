@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/levels/101-200/Level103/Level103.h"
 #include "game/levels/101-200/Level103/Level103_Circle.h"
 #include "game/levels/101-200/Level103/Level103_Wall.h"
@@ -84,6 +86,40 @@ TEST(Level103Test, TheGreenCircleBreaksTheBlockThenTheBlueOneReachesItsRing) {
     EXPECT_EQ(Plays("Level103_Win"), 1u);
     EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
     EXPECT_GE(Plays("Level103_Bounce"), 2u) << "one pass of each wall";
+}
+
+// A tween on a circle's outline trigger, paused as a designer's outline effect would be.
+Engine::Tween PausedOutlineTween(LevelHarness& harness, const std::string& circle, float& value) {
+    AnimationTrigger& outline = *CircleOf(harness, circle)._outlineAnimation.Get();
+    const Engine::Tween tween = Engine::Tweens::To<float>(
+        outline, [&value] { return value; }, [&value](const float& v) { value = v; }, 1.0f, 10.0f);
+    EXPECT_EQ(Engine::Tweens::Pause(outline), 1);
+    return tween;
+}
+
+TEST(Level103Test, TheTargetCircleAtTheEndOfItsPathResumesItsPausedOutlineTweens) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    float blueValue = 0.0f;
+    float greenValue = 0.0f;
+    const Engine::Tween blue = PausedOutlineTween(harness, "BlueCircle", blueValue);
+    const Engine::Tween green = PausedOutlineTween(harness, "GreenCircle", greenValue);
+    BreakTheBlock(harness);
+    EXPECT_FALSE(green.IsPlaying()) << "a circle that bursts resumes nothing";
+    EXPECT_FALSE(blue.IsPlaying());
+
+    TapWall(harness, "LeftWall", 2);
+    harness.Tap("BlueCircle");
+    harness.Frames(10);
+    ASSERT_TRUE(CircleOf(harness, "BlueCircle").IsMoving());
+    EXPECT_FALSE(blue.IsPlaying()) << "held while the circle is on its way";
+    EXPECT_FLOAT_EQ(blueValue, 0.0f);
+    ASSERT_TRUE(RunUntil(harness, [&] { return CircleOf(harness, "BlueCircle").IsAtPathEnd(); }));
+    harness.Frames(2);
+    EXPECT_TRUE(blue.IsPlaying());
+    EXPECT_GT(blueValue, 0.0f);
+    EXPECT_FALSE(green.IsPlaying());
+    EXPECT_FLOAT_EQ(greenValue, 0.0f);
 }
 
 struct WrongMove {

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/levels/101-200/Level103/Level103Sound.h"
 #include "game/levels/101-200/Level103/Level103_Block.h"
 #include "game/levels/101-200/Level103/Level103_Wall.h"
@@ -161,6 +162,9 @@ void Level103_Circle::OnReachLastWaypoint() {
     }
     Level103Sound::Restart(winSFX);
     PlayHaptic(HapticPresetType::Success);
+    if (AnimationTrigger* outline = _outlineAnimation.Get()) {
+        Engine::Tweens::Resume(*outline);
+    }
 }
 
 void Level103_Circle::Reset() {

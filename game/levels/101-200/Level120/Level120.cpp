@@ -1,10 +1,13 @@
 #include "game/levels/101-200/Level120/Level120.h"
 
+#include <optional>
+
 #include <glm/gtc/constants.hpp>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
-#include "engine/device/ArSession.h"
+#include "engine/device/ArOrigin.h"
+#include "engine/device/ArSessionComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -47,8 +50,15 @@ Level120::Move Level120::JudgeMove(ArrowDirection direction, float dy, float mov
 }
 
 void Level120::Start() {
-    // The scene's AR session runs while the level is open.
-    Engine::ArSession::SetEnabled(true);
+    if (arSession.Get() == nullptr) {
+        arSession = Engine::FindObjectOfType<Engine::ArSessionComponent>();
+    }
+    if (xrOrigin.Get() == nullptr) {
+        xrOrigin = Engine::FindObjectOfType<Engine::ArOrigin>();
+    }
+    if (arSession.Get() == nullptr || xrOrigin.Get() == nullptr) {
+        return;
+    }
     HideMask();
     for (ArrowData& arrow : _arrows) {
         if (Engine::SpriteRenderer* sprite = arrow.ArrowSprite.Get()) {
@@ -80,16 +90,16 @@ void Level120::InitializeArrows() {
 }
 
 Engine::Routine Level120::InitializeAR() {
-    if (Engine::ArSession::State() == Engine::ArSessionState::Unsupported) {
+    if (Engine::ArSessionComponent::State() == Engine::ArSessionState::Unsupported) {
         co_return;
     }
     float elapsed = 0.0f;
-    while (Engine::ArSession::State() != Engine::ArSessionState::SessionTracking) {
+    while (Engine::ArSessionComponent::State() != Engine::ArSessionState::SessionTracking) {
         if (elapsed >= TRACKING_TIMEOUT_SECONDS - ELAPSED_TOLERANCE) {
             // No tracking in time: the level stays still and only the skip remains.
             co_return;
         }
-        currentARState = Engine::ArSession::State();
+        currentARState = Engine::ArSessionComponent::State();
         co_yield Engine::Wait::Seconds(POLL_SECONDS);
         elapsed += POLL_SECONDS;
     }
@@ -101,7 +111,9 @@ Engine::Routine Level120::InitializeAR() {
 }
 
 glm::vec3 Level120::CameraPosition() const {
-    return Engine::ArSession::CameraPosition().value_or(startCameraPosition);
+    const Engine::ArOrigin* origin = xrOrigin.Get();
+    const std::optional<glm::vec3> camera = origin != nullptr ? origin->CameraPosition() : std::nullopt;
+    return camera.value_or(startCameraPosition);
 }
 
 void Level120::Update() {
@@ -229,7 +241,9 @@ void Level120::ResetLevel() {
 
 Engine::Routine Level120::OnLevelSuccess() {
     _isLevelActive = false;
-    Engine::ArSession::SetEnabled(false);
+    if (Engine::ArSessionComponent* session = arSession.Get()) {
+        session->SetEnabled(false);
+    }
     for (const ArrowData& arrow : _arrows) {
         if (Engine::SpriteRenderer* sprite = arrow.ArrowSprite.Get()) {
             Engine::RendererTweens::ToColor(*sprite, _successColor, SUCCESS_COLOR_SECONDS);
@@ -247,10 +261,8 @@ void Level120::HideMask() {
 }
 
 void Level120::OnDestroy() {
-    if (Engine::ArSession::IsEnabled()) {
-        Engine::ArSession::Reset();
-        // The session belongs to the level's scene and goes with it.
-        Engine::ArSession::SetEnabled(false);
+    if (Engine::ArSessionComponent* session = arSession.Get(); session != nullptr && session->Enabled()) {
+        session->Reset();
     }
 }
 

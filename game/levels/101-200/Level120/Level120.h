@@ -15,6 +15,8 @@
 class AnimationTrigger;
 
 namespace Engine {
+class ArOrigin;
+class ArSessionComponent;
 class SpriteRenderer;
 class Transform;
 }  // namespace Engine
@@ -22,7 +24,8 @@ class Transform;
 namespace Plumwick::Levels {
 
 // Move the whole phone up or down, arrow after arrow, as the arrows point; the AR session's camera
-// tells the phone's height. A move the wrong way starts the column again.
+// tells the phone's height. A move the wrong way starts the column again. Without a session and an
+// origin in the scene the level takes no input.
 class Level120 final : public MainLevelBase {
 public:
     enum class ArrowDirection { Down = 0, Up = 1 };
@@ -44,6 +47,9 @@ public:
     enum class Move { Waiting, Completed, Wrong };
     static Move JudgeMove(ArrowDirection direction, float dy, float moveThreshold, float wrongMoveThreshold);
 
+    // Found in the scene when not set.
+    Engine::Ref<Engine::ArSessionComponent> arSession;
+    Engine::Ref<Engine::ArOrigin> xrOrigin;
     float moveThreshold = 0.25f;
     float wrongMoveThreshold = 0.15f;
     float calibrationTime = 0.5f;

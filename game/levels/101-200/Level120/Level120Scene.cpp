@@ -5,6 +5,8 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"
+#include "engine/device/ArOrigin.h"
+#include "engine/device/ArSessionComponent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -71,7 +73,15 @@ void BuildLevel120Scene(Engine::Scene&) {
             shape.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Rect));
         });
 
+    // The phone's camera rig: the session runs while the scene is open, and the rig's camera
+    // follows the phone from the world origin.
+    SceneBuilder session = SceneBuilder::Object("AR Session").With<Engine::ArSessionComponent>();
+    SceneBuilder origin = SceneBuilder::Object("XR Origin").With<Engine::ArOrigin>();
+    origin.Get<Engine::ArOrigin>().camera = &origin.Child("AR Camera").Object().GetTransform();
+
     Level120& level = SceneBuilder::Object("Level120").With<Level120>().Get<Level120>();
+    level.arSession = &session.Get<Engine::ArSessionComponent>();
+    level.xrOrigin = &origin.Get<Engine::ArOrigin>();
     for (size_t i = 0; i < ARROWS.size(); ++i) {
         level._arrows.push_back(BuildArrow(i, ARROWS[i]));
     }

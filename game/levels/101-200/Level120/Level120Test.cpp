@@ -15,8 +15,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level120/Level120.h"
+#include "game/levels/101-200/Level120/Level120Scene.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelScenes.h"
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
@@ -239,6 +241,51 @@ TEST(Level120Test, LeavingTheLevelSwitchesTheArSessionOff) {
     harness.Frames(2);
     EXPECT_EQ(Engine::FindObjectOfType<Level120>(), nullptr);
     EXPECT_FALSE(Engine::ArSession::IsEnabled());
+}
+
+// Tracking from the start, with the level's AR fields cleared before it starts and, when
+// `removeRig`, the objects that hold the session and the origin left out of the scene as well.
+LevelHarness::Options TrackingWithoutArFields(bool removeRig) {
+    LevelHarness::Options options = Tracking();
+    options.beforeBoot = [removeRig] {
+        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [removeRig](Engine::Scene& scene) {
+            Plumwick::Levels::BuildLevel120Scene(scene);
+            Level120& level = *Engine::FindObjectOfType<Level120>();
+            level.arSession = nullptr;
+            level.xrOrigin = nullptr;
+            if (removeRig) {
+                Engine::SceneObject::Find("AR Session")->SetActive(false);
+                Engine::SceneObject::Find("XR Origin")->SetActive(false);
+            }
+        });
+    };
+    return options;
+}
+
+TEST(Level120Test, EmptyArFieldsAreFoundInTheScene) {
+    LevelHarness harness(TrackingWithoutArFields(false));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.7);
+    ASSERT_TRUE(LevelOf().IsTracking());
+    for (const float height : {1.25f, 1.0f, 0.75f, 1.0f}) {
+        MoveTo(harness, height);
+    }
+    EXPECT_EQ(PlaysOf(FILL_SFX), 4u);
+    EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
+}
+
+TEST(Level120Test, WithoutASessionAndAnOriginTheLevelTakesNoInput) {
+    LevelHarness harness(TrackingWithoutArFields(true));
+    ASSERT_TRUE(harness.LevelOpen());
+    EXPECT_FALSE(Engine::ArSession::IsEnabled());
+    harness.RunFor(1.0);
+    for (const float height : {1.25f, 1.0f, 0.75f, 1.0f}) {
+        MoveTo(harness, height);
+    }
+    EXPECT_FALSE(LevelOf().IsTracking());
+    EXPECT_EQ(LevelOf().CurrentIndex(), 0);
+    EXPECT_EQ(PlaysOf(FILL_SFX), 0u);
+    EXPECT_EQ(harness.RunUntilFinished(0.5), std::nullopt);
 }
 
 }  // namespace

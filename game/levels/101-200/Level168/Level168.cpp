@@ -454,4 +454,8 @@ void Level168::SoftResetImmediate() {
     }
 }
 
+void Level168::SoftReset() {
+    SoftResetImmediate();
+}
+
 }  // namespace Plumwick::Levels

@@ -90,6 +90,8 @@ private:
     void TriggerFailFallAndReset();
     void CheckWin();
     void SoftResetImmediate();
+    // The same rebuild as SoftResetImmediate; nothing in the level calls it yet.
+    void SoftReset();
 
     bool _resetting = false;
     bool _won = false;

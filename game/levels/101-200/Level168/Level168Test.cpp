@@ -159,6 +159,40 @@ TEST(Level168Test, ABallMetOnTheWayDropsEveryBallOffTheScreenAndBringsBackEvenTh
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
+TEST(Level168Test, AWrongContactWhileAnotherBallIsOnItsWayRebuildsThatBallTooAndItCanBeSentAgain) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    harness.RunFor(0.5);
+    const glm::vec3 greenStart = At(harness, "Green2");
+    harness.Tap("Green2");
+    harness.Frames(2);
+    // Red's way runs through Blue1, which it meets long before Green2 reaches its partner.
+    harness.Tap("Red1");
+    Level168& level = TheComponent<Level168>();
+    ASSERT_TRUE(harness.FramesUntil([&] { return level.Resetting(); }, 60));
+    const glm::vec3 frozen = At(harness, "Green2");
+    EXPECT_GT(glm::length(frozen - greenStart), 0.05f) << "Green2 was on its way";
+    harness.RunFor(0.5);
+    EXPECT_NEAR(glm::length(At(harness, "Green2") - frozen), 0.0f, 1e-3f) << "and froze there";
+    EXPECT_EQ(Plays(EXPLOSION_SFX), 0u);
+
+    ASSERT_TRUE(harness.FramesUntil([&] { return !level.Resetting(); }, 60 * 4));
+    harness.Frames(2);
+    EXPECT_NEAR(glm::length(At(harness, "Green2") - greenStart), 0.0f, 1e-3f);
+    EXPECT_EQ(harness.Get("Green2").GetComponent<Engine::Rigidbody2D>()->BodyType(),
+              Engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(level.GoneCount(), 0);
+
+    // Its cut-short move left nothing behind: sent again, it merges with its partner.
+    harness.Tap("Green2");
+    harness.RunFor(MERGE_SECONDS);
+    EXPECT_FALSE(Shown(harness, "Green2"));
+    EXPECT_FALSE(Shown(harness, "Green1"));
+    EXPECT_EQ(level.GoneCount(), 2);
+    EXPECT_EQ(Plays(EXPLOSION_SFX), 1u);
+    EXPECT_EQ(Plays(CORRECT_SFX), 3u);
+}
+
 TEST(Level168Test, ABallWithoutAPartnerCannotBeSentAndKeepsTheLevelFromBeingWon) {
     LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
     options.beforeBoot = [] {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/device/DeviceState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -83,6 +86,45 @@ TEST(Level185Test, ALensCoveredFromTheStartIsTheRoomAndUncoveringShrinksTwiceAsF
     EXPECT_FLOAT_EQ(level.CircleScale(), level.initialScale) << "never below its start";
     EXPECT_FLOAT_EQ(harness.Get("BlackCircle").GetTransform().LocalScale().x, level.initialScale);
     EXPECT_FALSE(harness.RunUntilFinished(0.1).has_value());
+}
+
+// When the level's scene opened, whether the level has started, and when its circle first grew
+// after that, seen once a frame.
+struct GrowthWatch {
+    double openedAt = -1.0;
+    bool started = false;
+    double grewAt = -1.0;
+};
+
+TEST(Level185Test, ALensCoveredFromTheStartGrowsNothingForTheFirstTwoSeconds) {
+    auto watch = std::make_shared<GrowthWatch>();
+    Engine::FrameLoop::HookId hook = 0;
+    LevelHarness::Options options = InARoom(0.02f);
+    options.beforeBoot = [watch, &hook] {
+        hook = Engine::FrameLoop::AddHook(Engine::FrameStage::Tweens, [watch] {
+            const Level185* level = Engine::FindObjectOfType<Level185>();
+            if (level == nullptr || watch->grewAt >= 0.0) {
+                return;
+            }
+            const double now = Engine::Time::TimeSinceStart();
+            if (watch->openedAt < 0.0) {
+                watch->openedAt = now;
+            }
+            // Its start sets the delay running; before that the circle has its built scale.
+            watch->started = watch->started || level->StartDelayRemaining() > 0.0f;
+            if (watch->started && level->CircleScale() > level->initialScale) {
+                watch->grewAt = now;
+            }
+        });
+    };
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    ASSERT_TRUE(harness.FramesUntil([&] { return watch->grewAt >= 0.0; }, 120));
+    Engine::FrameLoop::RemoveHook(hook);
+    const double waited = watch->grewAt - watch->openedAt;
+    EXPECT_GE(waited, LevelOf().startDelay) << "covered all along, yet still for the start delay";
+    EXPECT_LT(waited, LevelOf().startDelay + 0.2) << "then it grows at once";
+    EXPECT_NEAR(LevelOf().EnvironmentLuma(), 0.02f, 0.005f) << "the room was read once the delay ended";
 }
 
 }  // namespace

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/content/Locale.h"
+#include "engine/content/Localization.h"
 #include "engine/device/HapticPreset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/Level212/Level212.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
+#include "game/shell/Managers/LocalizationHelper.h"
+#include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/HapticsOn.h"
+#include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -141,6 +147,32 @@ TEST(Level212Test, AHeartbeatComesWithEachNewTwentiethAndAfterADropFromTheLowPoi
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::LightImpact), atHalf + 1);
     EXPECT_FALSE(level.IsComplete());
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
+}
+
+// The hint panel reads the level's hints in the player's language, up to the first missing one.
+TEST(Level212Texts, ThreeHintsInEveryLanguageEachATranslation) {
+    Plumwick::Testing::HeadlessEngine engine;
+    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(engine));
+    const std::vector<Engine::Locale> locales = Engine::Localization::AvailableLocales();
+    ASSERT_EQ(locales.size(), 20u);
+    std::vector<std::string> english;
+    for (const Engine::Locale& locale : locales) {
+        if (locale.code == "en") {
+            Engine::Localization::SetSelectedLocale(locale);
+            english = Plumwick::LocalizationHelper::GetLocalizedHintList("212");
+        }
+    }
+    ASSERT_EQ(english.size(), 3u);
+    for (const Engine::Locale& locale : locales) {
+        SCOPED_TRACE(locale.code);
+        Engine::Localization::SetSelectedLocale(locale);
+        const std::vector<std::string> hints = Plumwick::LocalizationHelper::GetLocalizedHintList("212");
+        ASSERT_EQ(hints.size(), 3u);
+        for (size_t i = 0; i < hints.size() && locale.code != "en"; ++i) {
+            EXPECT_NE(hints[i], english[i]) << "hint " << i + 1 << " is an English copy";
+        }
+    }
+    Engine::Localization::ResetForTests();
 }
 
 }  // namespace

@@ -9,12 +9,17 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/content/Locale.h"
+#include "engine/content/Localization.h"
 #include "engine/device/HapticPreset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/Level236/Level236.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/shell/Managers/LocalizationHelper.h"
+#include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/HapticsOn.h"
+#include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -118,6 +123,32 @@ TEST(Level236Test, TheSquareFloatsWhileHeldAndFallsOnlyWhenLetGo) {
     EXPECT_LT(At(harness, "Square").y, -3.0f) << "on the ground";
     EXPECT_GE(Plays(THUD_SFX), 1u) << "it thuds on the ground";
     EXPECT_EQ(Plays(BREAK_SFX), 0u);
+}
+
+// The hint panel reads the level's hints in the player's language, up to the first missing one.
+TEST(Level236Texts, ThreeHintsInEveryLanguageEachATranslation) {
+    Plumwick::Testing::HeadlessEngine engine;
+    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(engine));
+    const std::vector<Engine::Locale> locales = Engine::Localization::AvailableLocales();
+    ASSERT_EQ(locales.size(), 20u);
+    std::vector<std::string> english;
+    for (const Engine::Locale& locale : locales) {
+        if (locale.code == "en") {
+            Engine::Localization::SetSelectedLocale(locale);
+            english = Plumwick::LocalizationHelper::GetLocalizedHintList("236");
+        }
+    }
+    ASSERT_EQ(english.size(), 3u);
+    for (const Engine::Locale& locale : locales) {
+        SCOPED_TRACE(locale.code);
+        Engine::Localization::SetSelectedLocale(locale);
+        const std::vector<std::string> hints = Plumwick::LocalizationHelper::GetLocalizedHintList("236");
+        ASSERT_EQ(hints.size(), 3u);
+        for (size_t i = 0; i < hints.size() && locale.code != "en"; ++i) {
+            EXPECT_NE(hints[i], english[i]) << "hint " << i + 1 << " is an English copy";
+        }
+    }
+    Engine::Localization::ResetForTests();
 }
 
 }  // namespace

@@ -217,6 +217,31 @@ TEST(Level244Test, AClashBlowsUpTheBoardAndBringsEveryPieceHomeThenTheBoardCanSt
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
+TEST(Level244Test, APieceDroppedWhileTheBoardFadesBackInStaysWhereItLiesOffTheBoard) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    DropOn(harness, "RedCircle", 0);
+    DragTo(harness, "BlueCircle", CellCentre(2));
+    ASSERT_TRUE(LevelOf().IsResetting());
+    harness.RunFor(LevelOf().explosionWaitDuration + 0.05);
+    ASSERT_TRUE(LevelOf().Grid().empty()) << "the pieces are home and fading in";
+
+    DragTo(harness, "YellowStar", CellCentre(15), 1.0f);
+    ASSERT_TRUE(LevelOf().IsResetting()) << "the drop fell in the last half second of the reset";
+    EXPECT_EQ(LevelOf().CellOf(Piece("YellowStar")), -1);
+    ExpectAt("YellowStar", CellCentre(15));
+    harness.RunFor(LevelOf().fadeInDuration);
+    EXPECT_FALSE(LevelOf().IsResetting());
+    ExpectAt("YellowStar", CellCentre(15));
+    EXPECT_TRUE(LevelOf().Grid().empty()) << "the reset's end does not take it onto the board";
+    EXPECT_EQ(Plays(POOF_SFX), 1u);
+
+    // Picked up and dropped again once the board takes drops, it is recorded.
+    DropOn(harness, "YellowStar", 15);
+    EXPECT_EQ(LevelOf().CellOf(Piece("YellowStar")), 15);
+    ExpectAt("YellowStar", CellCentre(15));
+}
+
 TEST(Level244Test, APieceDroppedOnATakenCellSendsTheOtherHomeAndMovingOrLiftingOffFreesItsCell) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
