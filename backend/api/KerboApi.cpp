@@ -1,7 +1,10 @@
 #include "backend/api/KerboApi.h"
 
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,10 +12,12 @@
 #include "backend/api/ArgumentError.h"
 #include "backend/api/KerboLoggerForApi.h"
 #include "backend/auth/AuthText.h"
+#include "backend/runtime/BackendSettings.h"
 #include "core/Utilities/KerboLogger.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/content/DataFolder.h"
 #include "engine/log/Log.h"
+#include "engine/settings/Settings.h"
 
 namespace Kerbo::Api {
 namespace {
@@ -31,6 +36,13 @@ std::vector<Engine::Task<>> s_retiredTasks;
 std::mutex s_handlersLock;
 KerboApi::HandlerId s_nextHandlerId = 1;
 std::vector<std::pair<KerboApi::HandlerId, KerboApi::Handler>> s_servicesCreated;
+
+// The built-in addresses name hosts under example.com, a name reserved so that it never reaches a
+// real server: a run whose authentication address is still one of them has no backend to talk to.
+bool IsPlaceholderAddress(std::string_view address) {
+    const std::optional<std::string> host = Engine::Settings::HostOf(address);
+    return host && (*host == "example.com" || host->ends_with(".example.com"));
+}
 
 }  // namespace
 
@@ -74,6 +86,12 @@ void KerboApi::Start(std::string gameId) {
 }
 
 Engine::Task<> KerboApi::InitAsync(std::shared_ptr<KerboApi> api, std::string gameId) {
+    if (IsPlaceholderAddress(Client::BackendSettings::Get("AUTH_URL"))) {
+        Engine::Log::Info(
+            "[KerboSdkCheck] KerboApi: the backend is not configured (its addresses are the built-in "
+            "placeholders); no request is sent.");
+        co_return;
+    }
     ApiUtil::Init(gameId, Engine::DataFolder::Path().string(), std::make_shared<KerboLoggerForApi>());
     co_await api->_authService->AuthenticateAsync();
     Kerbo::Utilities::KerboLogger::Log("[KerboSdkCheck] KerboApi: User authenticated successfully.",

@@ -1,6 +1,5 @@
 #include "game/offers/FlashPackCountdownUI.h"
 
-#include "game/levels/framework/LevelManager.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/OfferRecord.h"
 
@@ -11,8 +10,8 @@ Engine::Event<>& FlashPackCountdownUI::StateChanged() const {
 }
 
 Engine::Task<bool> FlashPackCountdownUI::IsOfferActiveAsync() const {
-    const int32_t reached = co_await RequireLevelManager().GetReachedLevelNoAsync();
-    co_return co_await FlashPackOfferService::IsOfferActiveAsync(reached);
+    const int32_t levelNo = co_await FlashPackShownLevelNoAsync();
+    co_return co_await FlashPackOfferService::IsOfferActiveAsync(levelNo);
 }
 
 Engine::Task<std::chrono::seconds> FlashPackCountdownUI::GetRemainingOfferTimeAsync() const {

@@ -1,5 +1,6 @@
 #include "game/offers/OfferRecord.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -40,6 +41,13 @@ Levels::LevelManager& RequireLevelManager() {
         throw std::logic_error("no level manager");
     }
     return *levels;
+}
+
+Engine::Task<int32_t> FlashPackShownLevelNoAsync() {
+    Levels::LevelManager& levels = RequireLevelManager();
+    Engine::Task<int32_t> reachedRead = levels.GetReachedLevelNoAsync();
+    const int32_t reached = co_await reachedRead;
+    co_return std::max(reached, levels.CurrentLevelId());
 }
 
 Engine::Task<Economy::MonetizationSaveDataContainer*> ReadOfferRecordAsync() {

@@ -28,6 +28,9 @@ Engine::Task<Economy::MonetizationSaveDataContainer*> ReadOfferRecordAsync();
 // keeps the change either way).
 Engine::Task<> ChangeOfferRecordAsync(std::function<void(Economy::MonetizationSaveDataContainer&)> change);
 Engine::Task<int32_t> CoinCountAsync();
+// The level number the flash pack's popup and countdown judge its window by: the reached level, or
+// the level in play when that lies further on (a level opened directly, for which the window opened).
+Engine::Task<int32_t> FlashPackShownLevelNoAsync();
 // The number of hint texts of the level being played; 0 when no level id is known.
 int32_t CurrentLevelHintCount();
 

@@ -332,6 +332,32 @@ TEST_F(KerboApiNetworkTest, AFailedStartUpIsFinalForTheProcess) {
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+// A run whose authentication address is still a built-in placeholder sends nothing and says once
+// that the backend is not configured; the addresses it does have stay untouched.
+TEST_F(KerboApiNetworkTest, APlaceholderAuthenticationAddressSendsNothing) {
+    for (const char* placeholder : {"https://auth.example.com", "https://example.com"}) {
+        SCOPED_TRACE(placeholder);
+        Restart();
+        log.Clear();
+        Engine::Settings::Override("AUTH_URL", placeholder);
+        KerboApi::Init(GAME_ID);
+        ASSERT_TRUE(RunUntil([] { return KerboApi::InitTask() && KerboApi::InitTask()->IsCompleted(); }));
+        KerboApi::Init(GAME_ID);
+        Settle();
+        EXPECT_FALSE(KerboApi::InitTask()->IsFaulted());
+        EXPECT_EQ(log.Count("the backend is not configured"), 1u);
+        EXPECT_TRUE(log.Lines(Engine::LogSeverity::Error).empty());
+        EXPECT_FALSE(KerboApi::IsServicesCreated());
+        EXPECT_FALSE(KerboApi::AuthenticationService().IsAuthenticated());
+        EXPECT_EQ(server.RequestCount(), 0u);
+    }
+    // A configured address starts as before.
+    Restart();
+    Engine::Settings::Override("AUTH_URL", server.Url());
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(Sent("POST /v1/users"), 1u);
+}
+
 TEST_F(KerboApiNetworkTest, RepairsActOnlyOnTheWrongDeviceIdsTheyKnow) {
     // Stored as the advertising id: the update answers 409, so the account starts over.
     server.Reply("/v1/users", CannedReply{.body = Registered("same", "same")});

@@ -42,6 +42,11 @@ void Level76::Start() {
     }
     if (lamps.size() >= 2) {
         TurnOn(lamps[1]);
+        // The lamp's own start may come after this one and would set its off colour again: the
+        // powered lamp starts from its lit colour.
+        if (Tools::AutoColorTween* tween = lamps[1].circleColorTween.Get()) {
+            tween->ChangeInitialColor(lampOnColor);
+        }
     }
     _leftLampOn = !lamps.empty() && lamps[0].IsOn;
     _rightLampOn = lamps.size() >= 3 && lamps[2].IsOn;

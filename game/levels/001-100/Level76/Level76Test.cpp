@@ -5,12 +5,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level76/Level76.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/gesture/Rotator.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -26,6 +28,12 @@ constexpr float LAMP_SPAN = 3.4f;
 
 Level76& LevelOf(LevelHarness& harness) {
     return *harness.Get("Level76").GetComponent<Level76>();
+}
+
+// The lamp's drawn colour is its lit colour.
+bool Lit(LevelHarness& harness, const char* lamp) {
+    const Engine::Color drawn = harness.Get(lamp).GetComponent<Engine::SpriteRenderer>()->GetColor();
+    return Plumwick::Testing::ColorsNear(drawn, LevelOf(harness).lampOnColor, 0.02f);
 }
 
 float PixelsPerUnit(LevelHarness& harness) {
@@ -80,6 +88,9 @@ TEST_P(Level76Test, ScrollingThePageUpAndTurningTheCableLightEveryLamp) {
     EXPECT_TRUE(level.lamps[1].IsOn) << "the middle lamp is lit from the start";
     EXPECT_FALSE(level.lamps[0].IsOn);
     EXPECT_FALSE(level.lamps[2].IsOn);
+    harness.RunFor(0.5);
+    EXPECT_TRUE(Lit(harness, "MiddleLamp")) << "the powered lamp is drawn lit";
+    EXPECT_FALSE(Lit(harness, "LeftLamp"));
     const float startY = harness.Get("Content").GetTransform().LocalPosition().y;
 
     ScrollUp(harness, 1.6f);
@@ -101,6 +112,9 @@ TEST_P(Level76Test, ScrollingThePageUpAndTurningTheCableLightEveryLamp) {
     harness.RunFor(0.7);
     EXPECT_TRUE(level.lamps[2].IsOn);
     EXPECT_TRUE(level.WinTriggered());
+    for (const char* lamp : {"LeftLamp", "MiddleLamp", "RightLamp"}) {
+        EXPECT_TRUE(Lit(harness, lamp)) << lamp << " at the win";
+    }
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 

@@ -19,17 +19,17 @@ constexpr float STEP_X = 1.1f;
 constexpr float TILE_SIZE = 0.96f;
 constexpr float LETTER_FONT_SIZE = 5.2f;
 
-// WORD on four tiles, the one letter to change set apart in its colour.
+// WORD on four alike tiles: which letter to change is the player's to find.
 void BuildWord() {
     const char* const letters[] = {"W", "O", "R", "D"};
     constexpr int COUNT = 4;
     for (int i = 0; i < COUNT; ++i) {
         const std::string name = "Letter" + std::to_string(i + 1);
-        const Engine::Color color = i == COUNT - 1 ? Palette::ORANGE : Palette::NIGHT;
         SceneBuilder tile = SceneBuilder::Object(name).At((static_cast<float>(i) - 1.5f) * STEP_X, ROW_Y);
         tile.Child(name + "Tile")
             .Scale(TILE_SIZE, TILE_SIZE)
-            .Shape(Engine::SpriteShape::RoundedRect, color, Engine::ShapeOptions{.cornerRadius = 0.12f})
+            .Shape(Engine::SpriteShape::RoundedRect, Palette::NIGHT,
+                   Engine::ShapeOptions{.cornerRadius = 0.12f})
             .Order(1);
         tile.Child(name + "Text").Text(letters[i], LETTER_FONT_SIZE, Palette::WHITE).Order(2);
     }

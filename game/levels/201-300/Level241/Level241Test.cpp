@@ -5,11 +5,13 @@
 #include "core/UI/InputFieldDropAnimation.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/FieldAnswerLevelTest.h"
 #include "game/levels/201-300/TypedEntryTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -89,6 +91,19 @@ TEST(Level241, AnEmptyFieldIsNeverJudged) {
     harness.Frames(2);
     EXPECT_TRUE(Engine::Audio::Silent().PlaysOf(WRONG_SFX).empty());
     EXPECT_EQ(harness.RunUntilFinished(3.0), std::nullopt);
+}
+
+// The word's tiles look alike: none of them points at the letter to change.
+TEST(Level241, TheWordsTilesShareOneColour) {
+    LevelHarness harness(LevelHarness::Level(LEVEL_ID));
+    ASSERT_TRUE(harness.LevelOpen());
+    const auto tileColor = [&harness](int letter) {
+        const std::string name = "Letter" + std::to_string(letter) + "Tile";
+        return harness.Get(name).GetComponent<Engine::SpriteRenderer>()->GetColor();
+    };
+    for (int letter = 2; letter <= 4; ++letter) {
+        EXPECT_TRUE(Plumwick::Testing::ColorsNear(tileColor(letter), tileColor(1), 0.01f)) << letter;
+    }
 }
 
 }  // namespace

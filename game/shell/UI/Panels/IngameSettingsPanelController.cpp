@@ -24,6 +24,7 @@
 #include "game/shell/Managers/HapticManager.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/NavigationService.h"
+#include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 #include "game/shell/UI/Settings/MusicToggleButton.h"
@@ -59,12 +60,13 @@ Engine::Button& AddWideButton(Engine::Transform& card, const char* name, const E
 
 void IngameSettingsPanelController::BuildTemplate(Engine::SceneObject& root) {
     IngameSettingsPanelController* panel = nullptr;
-    const ShellUi::ModalFrame frame =
-        ShellUi::BuildModalFrame<IngameSettingsPanelController>(root, "IngameSettingsPanel", panel, CARD_SIZE);
+    const ShellUi::ModalFrame frame = ShellUi::BuildModalFrame<IngameSettingsPanelController>(
+        root, "IngameSettingsPanel", panel, CARD_SIZE);
     panel->_closeTrigger = &frame.backdrop->GetSceneObject().AddComponent<PointerEventTrigger>();
 
     Engine::Transform& card = frame.card->GetTransform();
-    const ShellUi::CardHeader header = ShellUi::AddCardHeader(*frame.card, SettingsUi::TABLE, "Settings_title");
+    const ShellUi::CardHeader header =
+        ShellUi::AddCardHeader(*frame.card, SettingsUi::TABLE, "Settings_title");
     panel->_closeButton = header.closeButton;
 
     Engine::RectTransform& title =
@@ -86,8 +88,8 @@ void IngameSettingsPanelController::BuildTemplate(Engine::SceneObject& root) {
         &AddWideButton(card, "LevelMenuButton", Colors::PRIMARY, "Settings_level_menu", FIRST_BUTTON_TOP);
     panel->_homeButton =
         &AddWideButton(card, "HomeButton", Colors::NEUTRAL, "Settings_home", FIRST_BUTTON_TOP + BUTTON_STEP);
-    panel->_mainShopButton =
-        &AddWideButton(card, "ShopButton", Colors::POSITIVE, "Settings_shop", FIRST_BUTTON_TOP + 2.0f * BUTTON_STEP);
+    panel->_mainShopButton = &AddWideButton(card, "ShopButton", Colors::POSITIVE, "Settings_shop",
+                                            FIRST_BUTTON_TOP + 2.0f * BUTTON_STEP);
 }
 
 void IngameSettingsPanelController::Awake() {
@@ -117,7 +119,8 @@ void IngameSettingsPanelController::OnEnable() {
         button->onClick.AddListener(this, &IngameSettingsPanelController::OnMainShopButtonClicked);
     }
     GameplayEvents::Subscribe(this, &IngameSettingsPanelController::OnLevelUnloaded);
-    _levelTitleToken = _levelLocalizedText.SubscribeStringChanged([this](const std::string&) { RefreshLevelTitle(); });
+    _levelTitleToken =
+        _levelLocalizedText.SubscribeStringChanged([this](const std::string&) { RefreshLevelTitle(); });
     const Engine::Ref<IngameSettingsPanelController> self(this);
     RequestBus::Register<IngameSettingsPanelCloseRequest>([self](IngameSettingsPanelCloseRequest) {
         if (IngameSettingsPanelController* panel = self.Get()) {
@@ -195,14 +198,17 @@ void IngameSettingsPanelController::OnHomeButtonClicked() {
 
 void IngameSettingsPanelController::OnMainShopButtonClicked() {
     Close();
+    IAPPanelController::OpenFullShopAsync().Forget();
 }
 
-void IngameSettingsPanelController::OnLevelUnloaded(const GameEvents::Gameplay::LevelUnloadedEvent& /*gameEvent*/) {
+void IngameSettingsPanelController::OnLevelUnloaded(
+    const GameEvents::Gameplay::LevelUnloadedEvent& /*gameEvent*/) {
     GetSceneObject().SetActive(false);
 }
 
 void IngameSettingsPanelController::RefreshLevelTitle() {
-    const std::string word = _levelLocalizedText.IsEmpty() ? std::string() : _levelLocalizedText.GetLocalizedString();
+    const std::string word =
+        _levelLocalizedText.IsEmpty() ? std::string() : _levelLocalizedText.GetLocalizedString();
     Engine::UIText* levelText = _levelText.Get();
     if (word.empty() || word.find(Engine::Localization::MISSING_TRANSLATION) != std::string::npos) {
         if (levelText != nullptr) {
@@ -217,8 +223,8 @@ void IngameSettingsPanelController::RefreshLevelTitle() {
     Levels::LevelManager* levelManager = services != nullptr ? services->LevelManager() : nullptr;
     const int levelNo = levelManager != nullptr ? levelManager->CurrentLevelId() : 0;
     levelText->GetSceneObject().SetActive(true);
-    KerboStudio::LocalizationExtensions::FontLocalizerExtensions::Localize(levelText,
-                                                                           word + " " + std::to_string(levelNo));
+    KerboStudio::LocalizationExtensions::FontLocalizerExtensions::Localize(
+        levelText, word + " " + std::to_string(levelNo));
 }
 
 Engine::Task<> IngameSettingsPanelController::OpenLevelMenuAsync() {

@@ -37,6 +37,7 @@ using SoundEvents = GameEvents::Gameplay::SoundEventContainer;
 namespace Colors = ShellUi::Colors;
 namespace Sizes = ShellUi::Sizes;
 
+// Without the privacy settings button, which adds its row when it shows.
 constexpr glm::vec2 CARD_SIZE{960.0f, 1680.0f};
 constexpr float FIRST_ROW_TOP = 200.0f;
 constexpr float LANGUAGE_TOP = FIRST_ROW_TOP + 4.0f * SettingsUi::ROW_STEP + 10.0f;
@@ -46,6 +47,7 @@ constexpr float LINKS_TOP = LANGUAGE_TOP + LANGUAGE_HEIGHT;
 constexpr float RESTORE_TOP = 2.0f * SettingsLinks::ROW_STEP + 10.0f;
 // Shown only to players with privacy choices to make.
 constexpr float PRIVACY_SETTINGS_TOP = RESTORE_TOP + 150.0f;
+constexpr float PRIVACY_SETTINGS_ROW = PRIVACY_SETTINGS_TOP - RESTORE_TOP;
 constexpr float FOOTER_HEIGHT = PRIVACY_SETTINGS_TOP + 130.0f;
 constexpr float LANGUAGE_BUTTON_WIDTH = 420.0f;
 
@@ -136,6 +138,7 @@ void MainSettingsPanelController::BuildTemplate(Engine::SceneObject& root) {
     Engine::RectTransform& privacy =
         SettingsUi::TopRow("PrivacySettingsButton", footer.GetTransform(), PRIVACY_SETTINGS_TOP,
                            {SettingsUi::ROW_WIDTH, 130.0f});
+    panel->_privacySettings = &privacy.GetSceneObject();
     ShellUi::AddLocalizedButton(privacy, Colors::NEUTRAL, SettingsUi::TABLE, "Settings_privacy_settings",
                                 Sizes::BODY)
         .GetSceneObject()
@@ -159,7 +162,7 @@ void MainSettingsPanelController::Awake() {
 
 void MainSettingsPanelController::Show() {
     PanelControllerBase::Show();
-    FitLanguageChoice();
+    FitCard();
     // A close through the close button leaves the drag area off; each showing starts with it on.
     SetDragAreaEnabled(true);
     if (SoundToggleButton* toggle = _soundToggleButton.Get()) {
@@ -208,15 +211,26 @@ void MainSettingsPanelController::OnScrollEnded(float verticalTravel) {
     });
 }
 
-void MainSettingsPanelController::FitLanguageChoice() {
+void MainSettingsPanelController::LateUpdate() {
+    // The privacy settings button shows once consent has settled, which may be while the panel is open.
+    FitCard();
+}
+
+void MainSettingsPanelController::FitCard() {
     const Engine::SceneObject* languageChoice = _languageChoice.Get();
-    const bool shown = languageChoice != nullptr && languageChoice->ActiveSelf();
-    const float gap = shown ? 0.0f : LANGUAGE_HEIGHT;
+    const bool languageShown = languageChoice != nullptr && languageChoice->ActiveSelf();
+    const float gap = languageShown ? 0.0f : LANGUAGE_HEIGHT;
+    const Engine::SceneObject* privacySettings = _privacySettings.Get();
+    const float privacyRow =
+        privacySettings != nullptr && privacySettings->ActiveSelf() ? PRIVACY_SETTINGS_ROW : 0.0f;
     if (Engine::RectTransform* footer = _footer.Get()) {
         footer->SetAnchoredPosition({0.0f, -(LINKS_TOP - gap)});
     }
     if (Engine::RectTransform* card = _card.Get()) {
-        card->SetSizeDelta({CARD_SIZE.x, CARD_SIZE.y - gap});
+        const glm::vec2 size{CARD_SIZE.x, CARD_SIZE.y - gap + privacyRow};
+        if (card->SizeDelta() != size) {
+            card->SetSizeDelta(size);
+        }
     }
 }
 

@@ -44,14 +44,16 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void OnCloseButtonClicked();
     void OnScrollEnded(float verticalTravel);
     // The drag area is the scroll rect with its observer: off, a drag neither moves nor closes.
     void SetDragAreaEnabled(bool enabled);
-    // The language choice hides itself where the device speaks English; the card closes the gap.
-    void FitLanguageChoice();
+    // The language choice hides itself where the device speaks English, and the privacy settings
+    // button shows only where the player has privacy choices: the card holds what is shown.
+    void FitCard();
 
     Engine::Ref<CustomScrollRect> _scrollRect;
     Engine::Ref<ScrollObserver> _scrollObserver;
@@ -67,6 +69,7 @@ private:
     Engine::Ref<Engine::SceneObject> _languageChoice;
     Engine::Ref<Engine::RectTransform> _card;
     Engine::Ref<Engine::RectTransform> _footer;
+    Engine::Ref<Engine::SceneObject> _privacySettings;
 };
 
 }  // namespace Plumwick

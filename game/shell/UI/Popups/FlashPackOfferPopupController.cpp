@@ -150,9 +150,11 @@ Engine::Task<bool> FlashPackOfferPopupController::ShouldClosePopupAsync() {
     if (co_await purchaseRead) {
         co_return true;
     }
-    Engine::Task<int32_t> reachedRead = Offers::RequireLevelManager().GetReachedLevelNoAsync();
-    const int32_t reached = co_await reachedRead;
-    Engine::Task<bool> activeRead = FlashPackOfferService::IsOfferActiveAsync(reached);
+    // Judged by the reached level alone, a popup whose window opened for a level past it would
+    // close as it opens.
+    Engine::Task<int32_t> levelRead = Offers::FlashPackShownLevelNoAsync();
+    const int32_t levelNo = co_await levelRead;
+    Engine::Task<bool> activeRead = FlashPackOfferService::IsOfferActiveAsync(levelNo);
     const bool active = co_await activeRead;
     co_return !active;
 }

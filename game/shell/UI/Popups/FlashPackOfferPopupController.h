@@ -39,7 +39,8 @@ public:
     Engine::Task<> ShowAsync();
     Engine::Task<> HideAsync();
     Engine::Task<> ClosePopupAsync();
-    // True after any purchase, or when the offer is no longer active for the reached level.
+    // True after any purchase, or when the offer is no longer active for the reached level or the
+    // level in play, whichever is further on.
     static Engine::Task<bool> ShouldClosePopupAsync();
 
 protected:

@@ -25,6 +25,7 @@
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
+#include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Settings/SettingsToggleButton.h"
 #include "game/shell/UI/UIManager.h"
@@ -33,6 +34,7 @@
 
 namespace {
 
+using KerboStudio::Core::Messaging::RequestBus;
 using Plumwick::IngameSettingsPanelController;
 using Plumwick::SettingsToggleButton;
 using Plumwick::SettingsToggleButtonState;
@@ -43,7 +45,6 @@ using Plumwick::GameRequests::Gameplay::IngameSettingsPanelCloseRequest;
 using Plumwick::Testing::GameUI::EventCounter;
 using Plumwick::Testing::Settings::SettingsPanelScene;
 using Plumwick::Testing::Settings::StoredSettings;
-using KerboStudio::Core::Messaging::RequestBus;
 
 constexpr const char* LEVEL_SCENE = "IngameSettingsTestLevel";
 constexpr int64_t FINGER = 11;
@@ -62,7 +63,9 @@ protected:
         scene->levelManager->SetCurrentLevel(12);
     }
 
-    IngameSettingsPanelController& Panel() { return *scene->Await(scene->manager->IngameSettingsPanelController()); }
+    IngameSettingsPanelController& Panel() {
+        return *scene->Await(scene->manager->IngameSettingsPanelController());
+    }
 
     IngameSettingsPanelController& Show() {
         IngameSettingsPanelController& panel = Panel();
@@ -176,7 +179,7 @@ TEST_F(IngameSettingsPanelControllerTest, UnloadingTheLevelHidesThePanelAtOnce) 
     EXPECT_FALSE(Panel().GetSceneObject().ActiveSelf());
 }
 
-TEST_F(IngameSettingsPanelControllerTest, TheShopButtonClosesThePanelWithTheClickCue) {
+TEST_F(IngameSettingsPanelControllerTest, TheShopButtonClosesThePanelWithTheClickCueAndOpensTheFullShop) {
     Show();
     EventCounter<SoundEventContainer::UIButtonClickedEvent> clicks;
 
@@ -185,6 +188,10 @@ TEST_F(IngameSettingsPanelControllerTest, TheShopButtonClosesThePanelWithTheClic
 
     EXPECT_FALSE(Panel().IsVisible());
     EXPECT_GE(clicks.count, 1);
+    Plumwick::IAPPanelController* shop = scene->Await(scene->manager->IAPPanelController());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsVisible());
+    EXPECT_TRUE(shop->IsOnFullShop());
 }
 
 TEST_F(IngameSettingsPanelControllerTest, TheLevelMenuButtonOpensTheLevelMenuOverTheOpenPanel) {

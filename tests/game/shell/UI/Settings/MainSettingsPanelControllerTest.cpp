@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,13 +13,16 @@
 #include "core/LocalizationExtensions/GameFontMap.h"
 #include "engine/content/Locale.h"
 #include "engine/content/Localization.h"
+#include "engine/content/PlayerPrefs.h"
 #include "engine/input/InputSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/ads/KerboGdprManager.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/shell/Events/HapticSettingChangedEvent.h"
 #include "game/shell/Events/MusicSettingChangedEvent.h"
@@ -26,10 +30,8 @@
 #include "game/shell/Events/SoundSettingChangedEvent.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
-#include "game/shell/UI/Settings/SettingsToggleButton.h"
-#include "engine/content/PlayerPrefs.h"
-#include "game/ads/KerboGdprManager.h"
 #include "game/shell/UI/Links/LinkSettings.h"
+#include "game/shell/UI/Settings/SettingsToggleButton.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/game/shell/UI/Settings/SettingsPanelScene.h"
 
@@ -59,10 +61,12 @@ constexpr int64_t DRAG_FINGER = 9;
 class SettingEvents final {
 public:
     SettingEvents()
-        : _sound(EventBus::Subscribe([this](const SoundSettingChangedEvent& e) { sound.push_back(e.IsEnabled); })),
-          _music(EventBus::Subscribe([this](const MusicSettingChangedEvent& e) { music.push_back(e.IsEnabled); })),
-          _haptic(
-              EventBus::Subscribe([this](const HapticSettingChangedEvent& e) { haptic.push_back(e.IsEnabled); })) {}
+        : _sound(EventBus::Subscribe(
+              [this](const SoundSettingChangedEvent& e) { sound.push_back(e.IsEnabled); })),
+          _music(EventBus::Subscribe(
+              [this](const MusicSettingChangedEvent& e) { music.push_back(e.IsEnabled); })),
+          _haptic(EventBus::Subscribe(
+              [this](const HapticSettingChangedEvent& e) { haptic.push_back(e.IsEnabled); })) {}
     ~SettingEvents() {
         EventBus::Unsubscribe(_sound);
         EventBus::Unsubscribe(_music);
@@ -93,7 +97,9 @@ protected:
         return *panel;
     }
 
-    MainSettingsPanelController& Panel() { return *scene.Await(scene.manager->MainSettingsPanelController()); }
+    MainSettingsPanelController& Panel() {
+        return *scene.Await(scene.manager->MainSettingsPanelController());
+    }
 
     Engine::Transform& Find(const std::string& path) {
         Engine::Transform* found = Panel().GetTransform().Find(path);
@@ -102,11 +108,14 @@ protected:
     }
 
     SettingsToggleButton& Toggle(const std::string& name) {
-        return *Find(std::string(CONTENT) + name + "Row/" + name).GetSceneObject().GetComponent<SettingsToggleButton>();
+        return *Find(std::string(CONTENT) + name + "Row/" + name)
+                    .GetSceneObject()
+                    .GetComponent<SettingsToggleButton>();
     }
 
     void Press(const std::string& toggleName) {
-        scene.Tap(SettingsPanelScene::CentreOf(Find(std::string(CONTENT) + toggleName + "Row/" + toggleName)));
+        scene.Tap(
+            SettingsPanelScene::CentreOf(Find(std::string(CONTENT) + toggleName + "Row/" + toggleName)));
     }
 
     // A finger drags the card by `travel` pixels (negative: downward) and lets go.
@@ -211,14 +220,15 @@ TEST_P(ToggleKinds, EachPressFlipsTheStoredSettingAndReportsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainSettingsPanel, ToggleKinds,
-    ::testing::Values(
-        ToggleCase{"SoundToggle", "sound", &SettingEvents::sound,
-                   [](const SettingsPanelScene& s) { return s.record->values.EnableSoundFX; }, &AudioManager::SoundStatus},
-        ToggleCase{"MusicToggle", "music", &SettingEvents::music,
-                   [](const SettingsPanelScene& s) { return s.record->values.EnableMusic; }, &AudioManager::MusicStatus},
-        ToggleCase{"HapticToggle", "haptic", &SettingEvents::haptic,
-                   [](const SettingsPanelScene& s) { return s.record->values.HapticsEnabled; },
-                   &::HapticManager::HapticStatus}),
+    ::testing::Values(ToggleCase{"SoundToggle", "sound", &SettingEvents::sound,
+                                 [](const SettingsPanelScene& s) { return s.record->values.EnableSoundFX; },
+                                 &AudioManager::SoundStatus},
+                      ToggleCase{"MusicToggle", "music", &SettingEvents::music,
+                                 [](const SettingsPanelScene& s) { return s.record->values.EnableMusic; },
+                                 &AudioManager::MusicStatus},
+                      ToggleCase{"HapticToggle", "haptic", &SettingEvents::haptic,
+                                 [](const SettingsPanelScene& s) { return s.record->values.HapticsEnabled; },
+                                 &::HapticManager::HapticStatus}),
     [](const auto& info) { return std::string(info.param.type); });
 
 class NotificationsOff : public MainSettingsPanelControllerTest {
@@ -291,7 +301,8 @@ TEST_F(MainSettingsPanelControllerTest, ASwitchOfNotificationsElsewhereIsShownAn
     ASSERT_FALSE(Panel().IsVisible());
     MyNotificationManager::SetNotificationsAllowed(true);
 
-    EXPECT_EQ(scene.SettingsEvents(), (Settings{{"notification", "Off"}})) << "a closed panel reports nothing";
+    EXPECT_EQ(scene.SettingsEvents(), (Settings{{"notification", "Off"}}))
+        << "a closed panel reports nothing";
 }
 
 TEST_F(MainSettingsPanelControllerTest, TheCloseButtonClosesWithTheClosingCues) {
@@ -408,7 +419,37 @@ TEST_F(MainSettingsPanelControllerTest, TheNativeLanguageChoiceTakesItsLanguages
     EXPECT_EQ(scene.log.Count("Couldn't find font map"), 0u);
 }
 
-TEST_F(MainSettingsPanelControllerTest, ThePrivacySettingsWaitForConsentAndTheDoNotSellPanelOpensOverEveryScreen) {
+// Where the player has privacy choices, the privacy settings button sits inside the card, which
+// grows to hold it, also when the button shows while the panel is open.
+TEST_F(MainSettingsPanelControllerTest, TheCardGrowsToHoldThePrivacySettingsButton) {
+    Show();
+    Engine::Transform& privacy = Find(std::string(CONTENT) + "Footer/PrivacySettingsButton");
+    const auto bounds = [](const Engine::Transform& target) {
+        return target.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    };
+    const float hiddenHeight = bounds(Find("Canvas/Card"))[2].y - bounds(Find("Canvas/Card"))[0].y;
+
+    // As the consent flow reveals it.
+    privacy.GetSceneObject().SetActive(true);
+    scene.Run(0.1);
+    const auto card = bounds(Find("Canvas/Card"));
+    const auto button = bounds(privacy);
+    EXPECT_GT(card[2].y - card[0].y, hiddenHeight);
+    for (const int corner : {0, 2}) {
+        SCOPED_TRACE(corner);
+        EXPECT_GE(button[corner].x, card[0].x);
+        EXPECT_LE(button[corner].x, card[2].x);
+        EXPECT_GE(std::min(button[0].y, button[2].y), std::min(card[0].y, card[2].y) + 10.0f);
+        EXPECT_LE(std::max(button[0].y, button[2].y), std::max(card[0].y, card[2].y));
+    }
+
+    privacy.GetSceneObject().SetActive(false);
+    scene.Run(0.1);
+    EXPECT_FLOAT_EQ(bounds(Find("Canvas/Card"))[2].y - bounds(Find("Canvas/Card"))[0].y, hiddenHeight);
+}
+
+TEST_F(MainSettingsPanelControllerTest,
+       ThePrivacySettingsWaitForConsentAndTheDoNotSellPanelOpensOverEveryScreen) {
     Show();
     Engine::Transform& privacy = Find(std::string(CONTENT) + "Footer/PrivacySettingsButton");
     EXPECT_FALSE(privacy.GetSceneObject().ActiveSelf()) << "hidden until consent settles";
@@ -428,7 +469,8 @@ TEST_F(MainSettingsPanelControllerTest, ThePrivacySettingsWaitForConsentAndTheDo
     const int before = Engine::PlayerPrefs::GetInt(Plumwick::Ads::KerboGdprManager::DO_NOT_SELL_KEY, 0);
     scene.Tap(SettingsPanelScene::CentreOf(*panel->Find("Card/SwitchRow/Switch")));
     scene.Run(0.2);
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Plumwick::Ads::KerboGdprManager::DO_NOT_SELL_KEY, 0), before == 1 ? 0 : 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Plumwick::Ads::KerboGdprManager::DO_NOT_SELL_KEY, 0),
+              before == 1 ? 0 : 1);
     scene.Tap(SettingsPanelScene::CentreOf(*panel->Find("Card/AcceptButton")));
     scene.Run(0.2);
     EXPECT_FALSE(panel->GetSceneObject().ActiveInHierarchy()) << "accepting closes the panel";
