@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,9 +126,12 @@ TEST_F(NotificationCancelTest, ACancelOfWhatIsNotThereWritesNothingAndLosesNothi
     const auto file = [] { return Engine::FileSystem::ReadAllText(NotificationSetFile::FilePath()).text; };
     const std::string before = file();
     ASSERT_FALSE(before.empty());
-    int unknown = 1;
-    while (Cached()[MAIN].end() != std::find(Cached()[MAIN].begin(), Cached()[MAIN].end(), unknown) ||
-           Cached()[OFFERS].end() != std::find(Cached()[OFFERS].begin(), Cached()[OFFERS].end(), unknown)) {
+    std::set<int> known;
+    for (const auto& [channel, ids] : _ids) {
+        known.insert(ids.begin(), ids.end());
+    }
+    int unknown = 0;
+    while (known.contains(unknown)) {
         ++unknown;
     }
 
