@@ -1,5 +1,6 @@
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -243,6 +244,25 @@ void FirebaseRemoteConfigManager::Unregister(const std::string& key) {
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
     state.registrations.erase(key);
+}
+
+namespace {
+
+template <typename F>
+std::string ShortestText(F value) {
+    char text[64];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, written.ptr);
+}
+
+}  // namespace
+
+std::string FirebaseRemoteConfigManager::FractionText(double value) {
+    return ShortestText(value);
+}
+
+std::string FirebaseRemoteConfigManager::FractionText(float value) {
+    return ShortestText(value);
 }
 
 std::optional<int64_t> FirebaseRemoteConfigManager::ReadInteger(const std::string& key, int64_t minimum,

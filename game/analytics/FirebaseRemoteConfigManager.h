@@ -12,12 +12,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SafeValues/SafeBool.h"
+#include "core/SafeValues/SafeInt.h"
+#include "core/SafeValues/SafeLong.h"
 #include "engine/async/Task.h"
 #include "engine/log/TypeName.h"
 #include "engine/scene/Event.h"
 #include "game/analytics/FirebaseSdk.h"
 
 namespace Plumwick::Analytics {
+
+namespace RemoteConfigDetail {
+// The integer a parameter's type stands for: an enumeration's underlying type, else the type itself.
+template <typename T>
+using HeldType =
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+}  // namespace RemoteConfigDetail
 
 // The game's one gateway to remote configuration. Every parameter registers its built-in default;
 // InitAsync hands the defaults to the SDK and runs the first fetch-and-activate cycle, and each
@@ -94,8 +104,41 @@ public:
         }
         operator T() const { return Value(); }
 
+        // The text of Value: "True" or "False", decimal digits (an enumeration by its number), the
+        // shortest text that reads back as the same fraction, or the text itself.
+        std::string ToString() const {
+            const T value = Value();
+            if constexpr (KindOf() == ValueKind::Flag) {
+                return value ? "True" : "False";
+            } else if constexpr (KindOf() == ValueKind::Integer) {
+                return std::to_string(static_cast<typename Integer::type>(value));
+            } else if constexpr (std::is_same_v<T, float>) {
+                return FractionText(value);
+            } else if constexpr (KindOf() == ValueKind::Fraction) {
+                return FractionText(static_cast<double>(value));
+            } else if constexpr (KindOf() == ValueKind::Text) {
+                return value;
+            } else {
+                return {};
+            }
+        }
+
+        // Value in a tamper-evident wrapper. Each exists only for the type it wraps (an enumeration
+        // counts as its underlying integer), so a parameter of another type does not convert.
+        operator KerboStudio::KerboLibs::AntiCheat::Core::SafeLong()
+            const requires std::is_same_v<RemoteConfigDetail::HeldType<T>, int64_t> {
+            return KerboStudio::KerboLibs::AntiCheat::Core::SafeLong(static_cast<int64_t>(Value()));
+        }
+        operator KerboStudio::KerboLibs::AntiCheat::Core::SafeInt()
+            const requires std::is_same_v<RemoteConfigDetail::HeldType<T>, int32_t> {
+            return KerboStudio::KerboLibs::AntiCheat::Core::SafeInt(static_cast<int32_t>(Value()));
+        }
+        operator KerboStudio::KerboLibs::AntiCheat::Core::SafeBool() const requires std::is_same_v<T, bool> {
+            return KerboStudio::KerboLibs::AntiCheat::Core::SafeBool(Value());
+        }
+
     private:
-        using Integer = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>;
+        using Integer = std::type_identity<RemoteConfigDetail::HeldType<T>>;
 
         static constexpr std::optional<ValueKind> KindOf() {
             if constexpr (std::is_same_v<T, bool>) {
@@ -178,6 +221,8 @@ private:
     static void RegisterDefault(const std::string& key, RemoteDefault value, int64_t minimum,
                                 int64_t maximum);
     static void Unregister(const std::string& key);
+    static std::string FractionText(double value);
+    static std::string FractionText(float value);
     // The active remote value read as a kind: nothing when it is empty, does not read as the kind or
     // lies out of range.
     static std::optional<int64_t> ReadInteger(const std::string& key, int64_t minimum, int64_t maximum);

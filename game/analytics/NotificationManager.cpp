@@ -124,6 +124,35 @@ int NotificationManager::IdFromHash(uint32_t hash) {
     return static_cast<int>(hash & 0x7fffffffu);
 }
 
+void NotificationManager::CancelNotification(const std::string& channelId, int id, bool removeFromCache) {
+    Engine::LocalNotifications::Cancel(id);
+    if (!removeFromCache) {
+        return;
+    }
+    auto& cache = Cache();
+    if (const auto channel = cache.find(channelId); channel != cache.end()) {
+        std::erase_if(channel->second,
+                      [id](const auto& notification) { return notification.NotificationId == id; });
+        if (channel->second.empty()) {
+            cache.erase(channel);
+        }
+    }
+}
+
+void NotificationManager::CancelAllNotificationsInChannel(const std::string& channelId,
+                                                          bool removeFromCache) {
+    auto& cache = Cache();
+    if (const auto channel = cache.find(channelId); channel != cache.end()) {
+        for (const Notification& notification : channel->second) {
+            Engine::LocalNotifications::Cancel(notification.NotificationId);
+        }
+        if (removeFromCache) {
+            cache.erase(channel);
+        }
+    }
+    CleanupExpiredNotifications();
+}
+
 void NotificationManager::CancelAllNotifications(bool removeFromCache) {
     Engine::LocalNotifications::CancelAll();
     if (removeFromCache) {

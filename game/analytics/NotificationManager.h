@@ -39,6 +39,12 @@ public:
     // The id of a random draw: masked to 31 bits, since the absolute value of the smallest int
     // overflows and the system takes no negative id.
     static int IdFromHash(uint32_t hash);
+    // Cancels the id at the system; `removeFromCache` also drops the channel's cached entries with
+    // that id. Every other notification stays scheduled and cached.
+    static void CancelNotification(const std::string& channelId, int id, bool removeFromCache);
+    // Cancels every cached id of the channel at the system; `removeFromCache` drops the channel from
+    // the cache. Then drops cached entries that have fired. Other channels stay as they were.
+    static void CancelAllNotificationsInChannel(const std::string& channelId, bool removeFromCache);
     // Cancels everything at the system; `removeFromCache` empties the cache too. Then drops cached
     // entries that have fired.
     static void CancelAllNotifications(bool removeFromCache);

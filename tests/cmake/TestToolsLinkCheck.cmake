@@ -7,7 +7,7 @@ foreach(required EXPECTED LIBRARY PROGRAM)
 endforeach()
 
 # Names of the tools' types as they appear in mangled symbols; one of them per tool kind.
-set(tool_names "AddCoinButton|ResetCoinButton|SkipLevelTestButton|AutoLevelScreenshotTool|DebugConsoleOptions")
+set(tool_names "AddCoinButton|ResetCoinButton|SkipLevelTestButton|AutoLevelScreenshotTool|DebugConsoleOptions|KerboGdprTester")
 # What the program holds with the option: the console and its coin actions.
 set(console_names "DebugConsoleOptions")
 
@@ -16,7 +16,7 @@ file(STRINGS "${PROGRAM}" program_hits REGEX "${console_names}" LIMIT_COUNT 1)
 
 if(EXPECTED)
     foreach(name AddCoinButton ResetCoinButton CompleteLevelTestButton SkipLevelTestButton EditorUIForLevel
-                 DebugLanguageSwitcherManager AutoLevelScreenshotTool DebugConsoleOptions)
+                 DebugLanguageSwitcherManager AutoLevelScreenshotTool DebugConsoleOptions KerboGdprTester)
         file(STRINGS "${LIBRARY}" hit REGEX "${name}" LIMIT_COUNT 1)
         if(NOT hit)
             message(FATAL_ERROR "TestToolsLinkCheck: ${name} is missing from ${LIBRARY}")
