@@ -102,7 +102,7 @@ void LocalGamesService::Load() {
     }
     const nlohmann::json* achievements = nullptr;
     if (stored) {
-        const auto found = stored->is_object() ? stored->find("achievements") : stored->end();
+        const auto found = stored->find("achievements");  // end() for anything but an object
         if (found != stored->end() && found->is_object()) {
             achievements = &*found;
         } else {

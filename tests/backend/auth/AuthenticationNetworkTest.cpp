@@ -558,11 +558,9 @@ TEST_F(AuthenticationTest, ACredentialCutInsideASecretIsLoggedByReasonAndPositio
         const std::string expected = c.line.ends_with("byte ") ? c.line + std::to_string(c.cut.size() + 1) +
                                                                      " (a string is not closed)"
                                                                : c.line;
-        EXPECT_NE(
-            std::find_if(lines.begin(), lines.end(),
-                         [&](const std::string& line) { return line.find(expected) != std::string::npos; }),
-            lines.end())
-            << expected;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << expected;
     }
 }
 }  // namespace
