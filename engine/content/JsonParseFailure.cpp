@@ -1,6 +1,7 @@
 #include "engine/content/JsonParseFailure.h"
 
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
