@@ -14,6 +14,7 @@
 #include "backend/services/auth/TokenControllerApi.h"
 #include "backend/services/auth/TokenResponse.h"
 #include "core/SaveSystem/Utilities/Base64.h"
+#include "engine/content/JsonParseFailure.h"
 #include "engine/time/Clock.h"
 
 namespace Kerbo::AuthClient {
@@ -148,7 +149,8 @@ TokenData TokenManager::CurrentTokenData() const {
         }
         return TokenData::FromJson(text);
     } catch (const std::exception& error) {
-        _logger->LogError(std::string("Failed to deserialize token data: ") + error.what());
+        // The reason and position only: a cut file would otherwise show the token it was cut in.
+        _logger->LogError("Failed to deserialize token data: " + Engine::JsonParseFailure::Describe(error));
         return {};
     }
 }

@@ -10,6 +10,7 @@
 #include "backend/auth/FileStorage.h"
 #include "backend/auth/ILogger.h"
 #include "backend/runtime/CustomJsonCodec.h"
+#include "engine/content/JsonParseFailure.h"
 
 namespace Kerbo::AuthClient {
 namespace {
@@ -68,11 +69,13 @@ User UserManager::CurrentUser() const {
             Kerbo::Api::Client::CustomJsonCodec::FromJson(json, user);
             return user;
         } catch (const std::exception& error) {
-            _logger->LogError(std::string("Failed to deserialize user data: ") + error.what());
+            // The user file holds ids; the reader's own text would quote them.
+            _logger->LogError("Failed to deserialize user data: " +
+                              Engine::JsonParseFailure::Describe(error));
             return DefaultUser();
         }
     } catch (const std::exception& error) {
-        _logger->LogError(std::string("Unexpected error getting user data: ") + error.what());
+        _logger->LogError("Unexpected error getting user data: " + Engine::JsonParseFailure::Describe(error));
         return DefaultUser();
     }
 }

@@ -238,10 +238,11 @@ std::string CustomJsonCodec::Dump(const Json& json, int indent) {
 
 Json CustomJsonCodec::ParseReply(std::string_view body) {
     // Nesting past the shared limit is refused like any other unreadable reply.
-    std::optional<Json> parsed = Engine::BoundedJson::TryParse<Json>(body);
+    std::string why;
+    std::optional<Json> parsed = Engine::BoundedJson::TryParse<Json>(body, &why);
     if (!parsed) {
-        // The parser's own text quotes the body; a server's reply is not ours to log.
-        throw ApiException(500, "The reply is not valid JSON.");
+        // The reason and position only: a reply cut inside a token would otherwise show it.
+        throw ApiException(500, "The reply is not valid JSON: " + why + ".");
     }
     return std::move(*parsed);
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonParseFailure.h"
+
 namespace Engine {
 
 // The one JSON parser for text from outside or from storage. nlohmann's parser keeps its own stack,
@@ -22,7 +24,7 @@ public:
     // Far beyond any file of ours (they nest five or six levels).
     static constexpr std::size_t MAX_DEPTH = 64;
 
-    // Text that is not JSON, or nests too deep. The message says which and where.
+    // Text that is not JSON, or nests too deep. The message says which and where, never what was read.
     class ReadError final : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
@@ -64,7 +66,7 @@ public:
     bool end_array() { return Close() && _dom.end_array(); }
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& error) {
-        _error = error.what();
+        _error = JsonParseFailure::Describe(error);
         return false;
     }
 

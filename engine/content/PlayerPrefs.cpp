@@ -85,16 +85,13 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
 }
 
 void SetAside(const std::filesystem::path& path, const std::string& reason) {
-    std::filesystem::path damaged = path;
-    damaged += PlayerPrefs::DAMAGED_SUFFIX;
-    std::error_code error;
-    std::filesystem::rename(path, damaged, error);
+    const FileResult kept = FileSystem::SetAside(path, PlayerPrefs::DAMAGED_SUFFIX);
     std::string line = "Preferences file " + path.string() + " is damaged (" + reason +
                        "); starting with empty preferences.";
-    if (error) {
-        line += " Could not keep it aside: " + error.message();
+    if (!kept) {
+        line += " Could not keep it aside: " + kept.errorMessage;
     } else {
-        line += " Kept it as " + damaged.filename().string();
+        line += " Kept it as " + path.filename().string() + PlayerPrefs::DAMAGED_SUFFIX;
     }
     Log::Warning(line);
 }

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <random>
+#include <system_error>
 
 #include "engine/content/AtomicFile.h"
 #include "engine/content/DataFolder.h"
+#include "engine/content/FileSystem.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -15,6 +17,33 @@ namespace {
 
 // By file: a test or --data-dir switching folders reads its own.
 std::map<std::filesystem::path, std::string> s_cached;
+
+// The id kept in the file, or why it holds none; the reason never quotes the text, which is an id.
+struct KeptId final {
+    std::string id;
+    std::optional<std::string> problem;
+};
+
+KeptId ReadKeptId(const std::filesystem::path& file) {
+    const FileReadResult read = FileSystem::ReadAllText(file, DeviceIdentifier::MAX_FILE_BYTES);
+    if (!read) {
+        return {{},
+                read.tooLarge
+                    ? "is larger than " + std::to_string(DeviceIdentifier::MAX_FILE_BYTES) + " bytes"
+                    : "could not be read (" + read.errorMessage + ")"};
+    }
+    std::string id = read.text.substr(0, read.text.find('\n'));
+    if (DeviceIdentifier::IsWellFormed(id)) {
+        return {std::move(id), std::nullopt};
+    }
+    if (id.empty()) {
+        return {{}, "holds no id"};
+    }
+    if (id.size() != 36) {
+        return {{}, "holds an id of " + std::to_string(id.size()) + " characters, not 36"};
+    }
+    return {{}, "holds an id that is not lower-case hexadecimal in 8-4-4-4-12 groups"};
+}
 
 }  // namespace
 
@@ -68,26 +97,42 @@ std::string DeviceIdentifier::GetKept(std::string_view fileName) {
     if (const auto cached = s_cached.find(file); cached != s_cached.end()) {
         return cached->second;
     }
-    std::string id;
     if (DataFolder::Path().empty()) {
         // No data folder to keep it in: an id for this run only, never a file in the working folder.
-        id = NewRandomUuid();
+        const std::string id = NewRandomUuid();
         Log::Warning("Device id: no data folder; the id lasts for this run only");
         s_cached.emplace(file, id);
         return id;
     }
-    {
-        std::ifstream in(file);
-        std::getline(in, id);
+    std::error_code error;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    KeptId kept;
+    if (present) {
+        kept = ReadKeptId(file);
     }
-    if (!IsWellFormed(id)) {
-        id = NewRandomUuid();
-        if (!AtomicFile::Write(file, id + "\n")) {
+    if (!present || kept.problem) {
+        kept.id = NewRandomUuid();
+        if (kept.problem) {
+            const std::string name = file.filename().string();
+            const FileResult aside = FileSystem::SetAside(file, DAMAGED_SUFFIX);
+            Log::Warning("Device id: " + name + " " + *kept.problem + "; a fresh id replaces it. " +
+                         (aside ? "Kept the old file as " + name + DAMAGED_SUFFIX
+                                : "Could not keep the old file aside: " + aside.errorMessage));
+        }
+        if (!AtomicFile::Write(file, kept.id + "\n")) {
             Log::Warning("Device id: could not be kept in the data folder; it will change at the next start");
         }
     }
-    s_cached.emplace(file, id);
-    return id;
+    s_cached.emplace(file, kept.id);
+    return kept.id;
 }
+
+namespace detail {
+
+void DeviceIdentifierControl::Reset() {
+    s_cached.clear();
+}
+
+}  // namespace detail
 
 }  // namespace Engine

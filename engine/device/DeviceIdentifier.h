@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace Engine {
 class DeviceIdentifier final {
 public:
     static constexpr const char* FILE_NAME = "device-id";
+    // An id file is one line of 36 characters; anything far larger is refused unread.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1024;
+    // A file that held no usable id is kept under its name + this, and a fresh id takes its place.
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
     // The id of the current data folder.
     static std::string Get();
@@ -22,5 +27,12 @@ public:
     static std::string NewRandomUuid();
     static std::filesystem::path FilePath();
 };
+
+namespace detail {
+// Test fixtures and fuzzing: read the files again, as if the process had just started.
+struct DeviceIdentifierControl final {
+    static void Reset();
+};
+}  // namespace detail
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -59,35 +60,76 @@ void LocalGamesService::Activate() {
     _callLog.Record("activate");
 }
 
+namespace {
+
+// The stored progress of one achievement, or none when the entry is not of the shape Store writes.
+std::optional<LocalGamesService::Progress> ProgressFrom(const nlohmann::json& entry, int32_t totalSteps) {
+    if (!entry.is_object()) {
+        return std::nullopt;
+    }
+    LocalGamesService::Progress progress;
+    if (const auto unlocked = entry.find("unlocked"); unlocked != entry.end()) {
+        if (!unlocked->is_boolean()) {
+            return std::nullopt;
+        }
+        progress.unlocked = unlocked->get<bool>();
+    }
+    if (const auto steps = entry.find("steps"); steps != entry.end()) {
+        if (!steps->is_number_integer()) {
+            return std::nullopt;
+        }
+        // Past int64 only an unsigned number can go, and it is past any target too.
+        const int64_t stored = steps->is_number_unsigned() && steps->get<uint64_t>() > INT64_MAX
+                                   ? int64_t{totalSteps}
+                                   : steps->get<int64_t>();
+        progress.steps = static_cast<int32_t>(std::clamp<int64_t>(stored, 0, totalSteps));
+    }
+    return progress;
+}
+
+}  // namespace
+
 void LocalGamesService::Load() {
     _progress.clear();
     if (!Engine::FileSystem::FileExists(_filePath)) {
         return;
     }
-    const Engine::FileReadResult read = Engine::FileSystem::ReadAllText(_filePath);
-    if (!read) {
-        Engine::Log::Warning("[GamesService] Could not read the stored achievements: " + read.errorMessage);
+    const Engine::FileReadResult read = Engine::FileSystem::ReadAllText(_filePath, MAX_FILE_BYTES);
+    std::string why = read.errorMessage;
+    std::optional<nlohmann::json> stored;
+    if (read) {
+        stored = Engine::BoundedJson::TryParse(read.text, &why);
+    }
+    const nlohmann::json* achievements = nullptr;
+    if (stored) {
+        const auto found = stored->find("achievements");  // end() for anything but an object
+        if (found != stored->end() && found->is_object()) {
+            achievements = &*found;
+        } else {
+            why = "no \"achievements\" object";
+        }
+    }
+    if (achievements == nullptr) {
+        // Kept aside: the next change would otherwise overwrite what could still be looked at.
+        const Engine::FileResult kept = Engine::FileSystem::SetAside(_filePath, DAMAGED_SUFFIX);
+        Engine::Log::Warning("[GamesService] The stored achievements are unreadable (" + why +
+                             "); starting without them. " +
+                             (kept ? "Kept the file as " + _filePath.filename().string() + DAMAGED_SUFFIX
+                                   : "Could not keep the file aside: " + kept.errorMessage));
         return;
     }
-    const nlohmann::json stored = Engine::BoundedJson::TryParse(read.text).value_or(nullptr);
-    if (!stored.is_object() || !stored.contains("achievements") || !stored["achievements"].is_object()) {
-        Engine::Log::Warning("[GamesService] The stored achievements are unreadable; starting without them.");
-        return;
-    }
-    for (const auto& [id, entry] : stored["achievements"].items()) {
+    for (const auto& [id, entry] : achievements->items()) {
         const auto definition = Definitions().find(id);
-        if (definition == Definitions().end() || !entry.is_object()) {
+        if (definition == Definitions().end()) {
             continue;
         }
-        Progress progress;
-        if (entry.contains("unlocked") && entry["unlocked"].is_boolean()) {
-            progress.unlocked = entry["unlocked"].get<bool>();
+        const std::optional<Progress> progress = ProgressFrom(entry, definition->second);
+        if (!progress) {
+            Engine::Log::Warning("[GamesService] The stored progress of " + id +
+                                 " is not of the expected shape; it is skipped.");
+            continue;
         }
-        if (entry.contains("steps") && entry["steps"].is_number_integer()) {
-            progress.steps = static_cast<int32_t>(
-                std::clamp<int64_t>(entry["steps"].get<int64_t>(), 0, definition->second));
-        }
-        _progress[id] = progress;
+        _progress[id] = *progress;
     }
 }
 

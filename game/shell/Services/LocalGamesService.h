@@ -15,11 +15,17 @@ namespace Plumwick {
 // keeps each achievement's unlocked flag and steps (capped at the achievement's target) in
 // games-service.json in the data folder, replaced atomically on every change, and records its
 // calls in logs/games-service.jsonl. Answers complete at once. Main thread.
+// A file that cannot be read is set aside and the service starts without it; an entry of the wrong
+// shape is skipped with a warning while the others count.
 class LocalGamesService final : public IGamesService {
 public:
     static constexpr const char* FAIL_SETTING = "GAMES_SERVICE_FAIL";
     static constexpr const char* FILE_NAME = "games-service.json";
     static constexpr const char* SERVICE_NAME = "games-service";
+    // Some two kilobytes hold every achievement; a file far past that is no file of ours.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 256 * 1024;
+    // An unreadable file is kept under its name + this, so the next store does not overwrite it.
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
     // One achievement as the games-service project defines it; 0 steps is a plain unlock.
     struct Definition final {

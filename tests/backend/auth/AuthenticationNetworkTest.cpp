@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -453,4 +454,113 @@ TEST_F(AuthenticationTest, LinkWithoutStoredCredentialsSendsNothing) {
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+// The text up to the middle of `secret`, which must be in it: a file or reply cut off there.
+std::string CutInside(const std::string& text, const std::string& secret) {
+    const size_t at = text.find(secret);
+    EXPECT_NE(at, std::string::npos) << secret;
+    return text.substr(0, at + secret.size() / 2);
+}
+
+// Neither the secret nor any six characters of it, nor its first five.
+void ExpectNoPartOf(const std::string& secret, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(secret.substr(0, 5)), std::string::npos) << line;
+        for (size_t i = 0; i + 6 <= secret.size(); ++i) {
+            ASSERT_EQ(line.find(secret.substr(i, 6)), std::string::npos)
+                << "\"" << secret.substr(i, 6) << "\" in: " << line;
+        }
+    }
+}
+
+TEST_F(AuthenticationTest, ACredentialCutInsideASecretIsLoggedByReasonAndPositionOnly) {
+    const std::string ID = "3f2a9c4e-5b1d-4e7a-9c2f-8d6b0a1e7c35";
+    const std::string DEVICE = "5be1c0a7d94f2e68";
+    const std::string VENDOR = "9e27b64c13f0a85d";
+    // A social login token where the provider's name belongs.
+    const std::string PROVIDER = "ya29.a0AfB_byC9x7Qm2";
+    const std::string USER = R"({"id":")" + ID + R"(","username":"ann","deviceId":")" + DEVICE +
+                             R"(","vendorAdId":")" + VENDOR + R"("})";
+    const std::string VALID = TokenFile(VALID_ACCESS, REFRESH);
+    const std::string REGISTERED = Registered("\"ann\"");
+    const std::string TOKEN_LINE = "Failed to deserialize token data: JSON parse error at byte ";
+    const std::string USER_LINE = "Failed to deserialize user data: JSON parse error at byte ";
+    const std::string REPLY = "The reply is not valid JSON: JSON parse error at byte ";
+    struct Case {
+        // The one damaged file, or the reply to this path.
+        std::string where;
+        std::string secret;
+        std::string cut;
+        // The line naming the reason; one ending in "byte " is followed by the position.
+        std::string line;
+    };
+    const Case cases[] = {
+        {"tokenData.dat", VALID_ACCESS, CutInside(VALID, VALID_ACCESS), TOKEN_LINE},
+        {"tokenData.dat", REFRESH, CutInside(VALID, REFRESH), TOKEN_LINE},
+        {"backupTokenData.dat", VALID_ACCESS, CutInside(VALID, VALID_ACCESS), TOKEN_LINE},
+        {"backupTokenData.dat", REFRESH, CutInside(VALID, REFRESH), TOKEN_LINE},
+        {"user.dat", ID, CutInside(USER, ID), USER_LINE},
+        {"user.dat", DEVICE, CutInside(USER, DEVICE), USER_LINE},
+        {"user.dat", VENDOR, CutInside(USER, VENDOR), USER_LINE},
+        {"backupUser.dat", ID, CutInside(USER, ID), USER_LINE},
+        {"backupUser.dat", VENDOR, CutInside(USER, VENDOR), USER_LINE},
+        {"socialProvider.dat", PROVIDER, PROVIDER.substr(0, 12),
+         "Unexpected error getting user data: The stored social provider names no provider."},
+        {"/v1/users", NEW_ACCESS, CutInside(REGISTERED, NEW_ACCESS), "Anonymous Login Error: " + REPLY},
+        {"/v1/users", NEW_REFRESH, CutInside(REGISTERED, NEW_REFRESH), "Anonymous Login Error: " + REPLY},
+        {"/token/refresh", NEW_ACCESS, CutInside(REFRESHED, NEW_ACCESS),
+         "Failed to refresh tokens: " + REPLY},
+        {"/token/refresh", NEW_REFRESH, CutInside(REFRESHED, NEW_REFRESH),
+         "Failed to refresh tokens: " + REPLY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where + " cut inside " + c.secret);
+        sink.Clear();
+        TemporaryFolder data;
+        // Good files around the damaged one; no pair where a registration is to answer, an expired
+        // one where a refresh is.
+        if (c.where != "/v1/users") {
+            WriteBytes(data / "tokenData.dat",
+                       c.where == "/token/refresh" ? TokenFile(OLD_ACCESS, REFRESH) : VALID);
+        }
+        WriteBytes(data / "user.dat", USER);
+        WriteBytes(data / "backupTokenData.dat", VALID);
+        WriteBytes(data / "backupUser.dat", USER);
+        LoopbackServer replies;
+        replies.Reply("/token/refresh", CannedReply{.status = 500});
+        replies.Reply("/v1/users", CannedReply{.body = REGISTERED});
+        if (c.where.starts_with("/")) {
+            replies.Reply(c.where, CannedReply{.body = c.cut});
+        } else {
+            WriteBytes(data / c.where, c.cut);
+        }
+        Engine::Settings::Override("AUTH_URL", replies.Url());
+        Kerbo::BAuthServer::Client::GlobalConfiguration::SetInstance(
+            Kerbo::BAuthServer::Client::GlobalConfiguration::NewConfiguration());
+
+        // Start-up, then each reader of the files, and of the backups once restored.
+        Authentication::Init("game", data.Path().string(), logger);
+        const auto auth = Authentication::Instance();
+        try {
+            Plumwick::Testing::AwaitHttp(auth->EnsureAuthenticatedWithRetryAsync(Request(), 1, 1000));
+        } catch (const std::exception&) {
+            // A failed refresh fails the only pass; its lines are what is looked at.
+        }
+        (void)auth->HasUser();
+        (void)auth->User();
+        if (c.where.starts_with("backup")) {
+            auth->RestoreCredentials();
+            (void)auth->Authenticated();
+            (void)auth->User();
+        }
+
+        const std::vector<std::string> lines = sink.Texts();
+        ExpectNoPartOf(c.secret, lines);
+        const std::string expected = c.line.ends_with("byte ") ? c.line + std::to_string(c.cut.size() + 1) +
+                                                                     " (a string is not closed)"
+                                                               : c.line;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << expected;
+    }
+}
 }  // namespace

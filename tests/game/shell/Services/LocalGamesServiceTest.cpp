@@ -15,6 +15,7 @@
 #include "game/shell/Services/GPGSIds.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -152,6 +153,73 @@ TEST_F(LocalGamesServiceTest, ADamagedFileIsReportedAndTheServiceStartsEmpty) {
     std::ofstream(engine.DataDir() / LocalGamesService::FILE_NAME)
         << R"({"achievements": {")" << GPGSIds::achievement_helpful_hand << R"(": {"steps": 900}}})";
     EXPECT_EQ(SignedIn()->ProgressOf(GPGSIds::achievement_helpful_hand).steps, 5);
+}
+
+TEST_F(LocalGamesServiceTest, AnUnreadableFileIsSetAsideAndTheNextStoreLeavesIt) {
+    const std::string good = R"({"achievements": {")" + std::string(GPGSIds::achievement_first_step) +
+                             R"(": {"unlocked": true}}})";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        // Readable JSON, but past the bound: refused unread.
+        {"oversize",
+         good.substr(0, good.size() - 1) + R"(, "pad": ")" +
+             std::string(LocalGamesService::MAX_FILE_BYTES, 'x') + "\"}",
+         "(larger than " + std::to_string(LocalGamesService::MAX_FILE_BYTES) + " bytes)"},
+        {"not JSON", "{not json", "(JSON parse error at byte 3 (an unknown word))"},
+        {"no achievements object", R"({"achievements": [1]})", "(no \"achievements\" object)"},
+    };
+    const std::filesystem::path file = engine.DataDir() / LocalGamesService::FILE_NAME;
+    const std::filesystem::path aside = file.string() + LocalGamesService::DAMAGED_SUFFIX;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        std::filesystem::remove(aside);
+        Plumwick::Testing::WriteBytes(file, c.bytes);
+        const auto held = SignedIn();
+        LocalGamesService& service = *held;
+
+        EXPECT_FALSE(service.ProgressOf(GPGSIds::achievement_first_step).unlocked) << "the defaults";
+        EXPECT_EQ(log.Count("[GamesService]"), 1u);
+        EXPECT_EQ(log.Count("[GamesService] The stored achievements are unreadable " + c.reason +
+                            "; starting without them. Kept the file as games-service.json.damaged"),
+                  1u);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        ASSERT_TRUE(service.IncrementAchievementAsync(GPGSIds::achievement_hint_master, 2).Result());
+        EXPECT_EQ(Plumwick::Testing::ReadBytes(aside), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(StoredFile()["achievements"][GPGSIds::achievement_hint_master]["steps"], 2);
+    }
+}
+
+TEST_F(LocalGamesServiceTest, AnEntryOfTheWrongShapeIsSkippedWithAWarningAndTheOthersCount) {
+    nlohmann::json achievements = {
+        {GPGSIds::achievement_first_step, {{"unlocked", true}}},
+        {GPGSIds::achievement_coin_saver, {{"steps", 120}, {"unlocked", false}}},
+        {GPGSIds::achievement_helpful_hand, {{"steps", "3"}}},
+        {GPGSIds::achievement_hint_master, 7},
+        {GPGSIds::achievement_threeday_streak, {{"unlocked", "yes"}, {"steps", 0}}},
+        {GPGSIds::achievement_puzzle_solver, {{"steps", 4.5}}},
+    };
+    std::ofstream(engine.DataDir() / LocalGamesService::FILE_NAME)
+        << nlohmann::json{{"achievements", achievements}};
+    const auto held = SignedIn();
+    LocalGamesService& service = *held;
+
+    EXPECT_TRUE(service.ProgressOf(GPGSIds::achievement_first_step).unlocked);
+    EXPECT_EQ(service.ProgressOf(GPGSIds::achievement_coin_saver).steps, 120);
+    for (const char* skipped : {GPGSIds::achievement_helpful_hand, GPGSIds::achievement_hint_master,
+                                GPGSIds::achievement_threeday_streak, GPGSIds::achievement_puzzle_solver}) {
+        SCOPED_TRACE(skipped);
+        EXPECT_EQ(service.ProgressOf(skipped).steps, 0);
+        EXPECT_FALSE(service.ProgressOf(skipped).unlocked);
+        EXPECT_EQ(log.Count("[GamesService] The stored progress of " + std::string(skipped) +
+                            " is not of the expected shape; it is skipped."),
+                  1u);
+    }
+    EXPECT_EQ(log.Count("[GamesService]"), 4u);
+    EXPECT_FALSE(std::filesystem::exists(engine.DataDir() / "games-service.json.damaged"));
 }
 
 TEST_F(LocalGamesServiceTest, RecordsEveryCallAsAJsonLineUnderLogs) {
