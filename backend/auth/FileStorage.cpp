@@ -2,18 +2,26 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "backend/auth/AuthText.h"
 #include "backend/auth/ILogger.h"
 #include "engine/content/AtomicFile.h"
+#include "engine/content/FileSystem.h"
 
 namespace Kerbo::AuthClient {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::string_view DAMAGED_SUFFIX = ".damaged";
+
+// A file past the size limit: refused unread, so a runaway file cannot take the process's memory.
+struct TooLarge final : std::runtime_error {
+    TooLarge()
+        : std::runtime_error("larger than " + std::to_string(FileStorage::MAX_FILE_BYTES) + " bytes") {}
+};
 
 // The whole file (as text: without a byte-order mark), or the reason it could not be read;
 // nothing for a missing file.
@@ -31,7 +39,12 @@ std::string ReadWhole(const std::filesystem::path& path, bool& missing, bool asT
     if (!in) {
         throw std::runtime_error(std::generic_category().message(errno == 0 ? EIO : errno));
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text(FileStorage::MAX_FILE_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > FileStorage::MAX_FILE_BYTES) {
+        throw TooLarge();
+    }
     if (in.bad()) {
         throw std::runtime_error(std::generic_category().message(EIO));
     }
@@ -60,6 +73,12 @@ std::string FileStorage::ReadData(const std::string& fileName) const {
     try {
         bool missing = false;
         return ReadWhole(PathOf(fileName), missing, true);
+    } catch (const TooLarge& error) {
+        // Kept for a look instead of being read again or written over.
+        const auto aside = Engine::FileSystem::SetAside(PathOf(fileName), DAMAGED_SUFFIX);
+        _logger->LogError("Error reading file " + fileName + ": " + error.what() +
+                          (aside ? "; set aside" : "; it could not be set aside: " + aside.errorMessage));
+        return {};
     } catch (const std::exception& error) {
         _logger->LogError("Error reading file " + fileName + ": " + error.what());
         return {};

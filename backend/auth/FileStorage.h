@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ namespace Kerbo::AuthClient {
 // token pair behind.
 class FileStorage final {
 public:
+    // Far above any credential file; a larger one is refused unread and set aside (name + ".damaged").
+    static constexpr size_t MAX_FILE_BYTES = 256 * 1024;
+
     // std::invalid_argument "Data directory cannot be null or empty." for a blank directory;
     // std::runtime_error "The specified data directory does not exist: <directory>".
     FileStorage(std::string_view dataDirectory, std::shared_ptr<KerboApiClient::ILogger> logger);

@@ -115,6 +115,25 @@ TEST_F(AuthFilesTest, StorageReadsWholeTextAndReportsOnlyRealFailures) {
     EXPECT_EQ(ReadBytes(folder / "copy.dat"), "\xEF\xBB\xBFtext");
 }
 
+TEST_F(AuthFilesTest, StorageRefusesAFilePastTheLimitUnreadAndSetsItAside) {
+    const std::string limit(FileStorage::MAX_FILE_BYTES, 'a');
+    WriteBytes(folder / "full.dat", limit);
+    EXPECT_EQ(storage->ReadData("full.dat"), limit);
+
+    const std::string past = limit + "b";
+    WriteBytes(folder / "tokenData.dat", past);
+    EXPECT_EQ(storage->ReadData("tokenData.dat"), "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "tokenData.dat"));
+    EXPECT_EQ(ReadBytes(folder / "tokenData.dat.damaged"), past);
+    EXPECT_EQ(logger->Texts(),
+              (std::vector<std::string>{"error: Error reading file tokenData.dat: larger than " +
+                                        std::to_string(FileStorage::MAX_FILE_BYTES) + " bytes; set aside"}));
+    // A backup past the limit is no source for a copy either.
+    WriteBytes(folder / "backupTokenData.dat", past);
+    EXPECT_THROW(storage->Copy("backupTokenData.dat", "tokenData.dat"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder / "tokenData.dat"));
+}
+
 TEST_F(AuthFilesTest, TokenFileIsIndentedJsonAndReadsLeniently) {
     tokens.SaveTokenResponse(TokenResponse("a.b.c", "r\"1"));
     EXPECT_EQ(ReadBytes(folder / "tokenData.dat"),
