@@ -58,6 +58,60 @@ void Graphic::PopulateMeshes(std::vector<UiMesh>& meshes) const {
     }
 }
 
+const std::vector<UiMesh>& Graphic::Meshes() const {
+    MeshCache& cache = _meshCache;
+    const Rect rect = GetRectTransform().GetRect();
+    const glm::vec4 inputs = MeshInputs();
+    if (!KeepsMesh() || !cache.built || cache.version != _verticesVersion || cache.rect != rect ||
+        cache.inputs != inputs) {
+        cache.meshes.clear();
+        PopulateMeshes(cache.meshes);
+        cache.built = true;
+        cache.version = _verticesVersion;
+        cache.rect = rect;
+        cache.inputs = inputs;
+        ++cache.builds;
+    }
+    return cache.meshes;
+}
+
+const std::vector<DrawItem>& Graphic::WorldItems(const glm::mat4& toWorld, const Color& tint,
+                                                 float groupAlpha) const {
+    const std::vector<UiMesh>& meshes = Meshes();
+    WorldCache& cache = _worldCache;
+    if (cache.built && cache.builds == _meshCache.builds && cache.toWorld == toWorld && cache.tint == tint &&
+        cache.groupAlpha == groupAlpha) {
+        return cache.items;
+    }
+    // The items' buffers are reused, so a graphic that changes every frame allocates nothing.
+    size_t count = 0;
+    for (const UiMesh& mesh : meshes) {
+        if (mesh.Empty()) {
+            continue;
+        }
+        if (count == cache.items.size()) {
+            cache.items.emplace_back();
+        }
+        DrawItem& item = cache.items[count++];
+        item.texture = mesh.texture;
+        item.vertices.clear();
+        item.vertices.reserve(mesh.vertices.size());
+        for (const UiVertex& v : mesh.vertices) {
+            const Color color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b,
+                              v.color.a * tint.a * groupAlpha};
+            item.vertices.push_back({glm::vec3(toWorld * glm::vec4(v.position, 1.0f)), color, v.uv});
+        }
+        item.indices.assign(mesh.indices.begin(), mesh.indices.end());
+    }
+    cache.items.resize(count);
+    cache.built = true;
+    cache.builds = _meshCache.builds;
+    cache.toWorld = toWorld;
+    cache.tint = tint;
+    cache.groupAlpha = groupAlpha;
+    return cache.items;
+}
+
 void Graphic::SetVerticesDirty() {
     ++_verticesVersion;
 }

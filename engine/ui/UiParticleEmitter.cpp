@@ -67,11 +67,14 @@ std::shared_ptr<const Texture> UiParticleEmitter::MainTexture() const {
 
 void UiParticleEmitter::PopulateMesh(UiMesh& mesh) const {
     const ParticleSystem& system = System();
-    std::vector<Particle> particles;
+    std::vector<Particle>& particles = _drawnParticles;
+    particles.resize(static_cast<size_t>(system.ParticleCount()));
     if (system.GetParticles(particles) == 0) {
         return;
     }
     const Mesh2D& quad = DrawnSprite()->Mesh();
+    mesh.vertices.reserve(mesh.vertices.size() + particles.size() * quad.positions.size());
+    mesh.indices.reserve(mesh.indices.size() + particles.size() * quad.indices.size());
     const bool world = system.Main().simulationSpace == ParticleSimulationSpace::World;
     const Transform& transform = GetTransform();
     const Color& tint = GetColor();
