@@ -1,10 +1,15 @@
 #include "engine/ui/Graphic.h"
 
+#include <glm/common.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPixels.h"
 #include "engine/ui/UiFrame.h"
 
 namespace Engine {
@@ -118,6 +123,25 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::SetLayoutDirty() {
     UiFrame::NotifyLayoutDirty(GetRectTransform());
+}
+
+glm::vec2 ScreenPixelsPerUnit(const Graphic& graphic) {
+    const Canvas* canvas = graphic.GetCanvas();
+    if (canvas == nullptr) {
+        return glm::vec2(0.0f);
+    }
+    const glm::vec2 scale = glm::abs(glm::vec2(graphic.GetTransform().LossyScale()));
+    const Canvas& root = canvas->RootCanvas();
+    const Camera* camera =
+        root.RenderMode() == CanvasRenderMode::WorldSpace ? Camera::Main() : root.EventCamera();
+    if (root.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr) {
+        // Drawn as an overlay: world units are screen pixels.
+        return root.RenderMode() == CanvasRenderMode::WorldSpace ? glm::vec2(0.0f) : scale;
+    }
+    if (!(camera->OrthographicSize() > 0.0f)) {
+        return glm::vec2(0.0f);
+    }
+    return scale * (static_cast<float>(Screen::Height()) / (2.0f * camera->OrthographicSize()));
 }
 
 float Graphic::DrawnAlpha() const {

@@ -9,14 +9,13 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/TriangleClipper.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPixels.h"
 
 namespace Engine {
 namespace {
@@ -299,22 +298,7 @@ void Image::PopulateSimple(UiMesh& mesh, Rect* drawn) const {
 }
 
 glm::vec2 Image::ScreenPixelsPerUnit() const {
-    const Canvas* canvas = GetCanvas();
-    if (canvas == nullptr) {
-        return glm::vec2(0.0f);
-    }
-    const glm::vec2 scale = glm::abs(glm::vec2(GetTransform().LossyScale()));
-    const Canvas& root = canvas->RootCanvas();
-    const Camera* camera =
-        root.RenderMode() == CanvasRenderMode::WorldSpace ? Camera::Main() : root.EventCamera();
-    if (root.RenderMode() == CanvasRenderMode::ScreenSpaceOverlay || camera == nullptr) {
-        // Drawn as an overlay: world units are screen pixels.
-        return root.RenderMode() == CanvasRenderMode::WorldSpace ? glm::vec2(0.0f) : scale;
-    }
-    if (!(camera->OrthographicSize() > 0.0f)) {
-        return glm::vec2(0.0f);
-    }
-    return scale * (static_cast<float>(Screen::Height()) / (2.0f * camera->OrthographicSize()));
+    return Engine::ScreenPixelsPerUnit(*this);
 }
 
 glm::vec4 Image::MeshInputs() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Mesh2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -47,6 +48,9 @@ private:
     bool _toldToPlayOrStop = false;
     // The particles of the last draw; kept so that every frame reuses the buffer.
     mutable std::vector<Particle> _drawnParticles;
+    // The built-in circle, cut for the largest particle's size on screen.
+    mutable Mesh2D _circle;
+    mutable int _circleSegments = 0;
 };
 
 }  // namespace Engine
