@@ -14,6 +14,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/LevelSkippedEvent.h"
+#include "game/shell/Events/LevelStartedEvent.h"
+#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/shell/Events/LevelWinEvent.h"
 
 namespace Plumwick::App {
 namespace {
@@ -24,6 +29,8 @@ constexpr int MIN_HEIGHT = 160;
 // A pinned finger's mark: a translucent disc the size of the right click that lifts it.
 constexpr int PIN_MARK_SEGMENTS = 20;
 constexpr SDL_Color PIN_MARK_COLOR{255, 120, 60, 140};
+// An armed pin, not down yet: paler, so the player sees what will land together.
+constexpr SDL_Color ARMED_PIN_MARK_COLOR{255, 220, 80, 110};
 
 // SDL falls back to these when it finds no display; a window there is never seen, so it counts as
 // no window (unless the caller picked the driver on purpose with SDL_VIDEODRIVER).
@@ -35,6 +42,9 @@ bool IsHeadlessDriver(const char* driver) {
 }  // namespace
 
 DesktopWindow::~DesktopWindow() {
+    for (const auto& unsubscribe : _unsubscribe) {
+        unsubscribe();
+    }
     if (_backend != nullptr) {
         // The engine may outlive the window; its frames go nowhere from here on.
         if (&Engine::Rendering::Backend() == _backend.get()) {
@@ -105,6 +115,21 @@ void DesktopWindow::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         HandleEvent(event);
     }
+    _fingers.Step();
+}
+
+void DesktopWindow::LiftPinsWhenLevelsClose() {
+    using GameEvents::GameplayEvents;
+    namespace Gameplay = GameEvents::Gameplay;
+    const auto lift = [this](const auto&) { _fingers.LiftPins(); };
+    const auto win = GameplayEvents::Subscribe<Gameplay::LevelWinEvent>(lift);
+    const auto skipped = GameplayEvents::Subscribe<Gameplay::LevelSkippedEvent>(lift);
+    const auto unloaded = GameplayEvents::Subscribe<Gameplay::LevelUnloadedEvent>(lift);
+    const auto started = GameplayEvents::Subscribe<Gameplay::LevelStartedEvent>(lift);
+    _unsubscribe.emplace_back([win] { GameplayEvents::Unsubscribe(win); });
+    _unsubscribe.emplace_back([skipped] { GameplayEvents::Unsubscribe(skipped); });
+    _unsubscribe.emplace_back([unloaded] { GameplayEvents::Unsubscribe(unloaded); });
+    _unsubscribe.emplace_back([started] { GameplayEvents::Unsubscribe(started); });
 }
 
 void DesktopWindow::HandleEvent(const SDL_Event& event) {
@@ -119,6 +144,7 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Key releases made elsewhere never arrive.
                 _leftControl = _rightControl = false;
+                _leftShift = _rightShift = false;
                 _fingers.LiftAll();
             }
             break;
@@ -167,14 +193,24 @@ void DesktopWindow::HandleEvent(const SDL_Event& event) {
             } else if (key == Engine::KeyCode::RightControl) {
                 _rightControl = event.type == SDL_KEYDOWN;
                 _fingers.SetModifier(_leftControl || _rightControl);
+            } else if (key == Engine::KeyCode::LeftShift) {
+                _leftShift = event.type == SDL_KEYDOWN;
+                _fingers.SetArming(_leftShift || _rightShift);
+            } else if (key == Engine::KeyCode::RightShift) {
+                _rightShift = event.type == SDL_KEYDOWN;
+                _fingers.SetArming(_leftShift || _rightShift);
             }
             if (key == Engine::KeyCode::None) {
                 break;
             }
             if (event.type == SDL_KEYDOWN) {
                 InputSource::KeyDown(key);
-                if (key == Engine::KeyCode::F1 && _drawerKey) {
-                    _drawerKey();
+                if (key == Engine::KeyCode::F1) {
+                    if (_drawerKey) {
+                        _drawerKey();
+                    }
+                } else if (_shortcut) {
+                    _shortcut(key);
                 }
             } else {
                 InputSource::KeyUp(key);
@@ -204,12 +240,13 @@ void DesktopWindow::DrawPins() {
     for (const MouseFingers::Pin& pin : _fingers.Pins()) {
         const glm::vec2 centre = Area().ToWindow(pin.position);
         const int first = static_cast<int>(vertices.size());
-        vertices.push_back(SDL_Vertex{{centre.x, centre.y}, PIN_MARK_COLOR, {0.0f, 0.0f}});
+        const SDL_Color color = pin.armed ? ARMED_PIN_MARK_COLOR : PIN_MARK_COLOR;
+        vertices.push_back(SDL_Vertex{{centre.x, centre.y}, color, {0.0f, 0.0f}});
         for (int i = 0; i < PIN_MARK_SEGMENTS; ++i) {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / PIN_MARK_SEGMENTS;
             vertices.push_back(
                 SDL_Vertex{{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)},
-                           PIN_MARK_COLOR,
+                           color,
                            {0.0f, 0.0f}});
             indices.insert(indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % PIN_MARK_SEGMENTS});
         }

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameArea.h"
 #include "app/MouseFingers.h"
+#include "engine/input/KeyCode.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,7 +23,7 @@ namespace Plumwick::App {
 
 // The desktop front-end's window: portrait and resizable, the game area letterboxed inside it. It
 // hands SDL's events to the input package (the mouse as fingers, the keyboard as keys, Escape as the
-// back key), draws the engine's frames through the SDL backend and presents them.
+// back key, Shift arms pins), draws the engine's frames through the SDL backend and presents them.
 class DesktopWindow final {
 public:
     static constexpr int DEFAULT_WIDTH = 540;
@@ -38,7 +40,8 @@ public:
     // After the engine's boot: frames are drawn into this window from now on.
     void AttachToEngine();
 
-    // Every event SDL has queued; closing the window asks the application to quit.
+    // Every event SDL has queued, then the fingers' frame; closing the window asks the application
+    // to quit.
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     // Shows what the last frame drew.
@@ -48,6 +51,12 @@ public:
 
     // Called when F1 goes down (the device drawer).
     void SetDrawerKeyHandler(std::function<void()> handler) { _drawerKey = std::move(handler); }
+    // Called when any other key goes down (the drawer's shortcuts); the key reaches the game too.
+    void SetShortcutHandler(std::function<void(Engine::KeyCode)> handler) { _shortcut = std::move(handler); }
+    // From now on every pinned finger lifts when a level closes (won, skipped, unloaded) or a level
+    // starts, so no pin reaches the next level, an advertisement or a panel.
+    void LiftPinsWhenLevelsClose();
+    const MouseFingers& Fingers() const { return _fingers; }
     const GameArea& Area() const { return _fingers.Area(); }
 
 private:
@@ -64,7 +73,12 @@ private:
     // Either Ctrl key held: the second finger.
     bool _leftControl = false;
     bool _rightControl = false;
+    // Either Shift key held: pins are armed.
+    bool _leftShift = false;
+    bool _rightShift = false;
     std::function<void()> _drawerKey;
+    std::function<void(Engine::KeyCode)> _shortcut;
+    std::vector<std::function<void()>> _unsubscribe;
 };
 
 }  // namespace Plumwick::App

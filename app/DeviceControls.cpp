@@ -11,6 +11,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/device/DeviceState.h"
+#include "engine/device/MediaVolume.h"
+#include "game/levels/kit/readers/BrightnessReader.h"
 
 namespace Plumwick::App {
 namespace {
@@ -19,6 +21,7 @@ using Engine::ArSessionState;
 using Engine::BatteryStatus;
 using Engine::Color;
 using Engine::DeviceState;
+using Engine::KeyCode;
 using Engine::ScreenOrientation;
 using Kind = DeviceControl::Kind;
 
@@ -53,7 +56,8 @@ int Index(float value) {
 
 }  // namespace
 
-DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
+DeviceControls::DeviceControls(DeviceState& state, Readings readings)
+    : _state(state), _readings(std::move(readings)) {
     const auto motion = [this](float* angle) {
         return Row{[angle] { return *angle; },
                    [this, angle](float v) {
@@ -64,12 +68,12 @@ DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
     Add({"Tilt forward", Kind::Slider, -180.0f, 180.0f, {}}, motion(&_tilt));
     Add({"Tilt sideways", Kind::Slider, -90.0f, 90.0f, {}}, motion(&_sideways));
     Add({"Turn", Kind::Slider, 0.0f, 360.0f, {}}, motion(&_turn));
-    Add({"Shake", Kind::Button, 0.0f, 1.0f, {}}, {[] { return 0.0f; },
-                                                  [this](float) {
-                                                      _shakeLeft = SHAKE_SECONDS;
-                                                      _shakeTime = 0.0f;
-                                                      _motionSet = true;
-                                                  }});
+    Add({"Shake", Kind::Button, 0.0f, 1.0f, {}, KeyCode::F5}, {[] { return 0.0f; },
+                                                               [this](float) {
+                                                                   _shakeLeft = SHAKE_SECONDS;
+                                                                   _shakeTime = 0.0f;
+                                                                   _motionSet = true;
+                                                               }});
     Add({"Shake strength (g)", Kind::Slider, 0.5f, MAX_SHAKE_G, {}},
         {[this] { return _shakeG; }, [this](float v) { _shakeG = v; }});
     Add({"Lay flat", Kind::Button, 0.0f, 1.0f, {}}, {[] { return 0.0f; },
@@ -105,24 +109,27 @@ DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
              _state.arCameraPosition = position;
          }});
     Add({"Light (lux)", Kind::Slider, 0.0f, 2000.0f, {}},
-        {[this] { return _state.ambientLux.value_or(300.0f); }, [this](float v) { _state.ambientLux = v; }});
+        {[this]() -> std::optional<float> { return Read().ambientLux; },
+         [this](float v) { _state.ambientLux = v; }});
     Add({"Proximity near", Kind::Toggle, 0.0f, 1.0f, {}},
-        {[this] { return _state.proximityNear.value_or(false) ? 1.0f : 0.0f; },
+        {[this] { return Read().proximityNear.value_or(false) ? 1.0f : 0.0f; },
          [this](float v) { _state.proximityNear = v > 0.5f; }});
     Add({"Brightness", Kind::Slider, 0.0f, 1.0f, {}},
-        {[this] { return _state.screenBrightness.value_or(1.0f); },
+        {[this] { return Read().screenBrightness.value_or(BrightnessReader::DEFAULT_TEST_BRIGHTNESS); },
          [this](float v) { _state.screenBrightness = v; }});
     Add({"Media volume", Kind::Slider, 0.0f, 1.0f, {}},
-        {[this] { return _state.mediaVolume.value_or(0.5f); }, [this](float v) { _state.mediaVolume = v; }});
+        {[this] { return Read().mediaVolume.value_or(Engine::MediaVolume::MISSING_VOLUME); },
+         [this](float v) { _state.mediaVolume = v; }});
     Add({"Microphone (dBFS)", Kind::Slider, -90.0f, 0.0f, {}},
-        {[this] { return _state.microphoneDbfs.value_or(-90.0f); },
+        {[this]() -> std::optional<float> { return Read().microphoneDbfs; },
          [this](float v) { _state.microphoneDbfs = v; }});
-    Add({"Battery", Kind::Slider, 0.0f, 1.0f, {}}, {[this] { return _state.batteryLevel.value_or(1.0f); },
-                                                    [this](float v) { _state.batteryLevel = v; }});
+    Add({"Battery", Kind::Slider, 0.0f, 1.0f, {}},
+        {[this]() -> std::optional<float> { return Read().batteryLevel; },
+         [this](float v) { _state.batteryLevel = v; }});
     Add({"Charging", Kind::Toggle, 0.0f, 1.0f, {}},
         {[this] {
-             return _state.batteryStatus == BatteryStatus::Charging ||
-                            _state.batteryStatus == BatteryStatus::Full
+             return Read().batteryStatus == BatteryStatus::Charging ||
+                            Read().batteryStatus == BatteryStatus::Full
                         ? 1.0f
                         : 0.0f;
          },
@@ -154,13 +161,13 @@ DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
                  _state.cameraColor = CAMERA_COLORS[index].color;
              }
          }});
-    Add({"Walk 10 steps", Kind::Button, 0.0f, 1.0f, {}},
+    Add({"Walk 10 steps", Kind::Button, 0.0f, 1.0f, {}, KeyCode::F6},
         {[this] { return static_cast<float>(_state.steps.value_or(0)); },
          [this](float) { _state.steps = _state.steps.value_or(0) + 10; }});
-    Add({"Take a screenshot", Kind::Button, 0.0f, 1.0f, {}},
+    Add({"Take a screenshot", Kind::Button, 0.0f, 1.0f, {}, KeyCode::F7},
         {[this] { return static_cast<float>(_state.screenshotRequests); },
          [this](float) { ++_state.screenshotRequests; }});
-    Add({"Leave the app", Kind::Toggle, 0.0f, 1.0f, {}},
+    Add({"Leave the app", Kind::Toggle, 0.0f, 1.0f, {}, KeyCode::F8},
         {[this] { return _state.appInBackground ? 1.0f : 0.0f; },
          [this](float v) { _state.appInBackground = v > 0.5f; }});
 }
@@ -168,6 +175,7 @@ DeviceControls::DeviceControls(DeviceState& state) : _state(state) {
 void DeviceControls::Add(DeviceControl control, Row row) {
     _controls.push_back(std::move(control));
     _rows.push_back(std::move(row));
+    _presses.push_back(0);
 }
 
 size_t DeviceControls::IndexOf(const std::string& label) const {
@@ -180,7 +188,26 @@ size_t DeviceControls::IndexOf(const std::string& label) const {
 }
 
 float DeviceControls::Value(size_t index) const {
-    return _rows.at(index).read();
+    return _rows.at(index).read().value_or(_controls[index].min);
+}
+
+bool DeviceControls::HasValue(size_t index) const {
+    return _rows.at(index).read().has_value();
+}
+
+bool DeviceControls::PressShortcut(KeyCode key) {
+    for (size_t i = 0; key != KeyCode::None && i < _controls.size(); ++i) {
+        if (_controls[i].shortcut != key) {
+            continue;
+        }
+        if (_controls[i].kind == Kind::Toggle) {
+            SetValue(i, Value(i) > 0.5f ? 0.0f : 1.0f);
+        } else {
+            Press(i);
+        }
+        return true;
+    }
+    return false;
 }
 
 void DeviceControls::SetValue(size_t index, float value) {
@@ -195,11 +222,17 @@ void DeviceControls::SetValue(size_t index, float value) {
     if (control.kind == Kind::Toggle || control.kind == Kind::Choice) {
         value = static_cast<float>(Index(value));
     }
+    if (control.kind == Kind::Button) {
+        ++_presses[index];
+    }
     _rows[index].write(value);
 }
 
 std::string DeviceControls::ValueText(size_t index) const {
     const DeviceControl& control = _controls.at(index);
+    if (!HasValue(index)) {
+        return "none";
+    }
     const float value = Value(index);
     char text[32];
     switch (control.kind) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/input/KeyCode.h"
 
 namespace Engine {
 struct DeviceState;
@@ -19,6 +23,8 @@ struct DeviceControl {
     float min = 0.0f;
     float max = 1.0f;
     std::vector<std::string> choices;
+    // Momentary rows (buttons, and leaving the app) also answer a function key.
+    Engine::KeyCode shortcut = Engine::KeyCode::None;
 };
 
 // The values behind the device drawer, written into one device record (DeviceState::Desktop() in
@@ -28,18 +34,28 @@ struct DeviceControl {
 // its position's y, metres above the floor.
 class DeviceControls final {
 public:
-    explicit DeviceControls(Engine::DeviceState& state);
+    // What levels read, when it is not the record itself: in the window, the record merged with the
+    // hardware's readings (Device::Current()).
+    using Readings = std::function<const Engine::DeviceState&()>;
+    explicit DeviceControls(Engine::DeviceState& state, Readings readings = {});
 
     const std::vector<DeviceControl>& Controls() const { return _controls; }
     // The index of the row with this label; std::invalid_argument when there is none.
     size_t IndexOf(const std::string& label) const;
 
-    // The row's value as the drawer shows it (the record's value, or the row's default).
+    // The row's value as the drawer shows it: what levels read, or what they answer without a reading
+    // (the row's minimum where they have no answer of their own).
     float Value(size_t index) const;
+    // False while there is no reading and levels fall back on values of their own (light, microphone).
+    bool HasValue(size_t index) const;
+    // How often a button row was pressed here.
+    uint32_t Presses(size_t index) const { return _presses.at(index); }
+    // The row whose shortcut this is pressed (a toggle flips); false when the key is no shortcut.
+    bool PressShortcut(Engine::KeyCode key);
     // Clamped into the row's range; an index out of range is a programming error. Buttons act.
     void SetValue(size_t index, float value);
     void Press(size_t index) { SetValue(index, 1.0f); }
-    // The row's value as text ("0.50", "on", "Portrait").
+    // The row's value as text ("0.50", "on", "Portrait", "none").
     std::string ValueText(size_t index) const;
 
     // Each frame: the motion (tilt, turn and a running shake) into the record.
@@ -59,13 +75,16 @@ public:
 
 private:
     struct Row {
-        std::function<float()> read;
+        std::function<std::optional<float>()> read;
         std::function<void(float)> write;
     };
     void Add(DeviceControl control, Row row);
     void WriteMotion(float deltaSeconds);
+    const Engine::DeviceState& Read() const { return _readings ? _readings() : _state; }
 
     Engine::DeviceState& _state;
+    Readings _readings;
+    std::vector<uint32_t> _presses;
     std::vector<DeviceControl> _controls;
     std::vector<Row> _rows;
     float _tilt = 0.0f;      // degrees

@@ -1,6 +1,7 @@
 #include "app/DeviceDrawer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/input/PointerEventData.h"
@@ -25,11 +26,13 @@ using Engine::Color;
 using Engine::RectTransform;
 using Kind = DeviceControl::Kind;
 
-constexpr float TITLE_HEIGHT = 110.0f;
-constexpr float LABEL_FONT_SIZE = 34.0f;
-constexpr float LABEL_MIN_FONT_SIZE = 20.0f;
-constexpr float VALUE_FONT_SIZE = 32.0f;
+constexpr float TITLE_FONT_SIZE = 30.0f;
+constexpr float LABEL_FONT_SIZE = 26.0f;
+constexpr float LABEL_MIN_FONT_SIZE = 16.0f;
+constexpr float VALUE_FONT_SIZE = 24.0f;
+constexpr float MARGIN = 20.0f;
 const Color PANEL_COLOR{0.08f, 0.09f, 0.12f, 0.94f};
+const Color TITLE_COLOR{0.14f, 0.15f, 0.20f, 1.0f};
 const Color CONTROL_COLOR{0.24f, 0.26f, 0.32f, 1.0f};
 const Color FILL_COLOR{0.25f, 0.55f, 0.95f, 1.0f};
 const Color TEXT_COLOR{0.95f, 0.95f, 0.95f, 1.0f};
@@ -56,6 +59,28 @@ private:
     size_t _row;
 };
 
+// The title moves the band to the other edge.
+class DrawerTitleInput final : public Engine::Component, public Engine::IPointerDownHandler {
+public:
+    explicit DrawerTitleInput(DeviceDrawer& drawer) : _drawer(drawer) {}
+    void OnPointerDown(const Engine::PointerEventData& /*pointer*/) override {
+        if (_drawer && _drawer->IsOpen()) {
+            _drawer->SwapEdge();
+        }
+    }
+
+private:
+    Engine::Ref<DeviceDrawer> _drawer;
+};
+
+std::string ShownLabel(const DeviceControl& control) {
+    if (control.shortcut == Engine::KeyCode::None) {
+        return control.label;
+    }
+    const int number = static_cast<int>(control.shortcut) - static_cast<int>(Engine::KeyCode::F1) + 1;
+    return control.label + " (F" + std::to_string(number) + ")";
+}
+
 RectTransform& Stretched(std::string name, Engine::Transform& parent, glm::vec2 anchorMin,
                          glm::vec2 anchorMax) {
     RectTransform& rect = RectTransform::Create(std::move(name), &parent);
@@ -79,12 +104,12 @@ Engine::UIText& Text(RectTransform& rect, float size, Engine::HorizontalAlignmen
 
 }  // namespace
 
-DeviceDrawer& DeviceDrawer::Create(Engine::DeviceState& state) {
+DeviceDrawer& DeviceDrawer::Create(Engine::DeviceState& state, DeviceControls::Readings readings) {
     RectTransform& root = RectTransform::Create("DeviceDrawer");
     Engine::SceneObject& object = root.GetSceneObject();
     Engine::DontDestroyOnLoad(object);
     Engine::Canvas& canvas = Engine::OverlayCanvas::AddTo(object, SORTING_ORDER);
-    DeviceDrawer& drawer = object.AddComponent<DeviceDrawer>(state);
+    DeviceDrawer& drawer = object.AddComponent<DeviceDrawer>(state, std::move(readings));
     drawer._canvas = canvas;
     drawer.Build();
     drawer.SetOpen(false);
@@ -93,21 +118,31 @@ DeviceDrawer& DeviceDrawer::Create(Engine::DeviceState& state) {
 
 void DeviceDrawer::Build() {
     Engine::Transform& root = GetTransform();
-    RectTransform& panel = Stretched("Panel", root, {0.0f, 0.0f}, {0.72f, 1.0f});
+    const auto& controls = _controls.Controls();
+    const size_t perColumn = (controls.size() + COLUMNS - 1) / COLUMNS;
+    RectTransform& panel = Stretched("Panel", root, {0.0f, 0.0f}, {1.0f, 0.0f});
+    panel.SetSizeDelta({0.0f, TITLE_HEIGHT + static_cast<float>(perColumn) * ROW_HEIGHT + MARGIN * 0.5f});
     panel.GetSceneObject().AddComponent<Engine::Image>().SetColor(PANEL_COLOR);
+    _panel = panel;
 
     RectTransform& title = Stretched("Title", panel.GetTransform(), {0.0f, 1.0f}, {1.0f, 1.0f});
     title.SetPivot({0.5f, 1.0f});
-    title.SetSizeDelta({-40.0f, TITLE_HEIGHT});
-    Text(title, 40.0f, Engine::HorizontalAlignment::Left).SetText("Device (F1 closes)");
+    title.SetSizeDelta({0.0f, TITLE_HEIGHT - 8.0f});
+    title.GetSceneObject().AddComponent<Engine::Image>().SetColor(TITLE_COLOR);
+    title.GetSceneObject().AddComponent<DrawerTitleInput>(*this);
+    RectTransform& titleText = Stretched("Text", title.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f});
+    titleText.SetSizeDelta({-2.0f * MARGIN, 0.0f});
+    Text(titleText, TITLE_FONT_SIZE, Engine::HorizontalAlignment::Left)
+        .SetText("Device: F1 closes, a press here moves it to the other edge");
 
-    const auto& controls = _controls.Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
-        RectTransform& row =
-            Stretched("Row " + controls[i].label, panel.GetTransform(), {0.0f, 1.0f}, {1.0f, 1.0f});
+        const float column = static_cast<float>(i / perColumn);
+        const float line = static_cast<float>(i % perColumn);
+        RectTransform& row = Stretched("Row " + controls[i].label, panel.GetTransform(),
+                                       {column / COLUMNS, 1.0f}, {(column + 1.0f) / COLUMNS, 1.0f});
         row.SetPivot({0.5f, 1.0f});
-        row.SetSizeDelta({-40.0f, ROW_HEIGHT - 10.0f});
-        row.SetAnchoredPosition({0.0f, -(TITLE_HEIGHT + static_cast<float>(i) * ROW_HEIGHT)});
+        row.SetSizeDelta({-MARGIN, ROW_HEIGHT - 8.0f});
+        row.SetAnchoredPosition({0.0f, -(TITLE_HEIGHT + line * ROW_HEIGHT)});
 
         RectTransform& label = Stretched("Label", row.GetTransform(), {0.0f, 0.0f}, {0.52f, 1.0f});
         Engine::UIText& labelText = Text(label, LABEL_FONT_SIZE, Engine::HorizontalAlignment::Left);
@@ -115,7 +150,7 @@ void DeviceDrawer::Build() {
         labelText.SetAutoSize(true);
         labelText.SetFontSizeMin(LABEL_MIN_FONT_SIZE);
         labelText.SetFontSizeMax(LABEL_FONT_SIZE);
-        labelText.SetText(controls[i].label);
+        labelText.SetText(ShownLabel(controls[i]));
 
         RectTransform& control = Stretched("Control", row.GetTransform(), {0.54f, 0.0f}, {1.0f, 1.0f});
         control.GetSceneObject().AddComponent<Engine::Image>().SetColor(CONTROL_COLOR);
@@ -134,7 +169,23 @@ void DeviceDrawer::Build() {
         view.value = Text(value, VALUE_FONT_SIZE, Engine::HorizontalAlignment::Center);
         _rows.push_back(view);
     }
+    PlaceAtEdge();
     Refresh();
+}
+
+void DeviceDrawer::SwapEdge() {
+    _atTop = !_atTop;
+    PlaceAtEdge();
+}
+
+void DeviceDrawer::PlaceAtEdge() {
+    if (RectTransform* panel = _panel.Get()) {
+        const float edge = _atTop ? 1.0f : 0.0f;
+        panel->SetAnchorMin({0.0f, edge});
+        panel->SetAnchorMax({1.0f, edge});
+        panel->SetPivot({0.5f, edge});
+        panel->SetAnchoredPosition({0.0f, 0.0f});
+    }
 }
 
 void DeviceDrawer::SetOpen(bool open) {
@@ -161,8 +212,14 @@ void DeviceDrawer::PointAt(size_t row, const glm::vec2& screen, bool pressed) {
                 return;
             }
             const Engine::Rect bounds = rect.GetRect();
-            const float t =
+            float t =
                 bounds.width > 0.0f ? std::clamp((local.x - bounds.x) / bounds.width, 0.0f, 1.0f) : 0.0f;
+            // The pointer's pixel never quite reaches the bar's edge: the ends are caught.
+            if (t <= SLIDER_END_SNAP) {
+                t = 0.0f;
+            } else if (t >= 1.0f - SLIDER_END_SNAP) {
+                t = 1.0f;
+            }
             _controls.SetValue(row, control.min + t * (control.max - control.min));
             break;
         }
@@ -200,8 +257,9 @@ void DeviceDrawer::Refresh() {
         if (view.value) {
             std::string text = _controls.ValueText(i);
             if (controls[i].kind == Kind::Button) {
-                // Counters (steps, screenshots) show how often they were pressed.
-                text = text == "0" ? "press" : "press (" + text + ")";
+                // Every button shows how often it was pressed here, whatever it counts.
+                const uint32_t presses = _controls.Presses(i);
+                text = presses == 0 ? "press" : "press (" + std::to_string(presses) + ")";
             }
             if (view.value->Text() != text) {
                 view.value->SetText(text);

@@ -90,12 +90,21 @@ int RunWindowed(const CommandLine& commandLine) {
     }
     window.AttachToEngine();
     Engine::Device::UseDesktopBackends();
-    const Engine::Ref<DeviceDrawer> drawer = DeviceDrawer::Create(Engine::DeviceState::Desktop());
+    // The drawer shows what levels read: the record merged with the hardware's readings.
+    const Engine::Ref<DeviceDrawer> drawer =
+        DeviceDrawer::Create(Engine::DeviceState::Desktop(),
+                             []() -> const Engine::DeviceState& { return Engine::Device::Current(); });
     window.SetDrawerKeyHandler([drawer] {
         if (drawer) {
             drawer->Toggle();
         }
     });
+    window.SetShortcutHandler([drawer](Engine::KeyCode key) {
+        if (drawer) {
+            drawer->Controls().PressShortcut(key);
+        }
+    });
+    window.LiftPinsWhenLevelsClose();
 
     using Clock = std::chrono::steady_clock;
     const auto frameLength =

@@ -76,6 +76,30 @@ void MaterialEffects::Append(const Mesh2D& mesh, const Color& color, const Mater
         return;
     }
 
+    const glm::vec2 offset = material.MainTextureOffset();
+    const glm::vec2 scale = material.MainTextureScale();
+    const bool clips = clipRight > 0.0f || clipUp > 0.0f;
+    const bool shines = material.HasProperty(Material::SHINE_LOCATION) &&
+                        material.GetFloat(Material::SHINE_LOCATION) > 0.0f &&
+                        material.GetFloat(Material::SHINE_LOCATION) < 1.0f;
+    if (!clips && !shines) {
+        // The common case: no cut, so the mesh goes straight into the item.
+        const auto base = static_cast<uint32_t>(item.vertices.size());
+        item.vertices.reserve(item.vertices.size() + mesh.positions.size());
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            DrawVertex vertex;
+            vertex.position = glm::vec3(toWorld * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
+            vertex.uv = mesh.uvs[i] * scale + offset;
+            vertex.color = tint;
+            item.vertices.push_back(vertex);
+        }
+        item.indices.reserve(item.indices.size() + mesh.indices.size());
+        for (const uint32_t index : mesh.indices) {
+            item.indices.push_back(base + index);
+        }
+        return;
+    }
+
     // Every region below reaches a margin past the mesh's own uvs, so only its named edges cut.
     glm::vec2 low = mesh.uvs.empty() ? glm::vec2(0.0f) : mesh.uvs.front();
     glm::vec2 high = low;
@@ -87,34 +111,30 @@ void MaterialEffects::Append(const Mesh2D& mesh, const Color& color, const Mater
     high += glm::vec2(1.0f + SHINE_SLANT);
 
     DrawItem uvItem = InUvSpace(mesh, tint);
-    if (clipRight > 0.0f || clipUp > 0.0f) {
+    if (clips) {
         const glm::vec2 max(clipRight > 0.0f ? 1.0f - clipRight : high.x,
                             clipUp > 0.0f ? 1.0f - clipUp : high.y);
         uvItem = ClipTo(uvItem, {Box(low, max)});
     }
 
-    if (material.HasProperty(Material::SHINE_LOCATION)) {
+    if (shines) {
         const float location = material.GetFloat(Material::SHINE_LOCATION);
-        if (location > 0.0f && location < 1.0f) {
-            const float center = ShineCenter(location);
-            const float reach = (high.x - low.x) + (high.y - low.y) * SHINE_SLANT;
-            DrawItem outside = ClipTo(
-                uvItem, {Strip(center - SHINE_HALF_WIDTH - reach, center - SHINE_HALF_WIDTH, low.y, high.y),
-                         Strip(center + SHINE_HALF_WIDTH, center + SHINE_HALF_WIDTH + reach, low.y, high.y)});
-            DrawItem band =
-                ClipTo(uvItem, {Strip(center - SHINE_HALF_WIDTH, center + SHINE_HALF_WIDTH, low.y, high.y)});
-            for (DrawVertex& vertex : band.vertices) {
-                vertex.color.r += (1.0f - vertex.color.r) * SHINE_STRENGTH;
-                vertex.color.g += (1.0f - vertex.color.g) * SHINE_STRENGTH;
-                vertex.color.b += (1.0f - vertex.color.b) * SHINE_STRENGTH;
-            }
-            AppendItem(outside, band);
-            uvItem = std::move(outside);
+        const float center = ShineCenter(location);
+        const float reach = (high.x - low.x) + (high.y - low.y) * SHINE_SLANT;
+        DrawItem outside = ClipTo(
+            uvItem, {Strip(center - SHINE_HALF_WIDTH - reach, center - SHINE_HALF_WIDTH, low.y, high.y),
+                     Strip(center + SHINE_HALF_WIDTH, center + SHINE_HALF_WIDTH + reach, low.y, high.y)});
+        DrawItem band =
+            ClipTo(uvItem, {Strip(center - SHINE_HALF_WIDTH, center + SHINE_HALF_WIDTH, low.y, high.y)});
+        for (DrawVertex& vertex : band.vertices) {
+            vertex.color.r += (1.0f - vertex.color.r) * SHINE_STRENGTH;
+            vertex.color.g += (1.0f - vertex.color.g) * SHINE_STRENGTH;
+            vertex.color.b += (1.0f - vertex.color.b) * SHINE_STRENGTH;
         }
+        AppendItem(outside, band);
+        uvItem = std::move(outside);
     }
 
-    const glm::vec2 offset = material.MainTextureOffset();
-    const glm::vec2 scale = material.MainTextureScale();
     const auto base = static_cast<uint32_t>(item.vertices.size());
     item.vertices.reserve(item.vertices.size() + uvItem.vertices.size());
     for (const DrawVertex& clipped : uvItem.vertices) {
@@ -124,6 +144,7 @@ void MaterialEffects::Append(const Mesh2D& mesh, const Color& color, const Mater
         vertex.color = clipped.color;
         item.vertices.push_back(vertex);
     }
+    item.indices.reserve(item.indices.size() + uvItem.indices.size());
     for (const uint32_t index : uvItem.indices) {
         item.indices.push_back(base + index);
     }

@@ -68,20 +68,25 @@ Mesh2D RoundedRect(const ShapeOptions& options) {
     if (radius <= 0.0f) {
         return Quad({0, 0}, {1, 1});
     }
+    // The radius is a fraction of the shorter drawn side; across the longer one it takes less of
+    // the unit rectangle, so the stretch that follows leaves the corners round.
+    const float aspect = options.aspect > 0.0f && std::isfinite(options.aspect) ? options.aspect : 1.0f;
+    const glm::vec2 radii =
+        aspect >= 1.0f ? glm::vec2(radius / aspect, radius) : glm::vec2(radius, radius * aspect);
     struct Corner {
         glm::vec2 centre;
         float startAngle;
     };
-    const Corner corners[4] = {{{1 - radius, radius}, -0.25f * TAU},
-                               {{1 - radius, 1 - radius}, 0.0f},
-                               {{radius, 1 - radius}, 0.25f * TAU},
-                               {{radius, radius}, 0.5f * TAU}};
+    const Corner corners[4] = {{{1 - radii.x, radii.y}, -0.25f * TAU},
+                               {{1 - radii.x, 1 - radii.y}, 0.0f},
+                               {{radii.x, 1 - radii.y}, 0.25f * TAU},
+                               {{radii.x, radii.y}, 0.5f * TAU}};
     std::vector<glm::vec2> outline;
     for (const Corner& corner : corners) {
         for (int i = 0; i <= steps; ++i) {
             const float angle =
                 corner.startAngle + 0.25f * TAU * static_cast<float>(i) / static_cast<float>(steps);
-            outline.push_back(corner.centre + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+            outline.push_back(corner.centre + radii * glm::vec2(std::cos(angle), std::sin(angle)));
         }
     }
     return Fan({0.5f, 0.5f}, outline);
@@ -193,6 +198,20 @@ Mesh2D ShapeMesh::Build(SpriteShape shape, const ShapeOptions& options) {
 
 float ShapeMesh::SliceBorder(SpriteShape shape, const ShapeOptions& options) {
     return shape == SpriteShape::RoundedRect ? std::clamp(options.cornerRadius, 0.0f, 0.5f) : 0.0f;
+}
+
+int ShapeMesh::SegmentsForRadius(float radiusPixels, int minimum) {
+    // A chord may stray from the arc by at most this many pixels.
+    constexpr float MAX_SAG_PIXELS = 0.25f;
+    constexpr int MAX_SEGMENTS = 720;
+    const int floor = std::clamp(minimum, 3, MAX_SEGMENTS);
+    if (!(radiusPixels > MAX_SAG_PIXELS) || !std::isfinite(radiusPixels)) {
+        return floor;
+    }
+    const float halfAngle = std::acos(1.0f - MAX_SAG_PIXELS / radiusPixels);
+    const float needed = std::ceil(0.5f * TAU / halfAngle);
+    return std::clamp(static_cast<int>(std::min(needed, static_cast<float>(MAX_SEGMENTS))), floor,
+                      MAX_SEGMENTS);
 }
 
 float ShapeMesh::Area(const Mesh2D& mesh) {

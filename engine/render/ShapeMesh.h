@@ -16,6 +16,9 @@ struct ShapeOptions final {
     float cornerRadius = 0.2f;  // rounded rect: corner radius over the side
     int cornerSegments = 8;     // rounded rect: points per corner arc
     float thickness = 0.1f;     // line: height over the length
+    float aspect = 1.0f;        // rounded rect: drawn width over height, so corners stay round
+
+    bool operator==(const ShapeOptions&) const = default;
 };
 
 // Triangle meshes of the shapes, filling the unit rectangle (see Mesh2D). Convex and star-shaped
@@ -28,6 +31,9 @@ public:
     // The border that sliced drawing keeps unstretched, as a fraction of the side: the corner
     // radius of a rounded rect, 0 for the other shapes.
     static float SliceBorder(SpriteShape shape, const ShapeOptions& options = {});
+    // Outline points a round edge of this on-screen radius needs so that no facet shows; at least
+    // `minimum`.
+    static int SegmentsForRadius(float radiusPixels, int minimum = 3);
     // Area of the mesh in the unit rectangle (tests and sanity checks).
     static float Area(const Mesh2D& mesh);
 };

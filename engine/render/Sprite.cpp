@@ -82,9 +82,11 @@ Sprite::Sprite(Key, std::string name, Mesh2D mesh, glm::vec2 rectSize, float pix
 std::shared_ptr<const Sprite> Sprite::Shape(SpriteShape shape, const ShapeOptions& options) {
     const float side = DEFAULT_PIXELS_PER_UNIT;
     const float border = ShapeMesh::SliceBorder(shape, options) * side;
-    return std::make_shared<const Sprite>(Key{}, ShapeName(shape), ShapeMesh::Build(shape, options),
-                                          glm::vec2(side), DEFAULT_PIXELS_PER_UNIT, glm::vec2(0.5f),
-                                          glm::vec4(border), shape, nullptr);
+    auto sprite =
+        std::make_shared<Sprite>(Key{}, ShapeName(shape), ShapeMesh::Build(shape, options), glm::vec2(side),
+                                 DEFAULT_PIXELS_PER_UNIT, glm::vec2(0.5f), glm::vec4(border), shape, nullptr);
+    sprite->_shapeOptions = options;
+    return sprite;
 }
 
 std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, float pixelsPerUnit,

@@ -34,6 +34,8 @@ public:
 
     const std::string& Name() const { return _name; }
     std::optional<SpriteShape> ShapeKind() const { return _shape; }
+    // How a shape sprite was cut (defaults for texture sprites).
+    const ShapeOptions& GetShapeOptions() const { return _shapeOptions; }
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     const Mesh2D& Mesh() const { return _mesh; }
     glm::vec2 RectSize() const { return _rectSize; }
@@ -55,6 +57,7 @@ private:
     glm::vec2 _pivot;
     glm::vec4 _border;
     std::optional<SpriteShape> _shape;
+    ShapeOptions _shapeOptions;
     std::shared_ptr<const Texture> _texture;
 };
 

@@ -30,13 +30,12 @@ float SliceAxis(float unit, float natural, float lead, float trail, float drawn)
     return middle > 0.0f ? l + (u - lead) / middle * (drawn - l - t) : l;
 }
 
-Mesh2D Tiled(const Sprite& sprite, glm::vec2 size) {
+Mesh2D Tiled(const Sprite& sprite, const Mesh2D& mesh, glm::vec2 size) {
     const glm::vec2 tile = sprite.Size();
     Mesh2D out;
     if (tile.x <= 0.0f || tile.y <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) {
         return out;
     }
-    const Mesh2D& mesh = sprite.Mesh();
     const TriangleClipper::Polygon bounds{{0.0f, 0.0f}, {size.x, 0.0f}, size, {0.0f, size.y}};
     const int columns = static_cast<int>(std::ceil(size.x / tile.x - 1e-4f));
     const int rows = static_cast<int>(std::ceil(size.y / tile.y - 1e-4f));
@@ -90,20 +89,59 @@ void SpriteGeometry::LocalRect(const Sprite& sprite, SpriteDrawMode mode, glm::v
 
 Mesh2D SpriteGeometry::Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX,
                              bool flipY) {
+    return Build(sprite, mode, size, flipX, flipY, sprite.GetShapeOptions());
+}
+
+ShapeOptions SpriteGeometry::CutFor(const Sprite& sprite, glm::vec2 pixels) {
+    ShapeOptions cut = sprite.GetShapeOptions();
+    const std::optional<SpriteShape> shape = sprite.ShapeKind();
+    pixels = glm::abs(pixels);
+    if (!shape || !(pixels.x > 0.0f) || !(pixels.y > 0.0f) || !std::isfinite(pixels.x) ||
+        !std::isfinite(pixels.y)) {
+        return cut;
+    }
+    switch (*shape) {
+        case SpriteShape::Circle:
+        case SpriteShape::Ring:
+        case SpriteShape::Heart:
+            cut.segments = ShapeMesh::SegmentsForRadius(0.5f * std::max(pixels.x, pixels.y), cut.segments);
+            break;
+        case SpriteShape::RoundedRect: {
+            // Whole-percent steps, so a small stretch does not cut the mesh again.
+            cut.aspect = std::max(0.01f, std::round(pixels.x / pixels.y * 100.0f) / 100.0f);
+            const float radius = std::clamp(cut.cornerRadius, 0.0f, 0.5f) * std::min(pixels.x, pixels.y);
+            // A corner is a quarter of a circle.
+            cut.cornerSegments = std::max(cut.cornerSegments, (ShapeMesh::SegmentsForRadius(radius) + 3) / 4);
+            break;
+        }
+        default:
+            break;
+    }
+    return cut;
+}
+
+Mesh2D SpriteGeometry::UnitMesh(const Sprite& sprite, const ShapeOptions& cut) {
+    const std::optional<SpriteShape> shape = sprite.ShapeKind();
+    return shape && cut != sprite.GetShapeOptions() ? ShapeMesh::Build(*shape, cut) : sprite.Mesh();
+}
+
+Mesh2D SpriteGeometry::Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX,
+                             bool flipY, const ShapeOptions& cut) {
     Mesh2D out;
+    const Mesh2D unit = UnitMesh(sprite, cut);
     const glm::vec2 natural = sprite.Size();
     glm::vec2 min, max;
     LocalRect(sprite, mode, size, min, max);
     const glm::vec2 drawn = max - min;
     switch (mode) {
         case SpriteDrawMode::Simple:
-            out = sprite.Mesh();
+            out = unit;
             for (glm::vec2& p : out.positions) {
                 p *= natural;
             }
             break;
         case SpriteDrawMode::Sliced: {
-            out = sprite.Mesh();
+            out = unit;
             const glm::vec4 border = sprite.Border() / sprite.PixelsPerUnit();
             for (glm::vec2& p : out.positions) {
                 p = {SliceAxis(p.x, natural.x, border.x, border.z, drawn.x),
@@ -112,7 +150,7 @@ Mesh2D SpriteGeometry::Build(const Sprite& sprite, SpriteDrawMode mode, glm::vec
             break;
         }
         case SpriteDrawMode::Tiled:
-            out = Tiled(sprite, drawn);
+            out = Tiled(sprite, unit, drawn);
             break;
     }
     const glm::vec2 mirror(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);

@@ -3,9 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialEffects.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
@@ -66,14 +69,41 @@ Bounds SpriteRenderer::GetBounds() const {
     return bounds;
 }
 
+const Mesh2D& SpriteRenderer::LocalMesh(const glm::vec2& screenPixels) const {
+    MeshCache& cache = _meshCache;
+    const glm::vec2 size = Size();
+    const ShapeOptions cut = SpriteGeometry::CutFor(*_sprite, screenPixels);
+    if (cache.sprite != _sprite || cache.drawMode != _drawMode || cache.size != size ||
+        cache.flipX != _flipX || cache.flipY != _flipY || cache.cut != cut) {
+        cache.mesh = SpriteGeometry::Build(*_sprite, _drawMode, size, _flipX, _flipY, cut);
+        cache.sprite = _sprite;
+        cache.drawMode = _drawMode;
+        cache.size = size;
+        cache.flipX = _flipX;
+        cache.flipY = _flipY;
+        cache.cut = cut;
+    }
+    return cache.mesh;
+}
+
 void SpriteRenderer::BuildDrawItem(DrawItem& item) const {
     if (_sprite == nullptr || _color.a <= 0.0f) {
         return;
     }
-    const Mesh2D mesh = SpriteGeometry::Build(*_sprite, _drawMode, Size(), _flipX, _flipY);
+    const Transform& transform = GetTransform();
+    glm::vec2 screenPixels(0.0f);
+    if (_sprite->ShapeKind()) {
+        if (const Camera* camera = Camera::Main(); camera != nullptr && camera->OrthographicSize() > 0.0f) {
+            const glm::vec3 scale = transform.LossyScale();
+            const float pixelsPerUnit =
+                static_cast<float>(Screen::Height()) / (2.0f * camera->OrthographicSize());
+            screenPixels = _sprite->Size() * glm::abs(glm::vec2(scale)) * pixelsPerUnit;
+        }
+    }
+    const Mesh2D& mesh = LocalMesh(screenPixels);
     const Material& material = GetMaterial();
     item.texture = material.MainTexture() != nullptr ? material.MainTexture() : _sprite->GetTexture();
-    MaterialEffects::Append(mesh, _color, material, GetTransform().LocalToWorldMatrix(), item);
+    MaterialEffects::Append(mesh, _color, material, transform.LocalToWorldMatrix(), item);
 }
 
 }  // namespace Engine

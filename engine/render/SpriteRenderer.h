@@ -38,6 +38,19 @@ public:
     void BuildDrawItem(DrawItem& item) const override;
 
 private:
+    // The local mesh of the last draw and what it was built from; built again only when one of
+    // those differs, so a change shows the next frame.
+    struct MeshCache {
+        std::shared_ptr<const Sprite> sprite;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        glm::vec2 size{0.0f};
+        bool flipX = false;
+        bool flipY = false;
+        ShapeOptions cut;
+        Mesh2D mesh;
+    };
+    const Mesh2D& LocalMesh(const glm::vec2& screenPixels) const;
+
     std::shared_ptr<const Sprite> _sprite;
     Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     bool _flipX = false;
@@ -45,6 +58,7 @@ private:
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     glm::vec2 _size{0.0f};
     bool _sizeSet = false;
+    mutable MeshCache _meshCache;
 };
 
 }  // namespace Engine

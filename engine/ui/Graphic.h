@@ -3,10 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/DrawItem.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiMesh.h"
 
 namespace Engine {
@@ -16,7 +20,7 @@ class RectTransform;
 class Texture;
 
 // The base of everything a canvas draws: a colour, whether pointers hit it, and its triangles in
-// its RectTransform's local space. The UI pass asks for the mesh every frame it draws.
+// its RectTransform's local space. The UI pass keeps the mesh until it changes.
 class Graphic : public Component {
 public:
     const Color& GetColor() const { return _color; }
@@ -46,8 +50,17 @@ public:
     // Whether a hit at this local point counts (after the rect test).
     virtual bool IsRaycastLocationValid(const glm::vec2& /*localPoint*/) const { return true; }
 
-    // Meshes are rebuilt every drawn frame; these notify listeners (layout) of a change.
+    // The meshes PopulateMeshes gives, kept until the vertices are marked dirty or the rect or
+    // MeshInputs change.
+    const std::vector<UiMesh>& Meshes() const;
+    // Meshes() in world space through `toWorld`, colours times `tint` and then `groupAlpha`; kept
+    // while the meshes and these stay the same.
+    const std::vector<DrawItem>& WorldItems(const glm::mat4& toWorld, const Color& tint,
+                                            float groupAlpha) const;
+
+    // Every setter that changes the look calls this, so the kept mesh is built again.
     void SetVerticesDirty();
+    // Tells layout listeners of a change.
     void SetLayoutDirty();
     uint64_t VerticesVersion() const { return _verticesVersion; }
 
@@ -56,12 +69,35 @@ public:
 
 protected:
     void Awake() override;
+    // False for graphics that change every frame without marking themselves dirty.
+    virtual bool KeepsMesh() const { return true; }
+    // What else the mesh is built from that no setter here sees (the canvas's scale, say).
+    virtual glm::vec4 MeshInputs() const { return glm::vec4(0.0f); }
 
 private:
+    struct MeshCache {
+        bool built = false;
+        uint64_t version = 0;
+        Rect rect;
+        glm::vec4 inputs{0.0f};
+        uint64_t builds = 0;  // counts rebuilds, so the world items know theirs are stale
+        std::vector<UiMesh> meshes;
+    };
+    struct WorldCache {
+        bool built = false;
+        uint64_t builds = 0;
+        glm::mat4 toWorld{1.0f};
+        Color tint;
+        float groupAlpha = 1.0f;
+        std::vector<DrawItem> items;
+    };
+
     Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     Color _tint{1.0f, 1.0f, 1.0f, 1.0f};
     bool _raycastTarget = true;
     uint64_t _verticesVersion = 0;
+    mutable MeshCache _meshCache;
+    mutable WorldCache _worldCache;
 };
 
 template <>

@@ -10,9 +10,12 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteGeometry.h"
 #include "engine/render/TriangleClipper.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPixels.h"
 
 namespace Engine {
 namespace {
@@ -142,10 +145,9 @@ float SliceAxis(float pixel, float pixels, float leadPixels, float trailPixels, 
     return min + lead + (pixel - leadPixels) / middlePixels * (max - min - lead - trail);
 }
 
-// The sprite's own mesh (0..1 across its rect) laid over the given rect.
-void AddSpriteMesh(UiMesh& mesh, const Sprite& sprite, const glm::vec2& min, const glm::vec2& max,
+// A unit mesh (0..1 across the sprite's rect) laid over the given rect.
+void AddSpriteMesh(UiMesh& mesh, const Mesh2D& source, const glm::vec2& min, const glm::vec2& max,
                    const Color& color) {
-    const Mesh2D& source = sprite.Mesh();
     const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
     for (size_t i = 0; i < source.positions.size(); ++i) {
         const glm::vec2 p = min + source.positions[i] * (max - min);
@@ -285,7 +287,23 @@ void Image::PopulateSimple(UiMesh& mesh, Rect* drawn) const {
             *drawn = Rect::MinMax(min, max);
         }
     }
-    AddSpriteMesh(mesh, *_sprite, min, max, GetColor());
+    // A shape is cut for the size it shows at, so large round edges show no facets.
+    const glm::vec2 pixels = (max - min) * ScreenPixelsPerUnit();
+    if (_sprite->ShapeKind()) {
+        AddSpriteMesh(mesh, SpriteGeometry::UnitMesh(*_sprite, SpriteGeometry::CutFor(*_sprite, pixels)), min,
+                      max, GetColor());
+    } else {
+        AddSpriteMesh(mesh, _sprite->Mesh(), min, max, GetColor());
+    }
+}
+
+glm::vec2 Image::ScreenPixelsPerUnit() const {
+    return Engine::ScreenPixelsPerUnit(*this);
+}
+
+glm::vec4 Image::MeshInputs() const {
+    const glm::vec2 screen = _sprite && _sprite->ShapeKind() ? ScreenPixelsPerUnit() : glm::vec2(0.0f);
+    return {PixelsPerUnit(), screen.x, screen.y, 0.0f};
 }
 
 void Image::PopulateSliced(UiMesh& mesh) const {
@@ -355,7 +373,7 @@ void Image::PopulateTiled(UiMesh& mesh) const {
         for (int iy = 0; iy < static_cast<int>(count.y); ++iy) {
             const glm::vec2 min =
                 rect.Min() + tile * glm::vec2(static_cast<float>(ix), static_cast<float>(iy));
-            AddSpriteMesh(mesh, *_sprite, min, min + tile, GetColor());
+            AddSpriteMesh(mesh, _sprite->Mesh(), min, min + tile, GetColor());
         }
     }
     // The last row and column overhang the rect.

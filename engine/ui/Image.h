@@ -51,7 +51,13 @@ public:
     void PopulateMesh(UiMesh& mesh) const override;
     std::shared_ptr<const Texture> MainTexture() const override;
 
+protected:
+    // The canvas's pixels per unit and the on-screen scale, which the mesh is cut for.
+    glm::vec4 MeshInputs() const override;
+
 private:
+    // On-screen pixels per local unit along x and y; zero when unknown.
+    glm::vec2 ScreenPixelsPerUnit() const;
     // `drawn` receives the area the sprite covers.
     void PopulateSimple(UiMesh& mesh, Rect* drawn) const;
     void PopulateSliced(UiMesh& mesh) const;

@@ -17,6 +17,8 @@ public:
     void PopulateMesh(UiMesh& mesh) const override;
 
 protected:
+    // It blinks and follows its field's text, which mark nothing dirty here.
+    bool KeepsMesh() const override { return false; }
     void Awake() override;
 };
 

@@ -42,25 +42,9 @@ void AppendGraphic(const Graphic& graphic, DrawList::ExternalBatch& batch) {
             return;
         }
     }
-    std::vector<UiMesh> meshes;
-    graphic.PopulateMeshes(meshes);
     const glm::mat4 toWorld = transform.LocalToWorldMatrix();
-    for (const UiMesh& mesh : meshes) {
-        if (mesh.Empty()) {
-            continue;
-        }
-        DrawItem item;
-        item.texture = mesh.texture;
-        item.vertices.reserve(mesh.vertices.size());
-        for (const UiVertex& v : mesh.vertices) {
-            const Color color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b,
-                              v.color.a * tint.a * groupAlpha};
-            item.vertices.push_back({glm::vec3(toWorld * glm::vec4(v.position, 1.0f)), color, v.uv});
-        }
-        item.indices = mesh.indices;
-        if (masked) {
-            item = clipper.Clip(item);
-        }
+    for (const DrawItem& drawn : graphic.WorldItems(toWorld, tint, groupAlpha)) {
+        DrawItem item = masked ? clipper.Clip(drawn) : drawn;
         if (item.indices.empty()) {
             continue;
         }

@@ -1,12 +1,22 @@
 #include "engine/ui/UiParticleEmitter.h"
 
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ScreenPixels.h"
 
 namespace Engine {
+namespace {
+
+// Below this even a tiny particle looks square.
+constexpr int MIN_CIRCLE_SEGMENTS = 12;
+
+}  // namespace
 
 ParticleSystem& UiParticleEmitter::System() const {
     if (ParticleSystem* system = GetComponent<ParticleSystem>()) {
@@ -67,11 +77,33 @@ std::shared_ptr<const Texture> UiParticleEmitter::MainTexture() const {
 
 void UiParticleEmitter::PopulateMesh(UiMesh& mesh) const {
     const ParticleSystem& system = System();
-    std::vector<Particle> particles;
+    std::vector<Particle>& particles = _drawnParticles;
+    particles.resize(static_cast<size_t>(system.ParticleCount()));
     if (system.GetParticles(particles) == 0) {
         return;
     }
-    const Mesh2D& quad = DrawnSprite()->Mesh();
+    const std::shared_ptr<const Sprite>& sprite = DrawnSprite();
+    const Mesh2D* shape = &sprite->Mesh();
+    float largest = 0.0f;
+    for (const Particle& particle : particles) {
+        largest = std::max(largest, particle.startSize);
+    }
+    const glm::vec2 pixels = ScreenPixelsPerUnit(*this) * largest;
+    if (system.GetSprite() == nullptr && pixels.x > 0.0f && pixels.y > 0.0f) {
+        // Small particles need few outline points; the largest one decides.
+        const int segments =
+            ShapeMesh::SegmentsForRadius(0.5f * std::max(pixels.x, pixels.y), MIN_CIRCLE_SEGMENTS);
+        if (segments != _circleSegments) {
+            ShapeOptions options;
+            options.segments = segments;
+            _circle = ShapeMesh::Build(SpriteShape::Circle, options);
+            _circleSegments = segments;
+        }
+        shape = &_circle;
+    }
+    const Mesh2D& quad = *shape;
+    mesh.vertices.reserve(mesh.vertices.size() + particles.size() * quad.positions.size());
+    mesh.indices.reserve(mesh.indices.size() + particles.size() * quad.indices.size());
     const bool world = system.Main().simulationSpace == ParticleSimulationSpace::World;
     const Transform& transform = GetTransform();
     const Color& tint = GetColor();

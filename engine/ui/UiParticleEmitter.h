@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/render/Mesh2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
 
-class ParticleSystem;
 class Sprite;
 
 // Particles drawn inside a canvas (coin bursts on a panel): a ParticleSystem on the same object
@@ -33,6 +35,8 @@ public:
     std::shared_ptr<const Texture> MainTexture() const override;
 
 protected:
+    // Particles move every frame.
+    bool KeepsMesh() const override { return false; }
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -42,6 +46,11 @@ private:
 
     // Play or Stop before the first frame win over the system's play on awake.
     bool _toldToPlayOrStop = false;
+    // The particles of the last draw; kept so that every frame reuses the buffer.
+    mutable std::vector<Particle> _drawnParticles;
+    // The built-in circle, cut for the largest particle's size on screen.
+    mutable Mesh2D _circle;
+    mutable int _circleSegments = 0;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -25,6 +26,11 @@
 #include "app/DesktopWindow.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "game/shell/Events/GameplayEvents.h"
+#include "game/shell/Events/LevelSkippedEvent.h"
+#include "game/shell/Events/LevelStartedEvent.h"
+#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/shell/Events/LevelWinEvent.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -293,11 +299,15 @@ protected:
         event.key.repeat = repeat;
         return event;
     }
-    static SDL_Event Button(Uint32 type) {
+    static SDL_Event Button(Uint32 type, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event event{};
         event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = button;
         return event;
+    }
+    void RightClick() {
+        window.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+        window.HandleEvent(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
     }
 
     Plumwick::Testing::HeadlessEngine engine;
@@ -390,6 +400,59 @@ TEST_F(DesktopWindowEvents, EitherControlKeyMakesTheSecondFinger) {
     window.HandleEvent(Button(SDL_MOUSEBUTTONDOWN));
     engine.Frame();
     EXPECT_EQ(Engine::Input::TouchCount(), 1);
+}
+
+TEST_F(DesktopWindowEvents, PinsPlacedWithShiftHeldLandWhenItIsLetGo) {
+    window.HandleEvent(Key(SDL_KEYDOWN, SDLK_RSHIFT));
+    RightClick();
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0) << "armed, not down";
+    window.HandleEvent(Key(SDL_KEYUP, SDLK_RSHIFT));
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 1);
+    // Shift pressed and let go alone lifts every pin.
+    window.HandleEvent(Key(SDL_KEYDOWN, SDLK_LSHIFT));
+    window.HandleEvent(Key(SDL_KEYUP, SDLK_LSHIFT));
+    engine.Frame();
+    engine.Frame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0);
+    EXPECT_TRUE(window.Fingers().Pins().empty());
+}
+
+TEST_F(DesktopWindowEvents, PinsLiftWhenTheirLevelCloses) {
+    using namespace Plumwick::GameEvents;
+    const std::vector<std::function<void()>> closings{
+        [] { GameplayEvents::Raise(Gameplay::LevelWinEvent(0)); },
+        [] { GameplayEvents::Raise(Gameplay::LevelSkippedEvent(3)); },
+        [] { GameplayEvents::Raise(Gameplay::LevelUnloadedEvent{}); },
+        [] { GameplayEvents::Raise(Gameplay::LevelStartedEvent(4)); },
+    };
+    window.LiftPinsWhenLevelsClose();
+    for (size_t i = 0; i < closings.size(); ++i) {
+        SCOPED_TRACE(i);
+        RightClick();
+        engine.Frame();
+        ASSERT_EQ(Engine::Input::TouchCount(), 1);
+        closings[i]();
+        engine.Frame();
+        engine.Frame();
+        EXPECT_EQ(Engine::Input::TouchCount(), 0);
+        EXPECT_TRUE(window.Fingers().Pins().empty());
+    }
+}
+
+TEST_F(DesktopWindowEvents, FunctionKeysReachTheShortcutsAndTheGame) {
+    std::vector<Engine::KeyCode> shortcuts;
+    int drawerCalls = 0;
+    window.SetShortcutHandler([&](Engine::KeyCode key) { shortcuts.push_back(key); });
+    window.SetDrawerKeyHandler([&] { ++drawerCalls; });
+    window.HandleEvent(Key(SDL_KEYDOWN, SDLK_F5));
+    window.HandleEvent(Key(SDL_KEYDOWN, SDLK_F5, 1));  // a repeat is no new press
+    window.HandleEvent(Key(SDL_KEYDOWN, SDLK_F1));
+    engine.Frame();
+    EXPECT_EQ(shortcuts, std::vector<Engine::KeyCode>{Engine::KeyCode::F5});
+    EXPECT_EQ(drawerCalls, 1);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::F5));
 }
 
 }  // namespace

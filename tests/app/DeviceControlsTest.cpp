@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/device/DeviceState.h"
+#include "engine/device/MediaVolume.h"
+#include "engine/input/KeyCode.h"
+#include "game/levels/kit/readers/BrightnessReader.h"
 
 namespace {
 
@@ -173,6 +177,58 @@ TEST_F(DeviceControlsTest, ChoicesAndTogglesShowTheirNames) {
     EXPECT_EQ(controls.ValueText(controls.IndexOf("Dark theme")), "off");
     EXPECT_THROW(controls.IndexOf("No such row"), std::invalid_argument);
     EXPECT_THROW(controls.SetValue(controls.Controls().size(), 0.0f), std::invalid_argument);
+}
+
+// Without a reading the drawer shows what levels answer then, and "none" where each level has its
+// own stand-in; with one, the reading levels get, hardware's included.
+TEST_F(DeviceControlsTest, RowsShowWhatLevelsRead) {
+    EXPECT_EQ(controls.Value(controls.IndexOf("Brightness")), BrightnessReader::DEFAULT_TEST_BRIGHTNESS);
+    EXPECT_EQ(controls.ValueText(controls.IndexOf("Brightness")), "0.50");
+    EXPECT_EQ(controls.Value(controls.IndexOf("Media volume")), Engine::MediaVolume::MISSING_VOLUME);
+    for (const char* label : {"Light (lux)", "Microphone (dBFS)", "Battery"}) {
+        EXPECT_FALSE(controls.HasValue(controls.IndexOf(label))) << label;
+        EXPECT_EQ(controls.ValueText(controls.IndexOf(label)), "none") << label;
+    }
+    EXPECT_FALSE(state.screenBrightness) << "showing writes nothing";
+
+    DeviceState read;
+    read.screenBrightness = 0.3f;  // the backlight
+    read.batteryLevel = 0.42f;
+    read.batteryStatus = BatteryStatus::Charging;
+    read.microphoneDbfs = -30.0f;
+    DeviceControls merged(state, [&read]() -> const DeviceState& { return read; });
+    EXPECT_EQ(merged.ValueText(merged.IndexOf("Brightness")), "0.30");
+    EXPECT_EQ(merged.ValueText(merged.IndexOf("Battery")), "0.42");
+    EXPECT_EQ(merged.ValueText(merged.IndexOf("Charging")), "on");
+    EXPECT_EQ(merged.ValueText(merged.IndexOf("Microphone (dBFS)")), "-30");
+    // Writes still go into the record.
+    merged.SetValue(merged.IndexOf("Brightness"), 0.8f);
+    EXPECT_EQ(state.screenBrightness, 0.8f);
+}
+
+TEST_F(DeviceControlsTest, FunctionKeysPressTheMomentaryRows) {
+    EXPECT_TRUE(controls.PressShortcut(Engine::KeyCode::F6));
+    EXPECT_EQ(state.steps, 10);
+    EXPECT_TRUE(controls.PressShortcut(Engine::KeyCode::F7));
+    EXPECT_EQ(state.screenshotRequests, 1u);
+    EXPECT_TRUE(controls.PressShortcut(Engine::KeyCode::F8));
+    EXPECT_TRUE(state.appInBackground);
+    EXPECT_TRUE(controls.PressShortcut(Engine::KeyCode::F8));
+    EXPECT_FALSE(state.appInBackground) << "the same key comes back to the app";
+    EXPECT_TRUE(controls.PressShortcut(Engine::KeyCode::F5));
+    controls.Update(1.0f / 60.0f);
+    ASSERT_TRUE(state.userAcceleration);
+    EXPECT_GT(std::abs(state.userAcceleration->x), 1.0f) << "shaking";
+    EXPECT_FALSE(controls.PressShortcut(Engine::KeyCode::A));
+    EXPECT_FALSE(controls.PressShortcut(Engine::KeyCode::None));
+    // A key no level reads: only function keys, the drawer's own F1 and the console's F2 left out.
+    for (const auto& control : controls.Controls()) {
+        if (control.shortcut != Engine::KeyCode::None) {
+            EXPECT_GE(control.shortcut, Engine::KeyCode::F3) << control.label;
+            EXPECT_LE(control.shortcut, Engine::KeyCode::F12) << control.label;
+        }
+    }
+    EXPECT_EQ(controls.Presses(controls.IndexOf("Walk 10 steps")), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/device/DeviceState.h"
 #include "engine/input/InputSource.h"
@@ -122,6 +124,62 @@ TEST_F(DeviceDrawerTest, DrawerOutlivesSceneLoads) {
     drawer->SetOpen(true);
     Press(PointOn("Proximity near"));
     EXPECT_EQ(state.proximityNear, true);
+}
+
+TEST_F(DeviceDrawerTest, SlidersReachBothEndsFromTheirLastPixels) {
+    drawer->SetOpen(true);
+    Press(PointOn("Light (lux)", 0.01f));
+    EXPECT_EQ(state.ambientLux, 0.0f);
+    EXPECT_EQ(Shown("Light (lux)"), "0");
+    Press(PointOn("Light (lux)", 0.99f));
+    EXPECT_EQ(state.ambientLux, 2000.0f);
+    Press(PointOn("Light (lux)", 0.25f));
+    EXPECT_NEAR(*state.ambientLux, 500.0f, 20.0f);
+}
+
+// Both counters show presses, whatever they count, and the momentary rows name their keys.
+TEST_F(DeviceDrawerTest, ButtonsShowTheirPressesAndTheirKeys) {
+    drawer->SetOpen(true);
+    Press(PointOn("Walk 10 steps"));
+    Press(PointOn("Walk 10 steps"));
+    Press(PointOn("Take a screenshot"));
+    EXPECT_EQ(state.steps, 20);
+    EXPECT_EQ(Shown("Walk 10 steps"), "press (2)");
+    EXPECT_EQ(Shown("Take a screenshot"), "press (1)");
+    const Engine::Transform* label = Row("Shake").Parent()->Find("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetSceneObject().GetComponent<Engine::UIText>()->Text(), "Shake (F5)");
+}
+
+// A band of two columns over the bottom of the game area, moved to the top by a press on its title:
+// the rest of the area stays in sight.
+TEST_F(DeviceDrawerTest, TheDrawerIsABandThatMovesBetweenTheEdges) {
+    drawer->SetOpen(true);
+    const auto bandOf = [&] {
+        float low = 1e9f, high = -1e9f;
+        for (const auto& control : drawer->Controls().Controls()) {
+            const auto corners =
+                Row(control.label).GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+            low = std::min(low, corners[0].y);
+            high = std::max(high, corners[2].y);
+        }
+        return std::pair{low, high};
+    };
+    const auto [bottomLow, bottomHigh] = bandOf();
+    EXPECT_GE(bottomLow, 0.0f);
+    EXPECT_LT(bottomHigh, 1920.0f * 0.45f) << "the band covers under half of the area";
+
+    Engine::SceneObject* title = Engine::SceneObject::Find("Title");
+    ASSERT_NE(title, nullptr);
+    const auto corners = title->GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    Press({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    EXPECT_TRUE(drawer->AtTop());
+    const auto [topLow, topHigh] = bandOf();
+    EXPECT_LE(topHigh, 1920.0f);
+    EXPECT_GT(topLow, 1920.0f * 0.55f);
+    // The rows still answer up there.
+    Press(PointOn("Dark theme"));
+    EXPECT_TRUE(state.darkTheme);
 }
 
 }  // namespace

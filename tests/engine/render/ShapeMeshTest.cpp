@@ -101,4 +101,42 @@ TEST(ShapeMesh, OnlyTheRoundedRectKeepsABorderWhenSliced) {
     EXPECT_FLOAT_EQ(ShapeMesh::SliceBorder(SpriteShape::Circle, options), 0.0f);
 }
 
+TEST(ShapeMesh, SegmentsGrowWithTheOnScreenRadius) {
+    int previous = 0;
+    for (const float radius : {1.0f, 10.0f, 100.0f, 500.0f, 2000.0f}) {
+        SCOPED_TRACE(radius);
+        const int segments = ShapeMesh::SegmentsForRadius(radius);
+        EXPECT_GE(segments, previous);
+        previous = segments;
+        // A chord strays from the arc by at most a quarter pixel.
+        EXPECT_LE(radius * (1.0f - std::cos(PI / static_cast<float>(segments))), 0.25f + 1e-4f);
+    }
+    EXPECT_GT(ShapeMesh::SegmentsForRadius(1000.0f), ShapeMesh::SegmentsForRadius(100.0f));
+    // The minimum holds, and sizes that are no size fall back to it.
+    EXPECT_EQ(ShapeMesh::SegmentsForRadius(5.0f, 64), 64);
+    EXPECT_EQ(ShapeMesh::SegmentsForRadius(0.0f, 12), 12);
+    EXPECT_EQ(ShapeMesh::SegmentsForRadius(std::nanf(""), 12), 12);
+    EXPECT_LE(ShapeMesh::SegmentsForRadius(1e30f), 720);
+}
+
+TEST(ShapeMesh, RoundedCornersStayRoundWhenStretchedByTheAspect) {
+    Engine::ShapeOptions options;
+    options.cornerRadius = 0.5f;
+    options.aspect = 4.0f;
+    const Mesh2D mesh = ShapeMesh::Build(SpriteShape::RoundedRect, options);
+    EXPECT_NEAR(ShapeMesh::Area(mesh) * 4.0f, 4.0f - 1.0f + PI * 0.25f, 0.01f);
+    // Stretched four times across, the ends are half circles of radius 0.5 round (0.5, 0.5) and
+    // (3.5, 0.5).
+    int endPoints = 0;
+    for (const glm::vec2& p : mesh.positions) {
+        const glm::vec2 stretched(p.x * 4.0f, p.y);
+        if (stretched.x < 0.5f - 1e-4f || stretched.x > 3.5f + 1e-4f) {
+            const float centre = stretched.x < 2.0f ? 0.5f : 3.5f;
+            EXPECT_NEAR(std::hypot(stretched.x - centre, stretched.y - 0.5f), 0.5f, 1e-4f);
+            ++endPoints;
+        }
+    }
+    EXPECT_GT(endPoints, 8);
+}
+
 }  // namespace

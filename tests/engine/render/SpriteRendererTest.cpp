@@ -5,8 +5,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -199,6 +203,145 @@ TEST_F(SpriteRendererTest, InstantiatedCopyDrawsLikeTheOriginal) {
     EXPECT_EQ(copy.GetSortingKey(), original.GetSortingKey());
     EXPECT_EQ(copy.MaskInteraction(), Engine::SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_EQ(Built(copy).vertices.size(), Built(original).vertices.size());
+}
+
+// Built from nothing kept: a renderer made afresh with the same settings and transform.
+DrawItem BuiltAfresh(const SpriteRenderer& like) {
+    SpriteRenderer& fresh = SceneObject::Create("fresh").AddComponent<SpriteRenderer>();
+    fresh.SetSprite(like.GetSprite());
+    fresh.SetColor(like.GetColor());
+    fresh.SetFlipX(like.FlipX());
+    fresh.SetFlipY(like.FlipY());
+    fresh.SetDrawMode(like.DrawMode());
+    if (like.DrawMode() != SpriteDrawMode::Simple) {
+        fresh.SetSize(like.Size());
+    }
+    const Engine::Transform& from = like.GetTransform();
+    fresh.GetTransform().SetPosition(from.Position());
+    fresh.GetTransform().SetRotation(from.Rotation());
+    fresh.GetTransform().SetLocalScale(from.LossyScale());
+    DrawItem item;
+    fresh.BuildDrawItem(item);
+    Engine::Destroy(fresh.GetSceneObject());
+    return item;
+}
+
+void ExpectSameItem(const DrawItem& actual, const DrawItem& expected) {
+    ASSERT_EQ(actual.vertices.size(), expected.vertices.size());
+    EXPECT_EQ(actual.indices, expected.indices);
+    for (size_t i = 0; i < actual.vertices.size(); ++i) {
+        ExpectNear(actual.vertices[i].position, expected.vertices[i].position);
+        EXPECT_EQ(actual.vertices[i].color, expected.vertices[i].color) << i;
+        EXPECT_NEAR(actual.vertices[i].uv.x, expected.vertices[i].uv.x, 1e-5f) << i;
+        EXPECT_NEAR(actual.vertices[i].uv.y, expected.vertices[i].uv.y, 1e-5f) << i;
+    }
+}
+
+Engine::Camera& MainCamera() {
+    SceneObject& object = SceneObject::Create("Main Camera");
+    object.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    object.GetTransform().SetPosition({0, 0, -10});
+    return object.AddComponent<Engine::Camera>();
+}
+
+TEST_F(SpriteRendererTest, EveryChangeIsDrawnTheNextFrame) {
+    Engine::Camera& camera = MainCamera();
+    SpriteRenderer& renderer = Make(SpriteShape::RoundedRect);
+    SceneObject& parent = SceneObject::Create("parent");
+    renderer.GetTransform().SetParent(&parent.GetTransform());
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"colour",
+         [&] {
+             renderer.SetColor({0.2f, 0.4f, 0.6f, 0.8f});
+         }},
+        {"position",
+         [&] {
+             renderer.GetTransform().SetPosition({1, 2, 0});
+         }},
+        {"stretched",
+         [&] {
+             renderer.GetTransform().SetLocalScale({3, 1, 1});
+         }},
+        {"turned",
+         [&] {
+             renderer.GetTransform().SetEulerAngles({0, 0, 40});
+         }},
+        {"parent moved",
+         [&] {
+             parent.GetTransform().SetPosition({-2, 1, 0});
+         }},
+        {"parent scaled",
+         [&] {
+             parent.GetTransform().SetLocalScale({4, 4, 1});
+         }},
+        {"camera zoomed", [&] { camera.SetOrthographicSize(1.0f); }},
+        {"flipped x", [&] { renderer.SetFlipX(true); }},
+        {"flipped y", [&] { renderer.SetFlipY(true); }},
+        {"sliced", [&] { renderer.SetDrawMode(SpriteDrawMode::Sliced); }},
+        {"sized",
+         [&] {
+             renderer.SetSize({2.0f, 0.5f});
+         }},
+        {"tiled", [&] { renderer.SetDrawMode(SpriteDrawMode::Tiled); }},
+        {"sprite", [&] { renderer.SetSprite(Engine::Sprite::Shape(SpriteShape::Circle)); }},
+        {"simple", [&] { renderer.SetDrawMode(SpriteDrawMode::Simple); }},
+        {"another sprite", [&] { renderer.SetSprite(Engine::Sprite::Shape(SpriteShape::Star)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        ExpectSameItem(Built(renderer), BuiltAfresh(renderer));
+        // And again with nothing changed: the kept mesh.
+        ExpectSameItem(Built(renderer), BuiltAfresh(renderer));
+    }
+    // A material's cut shows the next frame too.
+    const float whole = Area(Built(renderer));
+    renderer.GetMaterial().SetFloat(Engine::Material::CLIP_UV_RIGHT, 0.5f);
+    EXPECT_NEAR(Area(Built(renderer)), whole * 0.5f, whole * 0.01f);
+    renderer.GetMaterial().SetFloat(Engine::Material::CLIP_UV_RIGHT, 0.0f);
+    EXPECT_NEAR(Area(Built(renderer)), whole, whole * 0.01f);
+}
+
+TEST_F(SpriteRendererTest, LargeCirclesGetMoreOutlinePoints) {
+    MainCamera();  // 192 pixels per unit on the 1080 x 1920 screen
+    SpriteRenderer& renderer = Make(SpriteShape::Circle);
+    size_t previous = 0;
+    for (const float scale : {0.5f, 1.0f, 4.0f, 10.0f}) {
+        SCOPED_TRACE(scale);
+        renderer.GetTransform().SetLocalScale({scale, scale, 1});
+        const DrawItem item = Built(renderer);
+        EXPECT_GE(item.vertices.size(), previous);
+        previous = item.vertices.size();
+        // No chord strays from the circle by more than a quarter pixel.
+        const float radiusPixels = scale * 0.5f * 192.0f;
+        const float segments = static_cast<float>(item.vertices.size() - 1);
+        EXPECT_LE(radiusPixels * (1.0f - std::cos(3.14159265f / segments)), 0.26f);
+    }
+    EXPECT_GT(previous, 65u);
+}
+
+TEST_F(SpriteRendererTest, StretchedCapsuleEndsStayRound) {
+    MainCamera();
+    SpriteRenderer& renderer = SceneObject::Create("capsule").AddComponent<SpriteRenderer>();
+    Engine::ShapeOptions options;
+    options.cornerRadius = 0.5f;
+    renderer.SetSprite(Engine::Sprite::Shape(SpriteShape::RoundedRect, options));
+    renderer.GetTransform().SetLocalScale({3, 1, 1});
+    // Half-circle ends of radius 0.5 round the points (+-1, 0).
+    int endPoints = 0;
+    for (const Engine::DrawVertex& v : Built(renderer).vertices) {
+        if (std::abs(v.position.x) > 1.0f + 1e-4f) {
+            const float centre = v.position.x > 0.0f ? 1.0f : -1.0f;
+            EXPECT_NEAR(std::hypot(v.position.x - centre, v.position.y), 0.5f, 1e-3f);
+            ++endPoints;
+        }
+    }
+    EXPECT_GT(endPoints, 8);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "tests/engine/ui/UiCoreTestScene.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -218,6 +223,141 @@ TEST_F(UiDrawTest, WithoutCameraOverlayUiStillDraws) {
     ASSERT_NE(ItemOf(list, "Image"), nullptr);
     // The view is the screen: vertices stay in pixels.
     EXPECT_NEAR(ItemOf(list, "Image")->vertices.front().position.x, 535.0f, 1e-3f);
+}
+
+// The graphic's item in the list next to one built from its mesh as it is now, by hand: a kept
+// mesh that missed a change shows here.
+void ExpectDrawnAsItIsNow(const DrawList& list, const Engine::Graphic& graphic) {
+    const Engine::DrawItem* item = ItemOf(list, graphic.GetSceneObject().Name());
+    ASSERT_NE(item, nullptr);
+    std::vector<Engine::UiMesh> meshes;
+    graphic.PopulateMeshes(meshes);
+    ASSERT_EQ(meshes.size(), 1u);
+    const Engine::UiMesh& mesh = meshes.front();
+    ASSERT_EQ(item->vertices.size(), mesh.vertices.size());
+    EXPECT_EQ(item->indices, mesh.indices);
+    EXPECT_EQ(item->texture, mesh.texture);
+    const glm::mat4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+    const float alpha = Engine::CanvasGroup::AlphaOf(graphic.GetTransform());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Engine::UiVertex& v = mesh.vertices[i];
+        const glm::vec3 world(toWorld * glm::vec4(v.position, 1.0f));
+        const Engine::DrawVertex& drawn = item->vertices[i];
+        // Overlay vertices are screen pixels; the view is the screen, centred on the camera.
+        EXPECT_NEAR(drawn.position.x, world.x, 1e-3f) << i;
+        EXPECT_NEAR(drawn.position.y, world.y, 1e-3f) << i;
+        EXPECT_NEAR(drawn.color.r, v.color.r * graphic.Tint().r, 1e-5f) << i;
+        EXPECT_NEAR(drawn.color.a, v.color.a * graphic.Tint().a * alpha, 1e-5f) << i;
+        EXPECT_NEAR(drawn.uv.x, v.uv.x, 1e-5f) << i;
+        EXPECT_NEAR(drawn.uv.y, v.uv.y, 1e-5f) << i;
+    }
+}
+
+TEST_F(UiDrawTest, EveryChangeOfTheLookIsDrawnTheNextFrame) {
+    Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+    Engine::Image& panel = UiCoreTestScene::ImageAt("Panel", canvas.GetTransform(), {0, 0}, {400, 400});
+    Engine::Image& image = UiCoreTestScene::ImageAt("Image", panel.GetTransform(), {10, 20}, {100, 50});
+    Engine::CanvasGroup& group = panel.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+    Engine::RectTransform& rect = image.GetRectTransform();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"colour",
+         [&] {
+             image.SetColor({0.2f, 0.4f, 0.6f, 0.8f});
+         }},
+        {"alpha", [&] { image.SetAlpha(0.5f); }},
+        {"tint",
+         [&] {
+             image.SetTint({0.5f, 1.0f, 1.0f, 0.9f});
+         }},
+        {"sprite", [&] { image.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Circle)); }},
+        {"filled", [&] { image.SetType(Engine::Image::ImageType::Filled); }},
+        {"fill amount", [&] { image.SetFillAmount(0.3f); }},
+        {"fill method", [&] { image.SetFillMethod(Engine::Image::FillMethod::Horizontal); }},
+        {"size",
+         [&] {
+             rect.SetSizeDelta({160, 90});
+         }},
+        {"pivot",
+         [&] {
+             rect.SetPivot({0.0f, 1.0f});
+         }},
+        {"anchored position",
+         [&] {
+             rect.SetAnchoredPosition({-30, 5});
+         }},
+        {"rotation",
+         [&] {
+             image.GetTransform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent moved",
+         [&] {
+             panel.GetTransform().SetLocalPosition({100, -40, 0});
+         }},
+        {"parent scaled",
+         [&] {
+             panel.GetTransform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"group alpha", [&] { group.SetAlpha(0.25f); }},
+        {"canvas scale", [&] { canvas.SetScaleFactor(1.5f); }},
+        {"sprite removed", [&] { image.SetSprite(nullptr); }},
+        {"simple again", [&] { image.SetType(Engine::Image::ImageType::Simple); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        ExpectDrawnAsItIsNow(Built(), image);
+        // And again with nothing changed: the kept mesh.
+        ExpectDrawnAsItIsNow(Built(), image);
+    }
+}
+
+TEST_F(UiDrawTest, ANewTextIsDrawnTheNextFrame) {
+    Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+    Engine::RectTransform& rect = Engine::RectTransform::Create("Text", &canvas.GetTransform());
+    rect.SetSizeDelta({300, 100});
+    Engine::UIText& text = rect.GetSceneObject().AddComponent<Engine::UIText>();
+    text.SetFontSize(20.0f);
+    text.SetText("ab");
+    const size_t two = ItemOf(Built(), "Text")->vertices.size();
+    ExpectDrawnAsItIsNow(Built(), text);
+    text.SetText("abcd");
+    EXPECT_EQ(ItemOf(Built(), "Text")->vertices.size(), two * 2);
+    ExpectDrawnAsItIsNow(Built(), text);
+    text.SetColor({1, 0, 0, 1});
+    ExpectDrawnAsItIsNow(Built(), text);
+    text.SetFontSize(30.0f);
+    ExpectDrawnAsItIsNow(Built(), text);
+    rect.SetSizeDelta({40, 100});
+    ExpectDrawnAsItIsNow(Built(), text);
+}
+
+TEST_F(UiDrawTest, LargeRoundImagesGetMoreOutlinePoints) {
+    Canvas& canvas = UiCoreTestScene::OverlayCanvas();
+    Engine::RectTransform& holder = Engine::RectTransform::Create("Holder", &canvas.GetTransform());
+    Engine::Image& image = UiCoreTestScene::ImageAt("Image", holder.GetTransform(), {0, 0}, {40, 40});
+    image.SetSprite(Engine::Sprite::Shape(Engine::SpriteShape::Circle));
+    size_t previous = 0;
+    for (const float side : {40.0f, 400.0f, 1000.0f}) {
+        SCOPED_TRACE(side);
+        image.GetRectTransform().SetSizeDelta({side, side});
+        const Engine::DrawItem* item = ItemOf(Built(), "Image");
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(item->vertices.size(), previous);
+        previous = item->vertices.size();
+        // No chord strays from the circle by more than a quarter pixel.
+        const size_t segments = item->vertices.size() - 1;
+        EXPECT_LE(side * 0.5f * (1.0f - std::cos(3.14159265f / static_cast<float>(segments))), 0.26f);
+    }
+    EXPECT_GT(previous, 65u);
+    // The same on a scaled parent.
+    image.GetRectTransform().SetSizeDelta({40, 40});
+    holder.GetTransform().SetLocalScale({25, 25, 1});
+    EXPECT_EQ(ItemOf(Built(), "Image")->vertices.size(), previous);
 }
 
 }  // namespace
