@@ -104,8 +104,8 @@ icu::BreakIterator* IcuBreaker(IcuKind kind) {
                 slot.iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
                 break;
             case IcuKind::JapanesePhrase:
-                slot.iterator.reset(
-                    icu::BreakIterator::createLineInstance(icu::Locale::createFromName("ja@lw=phrase"), status));
+                slot.iterator.reset(icu::BreakIterator::createLineInstance(
+                    icu::Locale::createFromName("ja@lw=phrase"), status));
                 break;
             case IcuKind::Word:
                 slot.iterator.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));

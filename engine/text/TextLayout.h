@@ -61,8 +61,8 @@ struct TextLayoutSettings {
 };
 
 // Lays out a string: rich-text markup, font fallback per character, HarfBuzz glyph positions,
-// line breaking (white space, CJK words, Thai), balanced lines, alignment, auto-size, spacing and overflow. The same
-// input gives the same geometry with or without a window.
+// line breaking (white space, CJK words, Thai), balanced lines, alignment, auto-size, spacing and overflow.
+// The same input gives the same geometry with or without a window.
 class TextLayout final {
 public:
     static TextInfo Layout(std::string_view text, const TextLayoutSettings& settings);

@@ -416,19 +416,21 @@ TEST(TextLayout, CjkWrapsBetweenAnyTwoCharacters) {
 }
 
 TEST(TextLayout, CjkWrapsBetweenWordsAndPhrases) {
-    // At a width just short of the whole text, the old character breaks left "て！" alone.
+    // At these shares of the whole text's width, a break between any two characters would leave
+    // "て！" and "子裡。" on the second line.
     struct Case {
         const char* text;
+        float share;
         const char* lastLine;
     };
     const Case cases[] = {
-        {"ここは暗すぎる。明かりをつけて！", "つけて！"},
-        {"把每顆球放進同色的盒子裡。", "盒子裡。"},
+        {"ここは暗すぎる。明かりをつけて！", 0.9f, "つけて！"},
+        {"把每顆球放進同色的盒子裡。", 0.8f, "盒子裡。"},
     };
     for (const Case& c : cases) {
         const std::u32string text = Utf8::Decode(c.text);
         const float whole = TextLayout::Layout(c.text, Settings(2000, 400, 20)).preferredWidth;
-        const TextInfo info = TextLayout::Layout(c.text, Settings(whole * 0.9f, 400, 20));
+        const TextInfo info = TextLayout::Layout(c.text, Settings(whole * c.share, 400, 20));
         ASSERT_EQ(info.LineCount(), 2) << c.text;
         EXPECT_EQ(LineText(info, info.lines[1]), Utf8::Decode(c.lastLine)) << c.text;
         const std::vector<bool> words = LineBreaker::FindWordBreaks(text);
