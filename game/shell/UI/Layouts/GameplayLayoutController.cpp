@@ -32,12 +32,19 @@ const Engine::Color HINT_RING{1.0f, 0.757f, 0.027f, 0.45f};
 // Unseen until a level fades it in.
 const Engine::Color HINT_GLOW{1.0f, 1.0f, 0.85f, 0.0f};
 
-// One face of the menu button: a round plate with three bars, drawn only.
+// One face of the menu button: a round plate with three bars in a rim of the bars' colour, drawn
+// only.
 void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
                  const Engine::Color& bars) {
     RectTransform& face = ShellUi::Stretched(name, parent);
-    Engine::Image& image = ShellUi::AddImage(face, plate, false);
-    image.SetSprite(ShellUi::CircleSprite());
+    // The rim lies outside the plate, so on a background of the rim's shade the plate keeps its size.
+    RectTransform& rim = RectTransform::Create("Rim", &face.GetTransform());
+    rim.SetAnchorMin({-MenuButtonFace::RIM_WIDTH, -MenuButtonFace::RIM_WIDTH});
+    rim.SetAnchorMax({1.0f + MenuButtonFace::RIM_WIDTH, 1.0f + MenuButtonFace::RIM_WIDTH});
+    rim.SetSizeDelta({0.0f, 0.0f});
+    ShellUi::AddImage(rim, bars, false).SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddImage(ShellUi::Stretched("Plate", face.GetTransform()), plate, false)
+        .SetSprite(ShellUi::CircleSprite());
     int number = 1;
     for (const float centre : MenuButtonFace::BAR_CENTRES) {
         RectTransform& bar = RectTransform::Create("Bar" + std::to_string(number++), &face.GetTransform());
