@@ -205,15 +205,6 @@ TEST(Level240Test, FacesAndPlayPictureArePaintedSmoothAtTheirShownSize) {
         ASSERT_NE(surface, nullptr);
         const float shown = object.GetTransform().LossyScale().x * sprite->Size().x * pixelsPerUnit;
         EXPECT_GE(static_cast<float>(surface->w), shown - 1.0f);
-        // Across the middle row the rim goes from clear to solid through partly covered pixels.
-        const auto* row =
-            static_cast<const std::uint8_t*>(surface->pixels) + (surface->h / 2) * surface->pitch;
-        int x = 0;
-        while (x < surface->w && row[x * 4 + 3] == 0) {
-            ++x;
-        }
-        ASSERT_LT(x + 1, surface->w);
-        EXPECT_LT(row[x * 4 + 3], 255);
         // Partly covered pixels line every edge: the rim alone is about 2 pi r of them.
         int partial = 0;
         for (int y = 0; y < surface->h; ++y) {

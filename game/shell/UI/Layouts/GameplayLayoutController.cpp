@@ -32,19 +32,12 @@ const Engine::Color HINT_RING{1.0f, 0.757f, 0.027f, 0.45f};
 // Unseen until a level fades it in.
 const Engine::Color HINT_GLOW{1.0f, 1.0f, 0.85f, 0.0f};
 
-// One face of the menu button: a round plate with three bars in a rim of the bars' colour, drawn
-// only.
+// One face of the menu button: a round plate with three bars, drawn only.
 void AddMenuFace(Engine::Transform& parent, const char* name, const Engine::Color& plate,
                  const Engine::Color& bars) {
     RectTransform& face = ShellUi::Stretched(name, parent);
-    // The rim lies outside the plate, so on a background of the rim's shade the plate keeps its size.
-    RectTransform& rim = RectTransform::Create("Rim", &face.GetTransform());
-    rim.SetAnchorMin({-MenuButtonFace::RIM_WIDTH, -MenuButtonFace::RIM_WIDTH});
-    rim.SetAnchorMax({1.0f + MenuButtonFace::RIM_WIDTH, 1.0f + MenuButtonFace::RIM_WIDTH});
-    rim.SetSizeDelta({0.0f, 0.0f});
-    ShellUi::AddImage(rim, bars, false).SetSprite(ShellUi::CircleSprite());
-    ShellUi::AddImage(ShellUi::Stretched("Plate", face.GetTransform()), plate, false)
-        .SetSprite(ShellUi::CircleSprite());
+    Engine::Image& image = ShellUi::AddImage(face, plate, false);
+    image.SetSprite(ShellUi::CircleSprite());
     int number = 1;
     for (const float centre : MenuButtonFace::BAR_CENTRES) {
         RectTransform& bar = RectTransform::Create("Bar" + std::to_string(number++), &face.GetTransform());
@@ -80,6 +73,12 @@ void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
     Engine::Image& hitArea = ShellUi::AddImage(menuRect, ShellUi::Colors::CLEAR, true);
     hitArea.SetSprite(ShellUi::CircleSprite());
     ScalableButton& menuButtonWidget = menuRect.GetSceneObject().AddComponent<ScalableButton>();
+    // Behind both faces and wider than them, so the dark face keeps an outline on a night level.
+    RectTransform& rim = RectTransform::Create("Rim", &menuRect.GetTransform());
+    rim.SetAnchorMin({-MenuButtonFace::RIM_WIDTH, -MenuButtonFace::RIM_WIDTH});
+    rim.SetAnchorMax({1.0f + MenuButtonFace::RIM_WIDTH, 1.0f + MenuButtonFace::RIM_WIDTH});
+    rim.SetSizeDelta({0.0f, 0.0f});
+    ShellUi::AddImage(rim, MenuButtonFace::RIM, false).SetSprite(ShellUi::CircleSprite());
     AddMenuFace(menuRect.GetTransform(), "LightTheme", MenuButtonFace::LIGHT, MenuButtonFace::DARK);
     AddMenuFace(menuRect.GetTransform(), "DarkTheme", MenuButtonFace::DARK, MenuButtonFace::LIGHT);
     ::MenuButton& menuButton = menuRect.GetSceneObject().AddComponent<::MenuButton>();
