@@ -56,11 +56,14 @@ struct RowLook final {
     Color background = ROW;
     Color text = Colors::TEXT_DARK;
     Color dimText = Colors::TEXT_DIM;
+    // The no-ads badge: red reads on a white row, not on an offer's purple.
+    Color badgeText = Colors::NEGATIVE;
     const char* ribbonKey = nullptr;
 };
 
 const RowLook PLAIN{};
-const RowLook OFFER{Colors::CARD_HEADER, Colors::TEXT_LIGHT, Color{0.87f, 0.85f, 1.0f, 1.0f}, nullptr};
+const RowLook OFFER{Colors::CARD_HEADER, Colors::TEXT_LIGHT, Color{0.87f, 0.85f, 1.0f, 1.0f},
+                    Colors::TEXT_LIGHT, nullptr};
 
 std::shared_ptr<Kerbo::Purchase::Core::IAPCatalogItemInfo> Item(const char* shortName) {
     const auto& items = IapCatalog::AndroidCatalog()->IAPCatalogItemInfoDict();
@@ -172,7 +175,7 @@ IAPCell& BuildCell(RectTransform& row, const char* shortName, const RowLook& loo
         RectTransform& badge = ShellUi::Anchored("NoAdsBadge", row.GetTransform(), {1.0f, 1.0f},
                                                  {-INSET, -6.0f}, {PRICE_BUTTON.x, 36.0f});
         Engine::UIText& badgeText =
-            ShellUi::AddLocalizedLabel(badge, TABLE, "Shop_NoAds", Sizes::SMALL - 8.0f, Colors::NEGATIVE);
+            ShellUi::AddLocalizedLabel(badge, TABLE, "Shop_NoAds", Sizes::SMALL - 8.0f, look.badgeText);
         badgeText.SetFontStyle(Engine::FontStyle::Bold);
         badge.GetSceneObject().SetActive(false);
         cell.noAdsText = &badgeText;

@@ -160,6 +160,14 @@ void TextBlock::SetWordWrap(bool wrap) {
     MarkChanged();
 }
 
+void TextBlock::SetBalanceLines(bool balance) {
+    if (_settings.balanceLines == balance) {
+        return;
+    }
+    _settings.balanceLines = balance;
+    MarkChanged();
+}
+
 void TextBlock::SetOverflow(TextOverflow overflow) {
     _settings.overflow = overflow;
     MarkChanged();

@@ -78,6 +78,8 @@ public:
     void SetVerticalAlignment(VerticalAlignment alignment);
     bool WordWrap() const { return _settings.wordWrap; }
     void SetWordWrap(bool wrap);
+    bool BalanceLines() const { return _settings.balanceLines; }
+    void SetBalanceLines(bool balance);
     TextOverflow Overflow() const { return _settings.overflow; }
     void SetOverflow(TextOverflow overflow);
 

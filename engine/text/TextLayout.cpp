@@ -19,6 +19,7 @@ constexpr float ITALIC_SHEAR = 0.2f;
 constexpr float FIT_TOLERANCE = 0.01f;
 constexpr int AUTO_SIZE_STEPS = 12;
 constexpr int TAB_SPACES = 4;
+constexpr int BALANCE_STEPS = 14;
 
 struct Item {
     RichCharacter rich;
@@ -155,9 +156,29 @@ float LineWidth(const std::vector<Item>& items, std::size_t first, std::size_t e
     return width;
 }
 
-std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32string& text, bool wrap,
-                             float maxWidth) {
-    const std::vector<bool> breaks = LineBreaker::FindBreaks(text);
+// Where lines may start: `words` keeps words whole, `any` also splits a word wider than a line.
+struct Breaks {
+    std::vector<bool> words;
+    std::vector<bool> any;
+};
+
+Breaks FindBreaks(const std::u32string& text) {
+    return Breaks{LineBreaker::FindWordBreaks(text), LineBreaker::FindBreaks(text)};
+}
+
+// The last break of a kind after lineStart and at or before i, or none (lineStart).
+std::size_t LastBreak(const std::vector<bool>& breaks, std::size_t lineStart, std::size_t i) {
+    for (std::size_t k = i; k > lineStart; --k) {
+        if (breaks[k]) {
+            return k;
+        }
+    }
+    return lineStart;
+}
+
+// `splitWords` (when given) counts the lines that had to start inside a word.
+std::vector<Line> BreakLines(const std::vector<Item>& items, const Breaks& breaks, bool wrap, float maxWidth,
+                             int* splitWords = nullptr) {
     std::vector<Line> lines;
     std::size_t lineStart = 0;
     float x = 0.0f;
@@ -173,14 +194,17 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32strin
         }
         if (wrap && i > lineStart && !LineBreaker::IsWhiteSpace(c) &&
             x + items[i].advance > maxWidth + FIT_TOLERANCE) {
-            // Back to the last break opportunity of this line; a word longer than the line is
-            // cut before the character that does not fit.
-            std::size_t breakAt = i;
-            for (std::size_t k = i; k > lineStart; --k) {
-                if (breaks[k]) {
-                    breakAt = k;
-                    break;
+            // Back to the last word break of this line, else the last place a word may be split;
+            // a word that has none is cut before the character that does not fit.
+            std::size_t breakAt = LastBreak(breaks.words, lineStart, i);
+            if (breakAt == lineStart) {
+                breakAt = LastBreak(breaks.any, lineStart, i);
+                if (splitWords != nullptr) {
+                    ++*splitWords;
                 }
+            }
+            if (breakAt == lineStart) {
+                breakAt = i;
             }
             lines.push_back(Line{lineStart, breakAt, 0, 0, 0, false});
             lineStart = breakAt;
@@ -199,12 +223,36 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const std::u32strin
     return lines;
 }
 
-Measured Measure(const ParsedText& parsed, const std::u32string& text, const TextLayoutSettings& settings,
+// The narrowest width that keeps the wrapped line count without splitting more words, so the
+// lines come out near one length and none is left a stub.
+float BalancedWidth(const std::vector<Item>& items, const Breaks& breaks, float maxWidth) {
+    int splitWords = 0;
+    const std::size_t lineCount = BreakLines(items, breaks, true, maxWidth, &splitWords).size();
+    float low = 0.0f;
+    float high = maxWidth;
+    for (int step = 0; step < BALANCE_STEPS; ++step) {
+        const float middle = (low + high) / 2.0f;
+        int splitsThere = 0;
+        if (BreakLines(items, breaks, true, middle, &splitsThere).size() == lineCount &&
+            splitsThere <= splitWords) {
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return high;
+}
+
+Measured Measure(const ParsedText& parsed, const Breaks& breaks, const TextLayoutSettings& settings,
                  const Font& base, float fontSize) {
     Measured measured;
     measured.items = MeasureItems(parsed, settings, base, fontSize);
     const float maxWidth = settings.rectSize.x - settings.margins.x - settings.margins.z;
-    measured.lines = BreakLines(measured.items, text, settings.wordWrap, maxWidth);
+    measured.lines = BreakLines(measured.items, breaks, settings.wordWrap, maxWidth);
+    if (settings.balanceLines && settings.wordWrap && measured.lines.size() > 1) {
+        const float width = BalancedWidth(measured.items, breaks, maxWidth);
+        measured.lines = BreakLines(measured.items, breaks, true, width);
+    }
     const FontMetrics baseMetrics = base.Metrics(fontSize);
     float baseline = 0.0f;
     for (std::size_t l = 0; l < measured.lines.size(); ++l) {
@@ -298,19 +346,19 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
         settings.styleSheet != nullptr ? *settings.styleSheet : TextStyleSheet::Default();
     const ParsedText parsed =
         settings.richText ? RichTextParser::Parse(source, styles) : RichTextParser::Plain(source);
-    const std::u32string text = parsed.Text();
+    const Breaks breaks = FindBreaks(parsed.Text());
 
     float fontSize = settings.fontSize;
     if (settings.autoSize) {
         // The largest size between min and max at which the text fits its rectangle.
         float low = std::min(settings.fontSizeMin, settings.fontSizeMax);
         float high = std::max(settings.fontSizeMin, settings.fontSizeMax);
-        if (Fits(Measure(parsed, text, settings, base, high), settings)) {
+        if (Fits(Measure(parsed, breaks, settings, base, high), settings)) {
             low = high;
         } else {
             for (int step = 0; step < AUTO_SIZE_STEPS; ++step) {
                 const float middle = (low + high) / 2.0f;
-                if (Fits(Measure(parsed, text, settings, base, middle), settings)) {
+                if (Fits(Measure(parsed, breaks, settings, base, middle), settings)) {
                     low = middle;
                 } else {
                     high = middle;
@@ -321,7 +369,7 @@ TextInfo TextLayout::Layout(std::string_view source, const TextLayoutSettings& s
     }
     info.fontSize = fontSize;
     info.faceInfo = base.Metrics(fontSize);
-    const Measured measured = Measure(parsed, text, settings, base, fontSize);
+    const Measured measured = Measure(parsed, breaks, settings, base, fontSize);
 
     const glm::vec2 size = settings.rectSize;
     const float left = -settings.pivot.x * size.x + settings.margins.x;

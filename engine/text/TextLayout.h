@@ -39,6 +39,9 @@ struct TextLayoutSettings {
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     bool wordWrap = true;
+    // Wrapped lines are laid out as narrow as their count allows, so they come out near one
+    // length (a two-line question never leaves one word alone on its second line).
+    bool balanceLines = false;
     TextOverflow overflow = TextOverflow::Overflow;
     float characterSpacing = 0.0f;
     float wordSpacing = 0.0f;
@@ -58,8 +61,8 @@ struct TextLayoutSettings {
 };
 
 // Lays out a string: rich-text markup, font fallback per character, HarfBuzz glyph positions,
-// line breaking (white space, CJK, Thai), alignment, auto-size, spacing and overflow. The same
-// input gives the same geometry with or without a window.
+// line breaking (white space, CJK words, Thai), balanced lines, alignment, auto-size, spacing and overflow.
+// The same input gives the same geometry with or without a window.
 class TextLayout final {
 public:
     static TextInfo Layout(std::string_view text, const TextLayoutSettings& settings);

@@ -83,4 +83,22 @@ bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance)
            std::abs(a.b - b.b) <= tolerance;
 }
 
+namespace {
+
+// Relative luminance of an sRGB colour, as the web's contrast guidelines define it.
+float Luminance(const Engine::Color& color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+}  // namespace
+
+float ContrastRatio(const Engine::Color& a, const Engine::Color& b) {
+    const float la = Luminance(a);
+    const float lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 }  // namespace Plumwick::Testing

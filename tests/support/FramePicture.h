@@ -38,5 +38,8 @@ private:
 
 // True when every channel of a and b differs by at most `tolerance`.
 bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance);
+// How far apart two opaque colours are in lightness, from 1 (the same) to 21 (black on white):
+// 4.5 makes small text readable, 3 large text and marks.
+float ContrastRatio(const Engine::Color& a, const Engine::Color& b);
 
 }  // namespace Plumwick::Testing

@@ -1,5 +1,6 @@
 #include "game/levels/framework/SkipLevelPanelController.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/economy/EconomyManager.h"
@@ -29,6 +31,14 @@ using Plumwick::Levels::LevelManager;
 using Plumwick::Levels::LevelStatus;
 
 constexpr glm::vec2 CARD_SIZE{900.0f, 720.0f};
+// The price row under the header: the amount and the coin icon after it, centred together.
+constexpr float PRICE_TOP = -260.0f;
+constexpr glm::vec2 PRICE_AREA{600.0f, 160.0f};
+constexpr float COIN_ICON = 110.0f;
+constexpr float COIN_FACE = 88.0f;
+constexpr float COIN_GAP = 20.0f;
+// The coin as the home screen's counter and the shop draw it.
+const Engine::Color COIN_RIM{0.882f, 0.604f, 0.0f, 1.0f};
 
 LevelManager& RequireLevelManager() {
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
@@ -74,9 +84,19 @@ void SkipLevelPanelController::BuildContent() {
     ShellUi::CardHeader header = ShellUi::AddCardHeader(card, STRING_TABLE, "Skip_Title");
 
     Engine::RectTransform& price = ShellUi::Anchored("SkipRequiredCoinAmountText", card.GetTransform(),
-                                                     {0.5f, 1.0f}, {0.0f, -260.0f}, {600.0f, 160.0f});
+                                                     {0.5f, 1.0f}, {0.0f, PRICE_TOP}, PRICE_AREA);
+    // Dark on the light card: the coin icon says what the amount is in.
     Engine::UIText& priceLabel =
-        ShellUi::AddLabel(price, PriceText(), ShellUi::Sizes::TITLE, ShellUi::Colors::COIN);
+        ShellUi::AddLabel(price, PriceText(), ShellUi::Sizes::TITLE, ShellUi::Colors::TEXT_DARK);
+    priceLabel.SetFontStyle(Engine::FontStyle::Bold);
+    priceLabel.SetWordWrap(false);
+    Engine::RectTransform& coin =
+        ShellUi::Anchored("CoinIcon", card.GetTransform(), {0.5f, 1.0f},
+                          {0.0f, PRICE_TOP - (PRICE_AREA.y - COIN_ICON) / 2.0f}, {COIN_ICON, COIN_ICON});
+    ShellUi::AddImage(coin, COIN_RIM, false).SetSprite(ShellUi::CircleSprite());
+    ShellUi::AddImage(ShellUi::Centred("Face", coin.GetTransform(), {COIN_FACE, COIN_FACE}),
+                      ShellUi::Colors::COIN, false)
+        .SetSprite(ShellUi::CircleSprite());
 
     Engine::RectTransform& pay = ShellUi::Anchored(
         "SkipLevelButton", card.GetTransform(), {0.5f, 0.0f}, {0.0f, ShellUi::Sizes::MARGIN},
@@ -89,6 +109,8 @@ void SkipLevelPanelController::BuildContent() {
     _skipLevelButton = &payButton;
     _closeButton = header.closeButton;
     _skipRequiredCoinAmountText = &priceLabel;
+    _coinIcon = &coin;
+    PlacePrice();
     _content = &content;
     content.GetSceneObject().SetActive(false);
 }
@@ -111,6 +133,21 @@ void SkipLevelPanelController::EnableSkipLevelPanel() {
     if (Engine::UIText* label = _skipRequiredCoinAmountText.Get()) {
         label->SetText(PriceText());
     }
+    PlacePrice();
+}
+
+void SkipLevelPanelController::PlacePrice() {
+    Engine::UIText* label = _skipRequiredCoinAmountText.Get();
+    Engine::RectTransform* coin = _coinIcon.Get();
+    Engine::RectTransform* price = label != nullptr ? label->GetComponent<Engine::RectTransform>() : nullptr;
+    if (price == nullptr || coin == nullptr) {
+        return;
+    }
+    const float textWidth = std::min(label->PreferredWidth(), PRICE_AREA.x);
+    const float rowWidth = textWidth + COIN_GAP + COIN_ICON;
+    price->SetSizeDelta({textWidth, PRICE_AREA.y});
+    price->SetAnchoredPosition({(textWidth - rowWidth) / 2.0f, PRICE_TOP});
+    coin->SetAnchoredPosition({(rowWidth - COIN_ICON) / 2.0f, coin->AnchoredPosition().y});
 }
 
 bool SkipLevelPanelController::IsOpen() const {

@@ -52,6 +52,8 @@ protected:
 private:
     void BuildContent();
     void SetContentActive(bool active);
+    // Centres the amount and the coin icon after it as one row.
+    void PlacePrice();
     Engine::Task<> HandleSkipPressAsync();
     Engine::Task<> PayAsync();
 
@@ -64,4 +66,5 @@ private:
     Engine::Ref<ScalableButton> _skipLevelButton;
     Engine::Ref<ScalableButton> _closeButton;
     Engine::Ref<Engine::UIText> _skipRequiredCoinAmountText;
+    Engine::Ref<Engine::RectTransform> _coinIcon;
 };

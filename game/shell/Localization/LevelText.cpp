@@ -94,6 +94,8 @@ Engine::Task<> LevelText::ShowTextAsync(int32_t textIndex) {
         }
         if (textIndex >= 0 && textIndex < static_cast<int32_t>(existingKeys.size())) {
             text->SetEnabled(true);
+            // A question wrapped in two lines reads as one thought when neither line is a stub.
+            text->SetBalanceLines(true);
             FontLocalizerExtensions::Localize(text.Get(), existingKeys[static_cast<size_t>(textIndex)]);
             _showingTextIndex = textIndex;
             if (useAnimationIn) {

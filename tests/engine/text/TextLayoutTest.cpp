@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -411,6 +413,73 @@ TEST(TextLayout, CjkWrapsBetweenAnyTwoCharacters) {
     }
     EXPECT_GE(info.lines[0].characterCount, 4);
     ExpectLinesStartAtBreaks(info, Utf8::Decode(text));
+}
+
+TEST(TextLayout, CjkWrapsBetweenWordsAndPhrases) {
+    // At these shares of the whole text's width, a break between any two characters would leave
+    // "て！" and "子裡。" on the second line.
+    struct Case {
+        const char* text;
+        float share;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"ここは暗すぎる。明かりをつけて！", 0.9f, "つけて！"},
+        {"把每顆球放進同色的盒子裡。", 0.8f, "盒子裡。"},
+    };
+    for (const Case& c : cases) {
+        const std::u32string text = Utf8::Decode(c.text);
+        const float whole = TextLayout::Layout(c.text, Settings(2000, 400, 20)).preferredWidth;
+        const TextInfo info = TextLayout::Layout(c.text, Settings(whole * c.share, 400, 20));
+        ASSERT_EQ(info.LineCount(), 2) << c.text;
+        EXPECT_EQ(LineText(info, info.lines[1]), Utf8::Decode(c.lastLine)) << c.text;
+        const std::vector<bool> words = LineBreaker::FindWordBreaks(text);
+        EXPECT_TRUE(words[static_cast<std::size_t>(info.lines[1].firstCharacterIndex)]) << c.text;
+    }
+}
+
+TEST(TextLayout, BalancedLinesLeaveNoStubOnTheLastLine) {
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"Colour the flower. No two neighbours may share a colour!", false},
+        {"لوّن الزهرة. لا يجوز أن يتشارك جاران اللون نفسه!", true},
+        {"ここは暗すぎる。明かりをつけて！", false},
+    };
+    for (const Case& c : cases) {
+        TextLayoutSettings settings = Settings(2000, 400, 20);
+        settings.rightToLeft = c.rightToLeft;
+        settings.horizontalAlignment = HorizontalAlignment::Center;
+        const float whole = TextLayout::Layout(c.text, settings).preferredWidth;
+        settings.rectSize.x = whole * 0.92f;
+        const TextInfo greedy = TextLayout::Layout(c.text, settings);
+        ASSERT_EQ(greedy.LineCount(), 2) << c.text;
+        ASSERT_LT(greedy.lines[1].width, 0.4f * greedy.lines[0].width) << c.text;
+
+        settings.balanceLines = true;
+        const TextInfo balanced = TextLayout::Layout(c.text, settings);
+        ASSERT_EQ(balanced.LineCount(), 2) << c.text;
+        const float shorter = std::min(balanced.lines[0].width, balanced.lines[1].width);
+        const float longer = std::max(balanced.lines[0].width, balanced.lines[1].width);
+        EXPECT_GT(shorter, 0.6f * longer) << c.text;
+        EXPECT_LE(longer, settings.rectSize.x + EPSILON) << c.text;
+        const std::vector<bool> words = LineBreaker::FindWordBreaks(Utf8::Decode(c.text));
+        EXPECT_TRUE(words[static_cast<std::size_t>(balanced.lines[1].firstCharacterIndex)]) << c.text;
+    }
+}
+
+TEST(TextLayout, BalancingLeavesOneLineAndUnwrappedTextsAlone) {
+    TextLayoutSettings settings = Settings(400, 400, 20);
+    settings.balanceLines = true;
+    const TextInfo one = TextLayout::Layout("one short line", settings);
+    ASSERT_EQ(one.LineCount(), 1);
+    settings.balanceLines = false;
+    EXPECT_NEAR(one.lines[0].width, TextLayout::Layout("one short line", settings).lines[0].width, EPSILON);
+    settings.balanceLines = true;
+    settings.wordWrap = false;
+    EXPECT_EQ(TextLayout::Layout("first line\nand a second", settings).LineCount(), 2);
 }
 
 TEST(TextLayout, ThaiWrapsAtWordBreaks) {

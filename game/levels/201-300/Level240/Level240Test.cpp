@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <SDL.h>
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,11 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/device/DeviceState.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
@@ -178,6 +184,37 @@ TEST(Level240Test, ATapSlidesTheSadFaceTowardItNoFartherThanTheRadius) {
         EXPECT_NEAR(offset.y, c.expected.y, 0.02f) << c.offset.x << ", " << c.offset.y;
     }
     EXPECT_FALSE(LevelOf().IsLevelSolved());
+}
+
+// The faces and the play picture are painted at the size they cover on screen, with edges that
+// take each pixel's share of the shape, not stair steps scaled up.
+TEST(Level240Test, FacesAndPlayPictureArePaintedSmoothAtTheirShownSize) {
+    TemporaryFolder folder;
+    LevelHarness harness(InFolder(folder));
+    ASSERT_TRUE(harness.LevelOpen());
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const float pixelsPerUnit =
+        static_cast<float>(Engine::Screen::Height()) / (2.0f * camera->OrthographicSize());
+    for (const char* name : {"SadFace", "HappyFace", "PlayPicture"}) {
+        SCOPED_TRACE(name);
+        const Engine::SceneObject& object = harness.Get(name);
+        const auto& sprite = object.GetComponent<Engine::SpriteRenderer>()->GetSprite();
+        ASSERT_TRUE(sprite && sprite->GetTexture());
+        const SDL_Surface* surface = sprite->GetTexture()->Surface();
+        ASSERT_NE(surface, nullptr);
+        const float shown = object.GetTransform().LossyScale().x * sprite->Size().x * pixelsPerUnit;
+        EXPECT_GE(static_cast<float>(surface->w), shown - 1.0f);
+        // Partly covered pixels line every edge: the rim alone is about 2 pi r of them.
+        int partial = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* line = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int px = 0; px < surface->w; ++px) {
+                partial += line[px * 4 + 3] > 0 && line[px * 4 + 3] < 255 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(partial, 2 * surface->w);
+    }
 }
 
 }  // namespace

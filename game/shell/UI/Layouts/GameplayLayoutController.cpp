@@ -73,6 +73,12 @@ void GameplayLayoutController::BuildTemplate(Engine::SceneObject& root) {
     Engine::Image& hitArea = ShellUi::AddImage(menuRect, ShellUi::Colors::CLEAR, true);
     hitArea.SetSprite(ShellUi::CircleSprite());
     ScalableButton& menuButtonWidget = menuRect.GetSceneObject().AddComponent<ScalableButton>();
+    // Behind both faces and wider than them, so the dark face keeps an outline on a night level.
+    RectTransform& rim = RectTransform::Create("Rim", &menuRect.GetTransform());
+    rim.SetAnchorMin({-MenuButtonFace::RIM_WIDTH, -MenuButtonFace::RIM_WIDTH});
+    rim.SetAnchorMax({1.0f + MenuButtonFace::RIM_WIDTH, 1.0f + MenuButtonFace::RIM_WIDTH});
+    rim.SetSizeDelta({0.0f, 0.0f});
+    ShellUi::AddImage(rim, MenuButtonFace::RIM, false).SetSprite(ShellUi::CircleSprite());
     AddMenuFace(menuRect.GetTransform(), "LightTheme", MenuButtonFace::LIGHT, MenuButtonFace::DARK);
     AddMenuFace(menuRect.GetTransform(), "DarkTheme", MenuButtonFace::DARK, MenuButtonFace::LIGHT);
     ::MenuButton& menuButton = menuRect.GetSceneObject().AddComponent<::MenuButton>();

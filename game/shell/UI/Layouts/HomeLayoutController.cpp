@@ -16,6 +16,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiParticleEmitter.h"
 #include "game/economy/CoinAnimation.h"
+#include "game/economy/CoinBurst.h"
 #include "game/economy/CoinPanel.h"
 #include "game/economy/RemoveAdsButtonController.h"
 #include "game/economy/RemoveAdsOpenShopPanelButton.h"
@@ -108,10 +109,9 @@ void HomeLayoutController::BuildShopCorner(Engine::Transform& canvas, HomeLayout
     coinPanel.coinAmountText = &amountText;
     coinPanel.panelButton = &counterButton;
     coinPanel.useSmoothCoinText = true;
-    RectTransform& burst = ShellUi::Centred("CoinBurst", coin.GetTransform(), {96.0f, 96.0f});
-    Engine::UiParticleEmitter& emitter = burst.GetSceneObject().AddComponent<Engine::UiParticleEmitter>();
-    emitter.SetRaycastTarget(false);
-    counter.GetSceneObject().AddComponent<CoinAnimation>().coinAnimation = &emitter;
+    // A burst that waits for a reward; an emitter left as it comes streams specks over the coin.
+    counter.GetSceneObject().AddComponent<CoinAnimation>().coinAnimation =
+        &BuildCoinBurst(coin.GetTransform(), {96.0f, 96.0f});
 
     RectTransform& place =
         ShellUi::Anchored("RemoveAds", canvas, {1.0f, 1.0f}, {-MARGIN - ICON_BUTTON - 24.0f, -MARGIN},

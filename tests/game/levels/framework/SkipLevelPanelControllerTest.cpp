@@ -12,7 +12,9 @@
 #include "engine/app/Runtime.h"
 #include "engine/input/InputSource.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "game/economy/EconomyManager.h"
 #include "game/levels/framework/LevelCompletedEvent.h"
 #include "game/levels/framework/LevelManager.h"
@@ -31,6 +33,7 @@
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/PlaceholderLevel.h"
 
 namespace {
@@ -146,6 +149,50 @@ protected:
 
 TEST_F(SkipLevelPanelControllerTest, TheLevelOpensWithThePanelHidden) {
     EXPECT_FALSE(Panel().IsOpen());
+}
+
+const Engine::Transform* FindBelow(const Engine::Transform& parent, const std::string& name) {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        const Engine::Transform& child = parent.GetChild(i);
+        if (child.GetSceneObject().Name() == name) {
+            return &child;
+        }
+        if (const Engine::Transform* found = FindBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The price reads on the light card, and the coin icon after it says what the amount is in.
+TEST_F(SkipLevelPanelControllerTest, ThePriceIsDarkOnTheCardWithTheCoinIconAfterIt) {
+    Panel().EnableSkipLevelPanel();
+    Engine::Runtime::Frame();
+    const Engine::Transform* price = FindBelow(Panel().GetTransform(), "SkipRequiredCoinAmountText");
+    ASSERT_NE(price, nullptr);
+    const Engine::Transform* card = price->Parent();
+    ASSERT_NE(card, nullptr);
+    const auto* text = price->GetSceneObject().GetComponent<Engine::UIText>();
+    const auto* cardImage = card->GetSceneObject().GetComponent<Engine::Image>();
+    ASSERT_TRUE(text != nullptr && cardImage != nullptr);
+    EXPECT_EQ(text->Text(), "x" + std::to_string(DEFAULT_PRICE));
+    EXPECT_GE(Plumwick::Testing::ContrastRatio(text->GetColor(), cardImage->GetColor()), 4.5f);
+
+    const Engine::Transform* coin = card->Find("CoinIcon");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->GetSceneObject().ActiveInHierarchy());
+    const auto priceCorners =
+        price->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    const auto coinCorners = coin->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    const auto cardCorners = card->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    // The amount's rect is as wide as its text; the coin comes after it, level with it, and the two
+    // are centred on the card together.
+    EXPECT_NEAR(priceCorners[2].x - priceCorners[0].x, text->PreferredWidth(), 1.0f);
+    EXPECT_GT(coinCorners[0].x, priceCorners[2].x);
+    EXPECT_NEAR((coinCorners[0].y + coinCorners[2].y) / 2.0f, (priceCorners[0].y + priceCorners[2].y) / 2.0f,
+                1.0f);
+    EXPECT_NEAR((priceCorners[0].x + coinCorners[2].x) / 2.0f, (cardCorners[0].x + cardCorners[2].x) / 2.0f,
+                1.0f);
 }
 
 // The skip press by what is stored for the level; nothing here costs coins.

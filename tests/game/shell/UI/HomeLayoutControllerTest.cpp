@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "game/analytics/MyNotificationManager.h"
 #include "game/shell/Events/SoundEventContainer.h"
 #include "game/shell/Managers/AudioManager.h"
@@ -164,6 +165,18 @@ TEST_F(HomeLayoutControllerTest, AFailedPanelRequestIsLoggedNotThrown) {
     scene.Run(0.2);
     EXPECT_EQ(cues.count, 1);
     EXPECT_TRUE(log.Contains("the UI manager is not available"));
+}
+
+// The coin counter's burst waits for a reward: left to play by itself it streams specks over the
+// coin from the first frame.
+TEST_F(HomeLayoutControllerTest, TheCoinCounterBurstIsIdleUntilACoinReward) {
+    Engine::Transform* burst = home->GetTransform().Find("Canvas/CoinCounter/Coin/CoinBurst");
+    ASSERT_NE(burst, nullptr);
+    const auto* emitter = burst->GetSceneObject().GetComponent<Engine::UiParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    scene.engine.Frames(60);
+    EXPECT_FALSE(emitter->IsPlaying());
+    EXPECT_EQ(emitter->ParticleCount(), 0);
 }
 
 }  // namespace
