@@ -47,6 +47,7 @@ struct State {
     Event<const Locale&> selectedChanged;
     // Bumped by every reset, so a read that began in an earlier run is dropped.
     uint64_t generation = 0;
+    bool virtualClockWaits = true;
 };
 
 State& S() {
@@ -212,9 +213,10 @@ Task<> RunInitialization(uint64_t generation, std::filesystem::path folder) {
     {
         std::unique_lock lock(pending->mutex);
         // On the virtual clock a frame costs no real time, so it waits for the worker: tests and
-        // headless runs see the tables at the same frame on any machine.
-        // A job the pool dropped leaves the count without finishing.
-        while (Clock::IsVirtual() && !pending->finished && JobPool::PendingCount() > 0) {
+        // headless runs see the tables at the same frame on any machine. A job the pool dropped
+        // leaves the count without finishing.
+        const bool wait = Clock::IsVirtual() && S().virtualClockWaits;
+        while (wait && !pending->finished && JobPool::PendingCount() > 0) {
             pending->done.wait_for(lock, std::chrono::milliseconds(5));
         }
         finished = pending->finished;
@@ -461,8 +463,13 @@ std::filesystem::path Localization::TablesFolder() {
     return Settings::Get(FOLDER_SETTING);
 }
 
+void Localization::SetVirtualClockWaitsForTables(bool waits) {
+    S().virtualClockWaits = waits;
+}
+
 void Localization::ResetForTests() {
     ResetRun();
+    S().virtualClockWaits = true;
     S().selectedChanged.RemoveAllListeners();
 }
 

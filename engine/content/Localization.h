@@ -72,6 +72,10 @@ public:
                                                      std::optional<std::string> localeCode = std::nullopt);
 
     static std::filesystem::path TablesFolder();
+    // On the virtual clock the frame after the start waits for the read, unless this is turned
+    // off (benchmarks of the start-up then see what a window sees). Kept across boots.
+    static void SetVirtualClockWaitsForTables(bool waits);
+    // Also turns the wait back on.
     static void ResetForTests();
 
 private:
