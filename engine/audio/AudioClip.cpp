@@ -25,7 +25,8 @@ AudioClip::AudioClip(std::string name, size_t frameCount, std::function<std::vec
 
 const std::vector<int16_t>& AudioClip::Samples() const {
     if (!_rendered.load(std::memory_order_acquire)) {
-        std::call_once(_renderOnce, [this] {
+        std::lock_guard lock(_renderMutex);
+        if (!_rendered.load(std::memory_order_relaxed)) {
             std::vector<int16_t> samples = _render();
             if (samples.size() != _frameCount * CHANNELS) {
                 // Left unrendered, so the next read says so again.
@@ -35,7 +36,7 @@ const std::vector<int16_t>& AudioClip::Samples() const {
             _samples = std::move(samples);
             _render = nullptr;
             _rendered.store(true, std::memory_order_release);
-        });
+        }
     }
     return _samples;
 }

@@ -39,7 +39,7 @@ private:
     size_t _frameCount = 0;
     mutable std::vector<int16_t> _samples;
     mutable std::function<std::vector<int16_t>()> _render;
-    mutable std::once_flag _renderOnce;
+    mutable std::mutex _renderMutex;
     mutable std::atomic<bool> _rendered{true};
 };
 
