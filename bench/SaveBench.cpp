@@ -262,4 +262,17 @@ void BM_LoadRecord_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecord_Raw)->Unit(benchmark::kMicrosecond);
 
+// The raw load with the JSON parse: what the pipeline's load does by hand, short of filling the
+// container, so the pipeline's ratio to it is the cost of its job and its hop back.
+void BM_LoadRecord_RawAndParse(benchmark::State& state) {
+    BenchFolder folder;
+    const auto key = Plumwick::Testing::TestAesKey();
+    const fs::path save = folder.Path() / "Raw.sav";
+    WriteAtomically(folder.Path(), save, Raw::EncodeAes(LargeJson(), key, RandomIv()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::json::parse(Raw::DecodeAes(ReadAll(save), key)));
+    }
+}
+BENCHMARK(BM_LoadRecord_RawAndParse)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 
 #include "core/UIManager/UIControllerBase.h"
+#include "engine/content/Localization.h"
 #include "engine/scene/Scene.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/SceneTransitionManager.h"
@@ -48,6 +51,85 @@ void ResetStartUpState() {
     Plumwick::GameInitializer::ResetForTests();
     Plumwick::Levels::LevelManager::ResetForTests();
 }
+
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+bool HomeShowing() {
+    const GameServices* services = GameServices::Instance();
+    const auto* home = services != nullptr && services->UIManager() != nullptr
+                           ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
+                           : nullptr;
+    return home != nullptr && home->IsVisible();
+}
+
+// A first boot that saves a reached level past the first, so the next boot stays on the home screen.
+bool SaveReturningPlayer(const Plumwick::Testing::HeadlessEngine::Options& options) {
+    bool saved = false;
+    {
+        HeadlessGame first(options);
+        first.RunFor(START_UP_SECONDS);
+        const auto save = GameServices::Instance()->SaveManagerService()->GetProgressionSaveData()->SaveAsync(
+            [](auto& container) { container.ReachedLevelNo = 5; });
+        saved = StepUntil(first, [&] { return save.IsCompleted(); });
+    }
+    ResetStartUpState();
+    return saved;
+}
+
+// A returning player's start-up from the boot to the home screen, frame by frame. With 0 as a
+// window has it (the string tables are taken in when their job is done), with 1 as tests have it
+// (the frame after the boot waits for them). longestFrameMs is the longest main-thread step (the
+// boot counts as one), cpuToHomeMs the process CPU to the home screen.
+void BM_StartUpToHome(benchmark::State& state) {
+    Plumwick::Testing::CapturingLogSink quiet;
+    Plumwick::Testing::TemporaryFolder folder;
+    Plumwick::Testing::HeadlessEngine::Options options;
+    options.dataDir = folder.Path();
+    if (!SaveReturningPlayer(options)) {
+        state.SkipWithError("the progression was not saved");
+        return;
+    }
+    Engine::Localization::SetVirtualClockWaitsForTables(state.range(0) != 0);
+    double longestMs = 0.0;
+    double cpuMs = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        const double cpuStart = ProcessCpuMilliseconds();
+        const auto timed = [&](const std::function<void()>& step) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longestMs = std::max(longestMs, took.count());
+        };
+        std::unique_ptr<HeadlessGame> game;
+        timed([&] { game = std::make_unique<HeadlessGame>(options); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!HomeShowing() && std::chrono::steady_clock::now() < deadline) {
+            timed([&] { game->Frame(); });
+            ++frames;
+        }
+        cpuMs += ProcessCpuMilliseconds() - cpuStart;
+        const bool reached = HomeShowing();
+        state.PauseTiming();
+        game.reset();
+        ResetStartUpState();
+        state.ResumeTiming();
+        if (!reached) {
+            state.SkipWithError("the home screen did not show");
+            break;
+        }
+    }
+    Engine::Localization::SetVirtualClockWaitsForTables(true);
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["longestFrameMs"] = longestMs;
+    state.counters["cpuToHomeMs"] = cpuMs / iterations;
+    state.counters["framesToHome"] = frames / iterations;
+}
+BENCHMARK(BM_StartUpToHome)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One frame of the home screen of a returning player (a first boot saves a reached level past
 // the first, so the second boot stays on the home screen), after the real start-up.

@@ -12,6 +12,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Runtime.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/async/JobPool.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -166,6 +167,14 @@ void Audio::Install() {
         std::string error;
         if (auto mixer = SdlMixerAudioBackend::Open(error)) {
             state.backend = std::move(mixer);
+            // The music starts during the splash: its clips render on a worker, not in that frame.
+            if (const Playlist* music = state.bank.FindPlaylist(SoundBank::MUSIC_PLAYLIST)) {
+                JobPool::Run([clips = music->clips] {
+                    for (const auto& clip : clips) {
+                        clip->Samples();
+                    }
+                }).Forget();
+            }
         } else {
             Log::Warning("Audio: no audio device (" + error + "); sounds play silently");
         }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,14 @@ public:
     static constexpr int CHANNELS = 2;
 
     AudioClip(std::string name, std::vector<int16_t> interleavedSamples);
+    // A clip of a known length whose samples are made on first read (any thread, once). Samples
+    // that are not frameCount stereo frames throw std::logic_error from that read.
+    AudioClip(std::string name, size_t frameCount, std::function<std::vector<int16_t>()> render);
 
     const std::string& Name() const { return _name; }
-    const std::vector<int16_t>& Samples() const { return _samples; }
-    size_t FrameCount() const { return _samples.size() / CHANNELS; }
+    const std::vector<int16_t>& Samples() const;
+    size_t FrameCount() const { return _frameCount; }
+    bool IsRendered() const;
     // Seconds at normal pitch.
     double Length() const { return static_cast<double>(FrameCount()) / SAMPLE_RATE; }
 
@@ -29,7 +36,11 @@ public:
 
 private:
     std::string _name;
-    std::vector<int16_t> _samples;
+    size_t _frameCount = 0;
+    mutable std::vector<int16_t> _samples;
+    mutable std::function<std::vector<int16_t>()> _render;
+    mutable std::mutex _renderMutex;
+    mutable std::atomic<bool> _rendered{true};
 };
 
 }  // namespace Engine

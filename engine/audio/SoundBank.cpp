@@ -138,8 +138,8 @@ SoundBank Build() {
         group.name = recipe.name;
         group.loop = recipe.loop;
         for (size_t i = 0; i < recipe.variations.size(); ++i) {
-            group.variations.push_back(
-                S::Render(std::string(recipe.name) + "#" + std::to_string(i + 1), recipe.variations[i]));
+            group.variations.push_back(S::RenderWhenPlayed(
+                std::string(recipe.name) + "#" + std::to_string(i + 1), recipe.variations[i]));
         }
         bank.Add(std::move(group));
     }
@@ -153,7 +153,8 @@ SoundBank Build() {
         {Bar(A, C, E), Bar(F, A, C), Bar(G, B, D)},
     };
     for (size_t i = 0; i < clips.size(); ++i) {
-        music.clips.push_back(S::Render("MusicPlaylist#" + std::to_string(i + 1), MusicClip(clips[i])));
+        music.clips.push_back(
+            S::RenderWhenPlayed("MusicPlaylist#" + std::to_string(i + 1), MusicClip(clips[i])));
     }
     bank.Add(std::move(music));
     return bank;

@@ -20,7 +20,7 @@ public:
     static constexpr const char* CLICK_GROUP = "gen-click";
 
     // Every group name the game's code fixes, with the UI groups, and the music playlist, all
-    // synthesised (rendered once per process and shared).
+    // synthesised (each clip rendered once per process, when first played, and shared).
     static SoundBank Synthesised();
     // The names the synthesised bank holds, sorted.
     static const std::vector<std::string>& SynthesisedGroupNames();

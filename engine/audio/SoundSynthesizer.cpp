@@ -51,14 +51,16 @@ double Wave(Waveform waveform, double phase, uint32_t& noiseState) {
     return 0.0;
 }
 
-}  // namespace
-
-std::shared_ptr<const AudioClip> SoundSynthesizer::Render(std::string name, const SynthSound& sound) {
+size_t FramesOf(const SynthSound& sound) {
     double total = 0.0;
     for (const SynthNote& note : sound.notes) {
         total = std::max(total, static_cast<double>(note.startSeconds + note.seconds));
     }
-    const auto frames = static_cast<size_t>(std::ceil(total * AudioClip::SAMPLE_RATE));
+    return static_cast<size_t>(std::ceil(total * AudioClip::SAMPLE_RATE));
+}
+
+std::vector<int16_t> RenderSamples(const SynthSound& sound) {
+    const size_t frames = FramesOf(sound);
     std::vector<double> mix(frames, 0.0);
     uint32_t noiseState = 0x2545F491u;
     for (const SynthNote& note : sound.notes) {
@@ -98,7 +100,19 @@ std::shared_ptr<const AudioClip> SoundSynthesizer::Render(std::string name, cons
         samples[i * 2] = sample;
         samples[i * 2 + 1] = sample;
     }
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> SoundSynthesizer::Render(std::string name, const SynthSound& sound) {
+    return std::make_shared<const AudioClip>(std::move(name), RenderSamples(sound));
+}
+
+std::shared_ptr<const AudioClip> SoundSynthesizer::RenderWhenPlayed(std::string name, SynthSound sound) {
+    const size_t frames = FramesOf(sound);
+    return std::make_shared<const AudioClip>(std::move(name), frames,
+                                             [sound = std::move(sound)] { return RenderSamples(sound); });
 }
 
 SynthSound SoundSynthesizer::Tone(float frequency, float seconds, Waveform waveform) {

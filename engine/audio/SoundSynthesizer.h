@@ -31,11 +31,14 @@ struct SynthSound {
     float gain = 0.4f;
 };
 
-// Renders the sound bank's clips at start-up, so no audio file ships. Deterministic: the same
-// sound renders the same samples.
+// Renders the sound bank's clips, so no audio file ships. Deterministic: the same sound renders the
+// same samples.
 class SoundSynthesizer final {
 public:
     static std::shared_ptr<const AudioClip> Render(std::string name, const SynthSound& sound);
+    // The same clip, its length known now and its samples rendered on first read: a boot does
+    // not pay for the sounds it never plays.
+    static std::shared_ptr<const AudioClip> RenderWhenPlayed(std::string name, SynthSound sound);
 
     // Shapes the bank builds its groups from.
     static SynthSound Tone(float frequency, float seconds, Waveform waveform = Waveform::Sine);

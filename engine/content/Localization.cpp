@@ -1,13 +1,18 @@
 #include "engine/content/Localization.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/JobPool.h"
 #include "engine/content/BoundedJson.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/FileSystem.h"
@@ -15,6 +20,7 @@
 #include "engine/content/StringTableReader.h"
 #include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
+#include "engine/time/Clock.h"
 
 #ifndef PLUMWICK_SOURCE_CONTENT_DIR
 #define PLUMWICK_SOURCE_CONTENT_DIR "content"
@@ -41,6 +47,7 @@ struct State {
     Event<const Locale&> selectedChanged;
     // Bumped by every reset, so a read that began in an earlier run is dropped.
     uint64_t generation = 0;
+    bool virtualClockWaits = true;
 };
 
 State& S() {
@@ -127,15 +134,24 @@ ReadResult ReadTables(const std::filesystem::path& folder) {
                 files.push_back(entry.path());
             }
         }
-        // The table's own files first, then the sub-folders in name order.
-        std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
-            const bool aTop = a.parent_path() == tableFolder;
-            const bool bTop = b.parent_path() == tableFolder;
-            return aTop != bTop ? aTop : a < b;
+        // The table's own files first, then the sub-folders in name order. The keys are worked out
+        // once: thousands of files make per-comparison path work the bulk of the read.
+        struct SortedFile {
+            bool top;
+            std::filesystem::path path;
+        };
+        std::vector<SortedFile> sorted;
+        sorted.reserve(files.size());
+        for (auto& file : files) {
+            const bool top = file.parent_path() == tableFolder;
+            sorted.push_back({top, std::move(file)});
+        }
+        std::sort(sorted.begin(), sorted.end(), [](const SortedFile& a, const SortedFile& b) {
+            return a.top != b.top ? a.top : a.path < b.path;
         });
         EntriesByLocale byLocale;
-        for (const auto& file : files) {
-            ReadTableFile(file, byLocale, result);
+        for (const auto& file : sorted) {
+            ReadTableFile(file.path, byLocale, result);
         }
         for (auto& [code, entries] : byLocale) {
             result.tables[tableName].insert_or_assign(code, StringTable(tableName, code, std::move(entries)));
@@ -159,16 +175,70 @@ bool LogOnce(std::string key) {
     return S().logged.insert(std::move(key)).second;
 }
 
-Task<> RunInitialization(uint64_t generation, std::filesystem::path folder) {
-    // Read at the next frame, on the main thread: a boot adds no job and no queued post that other
-    // start-up code would have to account for.
-    co_await NextFrame();
+ReadResult ReadTablesGuarded(const std::filesystem::path& folder) {
     ReadResult result;
     try {
         result = ReadTables(folder);
     } catch (const std::exception& error) {
         result.problems.push_back(
             {LogSeverity::Error, "Localization: reading the string tables failed: " + Log::FullText(error)});
+    }
+    return result;
+}
+
+// The read of one initialisation, done on a worker; the main thread may also wait for it.
+struct PendingRead {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    ReadResult result;
+};
+
+Task<> RunInitialization(uint64_t generation, std::filesystem::path folder) {
+    // The files are read and parsed on a worker from the start, so no frame stalls on them.
+    auto pending = std::make_shared<PendingRead>();
+    Task<> job = JobPool::Run([pending, folder] {
+        ReadResult result = ReadTablesGuarded(folder);
+        {
+            std::lock_guard lock(pending->mutex);
+            pending->result = std::move(result);
+            pending->finished = true;
+        }
+        pending->done.notify_all();
+    });
+    // The tables arrive no earlier than the next frame's task step.
+    co_await NextFrame();
+    ReadResult result;
+    bool finished = false;
+    {
+        std::unique_lock lock(pending->mutex);
+        // On the virtual clock a frame costs no real time, so it waits for the worker: tests and
+        // headless runs see the tables at the same frame on any machine. A job the pool dropped
+        // leaves the count without finishing.
+        const bool wait = Clock::IsVirtual() && S().virtualClockWaits;
+        while (wait && !pending->finished && JobPool::PendingCount() > 0) {
+            pending->done.wait_for(lock, std::chrono::milliseconds(5));
+        }
+        finished = pending->finished;
+        if (finished) {
+            result = std::move(pending->result);
+        }
+    }
+    if (!finished) {
+        try {
+            co_await job;
+        } catch (...) {
+            // Canceled with the pool; read below.
+        }
+        std::lock_guard lock(pending->mutex);
+        finished = pending->finished;
+        if (finished) {
+            result = std::move(pending->result);
+        }
+    }
+    if (!finished) {
+        // No worker to run it (the pool was shut down): read here rather than never.
+        result = ReadTablesGuarded(folder);
     }
     State& state = S();
     if (generation != state.generation) {
@@ -393,8 +463,13 @@ std::filesystem::path Localization::TablesFolder() {
     return Settings::Get(FOLDER_SETTING);
 }
 
+void Localization::SetVirtualClockWaitsForTables(bool waits) {
+    S().virtualClockWaits = waits;
+}
+
 void Localization::ResetForTests() {
     ResetRun();
+    S().virtualClockWaits = true;
     S().selectedChanged.RemoveAllListeners();
 }
 

@@ -18,7 +18,8 @@ class LocalizedString;
 
 // The localization package: the locales, the selected locale and the string tables, read from
 // <folder>/<TableName>/<locale code>.json (one object of key to text per file). Initialisation
-// reads the files at the next frame's task step; until then synchronous reads give nothing.
+// reads the files on a job and takes them in at a later frame's task step (on the virtual clock,
+// always the next one); until then synchronous reads give nothing.
 // Main thread only.
 class Localization final {
 public:
@@ -71,6 +72,10 @@ public:
                                                      std::optional<std::string> localeCode = std::nullopt);
 
     static std::filesystem::path TablesFolder();
+    // On the virtual clock the frame after the start waits for the read, unless this is turned
+    // off (benchmarks of the start-up then see what a window sees). Kept across boots.
+    static void SetVirtualClockWaitsForTables(bool waits);
+    // Also turns the wait back on.
     static void ResetForTests();
 
 private:

@@ -143,11 +143,27 @@ void Font::SetFaces(std::shared_ptr<Font> bold, std::shared_ptr<Font> italic,
 }
 
 GlyphAtlas& Font::Atlas(int pixelSize) const {
-    auto& atlas = _atlases[pixelSize];
-    if (!atlas) {
-        atlas = std::make_unique<GlyphAtlas>(_path, _faceIndex, pixelSize);
+    KeptAtlas& kept = _atlases[pixelSize];
+    kept.lastUse = ++_atlasUses;
+    if (kept.atlas) {
+        return *kept.atlas;
     }
-    return *atlas;
+    kept.atlas = std::make_shared<GlyphAtlas>(_path, _faceIndex, pixelSize);
+    // Beyond the few kept sizes, the least recently used atlas that only the font holds goes.
+    while (_atlases.size() > KEPT_ATLASES) {
+        auto oldest = _atlases.end();
+        for (auto it = _atlases.begin(); it != _atlases.end(); ++it) {
+            if (it->first != pixelSize && it->second.atlas.use_count() == 1 &&
+                (oldest == _atlases.end() || it->second.lastUse < oldest->second.lastUse)) {
+                oldest = it;
+            }
+        }
+        if (oldest == _atlases.end()) {
+            break;
+        }
+        _atlases.erase(oldest);
+    }
+    return *kept.atlas;
 }
 
 }  // namespace Engine

@@ -68,8 +68,11 @@ public:
     bool HasItalicFace() const { return _italic != nullptr; }
     void SetFaces(std::shared_ptr<Font> bold, std::shared_ptr<Font> italic, std::shared_ptr<Font> boldItalic);
 
-    // The glyph bitmaps at a whole pixel size, made on first use and kept with the font.
+    // The glyph bitmaps at a whole pixel size, made on first use. The font keeps the few sizes used
+    // last; older ones go once no laid-out text holds them (auto-sized texts try many sizes).
     GlyphAtlas& Atlas(int pixelSize) const;
+    static constexpr size_t KEPT_ATLASES = 6;
+    size_t AtlasCount() const { return _atlases.size(); }
 
 private:
     Font(std::string name, std::string path, int faceIndex);
@@ -83,7 +86,12 @@ private:
     std::shared_ptr<Font> _bold;
     std::shared_ptr<Font> _italic;
     std::shared_ptr<Font> _boldItalic;
-    mutable std::map<int, std::unique_ptr<GlyphAtlas>> _atlases;
+    struct KeptAtlas {
+        std::shared_ptr<GlyphAtlas> atlas;
+        std::uint64_t lastUse = 0;
+    };
+    mutable std::map<int, KeptAtlas> _atlases;
+    mutable std::uint64_t _atlasUses = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ namespace Engine {
 // The bitmaps of one font face at one pixel size, packed into one RGBA surface (white glyphs whose
 // alpha is the coverage) that a renderer uploads as a texture. Glyphs are drawn on first request;
 // Version() changes whenever the surface does, so an uploaded copy knows when it is stale.
-class GlyphAtlas final {
+class GlyphAtlas final : public std::enable_shared_from_this<GlyphAtlas> {
 public:
     struct Slot {
         SDL_Rect source{};  // inside Surface(); empty for glyphs without ink (spaces)

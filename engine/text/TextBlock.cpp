@@ -329,10 +329,12 @@ std::shared_ptr<const Texture> TextBlock::TextureFor(const GlyphAtlas& atlas) co
     }
     // The text's font owns its faces' atlases (fallback fonts live for the run), so it is kept
     // for as long as a draw list may still draw the texture.
+    // The atlas itself is held too, as its font lets go of atlases no text uses.
     std::shared_ptr<Font> keepAlive = _info.font;
+    std::shared_ptr<const GlyphAtlas> held = atlas.weak_from_this().lock();
     const GlyphAtlas* source = &atlas;
-    auto texture = Texture::FromLiveSurface([source, keepAlive] { return source->Surface(); },
-                                            [source, keepAlive] { return source->Version(); });
+    auto texture = Texture::FromLiveSurface([source, keepAlive, held] { return source->Surface(); },
+                                            [source, keepAlive, held] { return source->Version(); });
     _textures.emplace(&atlas, texture);
     return texture;
 }

@@ -71,6 +71,8 @@ struct LinkInfo {
 struct TextMaterial {
     GlyphAtlas* atlas = nullptr;
     std::string spriteAtlas;
+    // Keeps the atlas while the text may draw from it: its font drops atlases nothing uses.
+    std::shared_ptr<const GlyphAtlas> held;
 };
 
 // One glyph or sprite to draw: source rectangle in its atlas, destination rectangle in local

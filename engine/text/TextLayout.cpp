@@ -329,7 +329,8 @@ int MaterialIndex(TextInfo& info, GlyphAtlas* atlas, const std::string& spriteAt
             return static_cast<int>(m);
         }
     }
-    info.materials.push_back(TextMaterial{atlas, spriteAtlas});
+    info.materials.push_back(
+        TextMaterial{atlas, spriteAtlas, atlas != nullptr ? atlas->weak_from_this().lock() : nullptr});
     return static_cast<int>(info.materials.size()) - 1;
 }
 

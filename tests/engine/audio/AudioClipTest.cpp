@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <vector>
+
+#include "engine/audio/SoundSynthesizer.h"
 
 namespace {
 
@@ -48,6 +52,57 @@ TEST(AudioClip, RejectsAPitchThatIsNotPositiveAndSamplesThatAreNotStereoFrames) 
 
 TEST(AudioClip, LengthIsFramesOverTheSampleRate) {
     EXPECT_DOUBLE_EQ(Ramp(AudioClip::SAMPLE_RATE / 2).Length(), 0.5);
+}
+
+TEST(AudioClip, ADeferredClipKnowsItsLengthAndRendersOnceOnFirstRead) {
+    std::atomic<int> renders = 0;
+    const AudioClip clip("later", 3, [&] {
+        ++renders;
+        return std::vector<int16_t>{1, 1, 2, 2, 3, 3};
+    });
+    EXPECT_EQ(clip.FrameCount(), 3u);
+    EXPECT_DOUBLE_EQ(clip.Length(), 3.0 / AudioClip::SAMPLE_RATE);
+    EXPECT_FALSE(clip.IsRendered());
+    EXPECT_EQ(renders, 0);
+
+    // Readers on several threads at once share one render.
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] { EXPECT_EQ(clip.Samples().size(), 6u); });
+    }
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(clip.IsRendered());
+    EXPECT_EQ(clip.Samples(), (std::vector<int16_t>{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(clip.Resampled(1.0f)->Samples(), clip.Samples());
+}
+
+TEST(AudioClip, ADeferredRenderOfTheWrongLengthFailsEveryRead) {
+    int renders = 0;
+    const AudioClip clip("short", 4, [&] {
+        ++renders;
+        return std::vector<int16_t>{1, 1};
+    });
+    EXPECT_THROW(clip.Samples(), std::logic_error);
+    EXPECT_THROW(clip.Samples(), std::logic_error);
+    EXPECT_EQ(renders, 2);
+    EXPECT_FALSE(clip.IsRendered());
+    EXPECT_THROW(AudioClip("none", 1, nullptr), std::invalid_argument);
+}
+
+TEST(SoundSynthesizer, ASoundRenderedWhenPlayedMatchesOneRenderedNow) {
+    for (const Engine::SynthSound& sound :
+         {Engine::SoundSynthesizer::Tone(440.0f, 0.2f), Engine::SoundSynthesizer::Noise(0.3f, 9.0f),
+          Engine::SoundSynthesizer::Arpeggio({523.3f, 659.3f}, 0.1f)}) {
+        const auto now = Engine::SoundSynthesizer::Render("now", sound);
+        const auto later = Engine::SoundSynthesizer::RenderWhenPlayed("later", sound);
+        EXPECT_FALSE(later->IsRendered());
+        EXPECT_EQ(later->FrameCount(), now->FrameCount());
+        EXPECT_EQ(later->Samples(), now->Samples());
+        EXPECT_EQ(later->Name(), "later");
+    }
 }
 
 }  // namespace

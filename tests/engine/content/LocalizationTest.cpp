@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
+#include "engine/async/JobPool.h"
 #include "engine/content/CultureInfo.h"
 #include "engine/content/LocalizedString.h"
 #include "engine/settings/Settings.h"
@@ -256,6 +258,46 @@ TEST_F(LocalizationFolderTest, SubFoldersJoinTheirTableAndAKeyGivenTwiceKeepsThe
     EXPECT_EQ(LocalizedString("Menu", "sound").GetLocalizedString(), "Ton");
     // Sub-folders are parts of their table, not tables of their own.
     EXPECT_EQ(Localization::TableNames().size(), 1u);
+}
+
+TEST_F(LocalizationFolderTest, SubFoldersAreReadInNameOrderWhateverTheirDepth) {
+    std::filesystem::create_directories(_folder / "Menu" / "b");
+    std::filesystem::create_directories(_folder / "Menu" / "a" / "z");
+    Write("Menu/b/en.json", R"({"title": "from b", "hint": "from b"})");
+    Write("Menu/a/z/en.json", R"({"title": "from a/z", "hint": "from a/z"})");
+    Write("Menu/a/en.json", R"({"hint": "from a"})");
+    HeadlessEngine engine;
+    ASSERT_TRUE(FramesUntilLocalized(engine));
+
+    EXPECT_EQ(LocalizedString("Menu", "hint").GetLocalizedString(), "from a");
+    EXPECT_EQ(LocalizedString("Menu", "title").GetLocalizedString(), "from a/z");
+    EXPECT_EQ(_log.Count("is given twice"), 3u);
+}
+
+TEST_F(LocalizationFolderTest, OnTheVirtualClockTheFirstFrameTakesTheTablesIn) {
+    Write("Menu/en.json", R"({"play": "Play"})");
+    HeadlessEngine engine;
+    EXPECT_FALSE(Localization::IsInitialized());
+    engine.Frame();
+    ASSERT_TRUE(Localization::IsInitialized());
+    EXPECT_EQ(LocalizedString("Menu", "play").GetLocalizedString(), "Play");
+}
+
+TEST_F(LocalizationFolderTest, WithoutTheWaitTheTablesArriveOnceTheirJobIsDone) {
+    Write("Menu/en.json", R"({"play": "Play"})");
+    Localization::SetVirtualClockWaitsForTables(false);
+    HeadlessEngine engine;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int frames = 0;
+    while (!Localization::IsInitialized() && std::chrono::steady_clock::now() < deadline) {
+        Engine::JobPool::WaitForActivity(std::chrono::milliseconds(100));
+        engine.Frame();
+        ++frames;
+    }
+    ASSERT_TRUE(Localization::IsInitialized());
+    EXPECT_GE(frames, 1);
+    EXPECT_EQ(LocalizedString("Menu", "play").GetLocalizedString(), "Play");
+    EXPECT_EQ(Localization::TableNames(), std::vector<std::string>{"Menu"});
 }
 
 TEST_F(LocalizationFolderTest, AMissingFolderStillEndsInitialisation) {
