@@ -131,7 +131,14 @@ Engine::Task<> FailOfferService::LoadStoredClaimAsync() {
                                  std::to_string(stored.PendingOfferType));
             co_return;
         }
-        RestorePendingClaim({type, stored.PendingProductId, stored.LevelNo});
+        const FailOfferClaim claim{type, stored.PendingProductId, stored.LevelNo};
+        if (claim.productId.empty()) {
+            // A claim that named no product started no purchase, so no order will come for it.
+            Engine::Task<bool> clear = ClearStoredClaimAsync(claim);
+            co_await clear;
+            co_return;
+        }
+        RestorePendingClaim(claim);
         co_return;
     } catch (const std::exception& error) {
         failure = error.what();
