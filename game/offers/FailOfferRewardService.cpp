@@ -10,7 +10,9 @@
 #include "engine/scene/Ref.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/offers/OfferRecord.h"
+#include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/SaveData/ProgressionSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/Services/GameServices.h"
@@ -35,6 +37,37 @@ std::shared_ptr<ProgressionSaveData> RequireProgression() {
 void LogFailure(const char* method, const std::string& failure) {
     LogOfferFailure(SCRIPT_NAME, method, failure);
 }
+
+// Hand-overs running; a free skip waits for them to end.
+int s_handOversRunning = 0;
+
+// The goods of a claim for one level, in one checked save of the progression record: every hint
+// up to the level's count unlocked, or the free-skip flag set. Either stays as it is when already so.
+Engine::Task<bool> StoreGoodsAsync(FailOfferType offerType, int32_t levelNo, int32_t hintCount) {
+    if (levelNo <= 0 || (offerType == FailOfferType::FreeHint && hintCount < 1)) {
+        co_return true;
+    }
+    const std::shared_ptr<ProgressionSaveData> record = RequireProgression();
+    Engine::Task<bool> save = record->SaveAsync(
+        [offerType, levelNo, hintCount](ProgressionSaveData::ProgressionSaveDataContainer& container) {
+            ProgressionSaveData::LevelInfo& info = container.LevelInfos[levelNo];
+            if (offerType == FailOfferType::FreeSkip) {
+                info.HasFreeSkip = true;
+            } else if (info.UnlockedHintIndex < hintCount) {
+                info.UnlockedHintIndex = hintCount;
+            }
+        });
+    co_return co_await save;
+}
+
+// Holds the free skips back for the life of one hand-over.
+class HandOverRunning final {
+public:
+    HandOverRunning() { ++s_handOversRunning; }
+    ~HandOverRunning() { --s_handOversRunning; }
+    HandOverRunning(const HandOverRunning&) = delete;
+    HandOverRunning& operator=(const HandOverRunning&) = delete;
+};
 
 }  // namespace
 
@@ -112,6 +145,51 @@ Engine::Task<> FailOfferRewardService::GrantFreeSkipForCurrentLevelAsync() {
     LogFailure("GrantFreeSkipForCurrentLevelAsync", failure);
 }
 
+Engine::Task<bool> FailOfferRewardService::HandOverPendingClaimAsync() {
+    HandOverRunning running;
+    const FailOfferClaim claim = FailOfferService::PendingClaim();
+    // Taken from memory first, so a grant running alongside does not hand it over too.
+    FailOfferService::ClearPendingClaim();
+    FailOfferClaim kept = claim;
+    std::string failure;
+    try {
+        Levels::LevelManager& levels = RequireLevelManager();
+        const bool toLevelInPlay = Levels::LevelParametersCalculator::IsInsideLevel() || claim.levelNo <= 0;
+        const int32_t levelNo = toLevelInPlay ? levels.CurrentLevelId() : claim.levelNo;
+        if (kept.levelNo != levelNo) {
+            kept.levelNo = levelNo;
+            Engine::Task<bool> retarget = FailOfferService::KeepClaimAsync(kept);
+            if (!co_await retarget) {
+                throw std::runtime_error("the claim's level could not be saved");
+            }
+        }
+        int32_t hintCount = 0;
+        if (toLevelInPlay) {
+            // The level in play hears of its hints and refreshes its panel.
+            Engine::Task<> apply = ApplyRewardAsync(claim.offerType);
+            co_await apply;
+            hintCount = CurrentLevelHintCount();
+        } else if (claim.offerType == FailOfferType::FreeHint) {
+            hintCount = static_cast<int32_t>(
+                LocalizationHelper::GetLocalizedHintList(levels.GetLevelID(levelNo)).size());
+        }
+        Engine::Task<bool> store = StoreGoodsAsync(claim.offerType, levelNo, hintCount);
+        if (!co_await store) {
+            throw std::runtime_error("the goods could not be saved");
+        }
+        Engine::Task<bool> clear = FailOfferService::ClearStoredClaimAsync(kept);
+        co_await clear;
+        co_return true;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("HandOverPendingClaimAsync", failure);
+    if (!FailOfferService::IsPurchasePending()) {
+        FailOfferService::RestorePendingClaim(kept);
+    }
+    co_return false;
+}
+
 Engine::Task<bool> FailOfferRewardService::HasFreeSkipForLevelAsync(int32_t levelNo) {
     std::string failure;
     try {
@@ -132,6 +210,9 @@ Engine::Task<bool> FailOfferRewardService::HasFreeSkipForLevelAsync(int32_t leve
 }
 
 Engine::Task<> FailOfferRewardService::ConsumeFreeSkipForLevelAsync(int32_t levelNo) {
+    while (s_handOversRunning > 0) {
+        co_await Engine::NextFrame();
+    }
     const std::shared_ptr<ProgressionSaveData> record = RequireProgression();
     Engine::Task<bool> save =
         record->SaveAsync([levelNo](ProgressionSaveData::ProgressionSaveDataContainer& container) {

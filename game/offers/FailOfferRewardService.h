@@ -9,7 +9,8 @@ namespace Plumwick::Offers {
 
 // Hands over the bought fail offer's goods to the level in play at the time of the grant, and keeps
 // its free skips per level in the progression record. Every operation logs its failure under its
-// own name and never faults.
+// own name and never faults. A free skip is not spent while a hand-over runs, so one stored twice
+// across a kill cannot be used in between.
 class FailOfferRewardService final {
 public:
     FailOfferRewardService() = delete;
@@ -26,6 +27,13 @@ public:
     // Sets the free-skip flag of the current level number (creating its entry); nothing while no
     // level number is known.
     static Engine::Task<> GrantFreeSkipForCurrentLevelAsync();
+
+    // The purchase layer's hand-over of the pending claim: its goods go to the level in play, or,
+    // with none in play, to the level the claim names (kept in the claim before they are applied,
+    // so a kill and a second hand-over reach the same level); then the kept claim is cleared. Both
+    // goods are idempotent, so a hand-over repeated after a kill stores them once. False when they
+    // could not be stored: the claim is pending again, for the order's next delivery.
+    static Engine::Task<bool> HandOverPendingClaimAsync();
 };
 
 }  // namespace Plumwick::Offers

@@ -1,6 +1,7 @@
 #include "game/offers/FailOfferService.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "game/levels/framework/LevelManager.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/OfferRecord.h"
+#include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
 
@@ -19,6 +21,13 @@ constexpr const char* SCRIPT_NAME = "FailOfferService";
 
 void LogFailure(const char* method, const std::string& failure) {
     LogOfferFailure(SCRIPT_NAME, method, failure);
+}
+
+using ClaimData = Economy::MonetizationSaveDataContainer::FailOfferClaimData;
+
+bool Holds(const ClaimData& stored, const FailOfferClaim& claim) {
+    return stored.IsPurchasePending && stored.PendingOfferType == static_cast<int32_t>(claim.offerType) &&
+           stored.PendingProductId == claim.productId && stored.LevelNo == claim.levelNo;
 }
 
 }  // namespace
@@ -43,6 +52,98 @@ bool FailOfferService::IsPurchasePendingFor(std::string_view productId) {
 void FailOfferService::ClearPendingClaim() {
     s_isPurchasePending = false;
     s_pendingProductId.clear();
+    s_pendingLevelNo = 0;
+}
+
+void FailOfferService::RestorePendingClaim(FailOfferClaim claim) {
+    SetPendingClaim(claim.offerType, std::move(claim.productId));
+    s_pendingLevelNo = claim.levelNo;
+}
+
+Engine::Task<bool> FailOfferService::StoreClaimAsync(FailOfferClaim claim) {
+    RestorePendingClaim(claim);
+    return KeepClaimAsync(std::move(claim));
+}
+
+Engine::Task<bool> FailOfferService::KeepClaimAsync(FailOfferClaim claim) {
+    std::string failure;
+    try {
+        const std::shared_ptr<Economy::MonetizationSaveData> record = RequireOfferRecord();
+        Engine::Task<bool> save = record->SaveAsync([&claim](Economy::MonetizationSaveDataContainer& data) {
+            ClaimData& stored = data.FailOfferClaim;
+            stored.IsPurchasePending = true;
+            stored.PendingOfferType = static_cast<int32_t>(claim.offerType);
+            stored.PendingProductId = claim.productId;
+            stored.LevelNo = claim.levelNo;
+        });
+        if (co_await save) {
+            co_return true;
+        }
+        failure = "the claim could not be saved";
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("KeepClaimAsync", failure);
+    co_return false;
+}
+
+Engine::Task<bool> FailOfferService::ClearStoredClaimAsync(FailOfferClaim claim) {
+    std::string failure;
+    try {
+        const std::shared_ptr<Economy::MonetizationSaveData> record = RequireOfferRecord();
+        Engine::Task<Economy::MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
+        const Economy::MonetizationSaveDataContainer* container = co_await read;
+        if (container == nullptr || !Holds(container->FailOfferClaim, claim)) {
+            co_return true;
+        }
+        bool cleared = false;
+        Engine::Task<bool> save = record->SaveAsync([&](Economy::MonetizationSaveDataContainer& data) {
+            // Checked again under the record's lock: a newer claim may have been kept meanwhile.
+            if (Holds(data.FailOfferClaim, claim)) {
+                data.FailOfferClaim = ClaimData{};
+                cleared = true;
+            }
+        });
+        const bool saved = co_await save;
+        if (saved || !cleared) {
+            co_return true;
+        }
+        failure = "the cleared claim could not be saved";
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("ClearStoredClaimAsync", failure);
+    co_return false;
+}
+
+Engine::Task<> FailOfferService::LoadStoredClaimAsync() {
+    std::string failure;
+    try {
+        Engine::Task<Economy::MonetizationSaveDataContainer*> read = ReadOfferRecordAsync();
+        const Economy::MonetizationSaveDataContainer* container = co_await read;
+        if (container == nullptr || !container->FailOfferClaim.IsPurchasePending) {
+            co_return;
+        }
+        const ClaimData& stored = container->FailOfferClaim;
+        const auto type = static_cast<FailOfferType>(stored.PendingOfferType);
+        if (type != FailOfferType::FreeHint && type != FailOfferType::FreeSkip) {
+            Engine::Log::Warning(std::string(SCRIPT_NAME) + " -> Kept claim of an unknown offer type: " +
+                                 std::to_string(stored.PendingOfferType));
+            co_return;
+        }
+        const FailOfferClaim claim{type, stored.PendingProductId, stored.LevelNo};
+        if (claim.productId.empty()) {
+            // A claim that named no product started no purchase, so no order will come for it.
+            Engine::Task<bool> clear = ClearStoredClaimAsync(claim);
+            co_await clear;
+            co_return;
+        }
+        RestorePendingClaim(claim);
+        co_return;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    LogFailure("LoadStoredClaimAsync", failure);
 }
 
 void FailOfferService::ResetTimer() {
@@ -135,6 +236,7 @@ void FailOfferService::ResetStateForTests() {
     s_isPurchasePending = false;
     s_pendingOfferType = FailOfferType::FreeHint;
     s_pendingProductId.clear();
+    s_pendingLevelNo = 0;
 }
 
 }  // namespace Plumwick::Offers

@@ -15,11 +15,21 @@ enum class FailOfferCloseReason { System = 0, UserDismiss = 1, Claim = 2 };
 
 struct FailOfferConfig;
 
+// What a claim owes: the goods, the product whose order hands them over (empty: any), and the level
+// number they go to when no level is in play (0: none known).
+struct FailOfferClaim final {
+    FailOfferType offerType = FailOfferType::FreeHint;
+    std::string productId;
+    int32_t levelNo = 0;
+
+    bool operator==(const FailOfferClaim&) const = default;
+};
+
 // The fail offer's state for the level in play (memory only) and its rules: may it appear, after
 // how long, with which goods. Its timer runs on the real time since start-up, so a paused game
-// still counts. The purchase hand-over: the popup sets the pending flag and the offer type when the
-// player buys; the purchase layer applies the goods and clears the flag. Never throws to the game.
-// Main thread.
+// still counts. The purchase hand-over: the popup records the claim when the player buys, in memory
+// and in the monetization record; the purchase layer applies the goods and clears the claim once
+// they are stored. Never throws to the game. Main thread.
 class FailOfferService final {
 public:
     FailOfferService() = delete;
@@ -62,6 +72,22 @@ public:
     // named none, as a claim from a view without a product cell does).
     static bool IsPurchasePendingFor(std::string_view productId);
     static void ClearPendingClaim();
+    static int32_t PendingLevelNo() { return s_pendingLevelNo; }
+    static FailOfferClaim PendingClaim() {
+        return {s_pendingOfferType, s_pendingProductId, s_pendingLevelNo};
+    }
+    // Pending in memory at once, then kept in the monetization record until its goods are stored;
+    // false (logged) when the record could not be saved.
+    static Engine::Task<bool> StoreClaimAsync(FailOfferClaim claim);
+    // Keeps the claim in the record only; memory is left as it is.
+    static Engine::Task<bool> KeepClaimAsync(FailOfferClaim claim);
+    // Clears the kept claim when it still is this one, so a newer claim stays; true when the record
+    // no longer holds it on disk.
+    static Engine::Task<bool> ClearStoredClaimAsync(FailOfferClaim claim);
+    // Pending in memory and kept again, as after StoreClaimAsync.
+    static void RestorePendingClaim(FailOfferClaim claim);
+    // The kept claim back into memory at start-up, before the store delivers its orders again.
+    static Engine::Task<> LoadStoredClaimAsync();
 
     // Tests only: the state of a new process.
     static void ResetForTests();
@@ -76,6 +102,7 @@ private:
     static inline bool s_isPurchasePending = false;
     static inline FailOfferType s_pendingOfferType = FailOfferType::FreeHint;
     static inline std::string s_pendingProductId;
+    static inline int32_t s_pendingLevelNo = 0;
 };
 
 }  // namespace Plumwick::Offers

@@ -22,8 +22,6 @@ std::shared_ptr<Economy::MonetizationSaveData> OfferRecord() {
     return saves != nullptr ? saves->GetMonetizationSaveData() : nullptr;
 }
 
-namespace {
-
 std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord() {
     std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord();
     if (record == nullptr) {
@@ -31,8 +29,6 @@ std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord() {
     }
     return record;
 }
-
-}  // namespace
 
 Levels::LevelManager& RequireLevelManager() {
     GameServices* services = GameServices::Instance();

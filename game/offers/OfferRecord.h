@@ -19,6 +19,8 @@ namespace Plumwick::Offers {
 
 // The monetization record the offers keep their state in; none before the shell's services exist.
 std::shared_ptr<Economy::MonetizationSaveData> OfferRecord();
+// The same; std::logic_error when there is none.
+std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord();
 
 // What the offers' rules read of the running game; each throws std::logic_error when the service
 // it needs is missing, for the rule's own catch to log.

@@ -125,11 +125,8 @@ std::string PurchaseLevel() {
     return text;
 }
 
-Engine::Task<> ApplyFailOfferRewardAsync() {
-    // Cleared before the reward is awaited, so a grant running alongside cannot apply it too.
-    const Plumwick::Offers::FailOfferType offerType = Plumwick::Offers::FailOfferService::PendingOfferType();
-    Plumwick::Offers::FailOfferService::ClearPendingClaim();
-    co_await Plumwick::Offers::FailOfferRewardService::ApplyRewardAsync(offerType);
+// The popup closes a while after the goods are handed over.
+Engine::Task<> HideFailOfferPopupAsync() {
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
     Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
     Plumwick::FailOfferPopupController* popup =
@@ -191,6 +188,9 @@ Engine::Task<> IapController::InitializeAsync(std::shared_ptr<const Catalog> cat
         Plumwick::GameEvents::IAPEvents::Raise(Plumwick::GameEvents::IAP::AdsRemovedEvent{});
         Plumwick::Ads::MyAdManager::DestroyBanner();
     }
+    // Before the store connects and delivers a claimed order again.
+    Engine::Task<> claimRead = Plumwick::Offers::FailOfferService::LoadStoredClaimAsync();
+    co_await claimRead;
     if (!*alive) {
         co_return;
     }
@@ -332,9 +332,16 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
                [&]() { Plumwick::Economy::OfferAnalyticsService::SendCurrentOfferPurchased(productId); });
     // Only the product the claim named hands over the offer's goods.
     if (Plumwick::Offers::FailOfferService::IsPurchasePendingFor(productId)) {
-        Engine::Task<> reward = ApplyFailOfferRewardAsync();
+        // The goods are stored and the kept claim cleared before the order is marked; goods that
+        // could not be stored leave the order unconfirmed, with the claim pending for its next
+        // delivery.
+        Engine::Task<bool> handOver = Plumwick::Offers::FailOfferRewardService::HandOverPendingClaimAsync();
+        if (!co_await handOver) {
+            throw std::runtime_error("the fail offer's goods could not be saved");
+        }
+        Engine::Task<> hide = HideFailOfferPopupAsync();
         try {
-            co_await reward;
+            co_await hide;
         } catch (const std::exception& error) {
             KerboLogger::LogError(std::string("UpdateWalletGetter: fail offer failed after the grant: ") +
                                   error.what());
@@ -467,7 +474,12 @@ void IapController::OnPurchaseConfirmed(const Core::Order& order) {
 }
 
 void IapController::OnPurchaseFailed(const Core::FailedOrder& order) {
+    const bool claimPending = Plumwick::Offers::FailOfferService::IsPurchasePending();
+    const Plumwick::Offers::FailOfferClaim claim = Plumwick::Offers::FailOfferService::PendingClaim();
     Plumwick::Offers::FailOfferService::ClearPendingClaim();
+    if (claimPending) {
+        Plumwick::Offers::FailOfferService::ClearStoredClaimAsync(claim).Forget();
+    }
     PurchaseFailed.Invoke(order);
 }
 

@@ -3,13 +3,19 @@
 // again, lets every pending grant finish, and prints what is stored. The grant tests start it once
 // per write and step, then check that the next start pays exactly once.
 //
-//   grant_crash_writer DATA_DIR run coins|removeads|gift none
-//   grant_crash_writer DATA_DIR run coins|removeads|gift step WRITE STEP
+//   grant_crash_writer DATA_DIR run KIND none
+//   grant_crash_writer DATA_DIR run KIND step WRITE STEP
+//   grant_crash_writer DATA_DIR run failhint|failskip before-grant
 //   grant_crash_writer DATA_DIR report
-// STEP is temp-written, flushed, renamed or folder-flushed.
+// KIND is coins, removeads, gift, failhint or failskip. The last two play level FAIL_OFFER_LEVEL,
+// claim the fail offer's hints or skip there and buy its coin pack; "before-grant" dies once the
+// store keeps the paid order, before the grant begins. STEP is temp-written, flushed, renamed or
+// folder-flushed.
 // "run" prints {"baseline": coins before the grant} and, when it was not killed, {"writes": n};
 // "report" prints {"coins", "adsRemoved", "confirmedPurchases", "giftIndex", "giftNextReady",
-// "giftPending", "unconfirmedOrders"}. Each is one JSON line on standard output.
+// "giftPending", "unconfirmedOrders", "grantedOrders", "claimPending", "hintCount",
+// "hintsUnlocked", "freeSkip"}, the last three of FAIL_OFFER_LEVEL. Each is one JSON line on
+// standard output.
 
 #include <unistd.h>
 
@@ -30,10 +36,15 @@
 #include "engine/content/AtomicFile.h"
 #include "engine/scene/SceneObject.h"
 #include "game/dailygift/DailyGiftService.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
+#include "game/offers/FailOfferService.h"
 #include "game/purchase/LocalStore.h"
 #include "game/shell/Managers/DataManager.h"
+#include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/SaveData/DailyGiftSaveData.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
+#include "game/shell/SaveData/ProgressionSaveData.h"
 #include "game/shell/SaveData/SaveManagerService.h"
 #include "game/shell/SaveData/WalletSaveData.h"
 #include "game/shell/Services/GameServices.h"
@@ -46,6 +57,8 @@ namespace {
 constexpr int EXIT_AT_FAULT = 42;
 constexpr const char* COIN_PACK = "com.kerbostudio.plumwick.pack2";
 constexpr const char* REMOVE_ADS = "com.kerbostudio.plumwick.removeads";
+// The first level of the order has hints to sell.
+constexpr int32_t FAIL_OFFER_LEVEL = 1;
 // A fixed virtual start, so the first gift is ready and every run sees the same clock.
 constexpr int64_t START_UTC_MILLISECONDS = 1'800'000'000'000;
 
@@ -131,18 +144,56 @@ int Coins() {
     return Await(read) ? read.Result() : -1;
 }
 
-int Run(const std::string& kind) {
+bool IsFailOffer(const std::string& kind) {
+    return kind == "failhint" || kind == "failskip";
+}
+
+// The fail offer claimed on the level in play, then its product bought: the store keeps the order.
+bool ClaimAndBuyFailOffer(const std::string& kind) {
+    if (!StepUntil([] { return Plumwick::Levels::LevelParametersCalculator::IsInsideLevel(); })) {
+        std::fprintf(stderr, "the level did not start\n");
+        return false;
+    }
+    Settle(20);
+    Plumwick::Offers::FailOfferClaim claim;
+    claim.offerType = kind == "failhint" ? Plumwick::Offers::FailOfferType::FreeHint
+                                         : Plumwick::Offers::FailOfferType::FreeSkip;
+    claim.productId = COIN_PACK;
+    claim.levelNo = Services().LevelManager()->CurrentLevelId();
+    const Engine::Task<bool> stored = Plumwick::Offers::FailOfferService::StoreClaimAsync(claim);
+    if (!Await(stored) || !stored.Result()) {
+        std::fprintf(stderr, "the claim was not stored\n");
+        return false;
+    }
+    Kerbo::Purchase::Core::LocalStore::Instance().PurchaseProduct(COIN_PACK);
+    return true;
+}
+
+int Run(const std::string& kind, bool dieBeforeGrant) {
+    if (IsFailOffer(kind)) {
+        Plumwick::GameInitializer::LevelNoToStartWith() = FAIL_OFFER_LEVEL;
+    }
     if (!BootGame(s_dataDir)) {
         return 1;
     }
     Print({{"baseline", Coins()}});
     auto& store = Kerbo::Purchase::Core::LocalStore::Instance();
-    if (kind == "coins" || kind == "removeads") {
+    if (kind == "coins" || kind == "removeads" || IsFailOffer(kind)) {
         // The store keeps the paid order at once; the grant begins with its pending report.
-        store.PurchaseProduct(kind == "coins" ? COIN_PACK : REMOVE_ADS);
+        if (IsFailOffer(kind)) {
+            if (!ClaimAndBuyFailOffer(kind)) {
+                return 1;
+            }
+        } else {
+            store.PurchaseProduct(kind == "coins" ? COIN_PACK : REMOVE_ADS);
+        }
         if (store.UnconfirmedOrders().size() != 1) {
             std::fprintf(stderr, "the store kept no order\n");
             return 1;
+        }
+        if (dieBeforeGrant) {
+            std::fflush(stdout);
+            ::_exit(EXIT_AT_FAULT);
         }
         Engine::AtomicFile::SetObserver(DieAtFault);
         if (!StepUntil([&] { return store.UnconfirmedOrders().empty(); })) {
@@ -180,13 +231,24 @@ int Report() {
     const auto& purchase =
         Services().SaveManagerService()->GetMonetizationSaveData()->DataContainer().Purchase;
     const auto& gift = Services().SaveManagerService()->GetDailyGiftSaveData()->DataContainer();
+    const auto& monetization = Services().SaveManagerService()->GetMonetizationSaveData()->DataContainer();
+    const auto& levelInfos =
+        Services().SaveManagerService()->GetProgressionSaveData()->DataContainer().LevelInfos;
+    const auto level = levelInfos.find(FAIL_OFFER_LEVEL);
+    const std::string levelId = Services().LevelManager()->GetLevelID(FAIL_OFFER_LEVEL);
     Print({{"coins", Coins()},
            {"adsRemoved", purchase.AreAdsRemoved},
            {"confirmedPurchases", purchase.ConfirmedPurchaseCount},
            {"giftIndex", static_cast<int32_t>(gift.CurrentRewardIndex)},
            {"giftNextReady", gift.NextRewardReadyUnixTime},
            {"giftPending", !gift.PendingClaimGrantId.empty()},
-           {"unconfirmedOrders", store.UnconfirmedOrders().size()}});
+           {"unconfirmedOrders", store.UnconfirmedOrders().size()},
+           {"grantedOrders", purchase.GrantedTransactionIds.size()},
+           {"claimPending", monetization.FailOfferClaim.IsPurchasePending ||
+                                Plumwick::Offers::FailOfferService::IsPurchasePending()},
+           {"hintCount", Plumwick::LocalizationHelper::GetLocalizedHintList(levelId).size()},
+           {"hintsUnlocked", level != levelInfos.end() ? level->second.UnlockedHintIndex : 0},
+           {"freeSkip", level != levelInfos.end() && level->second.HasFreeSkip}});
     Engine::Runtime::Shutdown();
     return 0;
 }
@@ -195,7 +257,8 @@ int Report() {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR run KIND none|step WRITE NAME | report\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR run KIND none|before-grant|step WRITE NAME | report\n",
+                     argv[0]);
         return 2;
     }
     Plumwick::Testing::PinTestEnvironment();
@@ -209,6 +272,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string fault = argv[4];
+    if (fault == "before-grant" && argc == 5) {
+        return Run(argv[3], true);
+    }
     if (fault == "step" && argc == 7) {
         const auto step = Plumwick::Testing::AtomicWriteStepFromName(argv[6]);
         if (!step) {
@@ -222,5 +288,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bad fault: %s\n", fault.c_str());
         return 2;
     }
-    return Run(argv[3]);
+    return Run(argv[3], false);
 }

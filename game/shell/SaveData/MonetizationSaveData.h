@@ -84,11 +84,32 @@ struct MonetizationSaveDataContainer final : KerboStudio::Core::Utilities::SaveS
         }
     };
 
+    // The fail offer's claim until its goods are stored, so a purchase delivered again after a kill
+    // still hands them over.
+    struct FailOfferClaimData final {
+        bool IsPurchasePending = false;
+        // The offer type as its number.
+        int32_t PendingOfferType = 0;
+        // The product the claim named; empty for a claim without one.
+        std::string PendingProductId;
+        // The level number the goods go to when no level is in play; 0 for none.
+        int32_t LevelNo = 0;
+
+        static constexpr auto JsonMembers() {
+            using KerboStudio::Core::Utilities::Serialization::JsonProperty;
+            return std::tuple{JsonProperty("IsPurchasePending", &FailOfferClaimData::IsPurchasePending),
+                              JsonProperty("PendingOfferType", &FailOfferClaimData::PendingOfferType),
+                              JsonProperty("PendingProductId", &FailOfferClaimData::PendingProductId),
+                              JsonProperty("LevelNo", &FailOfferClaimData::LevelNo)};
+        }
+    };
+
     FlashpackData Flashpack;
     PurchaseData Purchase;
     RateUsData RateUs;
     MilestoneOfferContainer MilestoneOffer;
     LevelEndOfferContainer LevelEndOffer;
+    FailOfferClaimData FailOfferClaim;
 
     static constexpr auto JsonMembers() {
         using KerboStudio::Core::Utilities::Serialization::JsonProperty;
@@ -97,7 +118,8 @@ struct MonetizationSaveDataContainer final : KerboStudio::Core::Utilities::SaveS
                           JsonProperty("Purchase", &MonetizationSaveDataContainer::Purchase),
                           JsonProperty("RateUs", &MonetizationSaveDataContainer::RateUs),
                           JsonProperty("MilestoneOffer", &MonetizationSaveDataContainer::MilestoneOffer),
-                          JsonProperty("LevelEndOffer", &MonetizationSaveDataContainer::LevelEndOffer)};
+                          JsonProperty("LevelEndOffer", &MonetizationSaveDataContainer::LevelEndOffer),
+                          JsonProperty("FailOfferClaim", &MonetizationSaveDataContainer::FailOfferClaim)};
     }
 };
 

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventBus/EventBus.h"
 #include "engine/scene/SceneObject.h"
+#include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/FailOfferManager.h"
 #include "game/offers/FailOfferRewardService.h"
+#include "game/purchase/IapController.h"
+#include "game/purchase/StoreTypes.h"
 #include "game/shell/Events/HintUnlockedEvent.h"
 #include "game/shell/SaveData/ProgressionSaveData.h"
 #include "tests/game/offers/OfferGame.h"
@@ -20,6 +25,18 @@ namespace {
 using KerboStudio::Core::Messaging::EventBus;
 using Plumwick::GameEvents::Gameplay::HintUnlockedEvent;
 using namespace Plumwick::Offers;
+using Kerbo::Purchase::Controller::IapController;
+namespace Store = Kerbo::Purchase::Core;
+
+constexpr const char* CLAIMED_PACK = "com.kerbostudio.plumwick.pack2";
+
+Store::Order OrderOf(const std::string& productId, std::string transactionId) {
+    Store::Order order;
+    order.transactionId = std::move(transactionId);
+    order.cart.push_back({Store::Product{{productId, Store::ProductType::Consumable}, {}}, 1});
+    order.purchasedProductIds.push_back(productId);
+    return order;
+}
 
 TEST(FailOfferThreshold, EachAverageDurationTakesTheMultiplierOfItsBucket) {
     const FailOfferConfig defaults = FailOfferConfigProvider::GetDefaultConfig();
@@ -225,6 +242,53 @@ TEST_F(FailOfferTest, AnUnknownOfferTypeGrantsNothingWithAWarning) {
     EXPECT_TRUE(_log.Contains("FailOfferRewardService -> Unknown offer type: 5"));
     EXPECT_EQ(Unlocked(), 0);
     EXPECT_FALSE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(1)));
+}
+
+TEST_F(FailOfferTest, AKeptClaimComesBackAtTheNextStartAndAFailedPurchaseDropsIt) {
+    const FailOfferClaim claim{FailOfferType::FreeSkip, CLAIMED_PACK, 2};
+    EXPECT_TRUE(Await(FailOfferService::StoreClaimAsync(claim)));
+    EXPECT_EQ(FailOfferService::PendingClaim(), claim);
+
+    Restart();
+    EXPECT_TRUE(FailOfferService::IsPurchasePending()) << "the claim outlives the process";
+    EXPECT_EQ(FailOfferService::PendingOfferType(), FailOfferType::FreeSkip);
+    EXPECT_EQ(FailOfferService::PendingClaim(), claim);
+
+    IapController::Instance().OnPurchaseFailed(Store::FailedOrder{OrderOf(CLAIMED_PACK, "T-1"), "cancelled"});
+    Settle();
+    EXPECT_FALSE(FailOfferService::IsPurchasePending());
+    Restart();
+    EXPECT_FALSE(FailOfferService::IsPurchasePending()) << "a failed purchase owes nothing";
+    EXPECT_FALSE(Monetization().FailOfferClaim.IsPurchasePending);
+}
+
+TEST_F(FailOfferTest, WithNoLevelInPlayTheGoodsGoToTheLevelOfTheClaimOnce) {
+    struct Case {
+        FailOfferType type;
+        int32_t levelNo;
+        int32_t hintsOfLevel1;
+        bool skipOfLevel2;
+    };
+    int order = 0;
+    for (const Case& c :
+         {Case{FailOfferType::FreeSkip, 2, 0, true}, Case{FailOfferType::FreeHint, 1, 3, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        // As at a start-up that gets the claimed order again: the home screen, no level played.
+        Plumwick::Levels::LevelParametersCalculator::ResetForTests();
+        EXPECT_TRUE(Await(FailOfferService::StoreClaimAsync({c.type, CLAIMED_PACK, c.levelNo})));
+        const std::string transactionId = "T-" + std::to_string(++order);
+        EXPECT_TRUE(
+            Await(IapController::Instance().UpdateWalletGetter(OrderOf(CLAIMED_PACK, transactionId))));
+        // Delivered again: marked, so nothing is handed over a second time.
+        EXPECT_TRUE(
+            Await(IapController::Instance().UpdateWalletGetter(OrderOf(CLAIMED_PACK, transactionId))));
+        Settle();
+        EXPECT_EQ(Unlocked(), c.hintsOfLevel1);
+        EXPECT_TRUE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(2)) == c.skipOfLevel2);
+        EXPECT_FALSE(Await(FailOfferRewardService::HasFreeSkipForLevelAsync(1)));
+        EXPECT_FALSE(FailOfferService::IsPurchasePending());
+        EXPECT_FALSE(Monetization().FailOfferClaim.IsPurchasePending);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/offers/MilestoneOfferConfig.h"
 #include "game/offers/MilestoneOfferService.h"
 #include "game/purchase/IapController.h"
+#include "game/purchase/LocalStore.h"
 #include "game/shell/Managers/DataManager.h"
 #include "game/shell/RemoteConfig/FRCController.h"
 #include "game/shell/SaveData/MonetizationSaveData.h"
@@ -93,6 +94,9 @@ protected:
     // A new launch over the same data folder: memory state is forgotten, records are read back.
     void Restart() {
         _harness.reset();
+        // The purchase layer's run state goes with the process; the store's kept orders stay.
+        Kerbo::Purchase::Controller::IapController::ResetForTests();
+        Kerbo::Purchase::Core::LocalStore::ResetForTests();
         ResetOffers();
         Engine::SceneManager::ResetForTests();
         KerboStudio::Core::Messaging::RequestBus::Reset();

@@ -74,6 +74,16 @@ protected:
             EXPECT_EQ(stored["coins"], baseline + PACK2_COINS);
             EXPECT_EQ(stored["confirmedPurchases"], 1);
             EXPECT_EQ(stored["unconfirmedOrders"], 0);
+        } else if (kind == "failhint" || kind == "failskip") {
+            // The coin pack the offer sells, and the offer's goods on the level it was claimed on.
+            EXPECT_EQ(stored["coins"], baseline + PACK2_COINS);
+            EXPECT_EQ(stored["confirmedPurchases"], 1);
+            EXPECT_EQ(stored["grantedOrders"], 1);
+            EXPECT_EQ(stored["unconfirmedOrders"], 0);
+            EXPECT_EQ(stored["claimPending"], false);
+            ASSERT_GT(stored["hintCount"].get<int>(), 0);
+            EXPECT_EQ(stored["hintsUnlocked"], kind == "failhint" ? stored["hintCount"].get<int>() : 0);
+            EXPECT_EQ(stored["freeSkip"], kind == "failskip");
         } else if (kind == "removeads") {
             EXPECT_EQ(stored["coins"], baseline);
             EXPECT_EQ(stored["adsRemoved"], true);
@@ -115,6 +125,26 @@ TEST_P(GrantKillTest, TheNextStartPaysTheGrantExactlyOnce) {
     }
 }
 
+// The claim is kept and the store keeps the paid order, then the game dies before the grant: the
+// next start, given the order again, hands over the claim's goods.
+class FailOfferClaimKillTest : public GrantKillTest {};
+
+TEST_P(FailOfferClaimKillTest, AClaimKilledBeforeItsGrantIsHandedOverOnTheNextStart) {
+    ASSERT_TRUE(fs::exists(Tool())) << Tool() << " is missing: build the test tools";
+    const char* kind = GetParam().kind;
+    const Plumwick::Testing::TemporaryFolder folder;
+    std::vector<nlohmann::json> lines;
+    ASSERT_EQ(RunTool(folder.Path(), {"run", kind, "before-grant"}, lines), FAULT_EXIT);
+    ExpectPaidOnce(kind, Member(lines, "baseline"), Report(folder.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, FailOfferClaimKillTest,
+                         ::testing::Values(GrantKill{"failhint", "before-grant"},
+                                           GrantKill{"failskip", "before-grant"}),
+                         [](const ::testing::TestParamInfo<GrantKill>& info) {
+                             return std::string(info.param.kind);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, GrantKillTest,
     ::testing::Values(GrantKill{"coins", "temp-written"}, GrantKill{"coins", "flushed"},
@@ -122,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GrantKill{"removeads", "temp-written"}, GrantKill{"removeads", "flushed"},
                       GrantKill{"removeads", "renamed"}, GrantKill{"removeads", "folder-flushed"},
                       GrantKill{"gift", "temp-written"}, GrantKill{"gift", "flushed"},
-                      GrantKill{"gift", "renamed"}, GrantKill{"gift", "folder-flushed"}),
+                      GrantKill{"gift", "renamed"}, GrantKill{"gift", "folder-flushed"},
+                      GrantKill{"failhint", "temp-written"}, GrantKill{"failhint", "flushed"},
+                      GrantKill{"failhint", "renamed"}, GrantKill{"failhint", "folder-flushed"},
+                      GrantKill{"failskip", "temp-written"}, GrantKill{"failskip", "flushed"},
+                      GrantKill{"failskip", "renamed"}, GrantKill{"failskip", "folder-flushed"}),
     [](const ::testing::TestParamInfo<GrantKill>& info) {
         std::string name = std::string(info.param.kind) + "_" + info.param.step;
         for (char& c : name) {

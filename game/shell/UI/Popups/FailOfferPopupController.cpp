@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
@@ -9,8 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/economy/OfferAnalyticsService.h"
+#include "game/levels/framework/LevelManager.h"
+#include "game/offers/FailOfferService.h"
 #include "game/shell/Events/GameplayEvents.h"
 #include "game/shell/Events/SoundEventContainer.h"
+#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Popups/FailOfferView.h"
 
 namespace Plumwick {
@@ -22,6 +26,13 @@ const char* TypeName(FailOfferType type) {
 
 const char* TypeName(FailOfferUIType type) {
     return type == FailOfferUIType::Popup ? "Popup" : type == FailOfferUIType::Banner ? "Banner" : "?";
+}
+
+// The level number the goods go to should no level be in play when the purchase is granted.
+int32_t ClaimLevelNo() {
+    GameServices* services = GameServices::Instance();
+    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    return levels != nullptr ? levels->CurrentLevelId() : 0;
 }
 
 void LogError(const char* method, const std::string& message) {
@@ -143,10 +154,15 @@ Engine::Task<> FailOfferPopupController::HandleClaimAsync() {
         co_return;
     }
     const FailOfferView* view = ActiveView();
-    Offers::FailOfferService::SetPendingClaim(CurrentOfferType,
-                                              view != nullptr ? view->ProductId() : std::string());
+    Offers::FailOfferClaim claim;
+    claim.offerType = CurrentOfferType;
+    claim.productId = view != nullptr ? view->ProductId() : std::string();
+    claim.levelNo = ClaimLevelNo();
+    // Pending at once; kept in the record so that a kill before the purchase's goods are stored
+    // does not lose them.
+    Engine::Task<bool> store = Offers::FailOfferService::StoreClaimAsync(std::move(claim));
     CompleteClose(FailOfferCloseReason::Claim);
-    co_return;
+    co_await store;
 }
 
 void FailOfferPopupController::OnCancelClicked() {
@@ -187,7 +203,9 @@ Engine::Task<> FailOfferPopupController::HideAsync(FailOfferCloseReason reason) 
     // ends with its popup. A named one stays until the store answers for its product.
     if (Offers::FailOfferService::IsPurchasePending() &&
         Offers::FailOfferService::PendingProductId().empty()) {
+        const Offers::FailOfferClaim claim = Offers::FailOfferService::PendingClaim();
         Offers::FailOfferService::ClearPendingClaim();
+        Offers::FailOfferService::ClearStoredClaimAsync(claim).Forget();
     }
     popup->CompleteClose(reason);
     popup->_lastCloseReason = reason;
