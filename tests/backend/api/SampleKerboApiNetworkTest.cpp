@@ -131,7 +131,11 @@ TEST_F(SampleKerboApiTest, LogsTheAuthenticationAndTheProfileThenRunsOneCallOfEa
 
     const size_t tagLines = log.Count("User Tag is : ");
     const Engine::Task<> task = sample.SampleMethods();
-    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted() && Requests("POST /v1/user-tags").size() == 1; }));
+    // The progress report is sent without being awaited, so it may land after the tag's save.
+    ASSERT_TRUE(RunUntil([&] {
+        return task.IsCompleted() && Requests("POST /v1/user-tags").size() == 1 &&
+               !Requests("POST /v2/progress").empty();
+    })) << LogText();
     EXPECT_TRUE(task.IsCompletedSuccessfully());
 
     const auto reports = Requests("POST /v2/progress");
