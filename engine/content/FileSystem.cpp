@@ -115,6 +115,17 @@ FileResult FileSystem::Delete(const std::filesystem::path& path) {
     return FileResult::Success();
 }
 
+FileResult FileSystem::SetAside(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path aside = path;
+    aside += suffix;
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        return FileResult::Failure(error.message());
+    }
+    return FileResult::Success();
+}
+
 FileResult FileSystem::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::string bytes;
     if (const int error = ReadAll(from, bytes)) {

@@ -25,6 +25,9 @@ public:
     static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
     // A file (or an empty folder); a missing one is success.
     static FileResult Delete(const std::filesystem::path& path);
+    // Renames the file to its name + suffix, replacing one kept there before: a file that cannot be
+    // read is kept for a look instead of being read again or overwritten.
+    static FileResult SetAside(const std::filesystem::path& path, std::string_view suffix);
     // Replaces an existing destination, atomically.
     static FileResult Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     static std::filesystem::path Combine(const std::filesystem::path& first,

@@ -114,6 +114,19 @@ TEST_F(FileSystemTest, CopyOfAMissingSourceFailsAndKeepsTheDestination) {
     EXPECT_EQ(ReadBytes(_folder / "to"), "keep me");
 }
 
+TEST_F(FileSystemTest, SetAsideRenamesOverAnEarlierOneAndReportsAMissingFile) {
+    WriteBytes(_folder / "games.json", "second damage");
+    WriteBytes(_folder / "games.json.damaged", "first damage");
+    ASSERT_TRUE(FileSystem::SetAside(_folder / "games.json", ".damaged"));
+    EXPECT_FALSE(FileSystem::FileExists(_folder / "games.json"));
+    EXPECT_EQ(ReadBytes(_folder / "games.json.damaged"), "second damage");
+
+    const auto missing = FileSystem::SetAside(_folder / "games.json", ".damaged");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.errorMessage, "No such file or directory");
+    EXPECT_EQ(ReadBytes(_folder / "games.json.damaged"), "second damage");
+}
+
 TEST_F(FileSystemTest, CombineJoinsWithOneSeparator) {
     EXPECT_EQ(FileSystem::Combine("/data/plumwick", "prefs.json"),
               std::filesystem::path("/data/plumwick/prefs.json"));
