@@ -146,6 +146,8 @@ std::filesystem::path UnreadableFilePath() {
 
 // One bad entry once emptied the whole set, and the next change wrote the empty set over the file.
 TEST_F(LocalNotificationsTest, AnEntryOfTheWrongShapeIsSkippedWithOneWarningAndTheOthersCount) {
+    // Still to fire, so an entry taken in would show among the scheduled.
+    const int64_t later = Engine::Clock::UtcNowMilliseconds() + 3 * HOUR_MS;
     const struct {
         const char* what;
         const char* list;  // where the bad entry goes
@@ -153,24 +155,26 @@ TEST_F(LocalNotificationsTest, AnEntryOfTheWrongShapeIsSkippedWithOneWarningAndT
     } cases[] = {
         {"id as text",
          "notifications",
-         {{"id", "seven"}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1}}},
+         {{"id", "seven"}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
         {"negative id",
          "notifications",
-         {{"id", -5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1}}},
+         {{"id", -5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
         {"id past int32",
          "notifications",
-         {{"id", 1LL << 40}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1}}},
+         {{"id", 1LL << 40}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
         {"id a fraction",
          "notifications",
-         {{"id", 2.5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1}}},
+         {{"id", 2.5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
         {"fire time past any integer",
          "notifications",
          {{"id", 8}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1e300}}},
         {"no fire time", "notifications", {{"id", 8}, {"channelId", "Main"}}},
-        {"empty channel", "notifications", {{"id", 8}, {"channelId", ""}, {"fireTimeUnixMilliseconds", 1}}},
+        {"empty channel",
+         "notifications",
+         {{"id", 8}, {"channelId", ""}, {"fireTimeUnixMilliseconds", later}}},
         {"title not a text",
          "notifications",
-         {{"id", 8}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1}, {"title", 3}}},
+         {{"id", 8}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}, {"title", 3}}},
         {"notification not an object", "notifications", "eight"},
         {"channel without id", "channels", {{"name", "Other"}}},
         {"channel not an object", "channels", nlohmann::json::array({"Other"})},
