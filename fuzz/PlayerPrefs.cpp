@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // A damaged file is kept aside byte for byte. A file that loads saves as a file that loads again;
-// from the second save on the text stays the same (the first may drop a number that is out of a
-// float's range, which reads as an infinity, and those are not saved).
+// from the second save on the text stays the same (the first may drop a value of another type, which
+// is skipped, or a number out of a float's range, which reads as an infinity and is not saved).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path file = DataFolder() / PlayerPrefs::FILE_NAME;
     const fs::path damaged = fs::path(file.string() + PlayerPrefs::DAMAGED_SUFFIX);

@@ -1,11 +1,14 @@
 #include "engine/content/PlayerPrefs.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "engine/content/BoundedJson.h"
@@ -51,8 +54,35 @@ void Put(std::string_view key, T value) {
     }
 }
 
-// Why the text is no store of ours, or nothing when values holds what it said.
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
+// The value a store of ours could have written, or nothing for another shape.
+std::optional<Value> ValueFrom(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > uint64_t{INT32_MAX}) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    if (value.is_number_float()) {
+        return static_cast<float>(value.get<double>());
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+// Why the text is no store of ours, or nothing when values holds what it said. An entry of another
+// shape costs only its own key, counted in skipped.
+std::optional<std::string> Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values,
+                                 std::size_t& skipped) {
     std::string why;
     const std::optional<nlohmann::json> parsed = BoundedJson::TryParse(text, &why);
     if (!parsed) {
@@ -63,22 +93,14 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
         return "not a JSON object";
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT32_MAX}) {
-                return "an integer out of range";
-            }
-            const int64_t number = value.get<int64_t>();
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-                return "an integer out of range";
-            }
-            values.emplace(key, static_cast<int>(number));
-        } else if (value.is_number_float()) {
-            values.emplace(key, static_cast<float>(value.get<double>()));
-        } else if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else if (!value.is_null()) {
-            // null is what a non-finite float was saved as: that key alone is gone.
-            return "a value that is neither a number nor a text";
+        // null is what a non-finite float was saved as: that key alone is gone, as it was.
+        if (value.is_null()) {
+            continue;
+        }
+        if (std::optional<Value> read = ValueFrom(value)) {
+            values.emplace(key, std::move(*read));
+        } else {
+            ++skipped;
         }
     }
     return std::nullopt;
@@ -170,9 +192,15 @@ void PlayerPrefs::Load() {
         return;
     }
     std::map<std::string, Value, std::less<>> values;
-    if (const auto problem = Parse(read.text, values)) {
+    std::size_t skipped = 0;
+    if (const auto problem = Parse(read.text, values, skipped)) {
         SetAside(s_store.path, *problem);
         return;
+    }
+    if (skipped > 0) {
+        // Keys only count: a key may be an encoded value of its own.
+        Log::Warning("Preferences file " + s_store.path.string() + ": skipped " + std::to_string(skipped) +
+                     " values that are neither a number in range nor a text");
     }
     s_store.values = std::move(values);
 }

@@ -28,9 +28,10 @@ public:
 
     // Replaces the file atomically. A failure is logged as a warning and returned.
     static FileResult Save();
-    // Reads the file of the current data folder, dropping what is in memory. A damaged file is
-    // logged once, set aside as "prefs.json.damaged", and the store starts empty. Any other call
-    // made before the first Load loads first, so a save never wipes a file nobody read.
+    // Reads the file of the current data folder, dropping what is in memory. A value of another
+    // type (or an integer out of range) is skipped and the rest load, with one warning; a damaged
+    // file is logged once, set aside as "prefs.json.damaged", and the store starts empty. Any other
+    // call made before the first Load loads first, so a save never wipes a file nobody read.
     static void Load();
     // The file the store belongs to (set by Load).
     static std::filesystem::path FilePath();

@@ -1,8 +1,12 @@
 #include "engine/device/NotificationSetFile.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,9 +25,6 @@ NLOHMANN_JSON_SERIALIZE_ENUM(NotificationImportance, {{NotificationImportance::L
                                                       {NotificationImportance::High, "High"}})
 
 namespace {
-
-// Far above any schedule of ours; a bigger file is not ours.
-constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
 
 nlohmann::json ToJson(const NotificationChannelInfo& channel) {
     return {{"id", channel.id},
@@ -45,10 +46,22 @@ nlohmann::json ToJson(const LocalNotification& notification) {
             {"showInForeground", notification.showInForeground}};
 }
 
-// Throws nlohmann's errors for a member of the wrong type.
+// Only a whole number: converting a fraction or 1e300 to an integer is undefined.
+int64_t IntegerMember(const nlohmann::json& json, const char* name) {
+    const nlohmann::json& value = json.at(name);
+    if (!value.is_number_integer()) {
+        throw std::invalid_argument(std::string(name) + " is not a whole number");
+    }
+    return value.get<int64_t>();
+}
+
+// Throws nlohmann's errors (or a standard one) for an entry of the wrong shape.
 NotificationChannelInfo ChannelFrom(const nlohmann::json& json) {
     NotificationChannelInfo channel;
     channel.id = json.at("id").get<std::string>();
+    if (channel.id.empty()) {
+        throw std::invalid_argument("channel without an id");
+    }
     channel.name = json.value("name", channel.id);
     channel.description = json.value("description", "");
     channel.importance = json.value("importance", NotificationImportance::Default);
@@ -57,24 +70,87 @@ NotificationChannelInfo ChannelFrom(const nlohmann::json& json) {
 
 LocalNotification NotificationFrom(const nlohmann::json& json) {
     LocalNotification notification;
-    const int64_t id = json.at("id").get<int64_t>();
+    const int64_t id = IntegerMember(json, "id");
     if (id < 0 || id > std::numeric_limits<int32_t>::max()) {
         throw std::out_of_range("id out of range");
     }
     notification.id = static_cast<int32_t>(id);
     notification.channelId = json.at("channelId").get<std::string>();
+    if (notification.channelId.empty()) {
+        throw std::invalid_argument("notification without a channel");
+    }
     notification.title = json.value("title", "");
     notification.text = json.value("text", "");
     notification.smallIcon = json.value("smallIcon", "");
     notification.largeIcon = json.value("largeIcon", "");
-    notification.fireTimeUnixMilliseconds = json.at("fireTimeUnixMilliseconds").get<int64_t>();
+    notification.fireTimeUnixMilliseconds = IntegerMember(json, "fireTimeUnixMilliseconds");
     notification.data = json.value("data", "");
     notification.showTimestamp = json.value("showTimestamp", true);
     notification.showInForeground = json.value("showInForeground", false);
     return notification;
 }
 
+// The list under `name`: none when the member is missing, false when it is something else.
+bool ListMember(const nlohmann::json& root, const char* name, const nlohmann::json*& list) {
+    const auto found = root.find(name);
+    list = found == root.end() ? nullptr : &*found;
+    return list == nullptr || list->is_array();
+}
+
+// Adds what each entry reads to; an entry that throws is counted instead.
+template <typename Entry, typename Reader>
+void ReadEntries(const nlohmann::json* list, Reader read, std::vector<Entry>& into, std::size_t& skipped) {
+    if (list == nullptr) {
+        return;
+    }
+    for (const nlohmann::json& entry : *list) {
+        try {
+            into.push_back(read(entry));
+        } catch (const std::exception&) {
+            ++skipped;
+        }
+    }
+}
+
 }  // namespace
+
+NotificationSetFile::Contents NotificationSetFile::Parse(std::string_view text) {
+    Contents contents;
+    std::string why;
+    const std::optional<nlohmann::json> root = BoundedJson::TryParse(text, &why);
+    const nlohmann::json* channels = nullptr;
+    const nlohmann::json* notifications = nullptr;
+    if (!root) {
+        contents.problem = why;
+    } else if (!root->is_object()) {
+        contents.problem = "not a JSON object";
+    } else if (!ListMember(*root, "channels", channels)) {
+        contents.problem = "\"channels\" is not a list";
+    } else if (!ListMember(*root, "notifications", notifications)) {
+        contents.problem = "\"notifications\" is not a list";
+    }
+    if (!contents.problem.empty()) {
+        contents.readable = false;
+        return contents;
+    }
+    ReadEntries(channels, ChannelFrom, contents.channels, contents.skippedEntries);
+    ReadEntries(notifications, NotificationFrom, contents.notifications, contents.skippedEntries);
+    return contents;
+}
+
+std::string NotificationSetFile::Write(const std::vector<NotificationChannelInfo>& channels,
+                                       const std::vector<LocalNotification>& notifications) {
+    nlohmann::json channelList = nlohmann::json::array();
+    for (const NotificationChannelInfo& channel : channels) {
+        channelList.push_back(ToJson(channel));
+    }
+    nlohmann::json notificationList = nlohmann::json::array();
+    for (const LocalNotification& notification : notifications) {
+        notificationList.push_back(ToJson(notification));
+    }
+    const nlohmann::json root = {{"channels", channelList}, {"notifications", notificationList}};
+    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
 
 std::filesystem::path NotificationSetFile::FilePath() {
     return DataFolder::Path() / FILE_NAME;
@@ -137,32 +213,38 @@ void NotificationSetFile::LoadIfNeeded() {
     _loadedFrom = path;
     _channels.clear();
     _byId.clear();
-    if (!FileSystem::FileExists(path)) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return;
     }
     const FileReadResult read = FileSystem::ReadAllText(path, MAX_FILE_BYTES);
-    std::string why = read.tooLarge ? "too large" : read.errorMessage;
+    Contents contents;
     if (read) {
-        try {
-            const nlohmann::json root = BoundedJson::Parse(read.text);
-            for (const nlohmann::json& channel : root.at("channels")) {
-                const NotificationChannelInfo info = ChannelFrom(channel);
-                _channels.insert_or_assign(info.id, info);
-            }
-            for (const nlohmann::json& entry : root.at("notifications")) {
-                const LocalNotification notification = NotificationFrom(entry);
-                _byId.insert_or_assign(notification.id, notification);
-            }
-            DropFired();
-            return;
-        } catch (const std::exception& error) {
-            why = error.what();
-        }
+        contents = Parse(read.text);
+    } else {
+        contents.readable = false;
+        contents.problem = read.tooLarge ? "too large" : read.errorMessage;
     }
-    _channels.clear();
-    _byId.clear();
-    Log::Warning("Notifications: " + path.string() + " could not be read (" + why +
-                 "); nothing is scheduled");
+    if (!contents.readable) {
+        // Aside before the next change writes a fresh set over what may still be looked at.
+        const FileResult kept = FileSystem::SetAside(path, UNREADABLE_SUFFIX);
+        Log::Warning("Notifications: " + path.string() + " could not be read (" + contents.problem +
+                     "); nothing is scheduled. " +
+                     (kept ? "Kept it as " + path.filename().string() + UNREADABLE_SUFFIX
+                           : "Could not set it aside: " + kept.errorMessage));
+        return;
+    }
+    if (contents.skippedEntries > 0) {
+        Log::Warning("Notifications: " + path.string() + ": skipped " +
+                     std::to_string(contents.skippedEntries) + " entries of the wrong shape");
+    }
+    for (NotificationChannelInfo& channel : contents.channels) {
+        _channels.insert_or_assign(channel.id, std::move(channel));
+    }
+    for (LocalNotification& notification : contents.notifications) {
+        _byId.insert_or_assign(notification.id, std::move(notification));
+    }
+    DropFired();
 }
 
 void NotificationSetFile::DropFired() {
@@ -172,17 +254,11 @@ void NotificationSetFile::DropFired() {
 
 void NotificationSetFile::Save() {
     DropFired();
-    nlohmann::json channels = nlohmann::json::array();
+    std::vector<NotificationChannelInfo> channels;
     for (const auto& [id, channel] : _channels) {
-        channels.push_back(ToJson(channel));
+        channels.push_back(channel);
     }
-    nlohmann::json notifications = nlohmann::json::array();
-    for (const LocalNotification& notification : Pending()) {
-        notifications.push_back(ToJson(notification));
-    }
-    const nlohmann::json root = {{"channels", channels}, {"notifications", notifications}};
-    const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (const FileResult written = AtomicFile::Write(FilePath(), text); !written) {
+    if (const FileResult written = AtomicFile::Write(FilePath(), Write(channels, Pending())); !written) {
         Log::Warning("Notifications: " + FilePath().string() +
                      " could not be written: " + written.errorMessage);
     }

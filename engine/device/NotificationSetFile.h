@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/device/LocalNotification.h"
@@ -13,12 +15,29 @@ namespace Engine {
 
 // The channels and the notifications still to fire, kept as JSON in the data folder's
 // "notifications.json" and written (atomically) on every change, so a later run and anyone looking
-// at the folder see what is scheduled. Read again when the data folder changes. A file that cannot
-// be read is logged once and the set starts empty. Main thread.
+// at the folder see what is scheduled. Read again when the data folder changes. An entry of the wrong
+// shape is skipped; a file that cannot be read is set aside as "notifications.json.unreadable" before
+// anything is written over it, and the set starts empty. Each is one warning. Main thread.
 class NotificationSetFile final {
 public:
     static constexpr const char* FILE_NAME = "notifications.json";
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    // Far above any schedule of ours; a bigger file is not ours.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
     static std::filesystem::path FilePath();
+
+    // The file's text, {"channels": [...], "notifications": [...]}, read entry by entry; never throws.
+    struct Contents final {
+        // False when the text is no such file at all (not JSON, too deep, another shape).
+        bool readable = true;
+        std::string problem;
+        std::vector<NotificationChannelInfo> channels;
+        std::vector<LocalNotification> notifications;
+        std::size_t skippedEntries = 0;
+    };
+    static Contents Parse(std::string_view text);
+    static std::string Write(const std::vector<NotificationChannelInfo>& channels,
+                             const std::vector<LocalNotification>& notifications);
 
     void RegisterChannel(const NotificationChannelInfo& channel);
     bool HasChannel(const std::string& channelId);

@@ -50,6 +50,8 @@ std::filesystem::path OrdersPath() {
 
 using KeptOrder = StoreOrdersFile::KeptOrder;
 
+constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+
 // The kept orders. A file that cannot be read is set aside as "store-orders.json.unreadable" (a
 // second one replaces the first) and reads as no orders; entries of another shape are skipped.
 std::vector<KeptOrder> ReadOrdersFile() {
@@ -68,13 +70,11 @@ std::vector<KeptOrder> ReadOrdersFile() {
         file.problem = read.errorMessage;
     }
     if (!file.readable) {
-        std::filesystem::path aside = path;
-        aside += ".unreadable";
-        std::filesystem::rename(path, aside, error);
+        const Engine::FileResult kept = Engine::FileSystem::SetAside(path, UNREADABLE_SUFFIX);
         Engine::Log::Warning(std::string("[LocalStore] ") + LocalStore::ORDERS_FILE_NAME +
                              " could not be read (" + file.problem + "); no kept orders. " +
-                             (error ? "Could not set it aside: " + error.message()
-                                    : "Kept it as " + aside.filename().string()));
+                             (kept ? "Kept it as " + path.filename().string() + UNREADABLE_SUFFIX
+                                   : "Could not set it aside: " + kept.errorMessage));
         return {};
     }
     if (file.skippedEntries > 0) {

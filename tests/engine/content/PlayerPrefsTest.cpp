@@ -287,14 +287,7 @@ TEST_P(PlayerPrefsDamagedTest, DamagedFileIsSetAsideWithOneWarningAndTheStoreSta
 }
 
 std::vector<std::string> DamagedContents() {
-    std::vector<std::string> contents = {"",
-                                         "{\"coins\": 5, \"name\": \"Ad",
-                                         "not json at all",
-                                         "[1, 2, 3]",
-                                         "{\"coins\": true}",
-                                         "{\"coins\": {\"nested\": 1}}",
-                                         "{\"coins\": 4294967296}",
-                                         "{\"coins\": -2147483649}",
+    std::vector<std::string> contents = {"", "{\"coins\": 5, \"name\": \"Ad", "not json at all", "[1, 2, 3]",
                                          "\xFF\xFE{"};
     // Once a crash at every start: a value nested far past any store of ours.
     contents.push_back("{\"coins\": 5, \"deep\": " + std::string(200000, '[') + std::string(200000, ']') +
@@ -309,6 +302,44 @@ std::vector<std::string> DamagedContents() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, PlayerPrefsDamagedTest, ::testing::ValuesIn(DamagedContents()));
+
+// One value of another type once set the whole store aside, so every other preference read as unset.
+TEST_F(PlayerPrefsTest, AValueOfAnotherShapeIsSkippedWithOneWarningAndTheOthersLoad) {
+    const struct {
+        const char* what;
+        const char* value;
+    } cases[] = {
+        {"a flag", "true"},
+        {"an object", R"({"nested": 1})"},
+        {"a list", "[1, 2]"},
+        {"past int32", "4294967296"},
+        {"below int32", "-2147483649"},
+        {"far past any integer", "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text =
+            std::string(R"({"coins": 5, "odd": )") + c.value + R"(, "name": "Ada", "speed": 1.5})";
+        WriteBytes(PrefsFile(), text);
+        const CapturingLogSink log;
+        Restart();
+
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+        EXPECT_EQ(PlayerPrefs::GetFloat("speed"), 1.5f);
+        EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+        EXPECT_EQ(
+            log.Lines(Engine::LogSeverity::Warning),
+            std::vector<std::string>{"Preferences file " + PrefsFile().string() +
+                                     ": skipped 1 values that are neither a number in range nor a text"});
+        EXPECT_FALSE(std::filesystem::exists(_folder / "prefs.json.damaged"));
+
+        ASSERT_TRUE(PlayerPrefs::Save());
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+    }
+}
 
 // Crash mid-save: a helper process saves generation 2 over generation 1 and dies at a chosen byte
 // or step; what the next start loads must be one generation or the other, whole.

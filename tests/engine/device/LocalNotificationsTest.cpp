@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/FileSystem.h"
 #include "engine/device/DesktopNotificationsBackend.h"
@@ -15,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -127,27 +131,118 @@ TEST_F(LocalNotificationsTest, ABadNotificationIsRefusedAndNothingIsScheduled) {
     EXPECT_THROW(LocalNotifications::RegisterChannel({}), std::invalid_argument);
 }
 
-TEST_F(LocalNotificationsTest, AnUnreadableFileIsLoggedOnceAndReplacedByTheNextChange) {
-    const char* contents[] = {
-        "not json",
-        R"({"channels": [], "notifications": [{"id": "seven", "channelId": "Main", "fireTimeUnixMilliseconds": 1}]})",
-        R"({"channels": [], "notifications": [{"id": -5, "channelId": "Main", "fireTimeUnixMilliseconds": 1}]})",
-        R"({"channels": [{"id": "Main"}]})",
+// A stored notification for the file, firing an hour from now.
+nlohmann::json StoredNotification(int32_t id) {
+    return {{"id", id},
+            {"channelId", MAIN.id},
+            {"fireTimeUnixMilliseconds", Engine::Clock::UtcNowMilliseconds() + HOUR_MS}};
+}
+
+std::filesystem::path UnreadableFilePath() {
+    std::filesystem::path aside = NotificationSetFile::FilePath();
+    aside += NotificationSetFile::UNREADABLE_SUFFIX;
+    return aside;
+}
+
+// One bad entry once emptied the whole set, and the next change wrote the empty set over the file.
+TEST_F(LocalNotificationsTest, AnEntryOfTheWrongShapeIsSkippedWithOneWarningAndTheOthersCount) {
+    // Still to fire, so an entry taken in would show among the scheduled.
+    const int64_t later = Engine::Clock::UtcNowMilliseconds() + 3 * HOUR_MS;
+    const struct {
+        const char* what;
+        const char* list;  // where the bad entry goes
+        nlohmann::json entry;
+    } cases[] = {
+        {"id as text",
+         "notifications",
+         {{"id", "seven"}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
+        {"negative id",
+         "notifications",
+         {{"id", -5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
+        {"id past int32",
+         "notifications",
+         {{"id", 1LL << 40}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
+        {"id a fraction",
+         "notifications",
+         {{"id", 2.5}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}}},
+        {"fire time past any integer",
+         "notifications",
+         {{"id", 8}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", 1e300}}},
+        {"no fire time", "notifications", {{"id", 8}, {"channelId", "Main"}}},
+        {"empty channel",
+         "notifications",
+         {{"id", 8}, {"channelId", ""}, {"fireTimeUnixMilliseconds", later}}},
+        {"title not a text",
+         "notifications",
+         {{"id", 8}, {"channelId", "Main"}, {"fireTimeUnixMilliseconds", later}, {"title", 3}}},
+        {"notification not an object", "notifications", "eight"},
+        {"channel without id", "channels", {{"name", "Other"}}},
+        {"channel not an object", "channels", nlohmann::json::array({"Other"})},
     };
-    for (const char* content : contents) {
-        SCOPED_TRACE(content);
-        ASSERT_TRUE(Engine::FileSystem::WriteAllText(NotificationSetFile::FilePath(), content));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json file = {{"channels", {{{"id", "Main"}, {"importance", "High"}}}},
+                               {"notifications", {StoredNotification(3), StoredNotification(9)}}};
+        file[c.list].insert(file[c.list].begin() + 1, c.entry);
+        ASSERT_TRUE(Engine::FileSystem::WriteAllText(NotificationSetFile::FilePath(), file.dump()));
         LocalNotifications::UseScriptedBackend();
-        const size_t warningsBefore = _log.Lines(Engine::LogSeverity::Warning).size();
+        _log.Clear();
+
+        EXPECT_EQ(ScheduledIds(), (std::vector<int32_t>{3, 9}));
+        EXPECT_TRUE(LocalNotifications::Backend().HasChannel("Main"));
+        EXPECT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), 1u);
+        EXPECT_TRUE(_log.Contains("skipped 1 entries of the wrong shape"));
+        EXPECT_FALSE(std::filesystem::exists(UnreadableFilePath()));
+
+        // The next change keeps them.
+        LocalNotifications::Send(At(4, 2 * HOUR_MS));
+        LocalNotifications::UseScriptedBackend();
+        EXPECT_EQ(ScheduledIds(), (std::vector<int32_t>{3, 9, 4}));
+    }
+}
+
+TEST_F(LocalNotificationsTest, AListLeftOutReadsAsEmpty) {
+    ASSERT_TRUE(Engine::FileSystem::WriteAllText(NotificationSetFile::FilePath(),
+                                                 R"({"channels": [{"id": "Main"}]})"));
+    LocalNotifications::UseScriptedBackend();
+    EXPECT_TRUE(LocalNotifications::Backend().HasChannel("Main"));
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_TRUE(_log.Lines(Engine::LogSeverity::Warning).empty());
+}
+
+// An unreadable file once read as an empty set, which the next change wrote over it.
+TEST_F(LocalNotificationsTest, AnUnreadableFileIsSetAsideOnceAndTheNextChangeLeavesItThere) {
+    const nlohmann::json good = {{"channels", {{{"id", "Main"}}}},
+                                 {"notifications", {StoredNotification(3)}}};
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not JSON", good.dump().substr(0, 40)},
+        {"not an object", nlohmann::json::array({good}).dump()},
+        {"notifications not a list", R"({"channels": [], "notifications": {"id": 3}})"},
+        {"channels not a list", R"({"channels": "Main", "notifications": []})"},
+        {"nested too deep", std::string(5000, '[') + std::string(5000, ']')},
+        {"too large", good.dump() + std::string(NotificationSetFile::MAX_FILE_BYTES, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(UnreadableFilePath());
+        ASSERT_TRUE(Engine::FileSystem::WriteAllText(NotificationSetFile::FilePath(), c.text));
+        LocalNotifications::UseScriptedBackend();
+        _log.Clear();
         EXPECT_TRUE(LocalNotifications::Scheduled().empty());
         EXPECT_TRUE(LocalNotifications::Scheduled().empty());
-        EXPECT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), warningsBefore + 1);
+        ASSERT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), 1u);
+        EXPECT_TRUE(_log.Contains("Kept it as notifications.json.unreadable"));
+        EXPECT_EQ(Plumwick::Testing::ReadBytes(UnreadableFilePath()), c.text);
 
         LocalNotifications::RegisterChannel(MAIN);
         LocalNotifications::Send(At(4, HOUR_MS));
         LocalNotifications::UseScriptedBackend();
         EXPECT_EQ(ScheduledIds(), std::vector<int32_t>{4});
-        EXPECT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), warningsBefore + 1);
+        EXPECT_EQ(Plumwick::Testing::ReadBytes(UnreadableFilePath()), c.text);
+        EXPECT_EQ(_log.Lines(Engine::LogSeverity::Warning).size(), 1u);
     }
 }
 
