@@ -360,6 +360,11 @@ TEST_F(NtpTimeProviderTest, QuitInterruptsAnExchangeWaitingForItsReply) {
     Engine::Settings::Override(NetworkSettings::NTP_TIMEOUT_MILLISECONDS, "60000");
     peer.Answer(std::nullopt);
     Boot();
+    // The boot's own jobs (the string tables) end first, so the one left is the exchange.
+    const auto bootDeadline = std::chrono::steady_clock::now() + 20s;
+    while (Engine::JobPool::PendingCount() > 0 && std::chrono::steady_clock::now() < bootDeadline) {
+        Engine::JobPool::WaitForActivity(100ms);
+    }
     NtpTimeProvider::Init();
     ASSERT_EQ(Engine::JobPool::PendingCount(), 1u);
 
