@@ -8,23 +8,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
+#include "tests/support/FindBelow.h"
 #include "tests/support/FramePicture.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
-const Engine::Transform* FindBelow(const Engine::Transform& parent, const std::string& name) {
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        const Engine::Transform& child = parent.GetChild(i);
-        if (child.GetSceneObject().Name() == name) {
-            return &child;
-        }
-        if (const Engine::Transform* found = FindBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using Plumwick::Testing::FindBelow;
 
 // The milestone offer's remove-ads pack sits on a purple row: its "NO ADS" badge must read there.
 TEST(OfferCellLook, TheNoAdsBadgeReadsOnTheMilestoneOffersRow) {

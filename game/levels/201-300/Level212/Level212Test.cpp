@@ -24,6 +24,7 @@
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelHints.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -149,30 +150,8 @@ TEST(Level212Test, AHeartbeatComesWithEachNewTwentiethAndAfterADropFromTheLowPoi
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 }
 
-// The hint panel reads the level's hints in the player's language, up to the first missing one.
 TEST(Level212Texts, ThreeHintsInEveryLanguageEachATranslation) {
-    Plumwick::Testing::HeadlessEngine engine;
-    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(engine));
-    const std::vector<Engine::Locale> locales = Engine::Localization::AvailableLocales();
-    ASSERT_EQ(locales.size(), 20u);
-    std::vector<std::string> english;
-    for (const Engine::Locale& locale : locales) {
-        if (locale.code == "en") {
-            Engine::Localization::SetSelectedLocale(locale);
-            english = Plumwick::LocalizationHelper::GetLocalizedHintList("212");
-        }
-    }
-    ASSERT_EQ(english.size(), 3u);
-    for (const Engine::Locale& locale : locales) {
-        SCOPED_TRACE(locale.code);
-        Engine::Localization::SetSelectedLocale(locale);
-        const std::vector<std::string> hints = Plumwick::LocalizationHelper::GetLocalizedHintList("212");
-        ASSERT_EQ(hints.size(), 3u);
-        for (size_t i = 0; i < hints.size() && locale.code != "en"; ++i) {
-            EXPECT_NE(hints[i], english[i]) << "hint " << i + 1 << " is an English copy";
-        }
-    }
-    Engine::Localization::ResetForTests();
+    Plumwick::Testing::ExpectHintsInEveryLanguage("212", 3);
 }
 
 }  // namespace

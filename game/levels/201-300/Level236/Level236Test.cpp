@@ -22,6 +22,7 @@
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/HeldDrag.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/LevelHints.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -125,30 +126,8 @@ TEST(Level236Test, TheSquareFloatsWhileHeldAndFallsOnlyWhenLetGo) {
     EXPECT_EQ(Plays(BREAK_SFX), 0u);
 }
 
-// The hint panel reads the level's hints in the player's language, up to the first missing one.
 TEST(Level236Texts, ThreeHintsInEveryLanguageEachATranslation) {
-    Plumwick::Testing::HeadlessEngine engine;
-    ASSERT_TRUE(Plumwick::Testing::FramesUntilLocalized(engine));
-    const std::vector<Engine::Locale> locales = Engine::Localization::AvailableLocales();
-    ASSERT_EQ(locales.size(), 20u);
-    std::vector<std::string> english;
-    for (const Engine::Locale& locale : locales) {
-        if (locale.code == "en") {
-            Engine::Localization::SetSelectedLocale(locale);
-            english = Plumwick::LocalizationHelper::GetLocalizedHintList("236");
-        }
-    }
-    ASSERT_EQ(english.size(), 3u);
-    for (const Engine::Locale& locale : locales) {
-        SCOPED_TRACE(locale.code);
-        Engine::Localization::SetSelectedLocale(locale);
-        const std::vector<std::string> hints = Plumwick::LocalizationHelper::GetLocalizedHintList("236");
-        ASSERT_EQ(hints.size(), 3u);
-        for (size_t i = 0; i < hints.size() && locale.code != "en"; ++i) {
-            EXPECT_NE(hints[i], english[i]) << "hint " << i + 1 << " is an English copy";
-        }
-    }
-    Engine::Localization::ResetForTests();
+    Plumwick::Testing::ExpectHintsInEveryLanguage("236", 3);
 }
 
 }  // namespace

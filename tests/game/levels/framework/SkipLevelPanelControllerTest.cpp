@@ -33,6 +33,7 @@
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/FindBelow.h"
 #include "tests/support/FramePicture.h"
 #include "tests/support/PlaceholderLevel.h"
 
@@ -43,6 +44,7 @@ using Plumwick::GameServices;
 using Plumwick::Levels::LevelManager;
 using Plumwick::Levels::LevelStatus;
 using Plumwick::Offers::FailOfferRewardService;
+using Plumwick::Testing::FindBelow;
 using namespace Plumwick::GameEvents::Gameplay;
 
 constexpr int32_t DEFAULT_PRICE = 2900;
@@ -149,19 +151,6 @@ protected:
 
 TEST_F(SkipLevelPanelControllerTest, TheLevelOpensWithThePanelHidden) {
     EXPECT_FALSE(Panel().IsOpen());
-}
-
-const Engine::Transform* FindBelow(const Engine::Transform& parent, const std::string& name) {
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        const Engine::Transform& child = parent.GetChild(i);
-        if (child.GetSceneObject().Name() == name) {
-            return &child;
-        }
-        if (const Engine::Transform* found = FindBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The price reads on the light card, and the coin icon after it says what the amount is in.
