@@ -345,7 +345,8 @@ TEST_F(UiDrawTest, LargeRoundImagesGetMoreOutlinePoints) {
     for (const float side : {40.0f, 400.0f, 1000.0f}) {
         SCOPED_TRACE(side);
         image.GetRectTransform().SetSizeDelta({side, side});
-        const Engine::DrawItem* item = ItemOf(Built(), "Image");
+        const DrawList list = Built();
+        const Engine::DrawItem* item = ItemOf(list, "Image");
         ASSERT_NE(item, nullptr);
         EXPECT_GE(item->vertices.size(), previous);
         previous = item->vertices.size();
