@@ -28,10 +28,7 @@ std::string_view FirstLine(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Plumwick::Fuzzing::Initialize();
-    // Kept to the end of the process, which removes it.
-    static Plumwick::Testing::TemporaryFolder folder;
-    s_folder = &folder;
-    Engine::DataFolder::SetPath(folder.Path());
+    s_folder = &Plumwick::Fuzzing::UseTemporaryDataFolder();
     return 0;
 }
 

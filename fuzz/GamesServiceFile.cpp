@@ -32,10 +32,7 @@ bool SameProgress(const LocalGamesService& a, const LocalGamesService& b) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Plumwick::Fuzzing::Initialize();
-    // Kept to the end of the process, which removes it.
-    static Plumwick::Testing::TemporaryFolder folder;
-    s_folder = &folder;
-    Engine::DataFolder::SetPath(folder.Path());
+    s_folder = &Plumwick::Fuzzing::UseTemporaryDataFolder();
     return 0;
 }
 

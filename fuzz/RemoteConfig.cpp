@@ -78,10 +78,7 @@ void ReadEverything() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Plumwick::Fuzzing::Initialize();
-    // Kept to the end of the process, which removes it.
-    static Plumwick::Testing::TemporaryFolder folder;
-    s_folder = &folder;
-    Engine::DataFolder::SetPath(folder.Path());
+    s_folder = &Plumwick::Fuzzing::UseTemporaryDataFolder();
     FRCController::EnsureBuilt();
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/content/DataFolder.h"
 #include "engine/log/Log.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace Plumwick::Fuzzing {
@@ -20,6 +22,14 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
 inline void Initialize() {
     Plumwick::Testing::PinTestEnvironment();
     Engine::Log::SetConsoleEnabled(false);
+}
+
+// Points the data folder at a temporary folder kept to the end of the process, which removes it;
+// for harnesses whose code under test reads and writes its files there.
+inline Plumwick::Testing::TemporaryFolder& UseTemporaryDataFolder() {
+    static Plumwick::Testing::TemporaryFolder folder;
+    Engine::DataFolder::SetPath(folder.Path());
+    return folder;
 }
 
 }  // namespace Plumwick::Fuzzing
