@@ -15,6 +15,7 @@
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/WithoutArFields.h"
 
 namespace {
 
@@ -163,20 +164,8 @@ TEST(Level65Test, WithoutTrackingWithinTenSecondsTheLevelLogsAndStaysStill) {
 // The level's scene with the level's AR fields cleared before it starts, and with the objects that
 // hold the session and the origin left out of the scene as well when `removeRig`.
 LevelHarness::Options WithoutArFields(bool removeRig) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.beforeBoot = [removeRig] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [removeRig](Engine::Scene& scene) {
-            Plumwick::Levels::BuildLevel65Scene(scene);
-            Level65& level = *Engine::FindObjectOfType<Level65>();
-            level.arSession = nullptr;
-            level.xrOrigin = nullptr;
-            if (removeRig) {
-                Engine::SceneObject::Find("AR Session")->SetActive(false);
-                Engine::SceneObject::Find("XR Origin")->SetActive(false);
-            }
-        });
-    };
-    return options;
+    return Plumwick::Testing::WithoutArFields<Level65>(LevelHarness::Level(LEVEL_ID), LEVEL_ID,
+                                                       Plumwick::Levels::BuildLevel65Scene, removeRig);
 }
 
 // Tracking from the start, then a metre and more of lift.

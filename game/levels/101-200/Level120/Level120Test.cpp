@@ -23,6 +23,7 @@
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/WithoutArFields.h"
 
 namespace {
 
@@ -246,20 +247,8 @@ TEST(Level120Test, LeavingTheLevelSwitchesTheArSessionOff) {
 // Tracking from the start, with the level's AR fields cleared before it starts and, when
 // `removeRig`, the objects that hold the session and the origin left out of the scene as well.
 LevelHarness::Options TrackingWithoutArFields(bool removeRig) {
-    LevelHarness::Options options = Tracking();
-    options.beforeBoot = [removeRig] {
-        Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [removeRig](Engine::Scene& scene) {
-            Plumwick::Levels::BuildLevel120Scene(scene);
-            Level120& level = *Engine::FindObjectOfType<Level120>();
-            level.arSession = nullptr;
-            level.xrOrigin = nullptr;
-            if (removeRig) {
-                Engine::SceneObject::Find("AR Session")->SetActive(false);
-                Engine::SceneObject::Find("XR Origin")->SetActive(false);
-            }
-        });
-    };
-    return options;
+    return Plumwick::Testing::WithoutArFields<Level120>(Tracking(), LEVEL_ID,
+                                                        Plumwick::Levels::BuildLevel120Scene, removeRig);
 }
 
 TEST(Level120Test, EmptyArFieldsAreFoundInTheScene) {
