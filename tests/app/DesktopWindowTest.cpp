@@ -1,24 +1,13 @@
 // The window front-end end to end: a real X server (Xvfb, started here), the plumwick program in a
 // window, and the pixels of its screenshot.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,162 +20,20 @@
 #include "game/shell/Events/LevelStartedEvent.h"
 #include "game/shell/Events/LevelUnloadedEvent.h"
 #include "game/shell/Events/LevelWinEvent.h"
+#include "tests/app/WindowProcess.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
 
-extern char** environ;
-
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLUMWICK_WINDOW_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define PLUMWICK_WINDOW_TEST_SANITIZED 1
-#endif
+using Plumwick::Testing::GENEROUS;
+using Plumwick::Testing::PlumwickPath;
+using Plumwick::Testing::Spawn;
+using Plumwick::Testing::VirtualDisplay;
+using Plumwick::Testing::WaitFor;
+using Plumwick::Testing::XVFB;
 
-#ifdef PLUMWICK_WINDOW_TEST_SANITIZED
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-
-const std::filesystem::path XVFB = "/usr/bin/Xvfb";
-constexpr auto GENEROUS = std::chrono::seconds(60);
-
-// The game program of this build: the tests run from <build>/tests, the game is <build>/app/plumwick.
-std::filesystem::path PlumwickPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "plumwick";
-}
-
-// Starts `program` with the environment changed by `env` (an empty value removes the variable);
-// stderr to `stderrFile` when given.
-pid_t Spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-            const std::optional<std::filesystem::path>& stderrFile = std::nullopt,
-            posix_spawn_file_actions_t* extraActions = nullptr) {
-    std::map<std::string, std::string> merged;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        if (equals != std::string::npos) {
-            merged[text.substr(0, equals)] = text.substr(equals + 1);
-        }
-    }
-    for (const auto& [name, value] : env) {
-        if (value.empty()) {
-            merged.erase(name);
-        } else {
-            merged[name] = value;
-        }
-    }
-    std::vector<std::string> envText;
-    for (const auto& [name, value] : merged) {
-        envText.push_back(name + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& entry : envText) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<std::string> argText = args;
-    std::vector<char*> argv;
-    for (auto& arg : argText) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t ownActions;
-    posix_spawn_file_actions_t* actions = extraActions;
-    if (actions == nullptr) {
-        posix_spawn_file_actions_init(&ownActions);
-        actions = &ownActions;
-    }
-    if (stderrFile) {
-        posix_spawn_file_actions_addopen(actions, STDERR_FILENO, stderrFile->c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) {
-        pid = -1;
-    }
-    if (actions == &ownActions) {
-        posix_spawn_file_actions_destroy(&ownActions);
-    }
-    return pid;
-}
-
-// Waits for the child up to the timeout; kills it when it overstays. Its exit code, or -1.
-int WaitFor(pid_t pid, std::chrono::seconds timeout) {
-    auto status = std::async(std::launch::async, [pid] {
-        int raw = 0;
-        return waitpid(pid, &raw, 0) == pid ? raw : -1;
-    });
-    if (status.wait_for(timeout) != std::future_status::ready) {
-        kill(pid, SIGKILL);
-        ADD_FAILURE() << "the program did not finish in time";
-    }
-    const int raw = status.get();
-    return raw >= 0 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-// Xvfb on a display number it picks itself among the free ones (it writes the number when it is
-// ready to take clients); stopped when this goes out of scope, whatever the test did.
-class VirtualDisplay final {
-public:
-    VirtualDisplay() {
-        int ready[2];
-        if (pipe(ready) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        _pid = Spawn({XVFB.string(), "-displayfd", std::to_string(ready[1]), "-nolisten", "tcp", "-screen",
-                      "0", "1280x1024x24"},
-                     {}, std::nullopt, &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        std::string number;
-        pollfd poller{ready[0], POLLIN, 0};
-        const auto deadline = std::chrono::steady_clock::now() + GENEROUS;
-        while (_pid > 0 && number.find('\n') == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            if (poll(&poller, 1, 1000) <= 0) {
-                continue;
-            }
-            char buffer[16];
-            const ssize_t n = read(ready[0], buffer, sizeof(buffer));
-            if (n <= 0) {
-                break;  // Xvfb quit without a display
-            }
-            number.append(buffer, static_cast<size_t>(n));
-        }
-        close(ready[0]);
-        if (number.find('\n') != std::string::npos) {
-            _display = ":" + number.substr(0, number.find('\n'));
-        }
-    }
-    ~VirtualDisplay() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            int status = 0;
-            waitpid(_pid, &status, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    // Empty when the server did not come up.
-    const std::string& Display() const { return _display; }
-
-private:
-    pid_t _pid = -1;
-    std::string _display;
-};
+constexpr bool SANITIZED = Plumwick::Testing::WINDOW_TEST_SANITIZED;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -224,13 +71,8 @@ protected:
             GTEST_FAIL() << "build the plumwick program first: " << PlumwickPath();
         }
     }
-    // The window needs the display only; sound and device hardware stay out of it.
-    std::map<std::string, std::string> WindowEnvironment(const std::string& display) const {
-        return {{"DISPLAY", display},
-                {"SDL_VIDEODRIVER", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"XDG_RUNTIME_DIR", ""},
-                {"SDL_AUDIODRIVER", "dummy"}};
+    static std::map<std::string, std::string> WindowEnvironment(const std::string& display) {
+        return Plumwick::Testing::WindowEnvironment(display);
     }
     Plumwick::Testing::TemporaryFolder folder;
 };
