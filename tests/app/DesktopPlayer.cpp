@@ -1,6 +1,9 @@
 #include "tests/app/DesktopPlayer.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "engine/render/Screen.h"
 
@@ -138,6 +141,33 @@ void DesktopPlayer::Wheel(glm::vec2 screen, glm::vec2 notches) {
 
 void DesktopPlayer::Shortcut(Engine::KeyCode key) {
     Step(Kind::Shortcut, glm::vec2(0.0f), glm::vec2(0.0f), key);
+}
+
+bool DesktopPlayer::WaitUntil(const std::function<bool()>& done, double maxSeconds) {
+    int frames = 0;
+    for (; frames < static_cast<int>(maxSeconds * 60.0) && !done(); ++frames) {
+        Frames(1);
+    }
+    _actions.push_back(
+        DesktopAction{Kind::Wait, glm::vec2(0.0f), glm::vec2(static_cast<float>(frames) / 60.0f, 0.0f)});
+    return done();
+}
+
+void DesktopPlayer::LeftDragThrough(const std::vector<glm::vec3>& worldPoints, float worldStep) {
+    if (worldPoints.empty()) {
+        return;
+    }
+    LeftDown(ScreenPointOfWorld(worldPoints.front()));
+    for (size_t i = 1; i < worldPoints.size(); ++i) {
+        const glm::vec3 leg = worldPoints[i] - worldPoints[i - 1];
+        const int steps =
+            std::max(1, static_cast<int>(std::ceil(glm::length(leg) / std::max(worldStep, 1e-3f))));
+        for (int step = 1; step <= steps; ++step) {
+            LeftMove(ScreenPointOfWorld(worldPoints[i - 1] +
+                                        leg * (static_cast<float>(step) / static_cast<float>(steps))));
+        }
+    }
+    LeftUp(ScreenPointOfWorld(worldPoints.back()));
 }
 
 void DesktopPlayer::Wait(double seconds) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "app/DeviceControls.h"
 #include "app/MouseFingers.h"
@@ -72,6 +74,11 @@ public:
     // The drawer's shortcut, written into the scripted device as the window writes the desktop's.
     void Shortcut(Engine::KeyCode key);
     void Wait(double seconds);
+    // Frames until `done` holds, at most `maxSeconds`; kept as one wait of the time it took.
+    bool WaitUntil(const std::function<bool()>& done, double maxSeconds = 10.0);
+    // The moving finger down at the first world point, through the others in legs of about
+    // `worldStep` a step, up at the last.
+    void LeftDragThrough(const std::vector<glm::vec3>& worldPoints, float worldStep = 0.1f);
 
 private:
     void Step(DesktopAction::Kind kind, glm::vec2 screen = glm::vec2(0.0f),
