@@ -1,7 +1,9 @@
 // The game played in a real window by X input, as a desktop player plays it: Xvfb (started here,
 // its screen kept in a file the test reads), the plumwick program, and xdotool's mouse and keys. A
 // play is rehearsed in process first (DesktopPlayer), which finds where everything is and keeps the
-// steps; the window then gets the same steps at the same places.
+// steps; the window then gets the same steps at the same places. The game in a window runs on the
+// wall clock, so the steps are paced in wall time, and every check waits, within a generous bound,
+// for what the screen or the game's own logs show.
 //
 // Set PLUMWICK_WINDOW_SHOTS to a folder to keep a PNG of the window at each checked moment.
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -56,7 +57,7 @@ const std::filesystem::path XDOTOOL = "/usr/bin/xdotool";
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 // A hand's pace between two steps: a few frames of the game's sixty a second.
-constexpr auto STEP_PAUSE = std::chrono::milliseconds(50);
+constexpr auto STEP_PAUSE = std::chrono::milliseconds(70);
 constexpr auto POLL = std::chrono::milliseconds(50);
 
 struct Rgb {
@@ -190,8 +191,8 @@ protected:
         }
     }
 
-    // The game in the window at level number `levelNo`; true once the splash has gone and the level
-    // has started.
+    // The game in the window at level number `levelNo` (in the English order a level's number is its
+    // id); true once the splash has gone and the level has started.
     bool Launch(int levelNo) {
         KeepOnlyTheConfiguration();
         // The game logs to both streams; one file keeps them in order.
