@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/001-100/Level10/Level10.h"
-#include "game/levels/001-100/Level10/Level10Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/Toucher.h"
