@@ -31,7 +31,8 @@ LevelOrderTables::Table TableOf(const std::vector<std::string>& ids) {
     for (size_t i = 0; i < ids.size(); ++i) {
         table.levelOrderDict.emplace(static_cast<int32_t>(i + 1), ids[i]);
     }
-    // The scene set may list ids not yet in play; the order's length is the level count.
+    // The scene set may hold ids no order plays (a test's own scenes); the order's length is the
+    // level count.
     table.useDictCountAsTotal = true;
     return table;
 }
