@@ -4,9 +4,7 @@
 #include "content/levels/LevelOrders.h"
 #include "content/scenes/Scenes.h"
 #include "core/CoreLoadHooks.h"
-#include "game/levels/001-100/Levels001To100.h"
-#include "game/levels/101-200/Levels101To200.h"
-#include "game/levels/201-300/Levels201To300.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 
 namespace Plumwick::App {
@@ -16,9 +14,7 @@ void RegisterGame() {
     // Known before boot, like the core's hosts, so fixtures can check they point at loopback.
     Kerbo::Api::Client::BackendSettings::Register();
     Content::RegisterLevelOrders();
-    Levels::RegisterLevels001To100();
-    Levels::RegisterLevels101To200();
-    Levels::RegisterLevels201To300();
+    Levels::RegisterBuiltLevels();
     // Question texts mark their trick words with it.
     Tools::TrickyPlaceSetter::DefineTrickyStyle();
     Content::RegisterScenes();

@@ -78,9 +78,9 @@ float FramePicture::ShareNear(const Engine::Color& color, float tolerance, int x
     return all == 0 ? 0.0f : static_cast<float>(near) / static_cast<float>(all);
 }
 
-bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance) {
+bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance, Alpha alpha) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+           std::abs(a.b - b.b) <= tolerance && (alpha == Alpha::Ignored || std::abs(a.a - b.a) <= tolerance);
 }
 
 namespace {

@@ -36,8 +36,11 @@ private:
     std::vector<std::uint8_t> _rgba;
 };
 
-// True when every channel of a and b differs by at most `tolerance`.
-bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance);
+// Whether a colour comparison takes alpha in.
+enum class Alpha { Ignored, Compared };
+// True when every channel of a and b differs by at most `tolerance` (alpha too when compared).
+bool ColorsNear(const Engine::Color& a, const Engine::Color& b, float tolerance,
+                Alpha alpha = Alpha::Ignored);
 // How far apart two opaque colours are in lightness, from 1 (the same) to 21 (black on white):
 // 4.5 makes small text readable, 3 large text and marks.
 float ContrastRatio(const Engine::Color& a, const Engine::Color& b);

@@ -14,7 +14,7 @@ namespace Plumwick::Levels {
 
 // The built level scenes: each is registered under the scene name "Level{id}" (the digits the
 // level flow reads back) and has its entry in the scene set at position id-1, the set padded with
-// empty entries where levels are not built yet.
+// empty entries for ids that no level is registered under.
 class LevelScenes final {
 public:
     LevelScenes() = delete;
@@ -26,7 +26,7 @@ public:
 
     static std::string SceneName(int32_t idNo) { return "Level" + std::to_string(idNo); }
 
-    // One built level of a range's registration file.
+    // One built level of the declared list (game/levels/LevelList.inc).
     struct BuiltLevel final {
         int32_t idNo = 0;
         void (*build)(Engine::Scene&) = nullptr;

@@ -11,8 +11,8 @@ class Scene;
 
 namespace Plumwick::Levels {
 
-// Loads and unloads the one level scene. A stand-in until the level flow lands: it keeps the
-// handle of the level scene loaded through it and unloads that scene again.
+// Loads and unloads the one level scene: it keeps the handle of the level scene loaded through it
+// and unloads that scene again.
 class SceneTransitionManager final {
 public:
     SceneTransitionManager() = delete;

@@ -50,8 +50,8 @@ inline Engine::Color Faded(Engine::Color color, float alpha) {
 // Says what a level scene holds, one object at a time, so a level's scene reads as the short list of
 // its objects:
 //
-//     SceneBuilder::Camera(Colors::PAPER);
-//     SceneBuilder::Object("Ball").At(0, 2).Shape(Engine::SpriteShape::Circle, Colors::RED)
+//     SceneBuilder::Camera(Palette::PAPER);
+//     SceneBuilder::Object("Ball").At(0, 2).Shape(Engine::SpriteShape::Circle, Palette::RED)
 //         .CircleCollider(0.5f).Body(Engine::RigidbodyType2D::Dynamic)
 //         .With<Tools::Toucher>([](auto& toucher) { toucher.bounceOnClick = true; });
 //

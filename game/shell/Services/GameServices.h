@@ -39,7 +39,7 @@ namespace Plumwick {
 // The game's service locator: holds every manager for the run and starts them in one fixed order.
 class GameServices final : public SingletonBehaviour<GameServices> {
 public:
-    // A manager whose own feature has not landed yet: start-up calls its step through this.
+    // A start-up step run in place of a manager's own start; tests set them to follow the order.
     using StartStep = std::function<Engine::Task<>()>;
 
     // Designer references, set when the home scene is built.

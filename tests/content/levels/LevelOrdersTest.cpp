@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/001-100/Levels001To100.h"
-#include "game/levels/101-200/Levels101To200.h"
-#include "game/levels/201-300/Levels201To300.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/MainLevelSupplier.h"
@@ -67,9 +65,7 @@ protected:
         LevelOrderTables::ResetForTests();
         LevelScenes::ResetForTests();
         Plumwick::Content::RegisterLevelOrders();
-        Plumwick::Levels::RegisterLevels001To100();
-        Plumwick::Levels::RegisterLevels101To200();
-        Plumwick::Levels::RegisterLevels201To300();
+        Plumwick::Levels::RegisterBuiltLevels();
     }
     void TearDown() override {
         LevelOrderTables::ResetForTests();

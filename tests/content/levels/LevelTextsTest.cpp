@@ -10,9 +10,7 @@
 #include "engine/content/CultureInfo.h"
 #include "engine/content/Localization.h"
 #include "engine/content/StringTable.h"
-#include "game/levels/001-100/Levels001To100.h"
-#include "game/levels/101-200/Levels101To200.h"
-#include "game/levels/201-300/Levels201To300.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
@@ -58,9 +56,7 @@ protected:
 
 TEST(LevelTexts, EveryLevelOfTheOrdersHasItsScene) {
     LevelScenes::ResetForTests();
-    Plumwick::Levels::RegisterLevels001To100();
-    Plumwick::Levels::RegisterLevels101To200();
-    Plumwick::Levels::RegisterLevels201To300();
+    Plumwick::Levels::RegisterBuiltLevels();
     for (const std::string& id : OrderedLevelIds()) {
         EXPECT_TRUE(LevelScenes::IsRegistered(std::stoi(id))) << "level " << id;
     }

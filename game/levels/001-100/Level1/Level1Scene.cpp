@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level1/Level1Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/physics/CircleCollider2D.h"

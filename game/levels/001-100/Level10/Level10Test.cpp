@@ -16,7 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/001-100/Level10/Level10.h"
-#include "game/levels/001-100/Level10/Level10Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/Toucher.h"
@@ -25,35 +25,29 @@
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::Level10;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::CapturingLogSink;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::Shake;
 
 constexpr int LEVEL_ID = 10;
 constexpr const char* TABLE = "MainLevelsStringTable";
-const glm::vec3 PHONE_AT_REST{0.0f, 0.0f, -1.0f};
 
 // The phone held still long enough for the detector to settle, then the level has read its texts.
 Level10& OpenAndSettle(LevelHarness& harness) {
-    harness.Device().acceleration = PHONE_AT_REST;
+    harness.Device().acceleration = FLAT;
     harness.RunFor(1.0);
     Level10* level = Engine::FindObjectOfType<Level10>();
     if (!harness.LevelOpen() || level == nullptr) {
         throw std::logic_error("level 10 is not open");
     }
     return *level;
-}
-
-// One sharp jerk sideways for a frame, then the phone at rest again.
-void Shake(LevelHarness& harness) {
-    harness.Device().acceleration = glm::vec3(3.0f, 0.0f, -1.0f);
-    harness.Frames(1);
-    harness.Device().acceleration = PHONE_AT_REST;
-    harness.Frames(1);
 }
 
 std::vector<std::string> Texts(const std::vector<Engine::Ref<Plumwick::Tools::DroppingText>>& letters) {
@@ -76,7 +70,7 @@ TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins
 
     // Two, two, one: the question empties in three shakes.
     for (const size_t left : {3u, 1u, 0u}) {
-        Shake(harness);
+        Shake(harness, FLAT, 3.0f, 1);
         EXPECT_EQ(level.droppingTexts.size(), left);
         harness.RunFor(0.3);
     }
@@ -85,7 +79,7 @@ TEST_P(Level10Test, ShakingOutTheOtherLettersThenTheAnswerShowsTheButtonThatWins
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->ActiveSelf());
 
-    Shake(harness);
+    Shake(harness, FLAT, 3.0f, 1);
     EXPECT_TRUE(level.answerDroppingTexts.empty()) << "the fourth shake drops the answer";
     harness.RunFor(0.5);
     EXPECT_FALSE(button->ActiveSelf()) << "the button waits a second";
@@ -127,9 +121,9 @@ TEST(Level10Test, AShakeDuringTheCooldownAndTheButtonBeforeTheDropDoNothing) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
 
-    Shake(harness);
+    Shake(harness, FLAT, 3.0f, 1);
     ASSERT_EQ(level.droppingTexts.size(), 3u);
-    Shake(harness);
+    Shake(harness, FLAT, 3.0f, 1);
     EXPECT_EQ(level.droppingTexts.size(), 3u) << "within 0.2 s of the last accepted shake";
 
     Engine::SceneObject* button = harness.Find("AnswerButton");
@@ -142,7 +136,7 @@ TEST(Level10Test, AfterTheAnswerHasDroppedFurtherShakesDoNothing) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     Level10& level = OpenAndSettle(harness);
     for (int shake = 0; shake < 4; ++shake) {
-        Shake(harness);
+        Shake(harness, FLAT, 3.0f, 1);
         harness.RunFor(0.3);
     }
     ASSERT_TRUE(level.droppingTexts.empty());
@@ -150,7 +144,7 @@ TEST(Level10Test, AfterTheAnswerHasDroppedFurtherShakesDoNothing) {
     const size_t shakeSounds = Engine::Audio::Silent().PlaysOf(level.shakeSFX).size();
     EXPECT_EQ(shakeSounds, 3u) << "the shake that drops the answer makes no shake sound";
 
-    Shake(harness);
+    Shake(harness, FLAT, 3.0f, 1);
     harness.RunFor(0.3);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.shakeSFX).size(), shakeSounds);
     EXPECT_EQ(harness.RunUntilFinished(1.0), std::nullopt) << "only the button wins";
@@ -178,7 +172,7 @@ TEST(Level10Test, TheShakingHintShowsAfterFifteenSecondsAndTheFirstShakeStopsIts
     EXPECT_NEAR(SecondsUntil(harness, *hint, false, 4.0), 3.0, 0.1) << "three seconds on";
     EXPECT_NEAR(SecondsUntil(harness, *hint, true, 4.0), 2.0, 0.1) << "two seconds off";
 
-    Shake(harness);
+    Shake(harness, FLAT, 3.0f, 1);
     harness.RunFor(6.0);
     EXPECT_TRUE(hint->ActiveSelf()) << "the loop stopped where it was";
 }
@@ -201,7 +195,7 @@ TEST(Level10Test, AnAnswerCharacterWithoutATrickyLetterIsLoggedAndTheLevelStillP
     // Each character with a letter joins the row once, at its first occurrence.
     EXPECT_EQ(Texts(level.answerDroppingTexts), (std::vector<std::string>{"h", "a", "s", "n"}));
     for (int shake = 0; shake < 4; ++shake) {
-        Shake(harness);
+        Shake(harness, FLAT, 3.0f, 1);
         harness.RunFor(0.3);
     }
     EXPECT_TRUE(level.droppingTexts.empty());

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level14/Level14Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "game/levels/001-100/Level15/Level15.h"
-#include "game/levels/001-100/Level15/Level15Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/shell/Localization/LevelText.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level16/Level16Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <memory>
 #include <string>

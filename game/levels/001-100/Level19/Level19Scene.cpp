@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level19/Level19Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/scene/SceneObject.h"

@@ -10,17 +10,18 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::Level19;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 19;
 const glm::vec3 FACE_UP{0.0f, 0.0f, -1.0f};
 const glm::vec3 FACE_DOWN{0.0f, 0.0f, 1.0f};
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // Tilted a little: 0.94 g through the screen is not flat yet.
 const glm::vec3 ALMOST_FLAT{0.0f, -0.34f, -0.94f};
 

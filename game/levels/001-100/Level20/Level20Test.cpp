@@ -29,6 +29,7 @@
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
 #include "game/shell/UI/UIManager.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/SkipOnLevelStart.h"
 
@@ -36,6 +37,8 @@ namespace {
 
 using Plumwick::GameServices;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::Alpha;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::SkipOnLevelStart;
 
@@ -114,13 +117,6 @@ ScreenBox BoxOfSprite(const Engine::SceneObject& object) {
     return {(low + high) * 0.5f, glm::abs(high - low)};
 }
 
-void ExpectSameColour(const Engine::Color& a, const Engine::Color& b, const std::string& what) {
-    EXPECT_NEAR(a.r, b.r, 1e-4f) << what;
-    EXPECT_NEAR(a.g, b.g, 1e-4f) << what;
-    EXPECT_NEAR(a.b, b.b, 1e-4f) << what;
-    EXPECT_NEAR(a.a, b.a, 1e-4f) << what;
-}
-
 // The copy gives nothing away: plate and bars of the real button's shown face, at its sizes and in
 // its colours; and the hole is the button's round shape, not the shape of the language's word.
 TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
@@ -137,8 +133,9 @@ TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
     const ScreenBox copyPlate = BoxOfSprite(copy);
     EXPECT_NEAR(copyPlate.size.x, realPlate.size.x, 1.0f);
     EXPECT_NEAR(copyPlate.size.y, realPlate.size.y, 1.0f);
-    ExpectSameColour(copy.GetComponent<Engine::SpriteRenderer>()->GetColor(),
-                     face.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), "plate");
+    ExpectColorNear(copy.GetComponent<Engine::SpriteRenderer>()->GetColor(),
+                    face.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), 1e-4f, "plate",
+                    Alpha::Compared);
 
     ASSERT_EQ(copy.GetTransform().ChildCount(), face.ChildCount()) << "as many bars";
     for (int i = 0; i < face.ChildCount(); ++i) {
@@ -151,8 +148,9 @@ TEST_P(Level20Test, TheCopyIsDrawnAsTheRealButtonAndTheHoleHasItsShape) {
         EXPECT_NEAR(b.size.y, a.size.y, 1.0f);
         EXPECT_NEAR(b.centre.y - copyPlate.centre.y, a.centre.y - realPlate.centre.y, 1.0f);
         EXPECT_NEAR(b.centre.x - copyPlate.centre.x, a.centre.x - realPlate.centre.x, 1.0f);
-        ExpectSameColour(copyBar.GetComponent<Engine::SpriteRenderer>()->GetColor(),
-                         realBar.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), "bar");
+        ExpectColorNear(copyBar.GetComponent<Engine::SpriteRenderer>()->GetColor(),
+                        realBar.GetSceneObject().GetComponent<Engine::Image>()->GetColor(), 1e-4f, "bar",
+                        Alpha::Compared);
     }
 
     const ScreenBox hole = BoxOfSprite(harness.Get("Hole"));

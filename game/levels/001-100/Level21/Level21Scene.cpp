@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level21/Level21Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level22/Level22Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level22/Level22.h"

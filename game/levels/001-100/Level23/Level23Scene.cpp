@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level23/Level23Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level23/Level23.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level25/Level25Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -14,12 +14,14 @@
 #include "game/levels/framework/LevelManager.h"
 #include "game/shell/Localization/LevelText.h"
 #include "game/shell/Services/GameServices.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
 
 using Plumwick::Levels::Level25;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::LevelHarness;
 using Mode = Level25::BrightnessMode;
 
@@ -31,12 +33,6 @@ Level25& TheLevel() {
         throw std::logic_error("no Level25");
     }
     return *level;
-}
-
-void ExpectColour(const Engine::Color& a, const Engine::Color& b, const char* what) {
-    EXPECT_NEAR(a.r, b.r, 1e-3f) << what;
-    EXPECT_NEAR(a.g, b.g, 1e-3f) << what;
-    EXPECT_NEAR(a.b, b.b, 1e-3f) << what;
 }
 
 const Engine::Color& BulbColour(LevelHarness& harness) {
@@ -53,13 +49,13 @@ TEST_P(Level25Test, FromADarkStartTurningTheBrightnessUpWinsAndTheBulbFollows) {
     EXPECT_EQ(level.brightnessMode, Mode::Dark);
     harness.RunFor(0.5);
     EXPECT_EQ(level.levelText->ShowingTextIndex(), 0);
-    ExpectColour(BulbColour(harness), level.darkColor, "an unlit bulb");
+    ExpectColorNear(BulbColour(harness), level.darkColor, 1e-3f, "an unlit bulb");
 
     harness.Device().screenBrightness = 0.25f;
     harness.RunFor(0.2);
     EXPECT_FALSE(level.IsOver()) << "darker is the wrong way";
-    ExpectColour(BulbColour(harness), Level25::TintFor(level.darkColor, level.normalColor, 0.5f, 0.25f),
-                 "halfway to normal");
+    ExpectColorNear(BulbColour(harness), Level25::TintFor(level.darkColor, level.normalColor, 0.5f, 0.25f),
+                    1e-3f, "halfway to normal");
     harness.Device().screenBrightness = 0.54f;
     harness.RunFor(0.2);
     EXPECT_FALSE(level.IsOver());
@@ -67,7 +63,7 @@ TEST_P(Level25Test, FromADarkStartTurningTheBrightnessUpWinsAndTheBulbFollows) {
     harness.Device().screenBrightness = 1.0f;
     harness.Frames(2);
     EXPECT_TRUE(level.IsOver());
-    ExpectColour(BulbColour(harness), level.normalColor, "a change of 0.5 reaches the normal tint");
+    ExpectColorNear(BulbColour(harness), level.normalColor, 1e-3f, "a change of 0.5 reaches the normal tint");
     EXPECT_EQ(harness.RunUntilFinished(6.0), LevelFinishStatus::Success);
 }
 
@@ -106,8 +102,9 @@ TEST(Level25Test, TheStartBrightnessDecidesTheStartAndTheTarget) {
         EXPECT_EQ(level.brightnessMode, c.mode);
         EXPECT_FLOAT_EQ(level.requiredBrightness, c.required);
         EXPECT_EQ(level.levelText->ShowingTextIndex(), c.text);
-        ExpectColour(level.questionText->GetColor(),
-                     c.mode == Mode::Dark ? level.darkColor : level.lightColor, "the question's colour");
+        ExpectColorNear(level.questionText->GetColor(),
+                        c.mode == Mode::Dark ? level.darkColor : level.lightColor, 1e-3f,
+                        "the question's colour");
         harness.Device().screenBrightness = c.shortOfIt;
         harness.RunFor(0.2);
         EXPECT_FALSE(level.IsOver());

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level27/Level27Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

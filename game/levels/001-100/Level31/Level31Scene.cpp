@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level31/Level31Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/001-100/Level31/Level31.h"
 #include "game/levels/001-100/TypedAnswerScene.h"

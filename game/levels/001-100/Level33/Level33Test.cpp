@@ -14,7 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level33/Level33.h"
-#include "game/levels/001-100/Level33/Level33Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/support/CapturingLogSink.h"

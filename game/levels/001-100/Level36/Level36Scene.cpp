@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level36/Level36Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "engine/content/LocalizedString.h"
 #include "game/levels/001-100/Level36/Level36.h"

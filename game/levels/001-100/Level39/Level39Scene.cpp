@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level39/Level39Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <vector>

@@ -14,16 +14,17 @@
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 4;
 constexpr const char* HIT_SFX = "14_Ball_Bounce";
 // A phone lying flat pushes nothing; tilted 37 degrees to one side it rolls the ball that way.
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 TILTED_LEFT{-0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level40/Level40Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <memory>
 #include <string>

@@ -17,19 +17,20 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level40;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
 using ColorType = Level40::ColorType;
 
 constexpr int LEVEL_ID = 40;
 constexpr const char* TAP_SFX = "14_Ball_Bounce";
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_LEFT{-0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_TOWARDS_YOU{0.0f, -0.6f, -0.8f};

@@ -10,22 +10,18 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
 
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::LevelHarness;
 namespace Palette = Plumwick::Levels::Kit::Palette;
 
 constexpr int LEVEL_ID = 42;
 constexpr int DRAG_STEPS = 30;
-
-void ExpectColour(const Engine::Color& actual, const Engine::Color& expected, const char* what) {
-    EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
-}
 
 class Level42Test : public ::testing::TestWithParam<const char*> {};
 
@@ -38,7 +34,7 @@ TEST_P(Level42Test, ThePurpleBoxDraggedOntoTheBluePointTurnsBlueThenGreenAndWins
     harness.Drag("PurpleBox", harness.ScreenPointOf(harness.Get("BluePoint")), DRAG_STEPS);
     EXPECT_FALSE(box.GetComponent<Plumwick::Tools::Dragger>()->isActive) << "locked on the point";
     harness.RunFor(1.05);
-    ExpectColour(face.GetColor(), Palette::BLUE, "blue after a second");
+    ExpectColorNear(face.GetColor(), Palette::BLUE, 0.02f, "blue after a second");
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 
     // A second drag moves nothing and enters nothing.
@@ -49,7 +45,7 @@ TEST_P(Level42Test, ThePurpleBoxDraggedOntoTheBluePointTurnsBlueThenGreenAndWins
 
     // The end colours start half a second after the win is called, a second after the arrival.
     harness.RunFor(0.5 + 0.6);
-    ExpectColour(face.GetColor(), Palette::GREEN, "green at the end");
+    ExpectColorNear(face.GetColor(), Palette::GREEN, 0.02f, "green at the end");
     EXPECT_EQ(harness.RunUntilFinished(5.0), LevelFinishStatus::Success);
 }
 
@@ -66,8 +62,8 @@ TEST(Level42Test, ABoxDroppedBesideThePointGlidesBackAndNothingHappens) {
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
     EXPECT_LT(glm::distance(box.GetTransform().Position(), start), 0.01f);
     EXPECT_TRUE(box.GetComponent<Plumwick::Tools::Dragger>()->isActive);
-    ExpectColour(harness.Get("PurpleBoxFace").GetComponent<Engine::SpriteRenderer>()->GetColor(),
-                 Palette::PURPLE, "still purple");
+    ExpectColorNear(harness.Get("PurpleBoxFace").GetComponent<Engine::SpriteRenderer>()->GetColor(),
+                    Palette::PURPLE, 0.02f, "still purple");
 }
 
 }  // namespace

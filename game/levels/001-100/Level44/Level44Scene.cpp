@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level44/Level44Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/001-100/Level44/Level44.h"
 #include "game/levels/001-100/TypedAnswerScene.h"

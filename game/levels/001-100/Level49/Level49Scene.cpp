@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level49/Level49Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/001-100/Level49/Level49.h"
 #include "game/levels/001-100/TypedAnswerScene.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level51/Level51Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level53/Level53Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/SpriteRenderer.h"

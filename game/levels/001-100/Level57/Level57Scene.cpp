@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level57/Level57Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <map>
 #include <string>

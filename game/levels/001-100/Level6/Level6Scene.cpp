@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level6/Level6Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"

@@ -15,15 +15,16 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 6;
 // Gravity along the screen: toward its bottom edge when upright, toward its top edge upside down.
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 const glm::vec3 UPSIDE_DOWN{0.0f, 1.0f, 0.0f};
 
 void Hold(LevelHarness& harness, const glm::vec3& gravity) {

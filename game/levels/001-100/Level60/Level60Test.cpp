@@ -14,18 +14,19 @@
 #include "game/levels/001-100/Level60/Level60.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::Level60;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 60;
 constexpr const char* BOUNCE_SFX = "14_Ball_Bounce";
 constexpr const char* BREAK_SFX = "60_Break_Scifi_Hit";
 // Readings in g, gravity included: the phone lying flat, tipped a little to the right, jerked right.
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 GENTLE{0.3f, 0.0f, -0.95f};
 const glm::vec3 JERK{2.0f, 0.0f, -1.0f};
 

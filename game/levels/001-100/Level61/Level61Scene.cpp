@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level61/Level61Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <string>

@@ -15,7 +15,7 @@
 #include "engine/device/ScriptedDeviceBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level63/Level63.h"
-#include "game/levels/001-100/Level63/Level63Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/support/HapticsOn.h"

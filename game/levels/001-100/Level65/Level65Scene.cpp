@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level65/Level65Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/device/ArOrigin.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level65/Level65.h"
-#include "game/levels/001-100/Level65/Level65Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/support/CapturingLogSink.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level66/Level66Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level7/Level7Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/physics/Collider2D.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level71/Level71.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using Plumwick::Levels::Level71;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 71;
@@ -27,8 +29,7 @@ bool LooksActive(LevelHarness& harness, int box) {
     const Engine::Color color =
         harness.Get("Box" + std::to_string(box)).GetComponent<Engine::SpriteRenderer>()->GetColor();
     const Engine::Color& active = LevelOf().activeBoxColor;
-    return std::abs(color.r - active.r) < 0.02f && std::abs(color.g - active.g) < 0.02f &&
-           std::abs(color.b - active.b) < 0.02f;
+    return ColorsNear(color, active, 0.02f);
 }
 
 class Level71Test : public ::testing::TestWithParam<const char*> {};

@@ -1,5 +1,5 @@
-#include "game/levels/001-100/Level72/Level72Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
-#include "game/levels/001-100/Level73/Level73Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

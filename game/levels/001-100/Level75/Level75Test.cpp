@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/levels/001-100/Level75/Level75.h"
-#include "game/levels/001-100/Level75/Level75Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/support/CapturingLogSink.h"

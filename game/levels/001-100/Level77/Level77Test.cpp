@@ -9,15 +9,16 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::Level77;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 77;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 const glm::vec3 TILTED_LEFT{-0.6f, 0.0f, -0.8f};
 

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level8/Level8Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level85/Level85Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level86/Level86Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <memory>
 #include <string>

@@ -12,15 +12,16 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
 using Plumwick::Levels::Level86;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 86;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 TILTED_RIGHT{0.6f, 0.0f, -0.8f};
 
 Level86& LevelOf(LevelHarness& harness) {

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level87/Level87Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

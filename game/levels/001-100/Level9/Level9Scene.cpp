@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level9/Level9Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <string>

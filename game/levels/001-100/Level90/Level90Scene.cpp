@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level90/Level90Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 

@@ -18,6 +18,7 @@
 #include "game/shell/Services/GameServices.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -25,14 +26,14 @@ namespace {
 using Direction = Plumwick::Levels::Level90::Direction;
 using Plumwick::Levels::Level90;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 90;
 constexpr const char* LOOP_SFX = "52_Sub_Bass_Loop";
 constexpr const char* BELL_SFX = "20_Positive_Bell";
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 
 TEST(Level90Rules, HeadingsWhileUprightGiveTheCompassDirections) {
     struct Case {

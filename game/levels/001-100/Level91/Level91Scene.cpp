@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level91/Level91Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level93/Level93Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

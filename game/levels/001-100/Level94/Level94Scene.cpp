@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level94/Level94Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/001-100/Level94/Level94.h"
 #include "game/levels/001-100/TypedAnswerScene.h"

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level95/Level95Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -22,28 +23,16 @@ namespace {
 using Plumwick::Levels::Level95;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::Shake;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 95;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 const char* const QUARTERS[] = {"Quarter0", "Quarter1", "Quarter2", "Quarter3"};
 
 Level95& LevelOf() {
     return Plumwick::Testing::TheComponent<Level95>();
-}
-
-LevelHarness::Options Upright(const char* locale = "en") {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID, locale);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
-    return options;
-}
-
-// A sideways jolt of 3 g for two frames, then the phone upright again.
-void Shake(LevelHarness& harness) {
-    harness.Device().acceleration = UPRIGHT + glm::vec3(3.0f, 0.0f, 0.0f);
-    harness.Frames(2);
-    harness.Device().acceleration = UPRIGHT;
-    harness.Frames(1);
 }
 
 bool Shown(LevelHarness& harness, const std::string& name) {
@@ -64,10 +53,10 @@ void DragInto(LevelHarness& harness, const std::string& piece, const std::string
 }
 
 TEST(Level95Test, HoldingOneHalfWhileShakingAgainSplitsTheOtherAndThreePiecesInTheirSlotsWin) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_TRUE(Shown(harness, "Square"));
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     harness.RunFor(0.4);
     EXPECT_EQ(LevelOf().SplitStage(), 1);
     EXPECT_FALSE(Shown(harness, "Square"));
@@ -84,7 +73,7 @@ TEST(Level95Test, HoldingOneHalfWhileShakingAgainSplitsTheOtherAndThreePiecesInT
     harness.RunFor(1.0);  // past the detector's rest
     harness.Press(At(harness, "HalfA"));
     harness.Frames(2);
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     harness.Release(At(harness, "HalfA"));
     harness.RunFor(0.4);
     EXPECT_EQ(LevelOf().SplitStage(), 2);
@@ -124,13 +113,13 @@ TEST(Level95Test, HoldingOneHalfWhileShakingAgainSplitsTheOtherAndThreePiecesInT
 // Pointer events on 2D colliders follow the primary pointer only, so a second finger cannot hold
 // the other half; the rule is pinned with the second hold set on the record.
 TEST(Level95Test, HoldingBothHalvesSplitsTheLeftOneAndKeepsTheRight) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     harness.RunFor(1.2);
     harness.Press(At(harness, "HalfA"));
     LevelOf().halfB.isHeld = true;
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     harness.RunFor(0.4);
     EXPECT_EQ(LevelOf().SplitStage(), 2);
     EXPECT_FALSE(Shown(harness, "HalfA"));
@@ -140,13 +129,13 @@ TEST(Level95Test, HoldingBothHalvesSplitsTheLeftOneAndKeepsTheRight) {
 }
 
 TEST(Level95Test, ASecondShakeWithNoHalfHeldTurnsFourQuartersRedThenTheSquareComesBack) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     Engine::Audio::Silent().ClearRecord();
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     harness.RunFor(1.2);
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_TRUE(LevelOf().Locked());
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), 1u);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(LevelOf().error_Dud_Hit_SFX).size(), 1u);
@@ -161,7 +150,7 @@ TEST(Level95Test, ASecondShakeWithNoHalfHeldTurnsFourQuartersRedThenTheSquareCom
     EXPECT_FALSE(Shown(harness, "HalfB"));
     // Presses and shakes count for nothing while the red quarters show.
     harness.Tap(At(harness, "Quarter0"));
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), 1u);
 
     harness.RunFor(0.6);
@@ -176,7 +165,7 @@ TEST(Level95Test, ASecondShakeWithNoHalfHeldTurnsFourQuartersRedThenTheSquareCom
 
     // The start is back: the next shake splits the square again.
     harness.RunFor(1.0);
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_EQ(LevelOf().SplitStage(), 1);
     EXPECT_TRUE(Shown(harness, "HalfA"));
 }
@@ -194,10 +183,10 @@ class Level95ShakeTest : public ::testing::TestWithParam<ShakeRun> {};
 
 TEST_P(Level95ShakeTest, ShakesInsideTheRestCountOnce) {
     const ShakeRun& run = GetParam();
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     double elapsed = 3.0 / 60.0;  // the first shake's frames
     bool holding = false;
     // The shake and the press take frames of their own; the waits make up the rest.
@@ -210,7 +199,7 @@ TEST_P(Level95ShakeTest, ShakesInsideTheRestCountOnce) {
             holding = true;
             elapsed += FRAME;
         }
-        Shake(harness);
+        Shake(harness, UPRIGHT);
         elapsed += 3 * FRAME;
     }
     EXPECT_EQ(LevelOf().SplitStage(), run.stage);

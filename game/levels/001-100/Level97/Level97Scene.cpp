@@ -1,4 +1,4 @@
-#include "game/levels/001-100/Level97/Level97Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <string>

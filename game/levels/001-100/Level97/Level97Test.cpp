@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level97/Level97.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -17,6 +18,7 @@ namespace {
 
 using Plumwick::Levels::Level97;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -47,12 +49,6 @@ Engine::Color FaceColor(LevelHarness& harness, int box) {
     return harness.Get(Name(box) + "Face").GetComponent<Engine::SpriteRenderer>()->GetColor();
 }
 
-void ExpectColor(const Engine::Color& actual, const Engine::Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 0.01f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 0.01f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 0.01f) << what;
-}
-
 class Level97Solve : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level97Solve, TappingEachBoxItsNumberOfTimesModuloThreeWins) {
@@ -70,7 +66,8 @@ TEST_P(Level97Solve, TappingEachBoxItsNumberOfTimesModuloThreeWins) {
     Engine::Audio::Silent().ClearRecord();
     HapticsOn haptics;
     for (int box = 0; box < BOX_COUNT; ++box) {
-        ExpectColor(FaceColor(harness, box), level.boxColors[0], Name(box) + " starts on the first colour");
+        ExpectColorNear(FaceColor(harness, box), level.boxColors[0], 0.01f,
+                        Name(box) + " starts on the first colour");
         const int needed = PrintedOn(harness, box) % 3;
         EXPECT_EQ(needed, level.cells[static_cast<size_t>(box)].targetValue) << Name(box);
         for (int i = 0; i < needed; ++i) {
@@ -85,9 +82,10 @@ TEST_P(Level97Solve, TappingEachBoxItsNumberOfTimesModuloThreeWins) {
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf("97_Piano_High").size(), static_cast<size_t>(nonZeroTargets));
     harness.RunFor(0.6);
     for (int box = 0; box < BOX_COUNT; ++box) {
-        ExpectColor(FaceColor(harness, box),
-                    level.boxColors[static_cast<size_t>(level.cells[static_cast<size_t>(box)].targetValue)],
-                    Name(box));
+        ExpectColorNear(
+            FaceColor(harness, box),
+            level.boxColors[static_cast<size_t>(level.cells[static_cast<size_t>(box)].targetValue)], 0.01f,
+            Name(box));
     }
     EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
 }
@@ -106,8 +104,8 @@ TEST(Level97Test, ThreeTapsBringABoxBackToItsStartColourWithTheBoldNoteLast) {
         harness.Tap("Box0");
         harness.RunFor(0.5);
         EXPECT_EQ(audio.PlaysOf(expected[tap]).size(), 1u) << "tap " << tap + 1;
-        ExpectColor(FaceColor(harness, 0), level.boxColors[static_cast<size_t>((tap + 1) % 3)],
-                    "after tap " + std::to_string(tap + 1));
+        ExpectColorNear(FaceColor(harness, 0), level.boxColors[static_cast<size_t>((tap + 1) % 3)], 0.01f,
+                        "after tap " + std::to_string(tap + 1));
     }
     EXPECT_EQ(level.cells[0].currentValue, 0);
     EXPECT_FALSE(level.IsLocked());

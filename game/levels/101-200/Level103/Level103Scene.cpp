@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level103/Level103Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <iterator>
 #include <string>

@@ -16,6 +16,7 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -23,10 +24,12 @@ namespace {
 using Plumwick::Levels::Level105;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::Shake;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 105;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // Right under the ball, high in the drop area.
 constexpr float UNDER_BALL_X = -1.0f;
 constexpr float DROP_Y = 0.6f;
@@ -38,12 +41,6 @@ constexpr float OVER_OPEN_WATER_X = -0.2f;
 
 Level105& LevelOf() {
     return Plumwick::Testing::TheComponent<Level105>();
-}
-
-LevelHarness::Options Upright() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
-    return options;
 }
 
 glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
@@ -64,16 +61,13 @@ void StartTheTest(LevelHarness& harness, Trigger trigger) {
         harness.PressKey(static_cast<int>(Engine::KeyCode::Space));
         return;
     }
-    harness.Device().acceleration = UPRIGHT + glm::vec3(2.5f, 0.0f, 0.0f);
-    harness.Frames(2);
-    harness.Device().acceleration = UPRIGHT;
-    harness.Frames(1);
+    Shake(harness, UPRIGHT, 2.5f);
 }
 
 class Level105Solve : public ::testing::TestWithParam<Trigger> {};
 
 TEST_P(Level105Solve, ThreeBoxesStackedUnderTheBallKeepItDryAndWin) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     for (const char* box : {"Box0", "Box1", "Box2"}) {
         DropBox(harness, box, UNDER_BALL_X);
@@ -104,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(ShakeOrSpace, Level105Solve,
                          ::testing::Values(Trigger::Accelerometer, Trigger::SpaceKey));
 
 TEST(Level105Test, TheBallInTheWaterSplashesFadesAndEverythingComesBack) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     DropBox(harness, "Box0", UNDER_BALL_X);
@@ -142,7 +136,7 @@ TEST(Level105Test, TheBallInTheWaterSplashesFadesAndEverythingComesBack) {
 }
 
 TEST(Level105Test, ABoxLetGoOutsideTheDropAreaJumpsBackAndABoxInTheWaterReturnsOnATap) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     const glm::vec3 start = PositionOf(harness, "Box0");
@@ -183,7 +177,7 @@ TEST(Level105Test, ABoxLetGoOutsideTheDropAreaJumpsBackAndABoxInTheWaterReturnsO
 }
 
 TEST(Level105Test, TheShakeCountsOnceAndFreezesABoxStillInTheFinger) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Engine::Audio::Silent().ClearRecord();
     const glm::vec2 from = harness.ScreenPointOf(harness.Get("Box0"));

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level106/Level106Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

@@ -12,6 +12,7 @@
 #include "game/levels/101-200/Level110/Level110.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 #include "tests/support/TiltSteering.h"
 
@@ -19,11 +20,12 @@ namespace {
 
 using Plumwick::Levels::Level110;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 110;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 
 TEST(Level110Rules, ATiltOfAtLeastTheThresholdReleasesTheBall) {
     const struct {
@@ -52,15 +54,9 @@ bool RollThrough(LevelHarness& harness, const std::vector<glm::vec2>& points) {
     });
 }
 
-// The phone lies flat from the start, so the ball's first wait is taken against a flat phone.
-LevelHarness::Options FlatFromTheStart() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = FLAT; };
-    return options;
-}
-
 TEST(Level110Test, TiltingRoundTheBarWithoutTouchingItReachesTheFinish) {
-    LevelHarness harness(FlatFromTheStart());
+    // The phone lies flat from the start, so the ball's first wait is taken against a flat phone.
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.Device().acceleration = FLAT;
     harness.RunFor(1.0);

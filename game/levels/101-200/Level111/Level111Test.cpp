@@ -25,6 +25,7 @@
 #include "game/levels/101-200/Level111/Level111_ShapeRules.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -34,6 +35,7 @@ namespace {
 using Plumwick::Levels::Level111;
 using Plumwick::Levels::Level111_ShapeRules;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Shape = Plumwick::Levels::Level111ShapeType;
@@ -205,8 +207,7 @@ const Engine::Color& WordColor(LevelHarness& harness, Shape shape) {
 
 bool IsGreen(const Engine::Color& color) {
     const Engine::Color& green = Plumwick::Levels::Kit::Palette::GREEN;
-    return std::abs(color.r - green.r) < 0.02f && std::abs(color.g - green.g) < 0.02f &&
-           std::abs(color.b - green.b) < 0.02f;
+    return ColorsNear(color, green, 0.02f);
 }
 
 glm::vec3 Middle(LevelHarness& harness) {

@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level120/Level120.h"
-#include "game/levels/101-200/Level120/Level120Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelScenes.h"

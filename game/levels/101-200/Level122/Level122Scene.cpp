@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level122/Level122Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/UI/InputFieldDropAnimation.h"

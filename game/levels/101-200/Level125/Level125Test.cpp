@@ -15,6 +15,7 @@
 #include "game/levels/kit/SceneBuilder.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -23,11 +24,11 @@ using Plumwick::Levels::Level125;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 using Mode = Level125::RotationInputMode;
 namespace Palette = Plumwick::Levels::Kit::Palette;
 
 constexpr int LEVEL_ID = 125;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // A quick swing: the smoothed reading moves 0.375 g in the first frame.
 const glm::vec3 SWUNG{3.0f, -1.0f, 0.0f};
 const glm::vec3 FAST_TURN{0.0f, 0.0f, 4.0f};

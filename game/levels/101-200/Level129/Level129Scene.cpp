@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level129/Level129Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

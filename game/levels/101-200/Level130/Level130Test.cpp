@@ -16,6 +16,7 @@
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -23,14 +24,16 @@ namespace {
 using Plumwick::Levels::Level130;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::RunUntil;
+using Plumwick::Testing::Shake;
+using Plumwick::Testing::UPRIGHT;
 using Event = Level130::AttemptEvent;
 using Outcome = Level130::AttemptOutcome;
 using State = Level130::BoxState;
 
 constexpr int LEVEL_ID = 130;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // Far past either stop: the beam ends at the stop.
 constexpr float FAR_RIGHT = 3.0f;
 constexpr float FAR_LEFT = -3.0f;
@@ -40,22 +43,13 @@ Level130& LevelOf() {
     return Plumwick::Testing::TheComponent<Level130>();
 }
 
-LevelHarness::Options Upright() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
-    return options;
-}
-
 glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).GetTransform().Position();
 }
 
 // A jolt of 2.5 g sideways over two frames: the detector fires on both, the level takes one.
 void Jolt(LevelHarness& harness) {
-    harness.Device().acceleration = UPRIGHT + glm::vec3(2.5f, 0.0f, 0.0f);
-    harness.Frames(2);
-    harness.Device().acceleration = UPRIGHT;
-    harness.Frames(1);
+    Shake(harness, UPRIGHT, 2.5f);
 }
 
 // Shakes a quarter second apart until `done` holds; whether it did.
@@ -111,7 +105,7 @@ TEST(Level130Rule, JudgesEachBinKillZoneAndGapEvent) {
 class Level130Solve : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Level130Solve, OneBoxShakenIntoEachBinFromEitherEndOfTheTrack) {
-    LevelHarness::Options options = Upright();
+    LevelHarness::Options options = HeldAt(UPRIGHT, LEVEL_ID);
     options.locale = GetParam();
     LevelHarness harness(options);
     ASSERT_TRUE(harness.LevelOpen());
@@ -138,7 +132,7 @@ TEST_P(Level130Solve, OneBoxShakenIntoEachBinFromEitherEndOfTheTrack) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, Level130Solve, ::testing::Values("en", "ar"));
 
 TEST(Level130Test, AJoltHeldOverSeveralFramesThrowsTheBoxesOnce) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     const Level130& level = LevelOf();
@@ -154,7 +148,7 @@ TEST(Level130Test, AJoltHeldOverSeveralFramesThrowsTheBoxesOnce) {
 }
 
 TEST(Level130Test, AFingerLiftedWhileTheBeamIsLockedAfterAShakeLeavesTheDragOn) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     const Level130& level = LevelOf();
@@ -201,7 +195,7 @@ void ExpectTheStartIsBack(LevelHarness& harness, const glm::vec3& beamStart) {
 }
 
 TEST(Level130Test, ASecondBoxInTheSameBinSlidesEverythingBack) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     harness.RunFor(0.5);
@@ -224,7 +218,7 @@ TEST(Level130Test, ASecondBoxInTheSameBinSlidesEverythingBack) {
 }
 
 TEST(Level130Test, ABoxLyingStillInTheGapFailsAfterASecondAndTheStartComesBack) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     const Level130& level = LevelOf();

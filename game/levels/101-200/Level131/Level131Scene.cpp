@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level131/Level131Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

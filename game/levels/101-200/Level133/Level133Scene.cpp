@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level133/Level133Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <iterator>
 #include <string>

@@ -10,6 +10,7 @@
 #include "game/levels/101-200/Level137/Level137.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using Plumwick::Levels::Level137;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 137;
@@ -33,10 +35,6 @@ Engine::Color ColorOf(LevelHarness& harness, int number) {
     return harness.Get(ButtonName(number)).GetComponent<Engine::SpriteRenderer>()->GetColor();
 }
 
-bool Near(const Engine::Color& a, const Engine::Color& b) {
-    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
-}
-
 void Press(LevelHarness& harness, int number) {
     harness.Tap(ButtonName(number));
 }
@@ -50,12 +48,12 @@ TEST_P(Level137Solve, SwitchingOnThePrimesWinsAndEachPressShowsItsColourHalfASec
     for (const int number : {7, 2, 5}) {
         Press(harness, number);
         harness.RunFor(0.3);
-        EXPECT_TRUE(Near(ColorOf(harness, number), level.originalColor)) << number << " not yet";
+        EXPECT_TRUE(ColorsNear(ColorOf(harness, number), level.originalColor, 0.01f)) << number << " not yet";
         harness.RunFor(0.8);
-        EXPECT_TRUE(Near(ColorOf(harness, number), level.clickedColor)) << number;
-        EXPECT_TRUE(
-            Near(harness.Get(ButtonName(number)).GetComponent<Plumwick::Tools::AutoColorTween>()->startColor,
-                 level.clickedColor))
+        EXPECT_TRUE(ColorsNear(ColorOf(harness, number), level.clickedColor, 0.01f)) << number;
+        EXPECT_TRUE(ColorsNear(
+            harness.Get(ButtonName(number)).GetComponent<Plumwick::Tools::AutoColorTween>()->startColor,
+            level.clickedColor, 0.01f))
             << "the end colours start from the new colour";
     }
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
@@ -95,20 +93,21 @@ TEST(Level137Test, ASecondPressWithinTheDelayReplacesThePendingChange) {
     // Frame by frame through both delays: the clicked colour never shows.
     for (int frame = 0; frame < 90; ++frame) {
         harness.Frames(1);
-        ASSERT_TRUE(Near(ColorOf(harness, 4), level.originalColor)) << "frame " << frame;
+        ASSERT_TRUE(ColorsNear(ColorOf(harness, 4), level.originalColor, 0.01f)) << "frame " << frame;
     }
 
     // Off to on within the delay shows the clicked colour once the second delay is over.
     Press(harness, 6);
     harness.RunFor(1.2);
-    ASSERT_TRUE(Near(ColorOf(harness, 6), level.clickedColor));
+    ASSERT_TRUE(ColorsNear(ColorOf(harness, 6), level.clickedColor, 0.01f));
     Press(harness, 6);
     harness.RunFor(0.2);
     Press(harness, 6);
     harness.RunFor(0.4);
-    EXPECT_TRUE(Near(ColorOf(harness, 6), level.clickedColor)) << "the pending change back was dropped";
+    EXPECT_TRUE(ColorsNear(ColorOf(harness, 6), level.clickedColor, 0.01f))
+        << "the pending change back was dropped";
     harness.RunFor(1.0);
-    EXPECT_TRUE(Near(ColorOf(harness, 6), level.clickedColor));
+    EXPECT_TRUE(ColorsNear(ColorOf(harness, 6), level.clickedColor, 0.01f));
     EXPECT_EQ(level.ClickedIndices(), (std::set<int>{5}));
 }
 

@@ -14,6 +14,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -21,23 +22,19 @@ namespace {
 using Plumwick::Levels::Level145;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::Shake;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 145;
 constexpr int SHAPES = 7;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // A morph, and a fall with room to spare.
 constexpr double MORPH_SECONDS = 0.6;
 constexpr double FALL_SECONDS = 1.2;
 
 Level145& LevelOf() {
     return Plumwick::Testing::TheComponent<Level145>();
-}
-
-LevelHarness::Options Upright() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
-    return options;
 }
 
 std::string Shape(int index) {
@@ -63,10 +60,7 @@ void DropSquares(LevelHarness& harness, Drop drop) {
         harness.PressKey(static_cast<int>(Engine::KeyCode::A));
         return;
     }
-    harness.Device().acceleration = UPRIGHT + glm::vec3(3.0f, 0.0f, 0.0f);
-    harness.Frames(2);
-    harness.Device().acceleration = UPRIGHT;
-    harness.Frames(1);
+    Shake(harness, UPRIGHT);
 }
 
 bool IsCircle(int index) {
@@ -76,7 +70,7 @@ bool IsCircle(int index) {
 class Level145Solve : public ::testing::TestWithParam<Drop> {};
 
 TEST_P(Level145Solve, TwoSquaresDroppedLeaveFiveAndWin) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     EXPECT_EQ(Counter(harness), "7/5");
     for (int i = 0; i < SHAPES; ++i) {
@@ -109,7 +103,7 @@ class Level145DropTest : public ::testing::TestWithParam<DropCase> {};
 
 TEST_P(Level145DropTest, TheShapesLeftDecide) {
     const DropCase& c = GetParam();
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     MakeSquares(harness, c.squares);
     DropSquares(harness, Drop::KeyA);
@@ -157,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, Level145DropTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level145Test, AShapeMorphingBackToACircleStillFallsAndOneSquareThenAnotherWins) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     MakeSquares(harness, 1);
     harness.Tap(Shape(0));  // back toward a circle, still morphing
@@ -181,7 +175,7 @@ TEST(Level145Test, AShapeMorphingBackToACircleStillFallsAndOneSquareThenAnotherW
 }
 
 TEST(Level145Test, EveryFrameOfAHardShakeSoundsEvenWithNothingToDrop) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     Engine::Audio::Silent().ClearRecord();
@@ -192,7 +186,7 @@ TEST(Level145Test, EveryFrameOfAHardShakeSoundsEvenWithNothingToDrop) {
 }
 
 TEST(Level145Rules, TheInitialShapeIsTheActiveFaceElseTheMoreOpaqueOne) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Level145::MorphItem item = LevelOf()._items[6];
     Engine::SceneObject& square = item.Square->GetSceneObject();

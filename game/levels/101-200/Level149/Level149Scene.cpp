@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level149/Level149Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level150/Level150Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

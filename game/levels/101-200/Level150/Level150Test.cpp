@@ -13,6 +13,7 @@
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -22,10 +23,10 @@ using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::RunUntil;
+using Plumwick::Testing::UPRIGHT;
 using Mode = Level150::ShakeInputMode;
 
 constexpr int LEVEL_ID = 150;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 
 Level150& LevelOf() {
     return Plumwick::Testing::TheComponent<Level150>();

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level151/Level151Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <vector>

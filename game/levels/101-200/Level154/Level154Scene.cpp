@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level154/Level154Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,13 +18,16 @@
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level155;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::RunUntil;
 using Plumwick::Testing::TheComponent;
@@ -33,16 +36,9 @@ using Ring = Level155::RingSegment;
 constexpr int LEVEL_ID = 155;
 constexpr const char* WHOOSH = "147_Move_Whoosh_Short";
 constexpr const char* BOOST = "87_Boost_On";
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 
 Level155& LevelOf() {
     return TheComponent<Level155>();
-}
-
-LevelHarness::Options Resting(glm::vec3 pose) {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [pose](Engine::DeviceState& device) { device.acceleration = pose; };
-    return options;
 }
 
 glm::vec2 FromCentre(LevelHarness& harness) {
@@ -85,7 +81,7 @@ bool RollToGap(LevelHarness& harness, glm::vec3 rest) {
 }
 
 TEST(Level155Test, RollingToEachGapAndTappingDropsTheBallRingByRingAndOut) {
-    LevelHarness harness(Resting(FLAT));
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     harness.RunFor(0.5);
@@ -132,7 +128,7 @@ TEST(Level155Test, RollingToEachGapAndTappingDropsTheBallRingByRingAndOut) {
 }
 
 TEST(Level155Test, TapsBeforeTheFirstTiltOrAwayFromTheGapAreIgnored) {
-    LevelHarness harness(Resting(FLAT));
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     harness.Tap("ActionButton");
@@ -167,7 +163,7 @@ class Level155Calibration : public ::testing::TestWithParam<Pose> {};
 
 TEST_P(Level155Calibration, AStillPhoneKeepsTheBallStillUntilItTiltsMoreThanATenthOfAG) {
     const Pose& pose = GetParam();
-    LevelHarness harness(Resting(pose.rest));
+    LevelHarness harness(HeldAt(pose.rest, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.3);
     const float calibrated = Bearing(harness);
@@ -236,7 +232,7 @@ TEST(Level155Rules, ArcEndsBounceTheBallBackAtAQuarterSpeedAndFullRingsWrap) {
 }
 
 TEST(Level155Test, TheArcStopsTheBallAtItsEnd) {
-    LevelHarness harness(Resting(FLAT));
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.5);
     ASSERT_TRUE(RollToGap(harness, FLAT));

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level162/Level162Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

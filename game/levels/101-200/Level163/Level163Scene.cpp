@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level163/Level163Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level164/Level164Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <memory>
 #include <string>

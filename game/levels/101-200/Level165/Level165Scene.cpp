@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level165/Level165Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -19,6 +20,7 @@ namespace {
 
 using Plumwick::Levels::Level166;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
@@ -40,12 +42,6 @@ const Level166::Ball& BallOf(int day) {
     throw std::logic_error("no ball for day " + std::to_string(day));
 }
 
-void ExpectColor(const Engine::Color& actual, const Engine::Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
-}
-
 void TapDays(LevelHarness& harness, const std::vector<int>& days) {
     for (const int day : days) {
         harness.Tap("Day" + std::to_string(day));
@@ -60,8 +56,8 @@ TEST_P(Level166Solve, TappingMondayThursdayAndSaturdayInOrderMarksThemAndWins) {
     ASSERT_TRUE(harness.LevelOpen());
     ASSERT_EQ(LevelOf().balls.size(), 7u);
     for (int day = 1; day <= 7; ++day) {
-        ExpectColor(BallOf(day).ballRenderer->GetColor(), LevelOf().normalColor,
-                    "start, day " + std::to_string(day));
+        ExpectColorNear(BallOf(day).ballRenderer->GetColor(), LevelOf().normalColor, 0.02f,
+                        "start, day " + std::to_string(day));
         EXPECT_EQ(BallOf(day).ringRenderer->GetColor().a, 0.0f);
     }
     Engine::Audio::Silent().ClearRecord();
@@ -69,9 +65,9 @@ TEST_P(Level166Solve, TappingMondayThursdayAndSaturdayInOrderMarksThemAndWins) {
 
     TapDays(harness, {2, 5});
     harness.RunFor(Level166::COLOR_SECONDS + 0.1);
-    ExpectColor(BallOf(2).ballRenderer->GetColor(), LevelOf().selectedColor, "day 2 marked");
-    ExpectColor(BallOf(5).ballRenderer->GetColor(), LevelOf().selectedColor, "day 5 marked");
-    ExpectColor(BallOf(7).ballRenderer->GetColor(), LevelOf().normalColor, "day 7 not yet");
+    ExpectColorNear(BallOf(2).ballRenderer->GetColor(), LevelOf().selectedColor, 0.02f, "day 2 marked");
+    ExpectColorNear(BallOf(5).ballRenderer->GetColor(), LevelOf().selectedColor, 0.02f, "day 5 marked");
+    ExpectColorNear(BallOf(7).ballRenderer->GetColor(), LevelOf().normalColor, 0.02f, "day 7 not yet");
     EXPECT_EQ(LevelOf().CurrentCorrectIndex(), 2);
 
     TapDays(harness, {7});
@@ -114,8 +110,8 @@ TEST_P(Level166WrongDay, AWrongDayWarnsThenClearsTheMarksAndTheOrderStartsAgain)
     EXPECT_EQ(LevelOf().CurrentCorrectIndex(), 0) << c.what;
     for (int day = 1; day <= 7; ++day) {
         EXPECT_FALSE(BallOf(day).isSelected) << c.what << ", day " << day;
-        ExpectColor(BallOf(day).ballRenderer->GetColor(), LevelOf().normalColor,
-                    std::string(c.what) + ", day " + std::to_string(day));
+        ExpectColorNear(BallOf(day).ballRenderer->GetColor(), LevelOf().normalColor, 0.02f,
+                        std::string(c.what) + ", day " + std::to_string(day));
     }
     EXPECT_EQ(harness.RunUntilFinished(2.0), std::nullopt);
 
@@ -149,16 +145,17 @@ TEST(Level166Test, AClearingKeepsTheMarkedStartColourOfTheColourTween) {
     const auto* tween =
         BallOf(2).ballRenderer->GetSceneObject().GetComponent<Plumwick::Tools::AutoColorTween>();
     ASSERT_NE(tween, nullptr);
-    ExpectColor(tween->startColor, LevelOf().normalColor, "before");
+    ExpectColorNear(tween->startColor, LevelOf().normalColor, 0.02f, "before");
     TapDays(harness, {2, 3});
     harness.RunFor(1.0);
     EXPECT_FALSE(BallOf(2).isSelected);
-    ExpectColor(BallOf(2).ballRenderer->GetColor(), LevelOf().normalColor,
-                "the ball shows the normal colour");
-    ExpectColor(tween->startColor, LevelOf().selectedColor, "the tween keeps the marked start colour");
-    ExpectColor(
+    ExpectColorNear(BallOf(2).ballRenderer->GetColor(), LevelOf().normalColor, 0.02f,
+                    "the ball shows the normal colour");
+    ExpectColorNear(tween->startColor, LevelOf().selectedColor, 0.02f,
+                    "the tween keeps the marked start colour");
+    ExpectColorNear(
         BallOf(3).ballRenderer->GetSceneObject().GetComponent<Plumwick::Tools::AutoColorTween>()->startColor,
-        LevelOf().normalColor, "a wrong ball never takes it");
+        LevelOf().normalColor, 0.02f, "a wrong ball never takes it");
 }
 
 // The win flag is set half a second after the last right day; a tap before that still counts as a

@@ -11,27 +11,23 @@
 #include "game/levels/101-200/Level170/Level170.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level170;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 170;
 constexpr int BALLS = 6;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 
 std::string Ball(int n) {
     return "Ball" + std::to_string(n);
-}
-
-LevelHarness::Options FlatFromTheStart() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = FLAT; };
-    return options;
 }
 
 glm::vec2 At(LevelHarness& harness, const std::string& name) {
@@ -75,7 +71,7 @@ bool SteerInto(LevelHarness& harness, int from, int to) {
 }
 
 TEST(Level170Test, RollingEachBallIntoItsColourBurstsEveryPairAndWins) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const struct {
         int from;
@@ -98,7 +94,7 @@ TEST(Level170Test, RollingEachBallIntoItsColourBurstsEveryPairAndWins) {
 }
 
 TEST(Level170Test, OnlyTheActiveBallRollsAndTappingAnotherStopsItWhereItIs) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Tilt(harness, {0.3f, 0.0f});
     harness.RunFor(0.5);
@@ -127,7 +123,7 @@ TEST(Level170Test, OnlyTheActiveBallRollsAndTappingAnotherStopsItWhereItIs) {
 // A red ball into a blue one: the two drop at once, the others one by one from the highest down,
 // and every ball, the burst blue pair too, comes back to its start with none active.
 TEST(Level170Test, ABallOfAnotherColourDropsEveryBallAndBringsAllBack) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     Level170& level = TheComponent<Level170>();
     const std::vector<glm::vec2> start = Positions(harness);

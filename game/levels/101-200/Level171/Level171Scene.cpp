@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level171/Level171Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/physics/Collider2D.h"

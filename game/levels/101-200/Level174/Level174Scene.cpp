@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level174/Level174Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <string>

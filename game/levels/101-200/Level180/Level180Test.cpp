@@ -16,12 +16,14 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level180;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -39,7 +41,6 @@ const glm::ivec2 RIGHT{1, 0};
 const glm::ivec2 UP{0, 1};
 const glm::ivec2 LEFT{-1, 0};
 const glm::ivec2 DOWN{0, -1};
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 
 Level180& LevelOf() {
     return TheComponent<Level180>();

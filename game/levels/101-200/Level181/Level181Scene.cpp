@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level181/Level181Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"

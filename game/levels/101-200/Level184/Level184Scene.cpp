@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level184/Level184Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level185/Level185Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level185/Level185.h"

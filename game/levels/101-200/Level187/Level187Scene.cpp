@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level187/Level187Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <utility>

@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -22,11 +23,11 @@ namespace {
 using Plumwick::Levels::Level190;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 using Mode = Level190::MovementInputMode;
 
 constexpr int LEVEL_ID = 190;
 constexpr int CIRCLES = 4;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // Lying at an angle: still, whatever the angle.
 const glm::vec3 TILTED{0.35f, -0.6f, -0.72f};
 

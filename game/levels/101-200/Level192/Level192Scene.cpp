@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level192/Level192Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/101-200/Level192/Level192.h"
 #include "game/levels/101-200/NumberCarouselScene.h"

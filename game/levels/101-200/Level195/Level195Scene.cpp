@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level195/Level195Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

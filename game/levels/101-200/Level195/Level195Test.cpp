@@ -10,7 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/levels/101-200/Level195/Level195Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/kit/trace/TraceMaker.h"

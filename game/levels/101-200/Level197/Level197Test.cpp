@@ -20,6 +20,7 @@
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/Dragger.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
@@ -29,6 +30,8 @@ namespace {
 
 using Plumwick::Levels::Level197;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::Alpha;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::RunUntil;
@@ -70,13 +73,6 @@ glm::vec3 Slot(const LevelHarness& harness) {
 
 size_t Plays(const std::string& group) {
     return Engine::Audio::Silent().PlaysOf(group).size();
-}
-
-void ExpectColorNear(const Engine::Color& actual, const Engine::Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-4f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 1e-4f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 1e-4f) << what;
-    EXPECT_NEAR(actual.a, expected.a, 1e-4f) << what;
 }
 
 float LabelAlpha() {
@@ -163,8 +159,9 @@ TEST_P(Level197WrongObject, FlashesBurstsAndResetsSoTheStarCanStillWin) {
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), 1u);
     harness.RunFor(Level197::FAIL_TIME + 0.05);
     const Engine::SpriteRenderer& back = *harness.Get("SlotBack").GetComponent<Engine::SpriteRenderer>();
-    ExpectColorNear(back.GetColor(), LevelOf()._failColor, "the slot flashes");
-    ExpectColorNear(PictureOf(wrong).Picture->GetColor(), LevelOf()._failColor, "the picture too");
+    ExpectColorNear(back.GetColor(), LevelOf()._failColor, 1e-4f, "the slot flashes", Alpha::Compared);
+    ExpectColorNear(PictureOf(wrong).Picture->GetColor(), LevelOf()._failColor, 1e-4f, "the picture too",
+                    Alpha::Compared);
     harness.RunFor(Level197::FAIL_TIME / 1.5f + Level197::FAIL_TIME / 3.0f);
     EXPECT_TRUE(PictureOf(wrong).ExplodeEffect->IsPlaying());
     EXPECT_FLOAT_EQ(PictureOf(wrong).Picture->GetColor().a, 0.0f) << "and bursts away";
@@ -180,7 +177,7 @@ TEST_P(Level197WrongObject, FlashesBurstsAndResetsSoTheStarCanStillWin) {
         EXPECT_EQ(ObjectOf(SHAPES[i]).Picture->SortingOrder(), START_ORDER) << SHAPES[i];
         EXPECT_FLOAT_EQ(PictureOf(SHAPES[i]).Picture->GetColor().a, 0.0f) << SHAPES[i];
     }
-    ExpectColorNear(back.GetColor(), backColor, "the slot's own colour is back");
+    ExpectColorNear(back.GetColor(), backColor, 1e-4f, "the slot's own colour is back", Alpha::Compared);
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 
     Choose(harness, "Star");

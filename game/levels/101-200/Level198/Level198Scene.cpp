@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level198/Level198Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level199/Level199Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/101-200/Level199/Level199.h"
 #include "game/levels/101-200/NumberCarouselScene.h"

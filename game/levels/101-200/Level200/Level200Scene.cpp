@@ -1,4 +1,4 @@
-#include "game/levels/101-200/Level200/Level200Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

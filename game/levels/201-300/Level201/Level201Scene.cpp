@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level201/Level201Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/UI/InputFieldDropAnimation.h"
 #include "core/UI/MobileCaret.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/Level201/Level201.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TypedEntry.h"
@@ -24,6 +25,7 @@ namespace {
 using Plumwick::Levels::Level201;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::EntryEnd;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TapOutsideField;
@@ -38,12 +40,6 @@ Level201& TheLevel(LevelHarness& harness) {
 
 Engine::SceneObject* Selected() {
     return Engine::EventSystem::Current()->CurrentSelectedGameObject();
-}
-
-void ExpectColor(const Engine::Color& actual, const Engine::Color& expected) {
-    EXPECT_NEAR(actual.r, expected.r, 2e-3f);
-    EXPECT_NEAR(actual.g, expected.g, 2e-3f);
-    EXPECT_NEAR(actual.b, expected.b, 2e-3f);
 }
 
 enum class Outcome { Win, Wrong, NotJudged };
@@ -92,9 +88,9 @@ TEST_P(Level201Entries, AreJudgedOnceAndWrongOnesFlashDropAndLockTheField) {
         EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.correctSFX).size(), 1u);
         EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Success), 1u);
         harness.RunFor(Level201::COLOR_DURATION + 0.05);
-        ExpectColor(border.GetColor(), level.correctColor);
+        ExpectColorNear(border.GetColor(), level.correctColor, 2e-3f);
         harness.RunFor(Level201::COLOR_DURATION);
-        ExpectColor(background.GetColor(), level.correctColor);
+        ExpectColorNear(background.GetColor(), level.correctColor, 2e-3f);
         EXPECT_TRUE(harness.Get("AnswerFieldCorrectEffect").ActiveSelf());
         EXPECT_FALSE(level.IsOver()) << "the win waits a second after the colours";
         harness.RunFor(Level201::WIN_WAIT_SECONDS);
@@ -108,8 +104,8 @@ TEST_P(Level201Entries, AreJudgedOnceAndWrongOnesFlashDropAndLockTheField) {
     EXPECT_EQ(field.Text(), "");
     EXPECT_FALSE(level.dropAnimation->Spawned().empty()) << "the letters fall";
     harness.RunFor(Level201::COLOR_DURATION + 0.05);
-    ExpectColor(background.GetColor(), level.wrongInputColor);
-    ExpectColor(border.GetColor(), level.wrongInputBorderColor);
+    ExpectColorNear(background.GetColor(), level.wrongInputColor, 2e-3f);
+    ExpectColorNear(border.GetColor(), level.wrongInputBorderColor, 2e-3f);
 
     harness.Tap(FIELD);
     EXPECT_EQ(Selected(), nullptr) << "the field refuses the selection while it is locked";
@@ -123,8 +119,8 @@ TEST_P(Level201Entries, AreJudgedOnceAndWrongOnesFlashDropAndLockTheField) {
     harness.RunFor(Level201::COLOR_DURATION);
     EXPECT_FALSE(level.IsProcessing());
     EXPECT_TRUE(field.Enabled());
-    ExpectColor(background.GetColor(), backgroundColor);
-    ExpectColor(border.GetColor(), borderColor);
+    ExpectColorNear(background.GetColor(), backgroundColor, 2e-3f);
+    ExpectColorNear(border.GetColor(), borderColor, 2e-3f);
     EXPECT_EQ(Engine::Audio::Silent().PlaysOf(level.wrongSFX).size(), 1u) << "the emptied field is no answer";
     EXPECT_EQ(harness.FinishStatus(), std::nullopt);
 

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level202/Level202Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level205/Level205Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level206/Level206Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level209/Level209Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "game/levels/201-300/FieldAnswerScene.h"
 #include "game/levels/201-300/FramedAnswerField.h"

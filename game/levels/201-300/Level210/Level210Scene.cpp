@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level210/Level210Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <vector>

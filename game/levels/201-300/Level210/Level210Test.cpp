@@ -12,6 +12,7 @@
 #include "game/levels/201-300/Level210/Level210.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 #include "tests/support/TiltSteering.h"
 
@@ -19,11 +20,12 @@ namespace {
 
 using Plumwick::Levels::Level210;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 210;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const char* const EXPLODE = "131_Space_Explosion_Poof";
 const char* const EAT = "87_Boost_On";
 const std::vector<std::string> ITEMS{"Item1", "Item2", "Item3"};
@@ -38,12 +40,6 @@ const std::vector<glm::vec2> PAST_THIRD_TO_DOOR{{-1.9f, -0.6f}, {-1.9f, 1.0f}};
 glm::vec2 BallAt(LevelHarness& harness) {
     const glm::vec3 at = harness.Get("Ball").GetTransform().Position();
     return {at.x, at.y};
-}
-
-LevelHarness::Options FlatFromTheStart() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = FLAT; };
-    return options;
 }
 
 bool RollThrough(LevelHarness& harness, const std::vector<glm::vec2>& points) {
@@ -62,7 +58,7 @@ void PushIntoTheDoor(LevelHarness& harness) {
 }
 
 TEST(Level210Test, ASmallTiltKeepsTheBallWaitingAndALargerOneReleasesIt) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     const Level210& level = TheComponent<Level210>();
     const glm::vec2 start = BallAt(harness);
@@ -78,7 +74,7 @@ TEST(Level210Test, ASmallTiltKeepsTheBallWaitingAndALargerOneReleasesIt) {
 }
 
 TEST(Level210Test, ThreeItemsEatenBreakTheDoorAndWin) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(1.0);
     const Level210& level = TheComponent<Level210>();
@@ -116,7 +112,7 @@ TEST(Level210Test, AWallOrTheDoorTooEarlyShattersTheBallAndRestoresTheMaze) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelHarness harness(FlatFromTheStart());
+        LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
         ASSERT_TRUE(harness.LevelOpen());
         harness.RunFor(1.0);
         Level210& level = TheComponent<Level210>();

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level214/Level214Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <iterator>
 #include <memory>

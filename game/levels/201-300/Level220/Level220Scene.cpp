@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level220/Level220Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <vector>

@@ -10,25 +10,21 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level220;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
 
 constexpr int LEVEL_ID = 220;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 const glm::vec3 HARD_RIGHT{0.6f, 0.0f, -0.8f};
-
-LevelHarness::Options FlatFromTheStart() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = FLAT; };
-    return options;
-}
 
 glm::vec3 BallAt(LevelHarness& harness) {
     return harness.Get("Ball").GetTransform().Position();
@@ -49,7 +45,7 @@ void RunUntilFilledFor(LevelHarness& harness, float seconds) {
 }
 
 TEST(Level220Test, HoldingTheBallOnTheBarForTheWholeFillWins) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     const Level220& level = TheComponent<Level220>();
@@ -74,7 +70,7 @@ TEST(Level220Test, HoldingTheBallOnTheBarForTheWholeFillWins) {
 }
 
 TEST(Level220Test, AFallJustBeforeTheBarIsFullEmptiesItAndTheFillStartsAgain) {
-    LevelHarness harness(FlatFromTheStart());
+    LevelHarness harness(HeldAt(FLAT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     const Level220& level = TheComponent<Level220>();

@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -26,6 +27,8 @@ namespace {
 
 using Plumwick::Levels::Level224;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::Alpha;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
@@ -45,12 +48,6 @@ Level224& LevelOf() {
 
 glm::vec3 PositionOf(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).GetTransform().Position();
-}
-
-// Colours a tween ended on, to the rounding of its last step.
-bool SameColor(const Engine::Color& a, const Engine::Color& b) {
-    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
-           std::abs(a.a - b.a) < 1e-4f;
 }
 
 size_t Plays(const char* sound) {
@@ -82,7 +79,8 @@ TEST_P(Level224Solve, BoxesAgainstBothCastersLetThePieceReachTheTargetUnseen) {
 
     harness.RunFor(0.4);
     EXPECT_LT(glm::distance(PositionOf(harness, "Player"), PositionOf(harness, "Target")), 0.01f);
-    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), level._sideColor));
+    EXPECT_TRUE(
+        ColorsNear(level._playerObject.Picture->GetColor(), level._sideColor, 1e-4f, Alpha::Compared));
     for (const Level224::RayCaster& caster : level._rayCasters) {
         EXPECT_LT(caster.SceneNode->GetTransform().LocalScale().x, 0.01f) << "the casters vanish";
     }
@@ -179,7 +177,8 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
         << "a caught piece cannot be dragged";
 
     harness.RunFor(0.8);
-    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), level._failColor));
+    EXPECT_TRUE(
+        ColorsNear(level._playerObject.Picture->GetColor(), level._failColor, 1e-4f, Alpha::Compared));
     EXPECT_EQ(Plays(BURST_SFX), 0u);
     // The burst comes 1.2 s after the catch, the reset 1.7 s, the checks again 1.9 s.
     harness.RunFor(0.45);
@@ -191,7 +190,7 @@ TEST(Level224Caught, ASeenPieceFlashesTurnsRedBurstsAndEverythingComesBack) {
     EXPECT_LT(glm::distance(PositionOf(harness, "Player"), playerStart), 0.01f);
     EXPECT_LT(glm::distance(PositionOf(harness, "Box1"), boxStart), 0.01f) << "the boxes go back too";
     EXPECT_EQ(harness.Get("Player").GetTransform().LocalScale(), playerScale);
-    EXPECT_TRUE(SameColor(level._playerObject.Picture->GetColor(), playerColor));
+    EXPECT_TRUE(ColorsNear(level._playerObject.Picture->GetColor(), playerColor, 1e-4f, Alpha::Compared));
     EXPECT_TRUE(level.IsGameOver()) << "the checks wait a moment after the reset";
     harness.RunFor(0.3);
     EXPECT_FALSE(level.IsGameOver());

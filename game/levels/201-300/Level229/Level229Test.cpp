@@ -31,6 +31,7 @@ namespace {
 
 using Plumwick::Levels::Level229;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TheComponent;
@@ -55,10 +56,6 @@ Level229& LevelOf() {
 
 Engine::Color ColorOf(LevelHarness& harness, const std::string& name) {
     return harness.Get(name).GetComponent<Engine::SpriteRenderer>()->GetColor();
-}
-
-bool SameRgb(const Engine::Color& a, const Engine::Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
 // The share of the middle of the seventh object drawn in its yellow in the last frame.
@@ -214,7 +211,7 @@ TEST(Level229Test, EachOfTheFirstSixTurnsDarkRedWithItsMarkerAndComesBackAfterTh
         harness.Tap(name);
         EXPECT_TRUE(LevelOf().Ended());
         EXPECT_EQ(ColorOf(harness, name), Level229::WrongColor);
-        EXPECT_TRUE(SameRgb(ColorOf(harness, name + "Marker"), Level229::WrongColor));
+        EXPECT_TRUE(ColorsNear(ColorOf(harness, name + "Marker"), Level229::WrongColor, 0.0f));
         EXPECT_FALSE(harness.Get(name).GetComponent<Plumwick::Tools::Toucher>()->Enabled());
         EXPECT_EQ(Plays(WRONG_SFX), i + 1);
         EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), i + 1);

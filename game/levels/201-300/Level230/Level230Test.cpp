@@ -15,9 +15,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/levels/201-300/Level230/Level230Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/PhoneTurn.h"
@@ -28,6 +29,8 @@ namespace {
 
 using Plumwick::Levels::Level230;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::Alpha;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::PhoneTurn;
@@ -179,10 +182,7 @@ TEST(Level230, SelectionColoursComeFromTheirTextsOrTheDefaults) {
         const Engine::Color normal = colorOf("Part1");
         const Engine::Color selected = colorOf("Part3");
         for (const auto& [shown, expected] : {std::pair{normal, c.normal}, std::pair{selected, c.selected}}) {
-            EXPECT_NEAR(shown.r, expected.r, 1e-3f);
-            EXPECT_NEAR(shown.g, expected.g, 1e-3f);
-            EXPECT_NEAR(shown.b, expected.b, 1e-3f);
-            EXPECT_NEAR(shown.a, expected.a, 1e-3f);
+            ExpectColorNear(shown, expected, 1e-3f, "", Alpha::Compared);
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level232/Level232Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

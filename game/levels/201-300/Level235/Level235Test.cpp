@@ -8,11 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/201-300/Level235/Level235.h"
-#include "game/levels/201-300/Level235/Level235Scene.h"
+#include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -20,11 +21,13 @@ namespace {
 using Plumwick::Levels::Level235;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
+using Plumwick::Testing::HeldAt;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::Shake;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 235;
 constexpr int BOXES = 3;
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 // More than the longest leg takes, slow legs included.
 constexpr int MAX_WAIT_FRAMES = 60 * 40;
 
@@ -32,17 +35,11 @@ Level235& LevelOf() {
     return Plumwick::Testing::TheComponent<Level235>();
 }
 
-LevelHarness::Options Upright() {
-    LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
-    return options;
-}
-
 // The ball crawls, so its first leg is still under way once the level is open.
 constexpr float SLOW_LEG_SECONDS = 30.0f;
 
 LevelHarness::Options UprightWithSlowLegs() {
-    LevelHarness::Options options = Upright();
+    LevelHarness::Options options = HeldAt(UPRIGHT, LEVEL_ID);
     options.beforeBoot = [] {
         Plumwick::Levels::LevelScenes::RegisterOrReplaceForTests(LEVEL_ID, [](Engine::Scene& scene) {
             Plumwick::Levels::BuildLevel235Scene(scene);
@@ -60,14 +57,6 @@ float BallY(LevelHarness& harness) {
     return harness.Get("Ball").GetTransform().Position().y;
 }
 
-// A two-frame jolt of the phone, well over the detector's threshold.
-void Shake(LevelHarness& harness) {
-    harness.Device().acceleration = UPRIGHT + glm::vec3(3.0f, 0.0f, 0.0f);
-    harness.Frames(2);
-    harness.Device().acceleration = UPRIGHT;
-    harness.Frames(1);
-}
-
 int BurstCount() {
     int burst = 0;
     for (int i = 0; i < BOXES; ++i) {
@@ -77,7 +66,7 @@ int BurstCount() {
 }
 
 TEST(Level235, AShakeInEachBoxTheBallReachesBurstsItAndTheLastOneWins) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     HapticsOn haptics;
     // Whichever box the ball sits in next; a burst box rocks no more, so each turn finds a new one.
@@ -92,7 +81,7 @@ TEST(Level235, AShakeInEachBoxTheBallReachesBurstsItAndTheLastOneWins) {
         EXPECT_NE(harness.Get(BoxName(box)).GetTransform().LocalEulerAngles().z, 0.0f) << "the box rocks";
         const size_t warnings = haptics.PresetCount(Engine::HapticPreset::Warning);
         EXPECT_GT(warnings, 0u);
-        Shake(harness);
+        Shake(harness, UPRIGHT);
         EXPECT_TRUE(LevelOf().IsBurst(box));
         EXPECT_EQ(BurstCount(), burst + 1) << "a shake bursts the rocking box only";
         EXPECT_FALSE(harness.Get(BoxName(box)).GetComponent<Engine::SpriteRenderer>()->Enabled());
@@ -132,14 +121,14 @@ TEST_P(Level235OffTarget, AShakeBurstsNothingAndTheTopBoxStillBursts) {
     ASSERT_TRUE(harness.FramesUntil([&] { return BallY(harness) >= GetParam().ballY; }, MAX_WAIT_FRAMES));
     EXPECT_EQ(LevelOf().TargetIndex(), 0);
     EXPECT_EQ(LevelOf().ShakingBox(), -1) << "only the box the ball travels to rocks";
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_EQ(BurstCount(), 0);
     for (int box = 0; box < BOXES; ++box) {
         EXPECT_TRUE(harness.Get(BoxName(box)).GetComponent<Engine::SpriteRenderer>()->Enabled());
         EXPECT_FALSE(harness.Get(BoxName(box) + "Explosion").ActiveSelf());
     }
     ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 0; }, MAX_WAIT_FRAMES));
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_TRUE(LevelOf().IsBurst(0));
     EXPECT_FALSE(harness.FinishStatus().has_value());
 }
@@ -148,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Moments, Level235OffTarget, ::testing::ValuesIn(OFF_TAR
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level235, ABoxTheBallLeavesUnburstStandsStillAndBurstBoxesStopRocking) {
-    LevelHarness harness(Upright());
+    LevelHarness harness(HeldAt(UPRIGHT, LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     // No shake in the top box: once the ball has gone on to the middle box, the top one stands still.
     ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().ShakingBox() == 1; }, MAX_WAIT_FRAMES));
     EXPECT_FLOAT_EQ(harness.Get(BoxName(0)).GetTransform().LocalEulerAngles().z, 0.0f);
     EXPECT_FALSE(LevelOf().IsBurst(0));
     ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 1; }, MAX_WAIT_FRAMES));
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_TRUE(LevelOf().IsBurst(1));
     EXPECT_FALSE(LevelOf().IsBurst(0));
     // On its way back up from the bottom the ball stops in the burst middle box: it rocks no more,
@@ -164,7 +153,7 @@ TEST(Level235, ABoxTheBallLeavesUnburstStandsStillAndBurstBoxesStopRocking) {
     ASSERT_TRUE(harness.FramesUntil([] { return LevelOf().CurrentIndex() == 1; }, MAX_WAIT_FRAMES));
     harness.Frames(6);
     EXPECT_EQ(LevelOf().ShakingBox(), -1);
-    Shake(harness);
+    Shake(harness, UPRIGHT);
     EXPECT_EQ(BurstCount(), 1);
     EXPECT_FALSE(harness.FinishStatus().has_value());
 }

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level240/Level240Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -21,6 +22,7 @@ namespace {
 using Engine::HapticPreset;
 using Plumwick::Levels::Level243;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
@@ -55,12 +57,6 @@ void TapCells(LevelHarness& harness, const std::vector<int>& cells) {
 
 Engine::SpriteRenderer& Highlight(int cell) {
     return *LevelOf()._cells[static_cast<size_t>(cell)].sprite;
-}
-
-void ExpectColor(const Engine::Color& actual, const Engine::Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-4f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 1e-4f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 1e-4f) << what;
 }
 
 TEST(Level243Rules, AStepGoesToOneOfTheEightNeighboursAndChangesTheNumberByExactlyOne) {
@@ -98,8 +94,9 @@ TEST(Level243Test, EighteenRightTapsFromTheLitCellWinOnTheLastWithTheNotesInTurn
     TapCells(harness, std::vector<int>(PATH.begin(), PATH.end() - 1));
     EXPECT_EQ(LevelOf().ClickedCount(), 18);
     EXPECT_FALSE(LevelOf().IsOver());
-    ExpectColor(Highlight(START).GetColor(), LevelOf()._correctColor, "behind the head");
-    ExpectColor(Highlight(PATH[PATH.size() - 2]).GetColor(), LevelOf()._lastClickedColor, "the head");
+    ExpectColorNear(Highlight(START).GetColor(), LevelOf()._correctColor, 1e-4f, "behind the head");
+    ExpectColorNear(Highlight(PATH[PATH.size() - 2]).GetColor(), LevelOf()._lastClickedColor, 1e-4f,
+                    "the head");
     TapCells(harness, {PATH.back()});
     EXPECT_TRUE(LevelOf().IsOver());
     EXPECT_EQ(LevelOf().ClickedCount(), 19);
@@ -152,9 +149,9 @@ TEST(Level243Test, AWrongTapDropsThePathInRedAndTheGridStartsOverHalfAnUnscaledS
         EXPECT_EQ(haptics.PresetCount(HapticPreset::Failure), wrongs);
         EXPECT_TRUE(LevelOf().InputLocked());
         EXPECT_FALSE(Highlight(wrongTap.cell).Enabled()) << "not added";
-        ExpectColor(Highlight(head).GetColor(), LevelOf()._wrongColor, "the path");
-        ExpectColor(Highlight(START).GetColor(), LevelOf()._wrongColor, "the start cell");
-        ExpectColor(LevelOf()._gridSprites.front()->GetColor(), LevelOf()._wrongColor, "the grid");
+        ExpectColorNear(Highlight(head).GetColor(), LevelOf()._wrongColor, 1e-4f, "the path");
+        ExpectColorNear(Highlight(START).GetColor(), LevelOf()._wrongColor, 1e-4f, "the start cell");
+        ExpectColorNear(LevelOf()._gridSprites.front()->GetColor(), LevelOf()._wrongColor, 1e-4f, "the grid");
 
         harness.RunFor(0.4);
         EXPECT_NEAR(Highlight(head).GetTransform().LocalPosition().y, restY - LevelOf()._wrongFallDistance,
@@ -173,8 +170,10 @@ TEST(Level243Test, AWrongTapDropsThePathInRedAndTheGridStartsOverHalfAnUnscaledS
         EXPECT_NEAR(Highlight(head).GetTransform().LocalPosition().y, restY, 1e-4f);
         EXPECT_NEAR(Highlight(head).GetTransform().LocalEulerAngles().z, 0.0f, 0.1f);
         EXPECT_EQ(Highlight(head).Enabled(), head == START);
-        ExpectColor(Highlight(START).GetColor(), LevelOf()._lastClickedColor, "the start cell lit again");
-        ExpectColor(LevelOf()._gridSprites.front()->GetColor(), boardColor, "the grid's own colour");
+        ExpectColorNear(Highlight(START).GetColor(), LevelOf()._lastClickedColor, 1e-4f,
+                        "the start cell lit again");
+        ExpectColorNear(LevelOf()._gridSprites.front()->GetColor(), boardColor, 1e-4f,
+                        "the grid's own colour");
     }
     TapCells(harness, PATH);
     EXPECT_TRUE(LevelOf().IsOver());

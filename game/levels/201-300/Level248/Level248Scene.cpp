@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level248/Level248Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

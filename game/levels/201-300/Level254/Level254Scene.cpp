@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level254/Level254Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

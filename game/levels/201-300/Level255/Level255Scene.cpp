@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level255/Level255Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

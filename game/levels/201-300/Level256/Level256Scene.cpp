@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level256/Level256Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level261/Level261Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level262/Level262Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <cmath>
 #include <string>

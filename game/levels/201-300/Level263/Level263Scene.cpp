@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level263/Level263Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -26,13 +27,13 @@ using Plumwick::Levels::Level265;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 265;
 constexpr float START_SCALE_X = 2.0f;
 constexpr const char* BASS = "265_Sub_Bass_Loop";
 constexpr const char* DONG = "265_Dong_Reverb";
 
-const glm::vec3 PORTRAIT{0.0f, -1.0f, 0.0f};
 const glm::vec3 LANDSCAPE_LEFT{-1.0f, 0.0f, 0.0f};
 const glm::vec3 LANDSCAPE_RIGHT{1.0f, 0.0f, 0.0f};
 
@@ -46,7 +47,7 @@ float BarLength(LevelHarness& harness) {
 
 LevelHarness::Options HeldUpright() {
     LevelHarness::Options options = LevelHarness::Level(LEVEL_ID);
-    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = PORTRAIT; };
+    options.deviceAtBoot = [](Engine::DeviceState& device) { device.acceleration = UPRIGHT; };
     return options;
 }
 
@@ -58,7 +59,7 @@ void MoveBall(LevelHarness& harness, const std::string& ball, float x, float y) 
 
 // Upright, held long enough for the reading to settle.
 void TurnUpright(LevelHarness& harness) {
-    harness.Device().acceleration = PORTRAIT;
+    harness.Device().acceleration = UPRIGHT;
     harness.RunFor(0.6);
 }
 
@@ -107,7 +108,7 @@ TEST(Level265Test, NoOrientationButLandscapeGrowsTheBar) {
         glm::vec3 acceleration;
         const char* what;
     } cases[] = {
-        {PORTRAIT, "portrait"},
+        {UPRIGHT, "portrait"},
         {{0.0f, 1.0f, 0.0f}, "upside down"},
         {{0.0f, 0.0f, -1.0f}, "face up"},
         {{0.0f, 0.0f, 1.0f}, "face down"},
@@ -174,7 +175,7 @@ TEST(Level265Test, SidewaysOnlyCountsOnceItHasBeenHeldForTheHoldTime) {
     // A flick: the smoothed reading crosses the threshold, then turns back before the hold time.
     harness.Device().acceleration = LANDSCAPE_LEFT;
     harness.RunFor(0.25);
-    harness.Device().acceleration = PORTRAIT;
+    harness.Device().acceleration = UPRIGHT;
     harness.RunFor(1.0);
     EXPECT_FLOAT_EQ(BarLength(harness), START_SCALE_X);
 

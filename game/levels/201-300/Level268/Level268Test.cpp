@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Plumwick::Levels::Level268;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
@@ -58,9 +60,7 @@ const Level268::BallData& Ball(int number) {
 
 void ExpectColour(LevelHarness& harness, const std::string& ball, const Engine::Color& expected) {
     const Engine::Color& colour = harness.Get(ball).GetComponent<Engine::SpriteRenderer>()->GetColor();
-    EXPECT_NEAR(colour.r, expected.r, 1e-4f) << ball;
-    EXPECT_NEAR(colour.g, expected.g, 1e-4f) << ball;
-    EXPECT_NEAR(colour.b, expected.b, 1e-4f) << ball;
+    ExpectColorNear(colour, expected, 1e-4f, ball);
 }
 
 void TapBalls(LevelHarness& harness, const std::vector<int>& numbers) {

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level270/Level270Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

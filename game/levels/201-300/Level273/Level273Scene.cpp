@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level273/Level273Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -21,6 +21,7 @@
 #include "game/levels/kit/readers/TiltRelease.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 #include "tests/support/TiltSteering.h"
 
@@ -28,12 +29,12 @@ namespace {
 
 using Plumwick::Levels::Level275;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 using Plumwick::Testing::TiltBallThrough;
 
 constexpr int LEVEL_ID = 275;
-const glm::vec3 FLAT{0.0f, 0.0f, -1.0f};
 // Inside the cage, against its left wall.
 const glm::vec2 CAGE_WALL{-1.75f, 0.7f};
 const glm::vec2 FIRST_BOX{1.4f, 0.7f};

@@ -14,6 +14,7 @@
 #include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
+#include "tests/support/FramePicture.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -22,6 +23,7 @@ namespace {
 
 using Plumwick::Levels::Level283;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ColorsNear;
 using Plumwick::Testing::DragAndHold;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
@@ -40,10 +42,6 @@ glm::vec3 PositionOf(LevelHarness& harness, const char* name) {
 
 glm::vec3 Ball(LevelHarness& harness) {
     return PositionOf(harness, "Ball");
-}
-
-bool SameColor(const Engine::Color& a, const Engine::Color& b) {
-    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
 }
 
 TEST(Level283Test, LettingGoInsideTheGreenBoxWins) {
@@ -83,7 +81,8 @@ TEST_P(Level283WrongRelease, FlashesTheFailColourAndSlidesTheBallBack) {
     harness.RunFor(0.3);
     EXPECT_FALSE(harness.FinishStatus().has_value()) << c.what;
     EXPECT_EQ(haptics.PresetCount(Engine::HapticPreset::Failure), 1u) << c.what;
-    EXPECT_TRUE(SameColor(LevelOf()._ballSpriteRenderer->GetColor(), LevelOf()._failBallColor)) << c.what;
+    EXPECT_TRUE(ColorsNear(LevelOf()._ballSpriteRenderer->GetColor(), LevelOf()._failBallColor, 0.01f))
+        << c.what;
     EXPECT_NEAR(Ball(harness).x, letGo.x, 0.01f) << c.what << ": it stays where it was let go";
     EXPECT_NEAR(Ball(harness).y, letGo.y, 0.01f) << c.what;
     EXPECT_FALSE(LevelOf()._dragger->isActive) << c.what;
@@ -96,7 +95,7 @@ TEST_P(Level283WrongRelease, FlashesTheFailColourAndSlidesTheBallBack) {
     harness.RunFor(FAIL_SEQUENCE_SECONDS);
     EXPECT_NEAR(Ball(harness).x, start.x, 0.01f) << c.what;
     EXPECT_NEAR(Ball(harness).y, start.y, 0.01f) << c.what;
-    EXPECT_TRUE(SameColor(LevelOf()._ballSpriteRenderer->GetColor(), startColor)) << c.what;
+    EXPECT_TRUE(ColorsNear(LevelOf()._ballSpriteRenderer->GetColor(), startColor, 0.01f)) << c.what;
     EXPECT_TRUE(LevelOf()._dragger->isActive) << c.what;
     EXPECT_FALSE(harness.FinishStatus().has_value()) << c.what;
 

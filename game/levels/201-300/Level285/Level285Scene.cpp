@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level285/Level285Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/SoundSynthesizer.h"

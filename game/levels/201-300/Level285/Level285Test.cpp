@@ -12,16 +12,17 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
 
 using Plumwick::Levels::Level285;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::FLAT;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 285;
-const glm::vec3 AT_REST{0.0f, 0.0f, -1.0f};
 // 4 g²: a firm shake.
 const glm::vec3 SHAKEN{1.6f, 1.2f, -0.2f};
 
@@ -43,7 +44,7 @@ void Shake(LevelHarness& harness, double seconds) {
 }
 
 void Rest(LevelHarness& harness, double seconds) {
-    harness.Device().acceleration = AT_REST;
+    harness.Device().acceleration = FLAT;
     harness.RunFor(seconds);
 }
 

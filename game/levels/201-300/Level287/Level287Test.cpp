@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Plumwick::Levels::Level287;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 287;
@@ -33,12 +35,6 @@ Engine::Color TextColor(int number) {
     return LevelOf()._items[static_cast<size_t>(number - 1)].text->GetColor();
 }
 
-void ExpectColor(const Engine::Color& actual, const Engine::Color& expected, const std::string& what) {
-    EXPECT_NEAR(actual.r, expected.r, 0.01f) << what;
-    EXPECT_NEAR(actual.g, expected.g, 0.01f) << what;
-    EXPECT_NEAR(actual.b, expected.b, 0.01f) << what;
-}
-
 const Engine::Color START{0x12 / 255.0f, 0x64 / 255.0f, 0x6D / 255.0f, 1.0f};
 const Engine::Color CORRECT{0x2A / 255.0f, 0xD5 / 255.0f, 0xF1 / 255.0f, 1.0f};
 const Engine::Color WRONG{0x7F / 255.0f, 0x1C / 255.0f, 0x21 / 255.0f, 1.0f};
@@ -53,13 +49,13 @@ TEST(Level287Test, TheNumbersTappedFromOneUpLightCyanAndWin) {
     LevelHarness harness(LevelHarness::Level(LEVEL_ID));
     ASSERT_TRUE(harness.LevelOpen());
     harness.RunFor(0.2);
-    ExpectColor(TextColor(1), START, "resting");
+    ExpectColorNear(TextColor(1), START, 0.01f, "resting");
     for (int number = 1; number <= COUNT; ++number) {
         TapNumber(harness, number);
         EXPECT_EQ(LevelOf().CurrentIndex(), number);
     }
     harness.RunFor(0.3);
-    ExpectColor(TextColor(1), CORRECT, "lit");
+    ExpectColorNear(TextColor(1), CORRECT, 0.01f, "lit");
     EXPECT_EQ(harness.RunUntilFinished(8.0), LevelFinishStatus::Success);
 }
 
@@ -72,14 +68,14 @@ TEST(Level287Test, ATapOutOfTurnFlashesRedAndStartsTheSequenceOver) {
     TapNumber(harness, 2);  // already lit: the sequence has moved on
     EXPECT_TRUE(LevelOf().IsInputLocked());
     harness.RunFor(0.3);
-    ExpectColor(TextColor(5), WRONG, "flash");
+    ExpectColorNear(TextColor(5), WRONG, 0.01f, "flash");
     TapNumber(harness, 1);  // ignored while red
     EXPECT_EQ(LevelOf().CurrentIndex(), 2);
 
     harness.RunFor(0.4);
     EXPECT_FALSE(LevelOf().IsInputLocked());
     EXPECT_EQ(LevelOf().CurrentIndex(), 0);
-    ExpectColor(TextColor(1), START, "after the reset");
+    ExpectColorNear(TextColor(1), START, 0.01f, "after the reset");
     EXPECT_FALSE(harness.FinishStatus().has_value());
 
     for (int number = 1; number <= COUNT; ++number) {

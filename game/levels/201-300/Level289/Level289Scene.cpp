@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level289/Level289Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

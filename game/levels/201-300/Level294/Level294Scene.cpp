@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level294/Level294Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

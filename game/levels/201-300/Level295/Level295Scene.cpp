@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level295/Level295Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 #include "tests/support/TheComponent.h"
 
 namespace {
@@ -24,11 +25,11 @@ using Plumwick::Levels::Level295;
 using Plumwick::Levels::LevelFinishStatus;
 using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int LEVEL_ID = 295;
 constexpr int64_t RED_FINGER = 1;
 constexpr int64_t BLUE_FINGER = 2;
-const glm::vec3 AT_REST{0.0f, -1.0f, 0.0f};
 
 Level295& LevelOf() {
     return Plumwick::Testing::TheComponent<Level295>();
@@ -36,13 +37,13 @@ Level295& LevelOf() {
 
 // The phone at rest long enough to settle the shake filter, then jerked side to side a few frames.
 void Shake(LevelHarness& harness) {
-    harness.Device().acceleration = AT_REST;
+    harness.Device().acceleration = UPRIGHT;
     harness.Frames(10);
     for (int i = 0; i < 4; ++i) {
         harness.Device().acceleration = glm::vec3(i % 2 == 0 ? 3.5f : -3.5f, -1.0f, 0.0f);
         harness.Frames(1);
     }
-    harness.Device().acceleration = AT_REST;
+    harness.Device().acceleration = UPRIGHT;
     harness.Frames(1);
 }
 

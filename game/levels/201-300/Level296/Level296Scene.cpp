@@ -1,4 +1,4 @@
-#include "game/levels/201-300/Level296/Level296Scene.h"
+#include "game/levels/BuiltLevels.h"
 
 #include <string>
 

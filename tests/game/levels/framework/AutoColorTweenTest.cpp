@@ -10,11 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/ColorChecks.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
 using Engine::Color;
+using Plumwick::Testing::Alpha;
+using Plumwick::Testing::ExpectColorNear;
 using Plumwick::Tools::AutoColorTween;
 
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -22,14 +25,6 @@ constexpr Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr float GREEN_G = 0.7882353f;
-
-void ExpectColor(const Color& actual, const Color& expected, const char* where = "") {
-    SCOPED_TRACE(where);
-    EXPECT_NEAR(actual.r, expected.r, 1e-3f);
-    EXPECT_NEAR(actual.g, expected.g, 1e-3f);
-    EXPECT_NEAR(actual.b, expected.b, 1e-3f);
-    EXPECT_NEAR(actual.a, expected.a, 1e-3f);
-}
 
 Color Mix(const Color& a, const Color& b, float t) {
     return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -94,29 +89,31 @@ TEST(AutoColorTweenItems, EveryKindOfItemShowsItsStartColourOnceTheSceneStarts) 
         Engine::SceneObject& object = c.make();
         AutoColorTween& colors = object.AddComponent<AutoColorTween>();
         colors.startColor = Color{0.2f, 0.4f, 0.6f, 0.8f};
-        ExpectColor(c.read(object), WHITE, c.name);
+        ExpectColorNear(c.read(object), WHITE, 1e-3f, c.name, Alpha::Compared);
         engine.Frame();
-        ExpectColor(c.read(object), colors.startColor, c.name);
+        ExpectColorNear(c.read(object), colors.startColor, 1e-3f, c.name, Alpha::Compared);
     }
 }
 
 TEST_F(AutoColorTweenTest, PlayColorTweenSnapsToTheStartColourThenReachesTheTargetInHalfASecond) {
     sprite->SetColor(RED);
     colors->PlayColorTween();
-    ExpectColor(Now(), BLACK, "at once");
+    ExpectColorNear(Now(), BLACK, 1e-3f, "at once", Alpha::Compared);
     Run(0.25);
-    ExpectColor(Now(), Mix(BLACK, colors->TargetColor(), 0.5f), "half way, linear");
+    ExpectColorNear(Now(), Mix(BLACK, colors->TargetColor(), 0.5f), 1e-3f, "half way, linear",
+                    Alpha::Compared);
     Run(0.25);
-    ExpectColor(Now(), colors->TargetColor(), "done");
+    ExpectColorNear(Now(), colors->TargetColor(), 1e-3f, "done", Alpha::Compared);
     EXPECT_FALSE(colors->CurrentTween().IsActive());
 }
 
 TEST_F(AutoColorTweenTest, ADelayHoldsTheStartColourFirst) {
     colors->PlayColorTween(0.25f);
     Run(0.25);
-    ExpectColor(Now(), BLACK, "still waiting");
+    ExpectColorNear(Now(), BLACK, 1e-3f, "still waiting", Alpha::Compared);
     Run(0.25);
-    ExpectColor(Now(), Mix(BLACK, colors->TargetColor(), 0.5f), "half way after the delay");
+    ExpectColorNear(Now(), Mix(BLACK, colors->TargetColor(), 0.5f), 1e-3f, "half way after the delay",
+                    Alpha::Compared);
 }
 
 TEST_F(AutoColorTweenTest, OverlappingTweensToTheTargetAddUpTheirChanges) {
@@ -138,18 +135,18 @@ TEST_F(AutoColorTweenTest, ATweenToANewColourStopsTheCurrentOneAndCallsBackWhenD
     Run(0.25);
     colors->PlayColorTween(BLUE, 0.5f, false, [&] { ++secondDone; });
     Run(1.0);
-    ExpectColor(Now(), BLUE, "only the second tween moved the colour on");
+    ExpectColorNear(Now(), BLUE, 1e-3f, "only the second tween moved the colour on", Alpha::Compared);
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
 }
 
 TEST_F(AutoColorTweenTest, BackwardJumpsToTheTargetThenReturnsToTheStartColour) {
     colors->PlayColorTweenBackward(true, 2.0f);
-    ExpectColor(Now(), colors->TargetColor(), "at once");
+    ExpectColorNear(Now(), colors->TargetColor(), 1e-3f, "at once", Alpha::Compared);
     Run(1.0);
-    ExpectColor(Now(), Mix(colors->TargetColor(), BLACK, 0.5f), "half way");
+    ExpectColorNear(Now(), Mix(colors->TargetColor(), BLACK, 0.5f), 1e-3f, "half way", Alpha::Compared);
     Run(1.0);
-    ExpectColor(Now(), BLACK, "done");
+    ExpectColorNear(Now(), BLACK, 1e-3f, "done", Alpha::Compared);
 }
 
 TEST_F(AutoColorTweenTest, AMinusOneDurationMeansTheDefaultDuration) {
@@ -172,7 +169,7 @@ TEST_F(AutoColorTweenTest, WithoutTheOverrideFlagsTheItemKeepsItsAlpha) {
     colors->overrideGradientTargetColor = false;
     sprite->SetColor(Color{1.0f, 1.0f, 1.0f, 0.4f});
     colors->SetToInitialColor();
-    ExpectColor(Now(), Color{0.0f, 0.0f, 0.0f, 0.4f});
+    ExpectColorNear(Now(), Color{0.0f, 0.0f, 0.0f, 0.4f}, 1e-3f, "", Alpha::Compared);
     colors->SetToFinalColor();
     EXPECT_NEAR(Now().a, 0.4f, 1e-4f);
     colors->PlayColorTween();
@@ -187,14 +184,14 @@ TEST_F(AutoColorTweenTest, WithoutTheOverrideFlagsTheItemKeepsItsAlpha) {
 
 TEST_F(AutoColorTweenTest, ChangedColoursApplyAtOnceOnlyWhenAsked) {
     colors->ChangeInitialColor(RED);
-    ExpectColor(Now(), BLACK, "kept");
+    ExpectColorNear(Now(), BLACK, 1e-3f, "kept", Alpha::Compared);
     colors->ChangeInitialColor(RED, true);
-    ExpectColor(Now(), RED, "applied");
+    ExpectColorNear(Now(), RED, 1e-3f, "applied", Alpha::Compared);
     colors->ChangeFinalColor(BLUE);
-    ExpectColor(colors->TargetColor(), BLUE, "the new target");
-    ExpectColor(Now(), RED, "kept");
+    ExpectColorNear(colors->TargetColor(), BLUE, 1e-3f, "the new target", Alpha::Compared);
+    ExpectColorNear(Now(), RED, 1e-3f, "kept", Alpha::Compared);
     colors->ChangeFinalColor(BLUE, true);
-    ExpectColor(Now(), BLUE, "applied");
+    ExpectColorNear(Now(), BLUE, 1e-3f, "applied", Alpha::Compared);
     colors->ChangeTweenTime(3.0f);
     colors->PlayColorTween();
     EXPECT_FLOAT_EQ(colors->CurrentTween().Duration(), 3.0f);

@@ -21,6 +21,7 @@
 #include "game/levels/kit/demo/ShakeDemoLevel.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
@@ -31,12 +32,11 @@ using Plumwick::Levels::Kit::DragSnapDemoLevel;
 using Plumwick::Levels::Kit::PhysicsPushDemoLevel;
 using Plumwick::Levels::Kit::ShakeDemoLevel;
 using Plumwick::Testing::LevelHarness;
+using Plumwick::Testing::UPRIGHT;
 
 constexpr int32_t DRAG_SNAP_ID = 901;
 constexpr int32_t SHAKE_ID = 902;
 constexpr int32_t PHYSICS_PUSH_ID = 903;
-
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 
 // Number 1 of both level orders opens the demonstration scene under its test id.
 void RegisterDemo(int32_t idNo, const Engine::SceneBuilder& builder) {

@@ -28,13 +28,14 @@
 #include "game/levels/kit/readers/StepCounter.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/PhonePoses.h"
 
 namespace {
 
+using Plumwick::Testing::UPRIGHT;
 using Plumwick::Tools::GravityDirectionSetter;
 using Plumwick::Tools::ShakeDetector;
 
-const glm::vec3 UPRIGHT{0.0f, -1.0f, 0.0f};
 const glm::vec3 FACE_UP{0.0f, 0.0f, -1.0f};
 
 // Components added to it wake when it is activated, after their designer fields are set.
