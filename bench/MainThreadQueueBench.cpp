@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/async/JobPool.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskScheduler.h"
+#include "tests/support/AsyncLoop.h"
 
 namespace {
 
@@ -58,5 +60,17 @@ void Task_AwaitChainOfCompletedTasks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * depth);
 }
 BENCHMARK(Task_AwaitChainOfCompletedTasks)->Arg(100);
+
+// A job that does nothing, awaited as a record load awaits its file read: the wake of a worker, the
+// completion posted back and the wake of the waiting main thread. What a load costs beyond its work.
+void JobPool_EmptyJobRoundTrip(benchmark::State& state) {
+    Plumwick::Testing::AsyncLoop loop;
+    for (auto _ : state) {
+        const Task<int> job = JobPool::Run([] { return 1; });
+        Plumwick::Testing::AsyncLoop::StepUntilWithJobs([&] { return job.IsCompleted(); });
+        benchmark::DoNotOptimize(job.Result());
+    }
+}
+BENCHMARK(JobPool_EmptyJobRoundTrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,10 +52,14 @@ void ResetStartUpState() {
     Plumwick::Levels::LevelManager::ResetForTests();
 }
 
-double ProcessCpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ProcessCpuMilliseconds() {
+    return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 bool HomeShowing() {
@@ -83,7 +87,9 @@ bool SaveReturningPlayer(const Plumwick::Testing::HeadlessEngine::Options& optio
 // A returning player's start-up from the boot to the home screen, frame by frame. With 0 as a
 // window has it (the string tables are taken in when their job is done), with 1 as tests have it
 // (the frame after the boot waits for them). longestFrameMs is the longest main-thread step (the
-// boot counts as one), cpuToHomeMs the process CPU to the home screen.
+// boot counts as one) and longestFrameCpuMs the most main-thread CPU one step took (on a loaded
+// machine the wall time of a step mostly waits for a core), cpuToHomeMs the process CPU to the home
+// screen.
 void BM_StartUpToHome(benchmark::State& state) {
     Plumwick::Testing::CapturingLogSink quiet;
     Plumwick::Testing::TemporaryFolder folder;
@@ -95,15 +101,18 @@ void BM_StartUpToHome(benchmark::State& state) {
     }
     Engine::Localization::SetVirtualClockWaitsForTables(state.range(0) != 0);
     double longestMs = 0.0;
+    double longestCpuMs = 0.0;
     double cpuMs = 0.0;
     int frames = 0;
     for (auto _ : state) {
         const double cpuStart = ProcessCpuMilliseconds();
         const auto timed = [&](const std::function<void()>& step) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStartMs = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
             step();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             longestMs = std::max(longestMs, took.count());
+            longestCpuMs = std::max(longestCpuMs, CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStartMs);
         };
         std::unique_ptr<HeadlessGame> game;
         timed([&] { game = std::make_unique<HeadlessGame>(options); });
@@ -126,6 +135,7 @@ void BM_StartUpToHome(benchmark::State& state) {
     Engine::Localization::SetVirtualClockWaitsForTables(true);
     const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["longestFrameMs"] = longestMs;
+    state.counters["longestFrameCpuMs"] = longestCpuMs;
     state.counters["cpuToHomeMs"] = cpuMs / iterations;
     state.counters["framesToHome"] = frames / iterations;
 }

@@ -18,6 +18,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -185,6 +187,8 @@ void Audio::Install() {
     state.exitRegistration.reset();
     state.exitRegistration.emplace(ApplicationExitToken().Register(CloseBackend));
     FrameLoop::AddHook(FrameStage::Input, Update);
+    // A scene's own groups go once its objects, which may still play them as they go, are gone.
+    SceneManager::AddSceneUnloadedListener([](Scene& scene) { State().bank.ReleaseScene(scene.Handle()); });
 }
 
 SilentAudioBackend& Audio::UseSilentBackend() {

@@ -184,7 +184,40 @@ void SoundBank::Add(SoundGroup group) {
         throw std::invalid_argument("group: no variations");
     }
     std::string name = group.name;
+    _sceneHolders.erase(name);
     _groups.insert_or_assign(std::move(name), std::move(group));
+}
+
+bool SoundBank::ShareWithScene(std::string_view name, int sceneHandle) {
+    const std::string key(name);
+    if (!_groups.contains(key)) {
+        return false;
+    }
+    if (const auto held = _sceneHolders.find(key); held != _sceneHolders.end()) {
+        std::vector<int>& holders = held->second;
+        if (std::find(holders.begin(), holders.end(), sceneHandle) == holders.end()) {
+            holders.push_back(sceneHandle);
+        }
+    }
+    return true;
+}
+
+void SoundBank::AddForScene(SoundGroup group, int sceneHandle) {
+    std::string name = group.name;
+    Add(std::move(group));
+    _sceneHolders[std::move(name)].push_back(sceneHandle);
+}
+
+void SoundBank::ReleaseScene(int sceneHandle) {
+    for (auto held = _sceneHolders.begin(); held != _sceneHolders.end();) {
+        std::erase(held->second, sceneHandle);
+        if (held->second.empty()) {
+            _groups.erase(held->first);
+            held = _sceneHolders.erase(held);
+        } else {
+            ++held;
+        }
+    }
 }
 
 void SoundBank::Add(Playlist playlist) {

@@ -30,6 +30,15 @@ public:
     void Add(SoundGroup group);
     void Add(Playlist playlist);
 
+    // A group a scene (by handle) brings for itself, kept while a scene that asked for it is
+    // loaded and dropped, clips and all, with the last of them: what each level renders leaves with
+    // it. ShareWithScene is true when the bank holds the name already: a group kept for good (Add)
+    // stays as it is, another scene's is shared from then on.
+    bool ShareWithScene(std::string_view name, int sceneHandle);
+    void AddForScene(SoundGroup group, int sceneHandle);
+    // After the scene's objects are gone.
+    void ReleaseScene(int sceneHandle);
+
     const SoundGroup* FindGroup(std::string_view name) const;
     const Playlist* FindPlaylist(std::string_view name) const;
     std::vector<std::string> GroupNames() const;
@@ -37,6 +46,8 @@ public:
 private:
     std::unordered_map<std::string, SoundGroup> _groups;
     std::unordered_map<std::string, Playlist> _playlists;
+    // Groups held for scenes, with the handles of the loaded scenes holding them.
+    std::unordered_map<std::string, std::vector<int>> _sceneHolders;
 };
 
 }  // namespace Engine

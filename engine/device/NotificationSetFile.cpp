@@ -1,15 +1,20 @@
 #include "engine/device/NotificationSetFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/JobPool.h"
 #include "engine/content/AtomicFile.h"
 #include "engine/content/BoundedJson.h"
 #include "engine/content/DataFolder.h"
@@ -112,6 +117,85 @@ void ReadEntries(const nlohmann::json* list, Reader read, std::vector<Entry>& in
     }
 }
 
+// The file's texts in the order they were made, written by one job at a time.
+class SetWriter final {
+public:
+    static SetWriter& Instance() {
+        // Never destroyed: a worker may still be writing while the process exits.
+        static SetWriter* const s_writer = new SetWriter();
+        return *s_writer;
+    }
+
+    void Queue(std::filesystem::path path, std::string text) {
+        std::unique_lock lock(_mutex);
+        ForgetDroppedJob();
+        _queued.push_back({std::move(path), std::move(text)});
+        if (_running) {
+            return;
+        }
+        _running = true;
+        lock.unlock();
+        const Task<> job = JobPool::Run([this] { Drain(); });
+        if (job.IsCompleted()) {
+            // No pool to run it (shut down): the change is written here rather than never.
+            Drain();
+        } else {
+            job.Forget();
+        }
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        while (_running && !ForgetDroppedJob()) {
+            _idle.wait_for(lock, std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    struct Pending {
+        std::filesystem::path path;
+        std::string text;
+    };
+
+    // Worker, or the main thread without a pool.
+    void Drain() {
+        while (true) {
+            Pending next;
+            {
+                std::lock_guard lock(_mutex);
+                if (_queued.empty()) {
+                    _running = false;
+                    _idle.notify_all();
+                    return;
+                }
+                next = std::move(_queued.front());
+                _queued.pop_front();
+            }
+            if (const FileResult written = AtomicFile::Write(next.path, next.text); !written) {
+                Log::Warning("Notifications: " + next.path.string() +
+                             " could not be written: " + written.errorMessage);
+            }
+        }
+    }
+
+    // Under the lock. A running job counts as pending until Drain has cleared _running, so no job
+    // pending while _running is set means the pool canceled it at a quit; what it held is dropped
+    // with it, as the quit reports.
+    bool ForgetDroppedJob() {
+        if (_running && (JobPool::IsShutDown() || JobPool::PendingCount() == 0)) {
+            _running = false;
+            _queued.clear();
+            return true;
+        }
+        return false;
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _idle;
+    std::deque<Pending> _queued;
+    bool _running = false;
+};
+
 }  // namespace
 
 NotificationSetFile::Contents NotificationSetFile::Parse(std::string_view text) {
@@ -150,6 +234,10 @@ std::string NotificationSetFile::Write(const std::vector<NotificationChannelInfo
     }
     const nlohmann::json root = {{"channels", channelList}, {"notifications", notificationList}};
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+void NotificationSetFile::WaitForWrites() {
+    SetWriter::Instance().WaitUntilIdle();
 }
 
 std::filesystem::path NotificationSetFile::FilePath() {
@@ -213,6 +301,8 @@ void NotificationSetFile::LoadIfNeeded() {
     _loadedFrom = path;
     _channels.clear();
     _byId.clear();
+    // Another set (an earlier backend, the last run) may still be writing this file.
+    WaitForWrites();
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return;
@@ -258,10 +348,7 @@ void NotificationSetFile::Save() {
     for (const auto& [id, channel] : _channels) {
         channels.push_back(channel);
     }
-    if (const FileResult written = AtomicFile::Write(FilePath(), Write(channels, Pending())); !written) {
-        Log::Warning("Notifications: " + FilePath().string() +
-                     " could not be written: " + written.errorMessage);
-    }
+    SetWriter::Instance().Queue(FilePath(), Write(channels, Pending()));
 }
 
 }  // namespace Engine

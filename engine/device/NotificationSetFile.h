@@ -15,7 +15,9 @@ namespace Engine {
 
 // The channels and the notifications still to fire, kept as JSON in the data folder's
 // "notifications.json" and written (atomically) on every change, so a later run and anyone looking
-// at the folder see what is scheduled. Read again when the data folder changes. An entry of the wrong
+// at the folder see what is scheduled. The writes run on a job, one after another in the order of
+// the changes: a schedule replaced at start-up is a dozen flushed writes, too slow for its frame.
+// Read again when the data folder changes, after the writes queued so far. An entry of the wrong
 // shape is skipped; a file that cannot be read is set aside as "notifications.json.unreadable" before
 // anything is written over it, and the set starts empty. Each is one warning. Main thread.
 class NotificationSetFile final {
@@ -38,6 +40,8 @@ public:
     static Contents Parse(std::string_view text);
     static std::string Write(const std::vector<NotificationChannelInfo>& channels,
                              const std::vector<LocalNotification>& notifications);
+    // Blocks until the changes made so far are in the file (or their job was dropped at a quit).
+    static void WaitForWrites();
 
     void RegisterChannel(const NotificationChannelInfo& channel);
     bool HasChannel(const std::string& channelId);

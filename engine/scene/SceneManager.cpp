@@ -24,6 +24,7 @@ struct SceneManagerState {
     Scene* active = nullptr;
     int nextHandle = 1;
     std::vector<std::function<void(Scene&)>> unloadingListeners;
+    std::vector<std::function<void(Scene&)>> unloadedListeners;
     std::vector<std::function<void(Scene&)>> loadedListeners;
 };
 
@@ -227,6 +228,9 @@ void SceneManager::UnloadScene(Scene& scene) {
     if (state.active == owned.get()) {
         state.active = state.loaded.empty() ? nullptr : state.loaded.front().get();
     }
+    for (const auto& listener : std::vector(state.unloadedListeners)) {
+        listener(*owned);
+    }
 }
 
 Scene* SceneManager::ActiveScene() { return State().active; }
@@ -276,6 +280,10 @@ bool SceneManager::IsLoaded(const Scene* scene) {
 
 void SceneManager::AddSceneUnloadingListener(std::function<void(Scene&)> listener) {
     State().unloadingListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddSceneUnloadedListener(std::function<void(Scene&)> listener) {
+    State().unloadedListeners.push_back(std::move(listener));
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener) {

@@ -72,6 +72,7 @@ public:
 
     // Before and after a scene's objects are destroyed by an unload.
     static void AddSceneUnloadingListener(std::function<void(Scene&)> listener);
+    static void AddSceneUnloadedListener(std::function<void(Scene&)> listener);
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
 
     // Tests: destroys every scene and forgets registrations.

@@ -1,5 +1,6 @@
 // Opening and closing every built level many times in one process keeps the resident memory flat:
-// nothing a level leaves behind (subscriptions, handles, tweens, records) piles up.
+// nothing a level leaves behind (subscriptions, handles, tweens, records, sounds, glyph atlases)
+// piles up, from the first round on.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -32,6 +33,8 @@ using Plumwick::Testing::LevelHarness;
 
 constexpr int ROUNDS = 50;
 constexpr int64_t ALLOWED_GROWTH_BYTES = 1024 * 1024;
+// Every level opened once, against level 1 alone: what each distinct level keeps shows only here.
+constexpr int64_t ALLOWED_FIRST_ROUND_GROWTH_BYTES = 10 * 1024 * 1024;
 // A level plays this long after it opened before the next one replaces it.
 constexpr double SECONDS_PER_LEVEL = 0.5;
 constexpr int MAX_FRAMES_TO_OPEN = 600;
@@ -80,11 +83,16 @@ TEST(LevelRoundsMemory, FiftyRoundsOfEveryBuiltLevelHoldNoMoreThanTheFirst) {
         }
     };
 
+    const int64_t afterLevelOne = ResidentBytes();
     playRound(1);
     if (HasFatalFailure()) {
         return;
     }
     const int64_t afterFirst = ResidentBytes();
+    RecordProperty("firstRoundGrowthBytes", std::to_string(afterFirst - afterLevelOne));
+    EXPECT_LE(afterFirst - afterLevelOne, ALLOWED_FIRST_ROUND_GROWTH_BYTES)
+        << "resident with level 1 open: " << afterLevelOne
+        << " bytes, after every level once: " << afterFirst;
     for (int round = 2; round <= ROUNDS && !HasFatalFailure(); ++round) {
         playRound(round);
     }

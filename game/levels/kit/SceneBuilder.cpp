@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +28,10 @@ namespace Plumwick::Levels::Kit {
 
 void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::SynthSound>& variations,
                          bool loop) {
-    if (Engine::Audio::Bank().FindGroup(group) != nullptr) {
+    // The scene being built holds the group, so its samples go when the last level using it closes.
+    const Engine::Scene* scene = Engine::SceneManager::ActiveScene();
+    Engine::SoundBank& bank = Engine::Audio::Bank();
+    if (scene != nullptr ? bank.ShareWithScene(group, scene->Handle()) : bank.FindGroup(group) != nullptr) {
         return;
     }
     Engine::SoundGroup sound;
@@ -36,7 +41,11 @@ void SceneBuilder::Sound(const std::string& group, const std::vector<Engine::Syn
         sound.variations.push_back(
             Engine::SoundSynthesizer::Render(group + "#" + std::to_string(i + 1), variations[i]));
     }
-    Engine::Audio::Bank().Add(std::move(sound));
+    if (scene != nullptr) {
+        bank.AddForScene(std::move(sound), scene->Handle());
+    } else {
+        bank.Add(std::move(sound));
+    }
 }
 
 Engine::Camera& SceneBuilder::Camera(const Engine::Color& background, float orthographicSize) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +108,42 @@ TEST(SoundBank, AddReplacesByNameAndRejectsEmptyEntries) {
     EXPECT_THROW(bank.Add(Engine::SoundGroup{"y", {}}), std::invalid_argument);
     EXPECT_THROW(bank.Add(Engine::Playlist{"p", {}}), std::invalid_argument);
     EXPECT_EQ(bank.FindGroup("y"), nullptr);
+}
+
+// Levels add groups of their own; a group the first round of all levels rendered once stayed for
+// the run, 15 MB of samples.
+TEST(SoundBank, AGroupHeldForScenesGoesWithTheLastOfThemAndAKeptOneStays) {
+    constexpr int FIRST = 7;
+    constexpr int SECOND = 8;
+    SoundBank bank;
+    std::weak_ptr<const Engine::AudioClip> heldClip;
+    {
+        const auto clip = std::make_shared<const Engine::AudioClip>("lvl", std::vector<int16_t>(200, 1));
+        heldClip = clip;
+        EXPECT_FALSE(bank.ShareWithScene("lvl", FIRST)) << "nothing of that name to share yet";
+        bank.AddForScene(Engine::SoundGroup{"lvl", {clip}}, FIRST);
+        const auto kept = std::make_shared<const Engine::AudioClip>("kept", std::vector<int16_t>(200, 1));
+        bank.Add(Engine::SoundGroup{"kept", {kept}});
+    }
+    EXPECT_TRUE(bank.ShareWithScene("lvl", SECOND)) << "the second level's load overlaps the first's";
+    EXPECT_TRUE(bank.ShareWithScene("kept", FIRST));
+
+    bank.ReleaseScene(FIRST);
+    ASSERT_NE(bank.FindGroup("lvl"), nullptr) << "still held by the second";
+    EXPECT_NE(bank.FindGroup("kept"), nullptr);
+    bank.ReleaseScene(SECOND);
+    EXPECT_EQ(bank.FindGroup("lvl"), nullptr);
+    EXPECT_TRUE(heldClip.expired()) << "its samples are freed";
+    bank.ReleaseScene(FIRST);
+    EXPECT_NE(bank.FindGroup("kept"), nullptr) << "a group kept for good is never dropped";
+
+    // A group added for good over a held one is kept from then on.
+    const auto clip = std::make_shared<const Engine::AudioClip>("c", std::vector<int16_t>(200, 1));
+    bank.AddForScene(Engine::SoundGroup{"both", {clip}}, FIRST);
+    bank.Add(Engine::SoundGroup{"both", {clip, clip}});
+    bank.ReleaseScene(FIRST);
+    ASSERT_NE(bank.FindGroup("both"), nullptr);
+    EXPECT_EQ(bank.FindGroup("both")->variations.size(), 2u);
 }
 
 }  // namespace

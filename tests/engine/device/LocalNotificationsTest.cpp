@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/JobPool.h"
+#include "engine/async/MainThreadQueue.h"
+#include "engine/content/AtomicFile.h"
 #include "engine/content/FileSystem.h"
 #include "engine/device/DesktopNotificationsBackend.h"
 #include "engine/device/NotificationSetFile.h"
@@ -76,6 +80,7 @@ TEST_P(LocalNotificationsBackendTest, TheSetIsKeptInTheDataFolderEarliestFirstAn
     LocalNotification replaced = At(9, 4 * HOUR_MS, "again");
     LocalNotifications::Send(replaced);
     EXPECT_EQ(ScheduledIds(), (std::vector<int32_t>{3, 7, 9})) << "an id sent again replaces the earlier one";
+    NotificationSetFile::WaitForWrites();
     ASSERT_TRUE(Engine::FileSystem::FileExists(NotificationSetFile::FilePath()));
 
     GetParam().use();  // the next run's backend, on the same folder
@@ -103,6 +108,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BackendCase{"Scripted", [] { LocalNotifications::UseScriptedBackend(); }},
                       BackendCase{"Desktop", [] { LocalNotifications::UseDesktopBackend(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where each write of the set ran, seen by the atomic write's observer.
+std::atomic<int> s_writesOnMainThread{0};
+std::atomic<int> s_writesElsewhere{0};
+
+void CountWriter(Engine::AtomicWriteStep step, size_t) {
+    if (step == Engine::AtomicWriteStep::Renamed) {
+        ++(Engine::MainThreadQueue::IsMainThread() ? s_writesOnMainThread : s_writesElsewhere);
+    }
+}
+
+struct WriterCase {
+    const char* name;
+    bool poolShutDown;
+};
+
+class LocalNotificationsWriterTest : public LocalNotificationsTest,
+                                     public ::testing::WithParamInterface<WriterCase> {
+protected:
+    void SetUp() override {
+        s_writesOnMainThread = 0;
+        s_writesElsewhere = 0;
+        Engine::AtomicFile::SetObserver(CountWriter);
+    }
+    void TearDown() override {
+        Engine::AtomicFile::SetObserver(nullptr);
+        LocalNotificationsTest::TearDown();
+    }
+};
+
+// A schedule replaced at start-up is a dozen flushed writes; the frame that makes them does not wait
+// for the disk. Without a pool (after a quit) each change is still written, at once.
+TEST_P(LocalNotificationsWriterTest, EveryChangeReachesTheFileInOrderOffTheMainThreadWhileThePoolRuns) {
+    LocalNotifications::UseDesktopBackend();
+    if (GetParam().poolShutDown) {
+        Engine::JobPool::Shutdown();
+    }
+    LocalNotifications::RegisterChannel(MAIN);
+    for (int32_t id = 1; id <= 12; ++id) {
+        LocalNotifications::Send(At(id, id * HOUR_MS));
+    }
+    LocalNotifications::Cancel(5);
+    NotificationSetFile::WaitForWrites();
+
+    EXPECT_EQ(s_writesOnMainThread + s_writesElsewhere, 14) << "one write per change";
+    EXPECT_EQ(s_writesOnMainThread, GetParam().poolShutDown ? 14 : 0);
+    const auto read = Engine::FileSystem::ReadAllText(NotificationSetFile::FilePath());
+    ASSERT_TRUE(read.succeeded);
+    const NotificationSetFile::Contents file = NotificationSetFile::Parse(read.text);
+    std::vector<int32_t> stored;
+    for (const LocalNotification& notification : file.notifications) {
+        stored.push_back(notification.id);
+    }
+    EXPECT_EQ(stored, (std::vector<int32_t>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}))
+        << "the last change is the file";
+    EXPECT_TRUE(_log.Lines(Engine::LogSeverity::Warning).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pool, LocalNotificationsWriterTest,
+                         ::testing::Values(WriterCase{"Running", false}, WriterCase{"ShutDown", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalNotificationsTest, ABadNotificationIsRefusedAndNothingIsScheduled) {
     LocalNotifications::UseScriptedBackend();

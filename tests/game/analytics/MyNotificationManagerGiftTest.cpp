@@ -109,6 +109,7 @@ TEST_F(MyNotificationManagerGiftTest, EachLaunchSchedulesTheDailyGiftNotificatio
 }
 
 TEST_F(MyNotificationManagerGiftTest, TheLaunchRecordsTheScheduleInTheDataFolderWithTheGamesTexts) {
+    Engine::NotificationSetFile::WaitForWrites();
     const auto read = Engine::FileSystem::ReadAllText(Engine::NotificationSetFile::FilePath());
     ASSERT_TRUE(read.succeeded);
     const nlohmann::json file = Engine::BoundedJson::Parse(read.text);

@@ -41,6 +41,8 @@ protected:
         for (int hours : {4, 5}) {
             _ids[OFFERS].push_back(Add(OFFERS, hours));
         }
+        // In the file before the test's own changes (it is written on a job).
+        NotificationSetFile::WaitForWrites();
     }
     void TearDown() override {
         Engine::AtomicFile::SetFault(std::nullopt);
@@ -123,7 +125,10 @@ TEST_F(NotificationCancelTest, CancellingTheLastIdOfAChannelLeavesNoEmptyChannel
 }
 
 TEST_F(NotificationCancelTest, ACancelOfWhatIsNotThereWritesNothingAndLosesNothing) {
-    const auto file = [] { return Engine::FileSystem::ReadAllText(NotificationSetFile::FilePath()).text; };
+    const auto file = [] {
+        NotificationSetFile::WaitForWrites();
+        return Engine::FileSystem::ReadAllText(NotificationSetFile::FilePath()).text;
+    };
     const std::string before = file();
     ASSERT_FALSE(before.empty());
     std::set<int> known;
@@ -164,6 +169,7 @@ TEST_F(NotificationCancelTest, ACancelWhoseWriteFailsLeavesTheWholeEarlierSetInT
     Engine::AtomicFile::SetFault(Engine::AtomicWriteFault{ENOSPC, 10, NotificationSetFile::FILE_NAME});
     NotificationManager::CancelNotification(MAIN, _ids[MAIN][0], true);
     NotificationManager::CancelAllNotificationsInChannel(OFFERS, true);
+    NotificationSetFile::WaitForWrites();
     Engine::AtomicFile::SetFault(std::nullopt);
     EXPECT_EQ(_log.Count(std::string(NotificationSetFile::FILE_NAME) + " could not be written"), 3u)
         << "one write per cancelled id";

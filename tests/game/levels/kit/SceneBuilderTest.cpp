@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSynthesizer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBackground.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/HeadlessEngine.h"
@@ -54,6 +61,37 @@ TEST(SceneBuilder, AnObjectReadsAsItsListOfParts) {
     ball.BoxCollider({1.0f, 1.0f}).BoxCollider({2.0f, 3.0f});
     EXPECT_EQ(object.GetComponents<Engine::BoxCollider2D>().size(), 1u);
     EXPECT_EQ(object.GetComponent<Engine::BoxCollider2D>()->Size(), glm::vec2(2.0f, 3.0f));
+}
+
+// A level's own sounds are rendered for it and leave with it; the bank's own groups stay.
+TEST(SceneBuilder, ALevelsOwnSoundGroupLeavesWithTheLastSceneThatBuiltIt) {
+    Plumwick::Testing::HeadlessEngine engine;
+    const auto build = [](Engine::Scene&) {
+        SceneBuilder::Sound("lvl-hum", {Engine::SoundSynthesizer::Tone(220.0f, 0.2f)});
+        SceneBuilder::Sound(Engine::SoundBank::CLICK_GROUP, {Engine::SoundSynthesizer::Tone(880.0f, 0.1f)});
+    };
+    Engine::SceneManager::RegisterScene(901, "SoundLevelA", build);
+    Engine::SceneManager::RegisterScene(902, "SoundLevelB", build);
+    const auto* click = Engine::Audio::Bank().FindGroup(Engine::SoundBank::CLICK_GROUP);
+    ASSERT_NE(click, nullptr);
+    const auto shellClick = click->variations.front();
+
+    Engine::Scene& a = Engine::SceneManager::LoadScene("SoundLevelA", Engine::LoadSceneMode::Additive);
+    ASSERT_NE(Engine::Audio::Bank().FindGroup("lvl-hum"), nullptr);
+    const std::weak_ptr<const Engine::AudioClip> hum =
+        Engine::Audio::Bank().FindGroup("lvl-hum")->variations[0];
+    Engine::Scene& b = Engine::SceneManager::LoadScene("SoundLevelB", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::UnloadScene(a);
+    ASSERT_NE(Engine::Audio::Bank().FindGroup("lvl-hum"), nullptr)
+        << "the level that shares it is still open";
+    EXPECT_EQ(Engine::Audio::Bank().FindGroup("lvl-hum")->variations[0], hum.lock());
+    Engine::SceneManager::UnloadScene(b);
+
+    EXPECT_EQ(Engine::Audio::Bank().FindGroup("lvl-hum"), nullptr);
+    EXPECT_TRUE(hum.expired());
+    ASSERT_NE(Engine::Audio::Bank().FindGroup(Engine::SoundBank::CLICK_GROUP), nullptr);
+    EXPECT_EQ(Engine::Audio::Bank().FindGroup(Engine::SoundBank::CLICK_GROUP)->variations.front(),
+              shellClick);
 }
 
 }  // namespace
