@@ -74,8 +74,9 @@ public:
     static void AddSceneUnloadingListener(std::function<void(Scene&)> listener);
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
 
-    // Tests: destroys every scene and forgets registrations.
-    static void ResetForTests();
+    // Destroys every scene and forgets registrations, listeners and the persistent scene: the
+    // shutdown's part, and a test's between two boots.
+    static void ForgetScenes();
 
 private:
     friend class SceneObject;
