@@ -49,7 +49,7 @@ bool StepUntil(HeadlessGame& game, const std::function<bool()>& done) {
 
 void ResetStartUpState() {
     Plumwick::GameInitializer::ResetForTests();
-    Plumwick::Levels::LevelManager::ResetForTests();
+    Plumwick::Levels::LevelManager::ForgetRunState();
 }
 
 double CpuMilliseconds(clockid_t clock) {

@@ -76,6 +76,8 @@ void FrameLoop::Step(double unscaledSeconds) {
     detail::RoutineScheduler::RunEndOfFrame();
 }
 
-void FrameLoop::ResetForTests() { s_loop = FrameLoopState{}; }
+void FrameLoop::ClearHooks() {
+    s_loop = FrameLoopState{};
+}
 
 }  // namespace Engine

@@ -21,7 +21,8 @@ public:
     static HookId AddHook(FrameStage stage, std::function<void()> hook);
     static void RemoveHook(HookId id);
     static void Step(double unscaledSeconds);
-    static void ResetForTests();
+    // Removes every hook; the engine packages add theirs again at the next boot.
+    static void ClearHooks();
 };
 
 }  // namespace Engine

@@ -39,6 +39,8 @@ void LoadHooks::Run(LoadPhase phase) {
     }
 }
 
-void LoadHooks::ResetForTests() { Hooks().clear(); }
+void LoadHooks::Clear() {
+    Hooks().clear();
+}
 
 }  // namespace Engine

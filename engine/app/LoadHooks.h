@@ -20,7 +20,7 @@ public:
     // Hooks of one phase run in registration order; a hook that throws is logged and the rest run.
     static void Register(LoadPhase phase, std::string name, std::function<void()> hook);
     static void Run(LoadPhase phase);
-    static void ResetForTests();
+    static void Clear();
 };
 
 }  // namespace Engine

@@ -6,16 +6,15 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/LoadHooks.h"
+#include "engine/app/RunState.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/JobPool.h"
 #include "engine/async/MainThreadQueue.h"
-#include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentServices.h"
 #include "engine/content/DataFolder.h"
 #include "engine/content/PlayerPrefs.h"
-#include "engine/content/Resources.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -60,11 +59,11 @@ std::optional<std::string> Runtime::Boot(const RuntimeOptions& options) {
     s_booted = true;
     // A runtime shut down earlier in this process (tests boot twice) reopens its queue.
     if (MainThreadQueue::IsShutDown()) {
-        MainThreadQueue::ResetForTests();
+        MainThreadQueue::Reopen();
         detail::ResetApplicationExit();
     }
     if (JobPool::IsShutDown()) {
-        JobPool::ResetForTests();
+        JobPool::Restart();
     }
     MainThreadQueue::BindMainThread();
     detail::TimeControl::Reset();
@@ -154,16 +153,7 @@ void Runtime::Shutdown() {
     JobPool::Shutdown();
     MainThreadQueue::Shutdown();
 
-    SceneManager::ResetForTests();
-    detail::Lifecycle::ResetForTests();
-    detail::RoutineScheduler::ResetForTests();
-    TaskScheduler::Reset();
-    FrameLoop::ResetForTests();
-    Resources::ResetForTests();
-    LoadHooks::ResetForTests();
-    detail::ApplicationControl::Reset();
-    detail::PlayerPrefsControl::Reset();
-    DataFolder::SetPath({});
+    ResetRunState();
     s_booted = false;
 }
 

@@ -137,7 +137,7 @@ size_t JobPool::WorkerCount() {
     return state.workers.size();
 }
 
-void JobPool::ResetForTests() {
+void JobPool::Restart() {
     Shutdown();
     auto& state = State();
     std::lock_guard lock(state.mutex);

@@ -30,7 +30,7 @@ public:
     static size_t WorkerCount();
 
     // Shuts down, then lets the pool start again on next use.
-    static void ResetForTests();
+    static void Restart();
 
     struct Job {
         virtual ~Job() = default;

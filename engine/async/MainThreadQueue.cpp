@@ -129,7 +129,7 @@ void MainThreadQueue::BindMainThread() {
     State().mainThread.store(std::this_thread::get_id());
 }
 
-void MainThreadQueue::ResetForTests() {
+void MainThreadQueue::Reopen() {
     auto& state = State();
     BindMainThread();
     // Closed while discarding, so destructors of discarded actions cannot queue new work.

@@ -26,7 +26,7 @@ public:
     static void BindMainThread();
 
     // Discards what is queued, reopens the queue and binds the calling thread as main.
-    static void ResetForTests();
+    static void Reopen();
 };
 
 }  // namespace Engine

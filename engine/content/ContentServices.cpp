@@ -7,7 +7,7 @@
 namespace Engine {
 
 void ContentServices::Install() {
-    CultureInfo::ResetForTests();
+    CultureInfo::ClearCurrentCulture();
     Addressables::Install();
     Localization::Install();
 }

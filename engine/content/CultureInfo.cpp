@@ -149,7 +149,7 @@ void CultureInfo::SetCurrentCulture(std::shared_ptr<const CultureInfo> culture) 
     s_current = std::move(culture);
 }
 
-void CultureInfo::ResetForTests() {
+void CultureInfo::ClearCurrentCulture() {
     s_current.reset();
 }
 

@@ -49,7 +49,8 @@ public:
     // Main thread only (std::logic_error elsewhere); none restores the invariant culture.
     static void SetCurrentCulture(std::shared_ptr<const CultureInfo> culture);
 
-    static void ResetForTests();
+    // Back to the invariant culture, as each boot starts.
+    static void ClearCurrentCulture();
 
     CultureInfo(const CultureInfo&) = delete;
     CultureInfo& operator=(const CultureInfo&) = delete;

@@ -39,6 +39,8 @@ Task<> Resources::UnloadUnusedAssetsAsync() {
     }
 }
 
-void Resources::ResetForTests() { s_releasers.clear(); }
+void Resources::ForgetReleasers() {
+    s_releasers.clear();
+}
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ public:
     static void RemoveReleaser(int id);
     // Completes once every registered cache has dropped what it no longer needs.
     static Task<> UnloadUnusedAssetsAsync();
-    static void ResetForTests();
+    static void ForgetReleasers();
 };
 
 }  // namespace Engine

@@ -302,7 +302,7 @@ Scene& SceneManager::SceneForNewObject() {
     return *state.active;
 }
 
-void SceneManager::ResetForTests() {
+void SceneManager::ForgetScenes() {
     auto& state = State();
     while (!state.loaded.empty()) {
         Scene& scene = *state.loaded.back();

@@ -75,8 +75,9 @@ public:
     static void AddSceneUnloadedListener(std::function<void(Scene&)> listener);
     static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
 
-    // Tests: destroys every scene and forgets registrations.
-    static void ResetForTests();
+    // Destroys every scene and forgets registrations, listeners and the persistent scene: the
+    // shutdown's part, and a test's between two boots.
+    static void ForgetScenes();
 
 private:
     friend class SceneObject;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/common/OutsideServices.h"
+
 namespace Plumwick::Ads {
 namespace {
 
@@ -187,8 +189,7 @@ IAdMobSdk& AdMobSdk() {
 }
 
 LocalAdMobSdk& LocalAdMobSdk::Instance() {
-    static LocalAdMobSdk instance;
-    return instance;
+    return OutsideServices::AdMob();
 }
 
 LocalAdMobSdk::LocalAdMobSdk() {

@@ -7,6 +7,10 @@
 #include "game/ads/AdStandIn.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Ads {
 
 // The fallback network SDK on this machine, as the service "fallback-ads": loads answer as each
@@ -44,6 +48,7 @@ private:
     enum class Format { Interstitial, Rewarded, AppOpen };
 
     LocalAdMobSdk();
+    friend class Plumwick::OutsideServices;
     void Load(const std::string& adUnitId, Format format, AdLoaded loaded);
 
     Analytics::ServiceStandIn _standIn{SERVICE_NAME};

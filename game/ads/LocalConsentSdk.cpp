@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/settings/Settings.h"
+#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -40,8 +41,7 @@ const char* GeographyName(DebugGeography geography) {
 }  // namespace
 
 LocalConsentSdk& LocalConsentSdk::Instance() {
-    static LocalConsentSdk instance;
-    return instance;
+    return OutsideServices::Consent();
 }
 
 LocalConsentSdk::LocalConsentSdk() {

@@ -8,6 +8,10 @@
 #include "game/ads/ConsentSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Ads {
 
 // How the stand-in's consent start-up goes, one per start-up path of the consent layer.
@@ -58,6 +62,7 @@ public:
 
 private:
     LocalConsentSdk();
+    friend class Plumwick::OutsideServices;
     void SetState(ConsentStatus status, bool canRequestAds);
 
     Analytics::ServiceStandIn _standIn{SERVICE_NAME};

@@ -8,6 +8,7 @@
 
 #include "engine/settings/Settings.h"
 #include "game/ads/KerboGdprUtilities.h"
+#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -26,8 +27,7 @@ std::string HeaderValue(const Engine::HttpHeaders& headers, std::string_view nam
 }  // namespace
 
 LocalIpGeolocation& LocalIpGeolocation::Instance() {
-    static LocalIpGeolocation instance;
-    return instance;
+    return OutsideServices::IpGeolocation();
 }
 
 LocalIpGeolocation::LocalIpGeolocation() {

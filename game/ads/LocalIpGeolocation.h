@@ -3,6 +3,10 @@
 #include "game/ads/IpGeolocation.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Ads {
 
 // The IP-geolocation service on this machine, as the service "geolocation": it answers every
@@ -26,6 +30,7 @@ public:
 
 private:
     LocalIpGeolocation();
+    friend class Plumwick::OutsideServices;
 
     Analytics::ServiceStandIn _standIn{SERVICE_NAME};
 };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/common/OutsideServices.h"
+
 namespace Plumwick::Ads {
 namespace {
 
@@ -25,8 +27,7 @@ IMaxSdk& MaxSdk() {
 }
 
 LocalMaxSdk& LocalMaxSdk::Instance() {
-    static LocalMaxSdk instance;
-    return instance;
+    return OutsideServices::Max();
 }
 
 void LocalMaxSdk::AnswerOnMain(std::function<void()> answer) {

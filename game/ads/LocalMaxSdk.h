@@ -7,6 +7,10 @@
 #include "game/ads/MaxSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Ads {
 
 // The mediation SDK on this machine, as the service "mediation-sdk": loads answer as each unit's
@@ -69,6 +73,7 @@ private:
     enum class Format { Banner, Interstitial, Rewarded };
 
     LocalMaxSdk() = default;
+    friend class Plumwick::OutsideServices;
     MaxFormatEvents& EventsOf(Format format);
     void Load(Format format, const std::string& adUnitId);
     void Show(Format format, const std::string& adUnitId);

@@ -4,6 +4,7 @@
 
 #include "game/ads/AdStandIn.h"
 #include "game/ads/MaxSdk.h"
+#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 
@@ -12,8 +13,7 @@ INeftaSdk& NeftaSdk() {
 }
 
 LocalNeftaSdk& LocalNeftaSdk::Instance() {
-    static LocalNeftaSdk instance;
-    return instance;
+    return OutsideServices::Nefta();
 }
 
 void LocalNeftaSdk::EnableLogging(bool enable) {

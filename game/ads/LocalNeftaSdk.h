@@ -5,6 +5,10 @@
 #include "game/ads/NeftaSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Ads {
 
 // The bidding-insight SDK on this machine, as the service "bidding-insight": insights answer with
@@ -35,6 +39,7 @@ public:
 
 private:
     LocalNeftaSdk() = default;
+    friend class Plumwick::OutsideServices;
 
     Analytics::ServiceStandIn _standIn{SERVICE_NAME};
     std::optional<double> _interstitialFloor = DEFAULT_INTERSTITIAL_FLOOR;

@@ -7,6 +7,7 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/device/DeviceIdentifier.h"
+#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Analytics {
 namespace {
@@ -29,8 +30,7 @@ void AdjustSdk::SetForTests(IAdjustSdk* sdk) {
 }
 
 LocalAdjustSdk& LocalAdjustSdk::Instance() {
-    static LocalAdjustSdk instance;
-    return instance;
+    return OutsideServices::Adjust();
 }
 
 LocalAdjustSdk::LocalAdjustSdk() : _attribution(OrganicAttribution()) {}

@@ -7,6 +7,10 @@
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Analytics {
 
 // The attribution SDK on this machine, as the service "attribution": records its start, the end of
@@ -44,6 +48,7 @@ public:
 
 private:
     LocalAdjustSdk();
+    friend class Plumwick::OutsideServices;
     void SendFirstSession(std::unique_lock<std::mutex> lock);
     void AnswerId(const char* fileName, std::function<void(std::string)> answer);
 

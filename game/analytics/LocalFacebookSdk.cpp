@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "game/common/OutsideServices.h"
+
 namespace Plumwick::Analytics {
 
 LocalFacebookSdk& LocalFacebookSdk::Instance() {
-    static LocalFacebookSdk instance;
-    return instance;
+    return OutsideServices::Facebook();
 }
 
 void LocalFacebookSdk::Init(std::function<void()> initialized, std::function<void(bool)> hideApp) {

@@ -5,6 +5,10 @@
 
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Analytics {
 
 // The social SDK as the game calls it. Any thread.
@@ -37,6 +41,7 @@ public:
 
 private:
     LocalFacebookSdk() = default;
+    friend class Plumwick::OutsideServices;
 
     std::atomic<bool> _initialized{false};
     ServiceStandIn _standIn{SERVICE_NAME};

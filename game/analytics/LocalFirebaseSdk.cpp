@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Analytics {
 namespace {
@@ -174,8 +175,7 @@ void FirebaseSdk::ContinueOnMainThread(std::function<void()> continuation) {
 // --- analytics
 
 LocalFirebaseAnalytics& LocalFirebaseAnalytics::Instance() {
-    static LocalFirebaseAnalytics instance;
-    return instance;
+    return OutsideServices::FirebaseAnalytics();
 }
 
 void LocalFirebaseAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
@@ -223,8 +223,7 @@ void LocalFirebaseAnalytics::SetUserProperty(std::string_view name, std::string_
 // --- remote configuration
 
 LocalFirebaseRemoteConfig& LocalFirebaseRemoteConfig::Instance() {
-    static LocalFirebaseRemoteConfig instance;
-    return instance;
+    return OutsideServices::FirebaseRemoteConfig();
 }
 
 LocalFirebaseRemoteConfig::LocalFirebaseRemoteConfig()

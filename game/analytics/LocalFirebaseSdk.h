@@ -7,6 +7,10 @@
 #include "game/analytics/FirebaseSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Plumwick::Analytics {
 
 // The analytics SDKs on this machine, as the service "analytics": records the dependency check, the
@@ -29,6 +33,7 @@ public:
 
 private:
     LocalFirebaseAnalytics() = default;
+    friend class Plumwick::OutsideServices;
     void ThrowIfToldToFail(std::string_view call) const;
 
     ServiceStandIn _standIn{SERVICE_NAME};
@@ -58,6 +63,7 @@ public:
 
 private:
     LocalFirebaseRemoteConfig();
+    friend class Plumwick::OutsideServices;
 
     ServiceStandIn _standIn;
     mutable std::mutex _mutex;

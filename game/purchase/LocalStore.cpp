@@ -17,6 +17,7 @@
 #include "engine/content/Formatters.h"
 #include "engine/content/ServiceCallLog.h"
 #include "engine/log/Log.h"
+#include "game/common/OutsideServices.h"
 #include "game/purchase/StoreOrdersFile.h"
 
 namespace Kerbo::Purchase::Core {
@@ -38,11 +39,6 @@ struct LocalStore::State final {
 };
 
 namespace {
-
-std::unique_ptr<LocalStore>& Slot() {
-    static std::unique_ptr<LocalStore> s_store;
-    return s_store;
-}
 
 std::filesystem::path OrdersPath() {
     return Engine::DataFolder::Path() / LocalStore::ORDERS_FILE_NAME;
@@ -118,15 +114,11 @@ Engine::Task<> LaterAsync(std::weak_ptr<LocalStore::State> weak, std::function<v
 }  // namespace
 
 LocalStore& LocalStore::Instance() {
-    std::unique_ptr<LocalStore>& slot = Slot();
-    if (slot == nullptr) {
-        slot.reset(new LocalStore());
-    }
-    return *slot;
+    return Plumwick::OutsideServices::Store();
 }
 
 void LocalStore::ResetForTests() {
-    Slot().reset();
+    Plumwick::OutsideServices::RenewStore();
 }
 
 LocalStore::LocalStore() : _state(std::make_shared<State>()) {

@@ -16,6 +16,10 @@ namespace Engine {
 class ServiceCallLog;
 }
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace Kerbo::Purchase::Core {
 
 // The local stand-in for the in-app purchasing package over the store's billing service. It sells
@@ -101,6 +105,7 @@ public:
 
 private:
     LocalStore();
+    friend class Plumwick::OutsideServices;
     std::shared_ptr<State> _state;
 };
 

@@ -53,8 +53,8 @@ protected:
         Plumwick::GameInitializer::ResetForTests();
         // A run whose boot failed (an unusable data folder) shuts nothing down; the next test in
         // the process registers the game's scenes and load hooks afresh, as a new process would.
-        Engine::SceneManager::ResetForTests();
-        Engine::LoadHooks::ResetForTests();
+        Engine::SceneManager::ForgetScenes();
+        Engine::LoadHooks::Clear();
         std::filesystem::remove_all(_dataDir);
     }
     Plumwick::App::CommandLine Headless() {

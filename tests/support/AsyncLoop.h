@@ -56,9 +56,9 @@ public:
     }
 
     static void ResetEngineState() {
-        Engine::JobPool::ResetForTests();
+        Engine::JobPool::Restart();
         Engine::TaskScheduler::Reset();
-        Engine::MainThreadQueue::ResetForTests();
+        Engine::MainThreadQueue::Reopen();
         Engine::TaskScheduler::Reset();
         Engine::detail::ResetApplicationExit();
         Engine::detail::TimeControl::Reset();

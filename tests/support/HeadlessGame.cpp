@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "app/Game.h"
-#include "backend/api/ApiUtil.h"
-#include "backend/api/KerboApi.h"
+#include "backend/api/BackendRunState.h"
 #include "content/scenes/Scenes.h"
 #include "engine/settings/Settings.h"
 #include "game/levels/framework/LevelScenes.h"
@@ -42,8 +41,7 @@ HeadlessGame::~HeadlessGame() {
     Levels::LevelScenes::ResetForTests();
     // The backend facade starts once a process; the next game in the process starts it anew, over
     // its own data folder.
-    Kerbo::Api::KerboApi::ResetForTests();
-    Kerbo::Api::ApiUtil::ResetForTests();
+    Kerbo::Api::ResetRunState();
 }
 
 }  // namespace Plumwick::Testing

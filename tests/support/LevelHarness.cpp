@@ -11,8 +11,8 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/CoreRunState.h"
 #include "core/EventBus/EventBus.h"
-#include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/device/ScriptedDeviceBackend.h"
@@ -33,6 +33,7 @@
 #include "game/shell/Events/LevelSkippedEvent.h"
 #include "game/shell/Events/LevelStartedEvent.h"
 #include "game/shell/RemoteConfig/FRCController.h"
+#include "game/shell/Services/GameRunState.h"
 #include "game/shell/Services/GameServices.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "tests/support/HeadlessGame.h"
@@ -174,12 +175,11 @@ void LevelHarness::TearDown() {
     KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnSkipped);
     KerboStudio::Core::Messaging::EventBus::Unsubscribe(_listener.get(), &Listener::OnStarted);
     _game.reset();
-    GameInitializer::ResetForTests();
-    Levels::LevelManager::ResetForTests();
-    // The next test in the process registers its own scenes and request handlers, as a new process
-    // would.
-    Engine::SceneManager::ResetForTests();
-    KerboStudio::Core::Messaging::RequestBus::Reset();
+    // The next test in the process, or the next launch in this one, starts from each layer's state
+    // of a new process, and registers its own scenes and request handlers.
+    Plumwick::ResetRunState();
+    KerboStudio::Core::ResetRunState();
+    Engine::SceneManager::ForgetScenes();
     if (_previousLocale) {
         setenv("LC_ALL", _previousLocale->c_str(), 1);
     } else {

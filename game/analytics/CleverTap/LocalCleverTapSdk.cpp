@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/device/DeviceIdentifier.h"
+#include "game/common/OutsideServices.h"
 
 namespace CleverTapController::Runtime {
 namespace {
@@ -32,8 +33,7 @@ nlohmann::json ToJson(const CleverTapProperties& properties) {
 }  // namespace
 
 LocalCleverTapSdk& LocalCleverTapSdk::Instance() {
-    static LocalCleverTapSdk instance;
-    return instance;
+    return Plumwick::OutsideServices::CleverTap();
 }
 
 void LocalCleverTapSdk::RecordCall(std::string_view call, nlohmann::json fields) {

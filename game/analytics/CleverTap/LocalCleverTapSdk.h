@@ -6,6 +6,10 @@
 #include "game/analytics/CleverTap/CleverTapSdk.h"
 #include "game/analytics/ServiceStandIn.h"
 
+namespace Plumwick {
+class OutsideServices;
+}
+
 namespace CleverTapController::Runtime {
 
 // The profile-and-event analytics SDK on this machine, as the service "profile-analytics": every
@@ -35,6 +39,7 @@ public:
 
 private:
     LocalCleverTapSdk() = default;
+    friend class Plumwick::OutsideServices;
     void RecordCall(std::string_view call, nlohmann::json fields);
 
     Plumwick::Analytics::ServiceStandIn _standIn{SERVICE_NAME};

@@ -134,14 +134,14 @@ LevelBase* LevelManager::CurrentLevelController() const {
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
 
-void LevelManager::ResetForTests() {
+void LevelManager::ForgetRunState() {
     s_isSuccessScreenOpen = false;
     S().levelStarted.RemoveAllListeners();
     S().levelCompleted.RemoveAllListeners();
     S().successScreenOpened.RemoveAllListeners();
     S().levelSkipped.RemoveAllListeners();
     S().levelFailed.RemoveAllListeners();
-    SceneTransitionManager::ResetForTests();
+    SceneTransitionManager::ForgetLevelScene();
 }
 
 void LevelManager::OnEnable() {

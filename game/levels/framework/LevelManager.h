@@ -115,7 +115,9 @@ public:
     // gives Main with 0.
     static LevelInfo ParseLevelTypeAndIDNo(std::string_view levelId);
 
-    static void ResetForTests();
+    // Forgets the run's static state: the success screen's flag, the listeners of the level events
+    // and the loaded level scene. Part of the game's run-state reset.
+    static void ForgetRunState();
 
 protected:
     void OnEnable() override;

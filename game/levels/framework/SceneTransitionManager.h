@@ -25,7 +25,7 @@ public:
     // The level scene while it is loaded; null otherwise.
     static Engine::Scene* LevelScene();
 
-    static void ResetForTests() { s_sceneInstance.reset(); }
+    static void ForgetLevelScene() { s_sceneInstance.reset(); }
 
 private:
     static inline std::optional<int> s_sceneInstance;

@@ -59,7 +59,7 @@ protected:
         if (_placeholderLevels) {
             // The next test in this process registers its own scenes.
             Plumwick::Levels::LevelScenes::ResetForTests();
-            Engine::SceneManager::ResetForTests();
+            Engine::SceneManager::ForgetScenes();
         }
     }
 

@@ -119,7 +119,7 @@ TEST_F(MainThreadQueueTest, ShutdownDiscardsQueuedActionsAndDropsLaterPosts) {
     EXPECT_FALSE(ran);
     EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
 
-    MainThreadQueue::ResetForTests();
+    MainThreadQueue::Reopen();
     EXPECT_FALSE(MainThreadQueue::IsShutDown());
     MainThreadQueue::Post([&] { ran = true; });
     MainThreadQueue::Drain();

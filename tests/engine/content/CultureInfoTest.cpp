@@ -112,7 +112,7 @@ TEST(CultureInfo, CurrentCultureIsSwappedOnTheMainThreadAndInvariantElsewhere) {
 
     CultureInfo::SetCurrentCulture(nullptr);
     EXPECT_TRUE(CultureInfo::CurrentCulture()->IsInvariant());
-    CultureInfo::ResetForTests();
+    CultureInfo::ClearCurrentCulture();
 }
 
 // Sets an environment variable for one scope and puts the old value back.

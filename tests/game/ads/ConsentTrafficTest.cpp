@@ -29,6 +29,7 @@
 #include "game/analytics/LocalFacebookSdk.h"
 #include "game/analytics/LocalFirebaseSdk.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/shell/Services/GameRunState.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -81,21 +82,7 @@ std::optional<std::string> Parameter(const nlohmann::json& event, const char* na
 }
 
 void ResetTheRun() {
-    Plumwick::GameInitializer::ResetForTests();
-    Plumwick::Levels::LevelManager::ResetForTests();
-    Plumwick::Analytics::FirebaseRemoteConfigManager::ResetForTests();
-    Plumwick::Analytics::FirebaseManager::ResetForTests();
-    Plumwick::Analytics::FirebaseEventManager::ResetForTests();
-    Plumwick::Analytics::AdjustManager::ResetForTests();
-    KerboGdprManager::ResetForTests();
-    Plumwick::Ads::MyAdManager::ResetForTests();
-    Plumwick::Ads::AdManager::ResetForTests();
-    Plumwick::Ads::AppOpenAdManager::ResetForTests();
-    Plumwick::Ads::LocalMaxSdk::Instance().ResetForTests();
-    Plumwick::Ads::LocalAdMobSdk::Instance().ResetForTests();
-    Plumwick::Ads::LocalNeftaSdk::Instance().ResetForTests();
-    Plumwick::Analytics::LocalFacebookSdk::Instance().ResetForTests();
-    CleverTapController::Runtime::LocalCleverTapSdk::Instance().ResetForTests();
+    Plumwick::ResetRunState();
     Engine::Settings::ClearOverrides();
 }
 

@@ -82,24 +82,18 @@ protected:
     }
 
     void TearDown() override {
+        // The harness forgets the run state of each layer as it ends.
         _harness.reset();
-        ResetOffers();
         Engine::Settings::ClearOverrides();
-        Engine::SceneManager::ResetForTests();
-        KerboStudio::Core::Messaging::RequestBus::Reset();
         Levels::LevelScenes::ResetForTests();
         Levels::LevelOrderTables::ResetForTests();
     }
 
     // A new launch over the same data folder: memory state is forgotten, records are read back.
     void Restart() {
+        // The run state goes with the process, the purchases' and offers' with it; the store's kept
+        // orders stay.
         _harness.reset();
-        // The purchase layer's run state goes with the process; the store's kept orders stay.
-        Kerbo::Purchase::Controller::IapController::ResetForTests();
-        Kerbo::Purchase::Core::LocalStore::ResetForTests();
-        ResetOffers();
-        Engine::SceneManager::ResetForTests();
-        KerboStudio::Core::Messaging::RequestBus::Reset();
         Levels::LevelScenes::ResetForTests();
         Levels::LevelOrderTables::ResetForTests();
         Boot();

@@ -118,7 +118,7 @@ protected:
         _harness.reset();
         Engine::Settings::ClearOverrides();
         // The next test in this process registers its own scenes, level scenes and orders.
-        Engine::SceneManager::ResetForTests();
+        Engine::SceneManager::ForgetScenes();
         KerboStudio::Core::Messaging::RequestBus::Reset();
         Plumwick::Levels::LevelScenes::ResetForTests();
         Plumwick::Levels::LevelOrderTables::ResetForTests();

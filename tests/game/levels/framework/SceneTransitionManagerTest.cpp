@@ -35,7 +35,7 @@ protected:
 
     void TearDown() override {
         Messaging::EventBus::Unsubscribe(token);
-        SceneTransitionManager::ResetForTests();
+        SceneTransitionManager::ForgetLevelScene();
     }
 
     template <class T>

@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         LocalizationHelper::ResetForTests();
         Engine::Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
     }
 
     float Expected() const { return -40.0f + _label->PreferredWidth() * 0.5f * 1.2f; }

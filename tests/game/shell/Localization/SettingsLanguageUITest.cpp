@@ -62,7 +62,7 @@ protected:
         SettingsLanguageUI::SetLevelCountSource(nullptr);
         LocalizationHelper::ResetForTests();
         Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
         Engine::Settings::ClearOverrides();
         if (_savedLocaleVariable) {
             ::setenv("LC_ALL", _savedLocaleVariable->c_str(), 1);

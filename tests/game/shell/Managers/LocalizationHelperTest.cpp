@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         LocalizationHelper::ResetForTests();
         Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
     }
 
     void Change(std::string code) {

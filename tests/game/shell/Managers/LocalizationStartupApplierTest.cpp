@@ -91,7 +91,7 @@ protected:
     void TearDown() override {
         LocalizationHelper::ResetForTests();
         Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
     }
 
     LocalizationStartupApplier& CreateApplier(const char* name = "Home") {

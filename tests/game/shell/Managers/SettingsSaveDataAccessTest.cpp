@@ -30,7 +30,7 @@ protected:
         HapticManager::ResetForTests();
         LocalizationHelper::ResetForTests();
         Engine::Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
         EconomyRecordFixture::TearDown();
     }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/api/BackendRunState.h"
 #include "backend/api/KerboApi.h"
+#include "core/CoreRunState.h"
 #include "core/RequestBus/RequestBus.h"
 #include "engine/app/Runtime.h"
 #include "engine/log/Log.h"
@@ -34,6 +36,7 @@
 #include "game/purchase/LocalStore.h"
 #include "game/shell/Managers/AudioManager.h"
 #include "game/shell/Managers/HapticManager.h"
+#include "game/shell/Services/GameRunState.h"
 #include "game/shell/StartUp/GameInitializer.h"
 #include "game/shell/StartUp/SplashSceneController.h"
 #include "game/shell/StartUp/StartUpScenes.h"
@@ -92,31 +95,15 @@ protected:
         StartUpScenes::Build(splash, options);
     }
 
-    // A quit; static state of the managers is forgotten as a new process would.
+    // A quit; the layers' run state is forgotten as a new process would.
     void Stop() {
         if (_engine) {
             _engine.reset();
         }
-        GameInitializer::ResetForTests();
-        Analytics::FirebaseRemoteConfigManager::ResetForTests();
-        Analytics::AdjustManager::ResetForTests();
-        Analytics::FirebaseManager::ResetForTests();
-        Analytics::MyNotificationManager::ResetForTests();
-        Ads::KerboGdprManager::ResetForTests();
-        Ads::MyAdManager::ResetForTests();
-        Levels::LevelManager::ResetForTests();
-        Kerbo::Api::KerboApi::ResetForTests();
-        AudioManager::ResetForTests();
-        ::HapticManager::ResetForTests();
-        Kerbo::Purchase::Controller::IapController::ResetForTests();
-        Offers::FailOfferService::ResetForTests();
-        Offers::FlashPackOfferService::ResetForTests();
-        Offers::LevelEndOfferService::ResetForTests();
-        Offers::MilestoneOfferService::ResetForTests();
-        Kerbo::Purchase::Core::LocalStore::ResetForTests();
+        Plumwick::ResetRunState();
+        Kerbo::Api::ResetRunState();
+        KerboStudio::Core::ResetRunState();
         Engine::Settings::ClearOverrides();
-        // A new process starts with an empty request bus.
-        KerboStudio::Core::Messaging::RequestBus::Reset();
     }
 
     // Frames until done (bounded by frames and real time; waits for file jobs between frames).

@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         LocalizationHelper::ResetForTests();
         Engine::Localization::ResetForTests();
-        Engine::CultureInfo::ResetForTests();
+        Engine::CultureInfo::ClearCurrentCulture();
     }
 
     static Engine::RectTransform& Rect(const std::string& name, Engine::Transform& parent, glm::vec2 at) {

@@ -71,7 +71,7 @@ public:
     }
 
     ~ShellScreensScene() {
-        Levels::SceneTransitionManager::ResetForTests();
+        Levels::SceneTransitionManager::ForgetLevelScene();
         Levels::LevelManager::SetSuccessScreenOpen(false);
     }
 

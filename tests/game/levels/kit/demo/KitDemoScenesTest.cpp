@@ -59,7 +59,7 @@ protected:
 
     void TearDown() override {
         _harness.reset();
-        Engine::SceneManager::ResetForTests();
+        Engine::SceneManager::ForgetScenes();
         KerboStudio::Core::Messaging::RequestBus::Reset();
         LevelScenes::ResetForTests();
         LevelOrderTables::ResetForTests();
