@@ -68,6 +68,34 @@ bool RowSpan(const Triangle& t, float y, float& from, float& to) {
     return any;
 }
 
+// The part of the segment inside the box (Liang-Barsky); false when none is.
+bool ClipToBox(Segment& segment, glm::vec2 low, glm::vec2 high) {
+    const glm::vec2 along = segment.to - segment.from;
+    float enter = 0.0f, leave = 1.0f;
+    const float p[4] = {-along.x, along.x, -along.y, along.y};
+    const float q[4] = {segment.from.x - low.x, high.x - segment.from.x, segment.from.y - low.y,
+                        high.y - segment.from.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0f) {
+            if (q[k] < 0.0f) {
+                return false;
+            }
+            continue;
+        }
+        const float t = q[k] / p[k];
+        if (p[k] < 0.0f) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+    }
+    if (enter > leave) {
+        return false;
+    }
+    segment = {segment.from + enter * along, segment.from + leave * along};
+    return true;
+}
+
 }  // namespace
 
 PixelCoverage PixelCoverage::Build(const std::vector<glm::vec2>& positions,
@@ -99,10 +127,12 @@ PixelCoverage PixelCoverage::Build(const std::vector<glm::vec2>& positions,
     if (triangles.empty()) {
         return coverage;
     }
-    const int left = std::max(clipLeft, static_cast<int>(std::floor(std::max(low.x, -1e7f))) - 1);
-    const int top = std::max(clipTop, static_cast<int>(std::floor(std::max(low.y, -1e7f))) - 1);
-    const int right = std::min(clipRight, static_cast<int>(std::ceil(std::min(high.x, 1e7f))) + 1);
-    const int bottom = std::min(clipBottom, static_cast<int>(std::ceil(std::min(high.y, 1e7f))) + 1);
+    // Far-off coordinates are held within what an int takes.
+    constexpr float FAR = 1e7f;
+    const int left = std::max(clipLeft, static_cast<int>(std::floor(std::clamp(low.x, -FAR, FAR))) - 1);
+    const int top = std::max(clipTop, static_cast<int>(std::floor(std::clamp(low.y, -FAR, FAR))) - 1);
+    const int right = std::min(clipRight, static_cast<int>(std::ceil(std::clamp(high.x, -FAR, FAR))) + 1);
+    const int bottom = std::min(clipBottom, static_cast<int>(std::ceil(std::clamp(high.y, -FAR, FAR))) + 1);
     if (left >= right || top >= bottom) {
         return coverage;
     }
@@ -129,11 +159,26 @@ PixelCoverage PixelCoverage::Build(const std::vector<glm::vec2>& positions,
         outline.push_back(segment);
     }
 
+    // Only the stretch of each edge within reach of the clip rectangle's pixels matters; the
+    // distances are still taken to the whole edge.
+    const glm::vec2 reachLow(static_cast<float>(left) - 2.0f, static_cast<float>(top) - 2.0f);
+    const glm::vec2 reachHigh(static_cast<float>(right) + 2.0f, static_cast<float>(bottom) + 2.0f);
+    std::vector<Segment> reach;
+    std::vector<size_t> reachOf;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Segment part = outline[i];
+        if (ClipToBox(part, reachLow, reachHigh)) {
+            reach.push_back(part);
+            reachOf.push_back(i);
+        }
+    }
+
     // Each edge in every cell within a pixel of it.
     std::unordered_map<uint64_t, std::vector<size_t>> cells;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const glm::vec2 a = glm::min(outline[i].from, outline[i].to) - glm::vec2(1.0f);
-        const glm::vec2 b = glm::max(outline[i].from, outline[i].to) + glm::vec2(1.0f);
+    for (size_t r = 0; r < reach.size(); ++r) {
+        const size_t i = reachOf[r];
+        const glm::vec2 a = glm::min(reach[r].from, reach[r].to) - glm::vec2(1.0f);
+        const glm::vec2 b = glm::max(reach[r].from, reach[r].to) + glm::vec2(1.0f);
         const int x0 = FloorDiv(std::max(static_cast<int>(std::floor(a.x)), left), CELL);
         const int x1 = FloorDiv(std::min(static_cast<int>(std::floor(b.x)), right), CELL);
         const int y0 = FloorDiv(std::max(static_cast<int>(std::floor(a.y)), top), CELL);
@@ -168,7 +213,7 @@ PixelCoverage PixelCoverage::Build(const std::vector<glm::vec2>& positions,
             coverage.edge.push_back({x, y, share});
         }
     };
-    for (const Segment& segment : outline) {
+    for (const Segment& segment : reach) {
         const glm::vec2 along = segment.to - segment.from;
         const int steps = static_cast<int>(std::ceil(glm::length(along) * 2.0f)) + 1;
         for (int step = 0; step <= steps; ++step) {
@@ -219,6 +264,8 @@ PixelCoverage PixelCoverage::Build(const std::vector<glm::vec2>& positions,
                 to = std::max(to, spans[i].second);
             }
             // Pixels whose centre lies in [from, to].
+            from = std::max(from, static_cast<float>(left) - 1.0f);
+            to = std::min(to, static_cast<float>(right) + 1.0f);
             const int first = std::max(left, static_cast<int>(std::ceil(from - 0.5f)));
             const int last = std::min(right - 1, static_cast<int>(std::floor(to - 0.5f)));
             if (first <= last) {
