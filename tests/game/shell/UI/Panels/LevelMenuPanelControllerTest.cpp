@@ -353,6 +353,7 @@ TEST_F(LevelMenuPanelControllerTest, AFailedStartIsLoggedAndTheOverlayReleased) 
 
 TEST_F(LevelMenuPanelControllerTest, TheCurrentLevelPlaysItsTriggersOnEveryShowing) {
     scene.levelManager->total = 30;
+    scene.supplier.reached = 3;
     scene.supplier.statuses = {{3, LevelStatus::Current}};
     Engine::SceneObject& holder = Engine::SceneObject::Create("Counter");
     CountingTrigger& counter = holder.AddComponent<CountingTrigger>();
