@@ -37,13 +37,6 @@ std::mutex s_handlersLock;
 KerboApi::HandlerId s_nextHandlerId = 1;
 std::vector<std::pair<KerboApi::HandlerId, KerboApi::Handler>> s_servicesCreated;
 
-// The built-in addresses name hosts under example.com, a name reserved so that it never reaches a
-// real server: a run whose authentication address is still one of them has no backend to talk to.
-bool IsPlaceholderAddress(std::string_view address) {
-    const std::optional<std::string> host = Engine::Settings::HostOf(address);
-    return host && (*host == "example.com" || host->ends_with(".example.com"));
-}
-
 }  // namespace
 
 KerboApi::KerboApi()
@@ -86,7 +79,8 @@ void KerboApi::Start(std::string gameId) {
 }
 
 Engine::Task<> KerboApi::InitAsync(std::shared_ptr<KerboApi> api, std::string gameId) {
-    if (IsPlaceholderAddress(Client::BackendSettings::Get("AUTH_URL"))) {
+    // A run whose authentication address is still a placeholder has no backend to talk to.
+    if (Client::BackendSettings::IsPlaceholder(Client::BackendSettings::Get("AUTH_URL"))) {
         Engine::Log::Info(
             "[KerboSdkCheck] KerboApi: the backend is not configured (its addresses are the built-in "
             "placeholders); no request is sent.");

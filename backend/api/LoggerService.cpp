@@ -7,6 +7,7 @@
 #include "backend/api/ApiUtil.h"
 #include "backend/api/AuthService.h"
 #include "backend/api/KerboApi.h"
+#include "backend/runtime/ApiClient.h"
 #include "backend/services/config/ConfigEndpoints.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
 #include "engine/device/DeviceInfo.h"
@@ -66,6 +67,8 @@ Engine::Task<> LoggerService::SendProfilerRecorderDataToServerAsync(std::optiona
         }
         Engine::Log::Info("Profiler log data has been sent successfully!");
         succeeded = true;
+    } catch (const Kerbo::Api::Client::ServiceNotConfiguredException&) {
+        // Said once in the log already.
     } catch (const std::exception& error) {
         // The full text of an API error holds at most the start of the server's body, and never the
         // token or the request's address.

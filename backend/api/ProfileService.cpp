@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "backend/api/ApiUtil.h"
+#include "backend/runtime/ApiClient.h"
 #include "backend/services/profile/ProfileRestControllerApi.h"
 #include "core/Utilities/KerboLogger.h"
 
@@ -40,6 +41,8 @@ Engine::Task<> ProfileService::InitializeProfileAsync() {
                          FILE_NAME);
         Profile = answer;
         ProfileUpdated.Invoke(*Profile);
+    } catch (const Kerbo::Api::Client::ServiceNotConfiguredException&) {
+        // Said once in the log already.
     } catch (const std::exception& error) {
         KerboLogger::LogError(error.what(), "InitializeProfile", FILE_NAME);
     }

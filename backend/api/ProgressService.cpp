@@ -9,6 +9,7 @@
 #include "backend/api/ApiUtil.h"
 #include "backend/api/AuthService.h"
 #include "backend/api/KerboApi.h"
+#include "backend/runtime/ApiClient.h"
 #include "backend/runtime/ApiException.h"
 #include "backend/services/level/ProgressLogRestControllerV2Api.h"
 #include "engine/device/DeviceInfo.h"
@@ -72,6 +73,8 @@ Engine::Task<> ProgressService::SendDataAsync(int32_t value, LevelTypeEnum level
         }
         const auto api = _progressLogRestApi;
         static_cast<void>(co_await api->SubmitProgressWithHttpInfoAsync(request));
+    } catch (const Kerbo::Api::Client::ServiceNotConfiguredException&) {
+        // Said once in the log already.
     } catch (const ApiException& error) {
         Engine::Log::Error("[KerboAPI] Exception ProgressLog send failed " + prefix +
                            Engine::Log::FullText(error));

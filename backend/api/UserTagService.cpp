@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "backend/api/ApiUtil.h"
+#include "backend/runtime/ApiClient.h"
 #include "backend/services/user/UserTagRestControllerApi.h"
 #include "core/Utilities/KerboLogger.h"
 
@@ -35,6 +36,8 @@ Engine::Task<> UserTagService::InitializeAsync() {
                          FILE_NAME);
         UserTag = answer;
         UserTagUpdated.Invoke(*UserTag);
+    } catch (const Kerbo::Api::Client::ServiceNotConfiguredException&) {
+        // Said once in the log already.
     } catch (const std::exception& error) {
         KerboLogger::LogError(error.what(), "Initialize", FILE_NAME);
     }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "backend/runtime/BackendSettings.h"
 #include "backend/runtime/CredentialTransport.h"
 #include "backend/runtime/HttpClientHandler.h"
 #include "backend/runtime/RetryConfiguration.h"
@@ -369,6 +370,21 @@ Engine::HttpRequest ApiClient::Prepared(Engine::HttpRequest request, const std::
     return request;
 }
 
+namespace {
+
+// A service whose address is still the built-in placeholder has no server: nothing goes out, and
+// the run says so once per service.
+void RefuseUnconfiguredService(const Engine::HttpRequest& request) {
+    const std::string service = BackendSettings::UnconfiguredServiceOf(request.url);
+    if (service.empty()) {
+        return;
+    }
+    BackendSettings::ReportUnconfigured(service);
+    throw ServiceNotConfiguredException(service);
+}
+
+}  // namespace
+
 RawReply ApiClient::Send(Engine::HttpMethod method, const std::string& path, const RequestOptions& options,
                          const ConfigurationPtr& configuration) {
     const IReadableConfiguration& checked = Checked(configuration);
@@ -389,6 +405,7 @@ RawReply ApiClient::Exec(const Engine::HttpRequest& request, const std::vector<C
         // The worker would never be waited for by the frame loop; the Async verbs serve the main thread.
         throw std::logic_error("A blocking REST call cannot run on the main thread.");
     }
+    RefuseUnconfiguredService(request);
     const Engine::HttpRequest sent = Prepared(request, cookies, configuration);
     auto done = std::make_shared<std::promise<Engine::HttpResponse>>();
     auto future = done->get_future();
@@ -400,6 +417,7 @@ RawReply ApiClient::Exec(const Engine::HttpRequest& request, const std::vector<C
 Engine::Task<RawReply> ApiClient::ExecAsync(Engine::HttpRequest request, std::vector<Cookie> cookies,
                                             ConfigurationPtr configuration, Engine::CancellationToken token) {
     // Faults from here on reach the caller through the task.
+    RefuseUnconfiguredService(request);
     const Engine::HttpRequest sent = Prepared(std::move(request), cookies, *configuration);
     const HandlerPtr handler = _httpClientHandler;
     Engine::HttpResponse response;

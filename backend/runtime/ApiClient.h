@@ -17,11 +17,19 @@
 namespace Kerbo::Api::Client {
 
 // No answer came: the connection, TLS or the reply stream failed. The text is the reason only.
-class TransportException final : public std::runtime_error {
+class TransportException : public std::runtime_error {
 public:
     TransportException(Engine::HttpError kind, const std::string& message)
         : std::runtime_error(message), Kind(kind) {}
     Engine::HttpError Kind;
+};
+
+// Nothing was sent: the service's address is still the built-in placeholder (said once per service
+// in the log, so callers need not say it again).
+class ServiceNotConfiguredException final : public TransportException {
+public:
+    explicit ServiceNotConfiguredException(const std::string& service)
+        : TransportException(Engine::HttpError::InvalidRequest, service + " is not configured.") {}
 };
 
 // A response before decoding.

@@ -1,8 +1,11 @@
 #include "backend/runtime/BackendSettings.h"
 
 #include <cctype>
+#include <mutex>
 #include <optional>
+#include <set>
 
+#include "engine/log/Log.h"
 #include "engine/settings/Settings.h"
 
 namespace Kerbo::Api::Client {
@@ -63,6 +66,40 @@ void BackendSettings::Register() {
 std::string BackendSettings::Get(std::string_view name) {
     Register();
     return Engine::Settings::Get(name);
+}
+
+bool BackendSettings::IsPlaceholder(std::string_view address) {
+    const std::optional<std::string> host = Engine::Settings::HostOf(address);
+    return host && (*host == "example.com" || host->ends_with(".example.com"));
+}
+
+std::string BackendSettings::UnconfiguredServiceOf(std::string_view url) {
+    for (const char* name : SERVICE_URL_NAMES) {
+        const std::string base = Get(name);
+        if (!url.starts_with(base) || !IsPlaceholder(base)) {
+            continue;
+        }
+        // "https://level.example.com" does not start "https://level.example.community/".
+        const std::string_view rest = url.substr(base.size());
+        if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') {
+            return name;
+        }
+    }
+    return {};
+}
+
+void BackendSettings::ReportUnconfigured(std::string_view name) {
+    static std::mutex s_lock;
+    static std::set<std::string, std::less<>> s_reported;
+    {
+        const std::lock_guard lock(s_lock);
+        if (!s_reported.emplace(name).second) {
+            return;
+        }
+    }
+    Engine::Log::Info("[KerboSdkCheck] " + std::string(name) +
+                      " is not configured (its address is the built-in placeholder); the service sends "
+                      "nothing.");
 }
 
 }  // namespace Kerbo::Api::Client

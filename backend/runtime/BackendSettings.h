@@ -31,6 +31,15 @@ public:
     static void Register();
     // The value of a registered setting ("USER_URL").
     static std::string Get(std::string_view name);
+
+    // The built-in addresses name hosts under example.com, a name reserved so that it never reaches
+    // a real server: an address on such a host is one nobody configured.
+    static bool IsPlaceholder(std::string_view address);
+    // The service setting ("LEVEL_URL") whose address is still a placeholder and starts `url`;
+    // empty when none is.
+    static std::string UnconfiguredServiceOf(std::string_view url);
+    // Writes, once per service and process, that the service is not configured and sends nothing.
+    static void ReportUnconfigured(std::string_view name);
 };
 
 }  // namespace Kerbo::Api::Client

@@ -27,23 +27,21 @@ struct Edge {
     int count = 0;     // triangles that share the edge
 };
 
-}  // namespace
+struct Edges {
+    std::vector<uint32_t> point;  // one id per distinct point, by input vertex
+    std::unordered_map<uint64_t, Edge> edges;
+    std::vector<uint64_t> order;  // edges in the order met, so the output does not depend on hashing
+};
 
-EdgeFeather EdgeFeather::Build(const std::vector<glm::vec2>& positions, const std::vector<uint32_t>& indices,
-                               float width) {
-    EdgeFeather feather;
-    if (width <= 0.0f || indices.size() < 3) {
-        return feather;
-    }
-    // One id per distinct point.
-    std::vector<uint32_t> point(positions.size());
+Edges CollectEdges(const std::vector<glm::vec2>& positions, const std::vector<uint32_t>& indices) {
+    Edges found;
+    std::vector<uint32_t>& point = found.point;
+    point.resize(positions.size());
     std::unordered_map<uint64_t, uint32_t> points;
     points.reserve(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         point[i] = points.emplace(PointKey(positions[i]), static_cast<uint32_t>(points.size())).first->second;
     }
-    std::unordered_map<uint64_t, Edge> edges;
-    std::vector<uint64_t> order;  // edges in the order met, so the output does not depend on hashing
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const uint32_t corner[3] = {indices[t], indices[t + 1], indices[t + 2]};
         if (std::any_of(corner, corner + 3, [&](uint32_t i) { return i >= positions.size(); })) {
@@ -61,7 +59,7 @@ EdgeFeather EdgeFeather::Build(const std::vector<glm::vec2>& positions, const st
                 continue;
             }
             const uint64_t key = (static_cast<uint64_t>(std::min(p, q)) << 32) | std::max(p, q);
-            auto [it, added] = edges.try_emplace(key);
+            auto [it, added] = found.edges.try_emplace(key);
             if (added) {
                 const glm::vec2 along = glm::normalize(positions[to] - positions[from]);
                 glm::vec2 normal(along.y, -along.x);
@@ -69,11 +67,26 @@ EdgeFeather EdgeFeather::Build(const std::vector<glm::vec2>& positions, const st
                     normal = -normal;
                 }
                 it->second = Edge{from, to, normal, 0};
-                order.push_back(key);
+                found.order.push_back(key);
             }
             ++it->second.count;
         }
     }
+    return found;
+}
+
+}  // namespace
+
+EdgeFeather EdgeFeather::Build(const std::vector<glm::vec2>& positions, const std::vector<uint32_t>& indices,
+                               float width) {
+    EdgeFeather feather;
+    if (width <= 0.0f || indices.size() < 3) {
+        return feather;
+    }
+    Edges collected = CollectEdges(positions, indices);
+    const std::vector<uint32_t>& point = collected.point;
+    std::unordered_map<uint64_t, Edge>& edges = collected.edges;
+    const std::vector<uint64_t>& order = collected.order;
     // Each outline point moves out along the mean of its outline edges' normals.
     std::unordered_map<uint32_t, glm::vec2> normalSums;
     for (const uint64_t key : order) {
@@ -122,6 +135,19 @@ EdgeFeather EdgeFeather::Build(const std::vector<glm::vec2>& positions, const st
         }
     }
     return feather;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> EdgeFeather::OutlineEdges(const std::vector<glm::vec2>& positions,
+                                                                     const std::vector<uint32_t>& indices) {
+    std::vector<std::pair<uint32_t, uint32_t>> outline;
+    const Edges found = CollectEdges(positions, indices);
+    for (const uint64_t key : found.order) {
+        const Edge& edge = found.edges.at(key);
+        if (edge.count == 1) {
+            outline.emplace_back(edge.from, edge.to);
+        }
+    }
+    return outline;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,6 +26,9 @@ struct EdgeFeather final {
     // as one, so seams inside a mesh stay sharp.
     static EdgeFeather Build(const std::vector<glm::vec2>& positions, const std::vector<uint32_t>& indices,
                              float width = 1.0f);
+    // The edges that only one triangle has (input vertex indices), welded as Build welds them.
+    static std::vector<std::pair<uint32_t, uint32_t>> OutlineEdges(const std::vector<glm::vec2>& positions,
+                                                                   const std::vector<uint32_t>& indices);
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/EdgeFeather.h"
+#include "engine/render/PixelCoverage.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -45,9 +47,61 @@ void FeatherEdges(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) 
     }
 }
 
+bool OneColour(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(), [&](const SDL_Vertex& v) {
+        const SDL_Color& c = vertices.front().color;
+        return v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == c.a;
+    });
+}
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _softwareRenderer = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SdlRenderBackend::DrawCovered(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                   int clipLeft, int clipTop, int clipRight, int clipBottom) {
+    std::vector<glm::vec2> pixels;
+    pixels.reserve(vertices.size());
+    for (const SDL_Vertex& v : vertices) {
+        pixels.emplace_back(v.position.x, v.position.y);
+    }
+    const std::vector<uint32_t> triangles(indices.begin(), indices.end());
+    const PixelCoverage coverage =
+        PixelCoverage::Build(pixels, triangles, clipLeft, clipTop, clipRight, clipBottom);
+    const SDL_Color colour = vertices.front().color;
+    bool drawn = true;
+    if (!coverage.runs.empty()) {
+        std::vector<SDL_Rect> rects;
+        rects.reserve(coverage.runs.size());
+        for (const PixelCoverage::Run& run : coverage.runs) {
+            rects.push_back({run.x, run.y, run.width, 1});
+        }
+        SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+        drawn = SDL_RenderFillRects(_renderer, rects.data(), static_cast<int>(rects.size())) == 0 && drawn;
+    }
+    // One batch of points per alpha.
+    std::array<std::vector<SDL_Point>, 256> byAlpha;
+    for (const PixelCoverage::Pixel& pixel : coverage.edge) {
+        const int alpha = static_cast<int>(std::lround(pixel.coverage * static_cast<float>(colour.a)));
+        if (alpha > 0) {
+            byAlpha[static_cast<size_t>(std::min(alpha, 255))].push_back({pixel.x, pixel.y});
+        }
+    }
+    for (size_t alpha = 1; alpha < byAlpha.size(); ++alpha) {
+        if (byAlpha[alpha].empty()) {
+            continue;
+        }
+        SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
+        drawn = SDL_RenderDrawPoints(_renderer, byAlpha[alpha].data(),
+                                     static_cast<int>(byAlpha[alpha].size())) == 0 &&
+                drawn;
+    }
+    return drawn;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, cached] : _textures) {
@@ -142,12 +196,18 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         for (const uint32_t index : item.indices) {
             indices.push_back(static_cast<int>(index));
         }
-        if (texture == nullptr) {
-            // Shapes carry no coverage of their own: their outline fades out over a pixel.
-            FeatherEdges(vertices, indices);
+        bool drawn = true;
+        if (texture == nullptr && _softwareRenderer && !vertices.empty() && OneColour(vertices)) {
+            drawn = DrawCovered(vertices, indices, left, top, left + width, top + height);
+        } else {
+            if (texture == nullptr) {
+                // Shapes carry no coverage of their own: their outline fades out over a pixel.
+                FeatherEdges(vertices, indices);
+            }
+            drawn = SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                                       indices.data(), static_cast<int>(indices.size())) == 0;
         }
-        if (SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data(), static_cast<int>(indices.size())) != 0) {
+        if (!drawn) {
             // One bad item must not take the rest of the frame with it.
             if (!_reportedDrawFailure) {
                 Log::Error(std::string("Render: drawing failed: ") + SDL_GetError());

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -39,6 +41,9 @@ public:
 
 private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
+    // A one-colour mesh drawn pixel by pixel with its coverage; false when SDL refused it.
+    bool DrawCovered(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int clipLeft,
+                     int clipTop, int clipRight, int clipBottom);
 
     struct CachedTexture {
         std::weak_ptr<const Texture> source;
@@ -46,6 +51,8 @@ private:
         std::uint64_t version = 0;  // of the source when it was uploaded
     };
     SDL_Renderer* _renderer;
+    // SDL's software renderer puts every vertex on a whole pixel, so outlines are drawn by coverage.
+    bool _softwareRenderer = false;
     std::optional<OutputRect> _outputRect;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     // A failing draw is logged once, not every frame.

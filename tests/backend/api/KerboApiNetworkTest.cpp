@@ -358,6 +358,32 @@ TEST_F(KerboApiNetworkTest, APlaceholderAuthenticationAddressSendsNothing) {
     EXPECT_EQ(Sent("POST /v1/users"), 1u);
 }
 
+// Each service whose address is still its placeholder sends nothing and says so once, while the
+// services that have an address work as before.
+TEST_F(KerboApiNetworkTest, AServiceLeftAtItsPlaceholderSendsNothingWhileTheOthersWork) {
+    Engine::Settings::Override("LEVEL_URL", "https://level.example.com");
+    Engine::Settings::Override("PROFILE_URL", "https://profile.example.com");
+    Plumwick::Testing::ResetBackendConfigurations();
+    KerboApi::Init(GAME_ID);
+    ASSERT_TRUE(RunUntil([this] { return KerboApi::IsServicesCreated() && Sent("GET /v1/user-tags") == 1; }));
+    Settle();
+    ASSERT_TRUE(KerboApi::AuthenticationService().IsAuthenticated());
+    for (int level : {3, 4}) {
+        KerboApi::ProgressService().SendLevelCompleteEventAsync(level).Forget();
+    }
+    Settle();
+
+    for (const auto& request : server.Requests()) {
+        EXPECT_FALSE(request.path.starts_with("/v2/progress") || request.path.starts_with("/v1/profiles"))
+            << request.method << " " << request.path;
+    }
+    EXPECT_EQ(log.Count("LEVEL_URL is not configured"), 1u);
+    EXPECT_EQ(log.Count("PROFILE_URL is not configured"), 1u);
+    EXPECT_EQ(log.Count("is not configured"), 2u) << "the configured services say nothing";
+    EXPECT_TRUE(log.Lines(Engine::LogSeverity::Error).empty());
+    EXPECT_TRUE(log.Lines(Engine::LogSeverity::Exception).empty());
+}
+
 TEST_F(KerboApiNetworkTest, RepairsActOnlyOnTheWrongDeviceIdsTheyKnow) {
     // Stored as the advertising id: the update answers 409, so the account starts over.
     server.Reply("/v1/users", CannedReply{.body = Registered("same", "same")});

@@ -5,13 +5,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <memory>
+#include <string>
+
+#include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBackground.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ShapeMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -227,5 +234,123 @@ TEST(SdlRenderBackendEdgesTest, ShapeOutlinesFadeAcrossOnePixel) {
     }
     EXPECT_NEAR(covered, 10.0f, 0.25f);
 }
+
+}  // namespace
+
+namespace {
+
+// A large shape on a 270 x 480 software frame (48 pixels per unit), white on black, at an offset
+// that puts its centre between pixels.
+struct RoundCase {
+    const char* name;
+    Engine::SpriteShape shape;
+    Engine::ShapeOptions options;
+    glm::vec2 scale;  // units
+    // The share of the pixel at (x, y) from the top left that the true shape covers, with the
+    // outline fading over one pixel centred on it.
+    float (*expected)(float x, float y);
+};
+
+constexpr float PIXELS_PER_UNIT = 48.0f;
+constexpr glm::vec2 OFFSET{0.0137f, -0.0071f};  // units
+constexpr int FRAME_WIDTH = 270;
+constexpr int FRAME_HEIGHT = 480;
+
+// Distance of the pixel centre from the shape's centre, in pixels.
+glm::vec2 FromCentre(float x, float y) {
+    return {x + 0.5f - (FRAME_WIDTH * 0.5f + OFFSET.x * PIXELS_PER_UNIT),
+            y + 0.5f - (FRAME_HEIGHT * 0.5f - OFFSET.y * PIXELS_PER_UNIT)};
+}
+
+float Ramp(float inside) {
+    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
+const RoundCase ROUND_CASES[] = {
+    {"circle 130 px across",
+     Engine::SpriteShape::Circle,
+     {},
+     {130.0f / PIXELS_PER_UNIT, 130.0f / PIXELS_PER_UNIT},
+     [](float x, float y) { return Ramp(65.0f - glm::length(FromCentre(x, y))); }},
+    {"circle 300 px across",
+     Engine::SpriteShape::Circle,
+     {},
+     {300.0f / PIXELS_PER_UNIT, 300.0f / PIXELS_PER_UNIT},
+     [](float x, float y) { return Ramp(150.0f - glm::length(FromCentre(x, y))); }},
+    // A stroke: the ring's band is 6 pixels wide all the way round.
+    {"ring 200 px across",
+     Engine::SpriteShape::Ring,
+     {.innerRatio = 0.94f},
+     {200.0f / PIXELS_PER_UNIT, 200.0f / PIXELS_PER_UNIT},
+     [](float x, float y) {
+         const float r = glm::length(FromCentre(x, y));
+         return std::min(Ramp(100.0f - r), Ramp(r - 94.0f));
+     }},
+    // A capsule 240 x 80 px: two half circles of radius 40 joined by a band.
+    {"capsule 240 x 80 px",
+     Engine::SpriteShape::RoundedRect,
+     {.cornerRadius = 0.5f, .aspect = 3.0f},
+     {240.0f / PIXELS_PER_UNIT, 80.0f / PIXELS_PER_UNIT},
+     [](float x, float y) {
+         const glm::vec2 p = FromCentre(x, y);
+         const glm::vec2 spine(std::clamp(p.x, -80.0f, 80.0f), 0.0f);
+         return Ramp(40.0f - glm::length(p - spine));
+     }},
+};
+
+class LargeRoundShapes : public ::testing::TestWithParam<RoundCase> {};
+
+// SDL's software renderer puts vertices on whole pixels: an outline drawn through it as geometry
+// steps along the facets. Every pixel of the frame matches the true shape's coverage instead.
+TEST_P(LargeRoundShapes, AreDrawnWithTheCoverageOfTheTrueShape) {
+    const RoundCase& c = GetParam();
+    Plumwick::Testing::HeadlessEngine engine;
+    Engine::detail::ScreenControl::SetSize(FRAME_WIDTH, FRAME_HEIGHT);
+    Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
+    camera.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.AddComponent<Engine::Camera>().SetOrthographicSize(FRAME_HEIGHT * 0.5f / PIXELS_PER_UNIT);
+    camera.AddComponent<Engine::CameraBackground>().color = {0, 0, 0, 1};
+    Engine::SceneObject& shape = Engine::SceneObject::Create("Shape");
+    shape.GetTransform().SetPosition({OFFSET.x, OFFSET.y, 0});
+    shape.GetTransform().SetLocalScale({c.scale.x, c.scale.y, 1.0f});
+    auto& renderer = shape.AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(Engine::Sprite::Shape(c.shape, c.options));
+    renderer.SetColor({1, 1, 1, 1});
+
+    const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, FRAME_WIDTH, FRAME_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32));
+    const std::unique_ptr<SDL_Renderer, RendererDeleter> software(SDL_CreateSoftwareRenderer(surface.get()));
+    {
+        Engine::SdlRenderBackend backend(software.get());
+        backend.Draw(Engine::DrawList::Build());
+        SDL_RenderFlush(software.get());
+    }
+    float worst = 0.0f;
+    int worstX = 0, worstY = 0;
+    for (int y = 0; y < FRAME_HEIGHT; ++y) {
+        for (int x = 0; x < FRAME_WIDTH; ++x) {
+            const float drawn = static_cast<float>(PixelAt(*surface, x, y).r) / 255.0f;
+            const float error = std::abs(drawn - c.expected(static_cast<float>(x), static_cast<float>(y)));
+            if (error > worst) {
+                worst = error;
+                worstX = x;
+                worstY = y;
+            }
+        }
+    }
+    // The shape's own chords stray up to a quarter pixel from the arc.
+    EXPECT_LT(worst, 0.3f) << c.name << ": pixel (" << worstX << ", " << worstY << ")";
+    Engine::detail::ScreenControl::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LargeRoundShapes, ::testing::ValuesIn(ROUND_CASES),
+                         [](const ::testing::TestParamInfo<RoundCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIText.h"
 #include "game/economy/IAPCell.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
@@ -16,6 +21,7 @@
 #include "game/shell/UI/ShellUi.h"
 #include "game/shell/UI/UIManager.h"
 #include "tests/game/offers/OfferGame.h"
+#include "tests/support/FindBelow.h"
 #include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
@@ -130,6 +136,47 @@ TEST_F(OffersInPlay, TheFlashPackPopupOpenedWithALevelStaysOnScreenUntilClosed) 
     harness.RunFor(1.0);
     EXPECT_FALSE(popup.IsVisible());
     EXPECT_LT(HeaderShare(), 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the items a component drew stand in the last frame's draw order.
+std::vector<size_t> DrawIndicesOf(const Engine::DrawList& list, const Engine::Component& source) {
+    std::vector<size_t> indices;
+    for (size_t i = 0; i < list.Items().size(); ++i) {
+        if (list.ItemSource(i).Get() == &source) {
+            indices.push_back(i);
+        }
+    }
+    return indices;
+}
+
+TEST_F(OffersInPlay, AnOfferPopupsBackdropCoversTheLevelsQuestion) {
+    LevelHarness::Options options = LevelHarness::Level(10);
+    options.remoteConfigJson =
+        nlohmann::json{{LevelHarness::OfferConfigKeys()[1], FLASH_PACK_FROM_LEVEL_6}}.dump();
+    LevelHarness harness(options);
+    ASSERT_TRUE(harness.LevelOpen());
+    ASSERT_TRUE(Plumwick::Testing::RunUntil(
+        harness, [] { return Shown<Plumwick::FlashPackOfferPopupController>(); }, 5.0));
+    harness.RunFor(1.0);
+
+    const Engine::SceneObject* question = Engine::SceneObject::Find("QuestionText");
+    ASSERT_NE(question, nullptr);
+    const Engine::UIText* questionText = question->GetComponent<Engine::UIText>();
+    const Engine::Transform* backdrop = Plumwick::Testing::FindBelow(
+        Screen<Plumwick::FlashPackOfferPopupController>()->GetTransform(), "Backdrop");
+    ASSERT_NE(questionText, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    const Engine::DrawList& frame = Engine::Rendering::LastFrame();
+    const std::vector<size_t> questionItems = DrawIndicesOf(frame, *questionText);
+    const std::vector<size_t> backdropItems =
+        DrawIndicesOf(frame, *backdrop->GetSceneObject().GetComponent<Engine::Image>());
+    ASSERT_FALSE(questionItems.empty());
+    ASSERT_FALSE(backdropItems.empty());
+    EXPECT_LT(questionItems.back(), backdropItems.front()) << "the question is drawn over the backdrop";
 }
 
 }  // namespace

@@ -95,11 +95,16 @@ void HomeLayoutController::BuildShopCorner(Engine::Transform& canvas, HomeLayout
     ShellUi::AddImage(ShellUi::Centred("Face", coin.GetTransform(), {76.0f, 76.0f}), ShellUi::Colors::COIN,
                       false)
         .SetSprite(ShellUi::CircleSprite());
+    // Between the coin and the plus, with a gap on either side; a long balance shrinks to fit.
     RectTransform& amount = ShellUi::Stretched("Amount", counter.GetTransform());
     amount.SetOffsetMin({118.0f, 0.0f});
-    amount.SetOffsetMax({-70.0f, 0.0f});
+    amount.SetOffsetMax({-84.0f, 0.0f});
     Engine::UIText& amountText = ShellUi::AddLabel(amount, "0", ShellUi::Sizes::BODY + 4.0f);
     amountText.SetFontStyle(Engine::FontStyle::Bold);
+    amountText.SetWordWrap(false);
+    amountText.SetAutoSize(true);
+    amountText.SetFontSizeMin(ShellUi::Sizes::SMALL);
+    amountText.SetFontSizeMax(ShellUi::Sizes::BODY + 4.0f);
     RectTransform& plus =
         ShellUi::Anchored("Plus", counter.GetTransform(), {1.0f, 0.5f}, {-12.0f, 0.0f}, {60.0f, 60.0f});
     ShellUi::AddImage(plus, ShellUi::Colors::POSITIVE, false).SetSprite(ShellUi::CircleSprite());

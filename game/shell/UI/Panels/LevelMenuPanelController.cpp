@@ -84,9 +84,14 @@ Engine::Task<> LevelMenuPanelController::ShowAsync() {
                 button.GetSceneObject().SetName("LevelButton_" + std::to_string(i + 1));
                 levelButtonList.emplace_back(&button);
             }
-            const Levels::LevelStatus status = co_await RequireSupplier(*manager).GetLevelStatusAsync(i + 1);
+            Levels::LevelStatus status = co_await RequireSupplier(*manager).GetLevelStatusAsync(i + 1);
             if (!self) {
                 co_return;
+            }
+            // A new record holds no entry for the level it starts at (level 1): the reached level is
+            // the one to play, never a locked one.
+            if (i + 1 == reached && status == Levels::LevelStatus::Locked) {
+                status = Levels::LevelStatus::Current;
             }
             LevelButton& button = *levelButtonList[index];
             button.GetSceneObject().SetActive(true);

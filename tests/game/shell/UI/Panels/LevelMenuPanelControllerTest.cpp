@@ -315,6 +315,29 @@ TEST_F(LevelMenuPanelControllerTest, ALockedLevelCannotBePressed) {
     EXPECT_TRUE(Shown());
 }
 
+// A fresh record stores nothing for the level it starts at; a reached level without an entry
+// shows as the current one and can be played, the levels after it stay locked.
+TEST_F(LevelMenuPanelControllerTest, TheReachedLevelWithoutAStoredStatusShowsAsCurrent) {
+    struct Case {
+        int reached;
+        std::map<int32_t, LevelStatus> statuses;
+    };
+    const Case cases[] = {{1, {}}, {3, {{1, LevelStatus::Completed}, {2, LevelStatus::Skipped}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reached " + std::to_string(c.reached));
+        scene.supplier.reached = c.reached;
+        scene.supplier.statuses = c.statuses;
+        Show();
+
+        EXPECT_EQ(ShownStatus(Button(c.reached)), LevelStatus::Current);
+        EXPECT_TRUE(Button(c.reached).levelButton->Interactable());
+        EXPECT_EQ(ShownStatus(Button(c.reached + 1)), LevelStatus::Locked);
+        EXPECT_FALSE(Button(c.reached + 1).levelButton->Interactable());
+        Menu().HideLayout();
+        Settle();
+    }
+}
+
 TEST_F(LevelMenuPanelControllerTest, AFailedStartIsLoggedAndTheOverlayReleased) {
     scene.supplier.statuses = {{1, LevelStatus::Current}};
     scene.levelManager->failStart = true;
@@ -330,6 +353,7 @@ TEST_F(LevelMenuPanelControllerTest, AFailedStartIsLoggedAndTheOverlayReleased) 
 
 TEST_F(LevelMenuPanelControllerTest, TheCurrentLevelPlaysItsTriggersOnEveryShowing) {
     scene.levelManager->total = 30;
+    scene.supplier.reached = 3;
     scene.supplier.statuses = {{3, LevelStatus::Current}};
     Engine::SceneObject& holder = Engine::SceneObject::Create("Counter");
     CountingTrigger& counter = holder.AddComponent<CountingTrigger>();
