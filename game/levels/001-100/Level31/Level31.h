@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/LocalizedString.h"
-#include "game/levels/001-100/TypedAnswerLevel.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Plumwick::Levels {
 

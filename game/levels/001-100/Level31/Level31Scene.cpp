@@ -1,7 +1,7 @@
 #include "game/levels/001-100/Level31/Level31Scene.h"
 
 #include "game/levels/001-100/Level31/Level31.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/levels/kit/SceneBuilder.h"
 
 namespace Plumwick::Levels {

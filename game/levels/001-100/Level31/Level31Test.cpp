@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/001-100/Level31/Level31.h"
-#include "game/levels/001-100/TypedAnswerLevel.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
 #include "tests/support/LevelHarness.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/001-100/TypedAnswerLevel.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Plumwick::Levels {
 

@@ -1,7 +1,7 @@
 #include "game/levels/101-200/Level192/Level192Scene.h"
 
 #include "game/levels/101-200/Level192/Level192.h"
-#include "game/levels/101-200/NumberCarouselScene.h"
+#include "game/levels/kit/carousel/NumberCarouselScene.h"
 #include "game/levels/kit/SceneBuilder.h"
 
 namespace Plumwick::Levels {

@@ -1,7 +1,7 @@
 #include "game/levels/101-200/Level199/Level199Scene.h"
 
 #include "game/levels/101-200/Level199/Level199.h"
-#include "game/levels/101-200/NumberCarouselScene.h"
+#include "game/levels/kit/carousel/NumberCarouselScene.h"
 #include "game/levels/kit/SceneBuilder.h"
 
 namespace Plumwick::Levels {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/201-300/FieldAnswerLevel.h"
+#include "game/levels/kit/answer/FieldAnswerLevel.h"
 
 namespace Plumwick::Levels {
 

@@ -9,7 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/201-300/SubmittedFieldFocus.h"
+#include "game/levels/kit/answer/SubmittedFieldFocus.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class InputFieldDropAnimation;

@@ -1,7 +1,7 @@
 #include "game/levels/201-300/Level234/Level234Scene.h"
 
-#include "game/levels/201-300/FieldAnswerScene.h"
-#include "game/levels/201-300/FramedAnswerField.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/levels/201-300/Level234/Level234.h"
 #include "game/levels/kit/SceneBuilder.h"
 

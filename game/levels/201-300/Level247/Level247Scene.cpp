@@ -8,7 +8,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/201-300/Level247/Level247.h"
-#include "game/levels/201-300/PhoneKeypad.h"
+#include "game/levels/kit/answer/PhoneKeypad.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"

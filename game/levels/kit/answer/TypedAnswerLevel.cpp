@@ -1,4 +1,4 @@
-#include "game/levels/001-100/TypedAnswerLevel.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/UI/InputFieldDropAnimation.h"

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
 
 #include "core/UI/InputFieldDropAnimation.h"
 #include "core/UI/MobileCaret.h"
@@ -6,8 +6,8 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FieldAnswerLevel.h"
-#include "game/levels/201-300/FramedAnswerField.h"
+#include "game/levels/kit/answer/FieldAnswerLevel.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/shell/Localization/LevelText.h"

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/AnswerFieldPulse.h"
+#include "game/levels/kit/answer/AnswerFieldPulse.h"
 
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/scene/Transform.h"

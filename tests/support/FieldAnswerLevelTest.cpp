@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FieldAnswerLevelTest.h"
+#include "tests/support/FieldAnswerLevelTest.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FieldAnswerLevel.h"
+#include "game/levels/kit/answer/FieldAnswerLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
