@@ -1,9 +1,9 @@
 #include "game/levels/201-300/Level209/Level209Scene.h"
 
-#include "game/levels/kit/answer/FieldAnswerScene.h"
-#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/levels/201-300/Level209/Level209.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 
 namespace Plumwick::Levels {
 namespace {
