@@ -8,6 +8,8 @@ namespace Plumwick::Levels {
 // A riddle answered by typing one word.
 class Level31 final : public TypedAnswerLevel {
 public:
+    Level31() : TypedAnswerLevel({}, {}, SUBMITTED_WORD) {}
+
     Engine::LocalizedString restString;
 
 protected:

@@ -8,6 +8,8 @@ namespace Plumwick::Levels {
 // A riddle about the animal counted at bedtime, answered by typing its name.
 class Level36 final : public TypedAnswerLevel {
 public:
+    Level36() : TypedAnswerLevel({}, {}, SUBMITTED_WORD) {}
+
     Engine::LocalizedString sheepString;
 
 protected:

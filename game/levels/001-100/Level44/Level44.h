@@ -8,6 +8,8 @@ namespace Plumwick::Levels {
 // A riddle about sheep answered by typing one word.
 class Level44 final : public TypedAnswerLevel {
 public:
+    Level44() : TypedAnswerLevel({}, {}, SUBMITTED_WORD) {}
+
     Engine::LocalizedString sheepString;
 
 protected:

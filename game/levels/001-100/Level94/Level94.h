@@ -8,6 +8,8 @@ namespace Plumwick::Levels {
 // The animal that gives wool, typed in the player's own language.
 class Level94 final : public TypedAnswerLevel {
 public:
+    Level94() : TypedAnswerLevel({}, {}, SUBMITTED_WORD) {}
+
     Engine::LocalizedString sheepString;
 
 protected:

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 
 namespace Plumwick::Levels {
 namespace {
