@@ -32,7 +32,7 @@ namespace Plumwick::Levels {
 struct TypedAnswerRules {
     enum class Intake {
         // Judged when the field's edit ends, and when the text fills the field's character limit if
-        // `judgeAtCharacterLimit`; the field takes no input while an answer is shown.
+        // `judgeAtCharacterLimit`; `lock` says how the field refuses input while an answer is shown.
         FieldEdit,
         // Judged when the submit button is pressed; the button is off while a wrong answer is shown.
         SubmitButton,
@@ -55,7 +55,7 @@ struct TypedAnswerRules {
     };
     enum class Focus {
         // The caret shows while the field is selected, and the selected field pulses; a selection
-        // made while an answer is shown is let go at once.
+        // made while an answer is shown is let go at once (an open field's on the next frame).
         PulseAndCaret,
         // The selected field pulses; a selection made while an answer is shown is let go on a later
         // frame, and the caret, set late in each frame, shows only while the field has focus and no
@@ -131,7 +131,6 @@ public:
     Engine::Color winColorInputField;
 
     const std::string& CorrectAnswer() const { return _correctAnswer; }
-    const TypedAnswerRules& Rules() const { return _rules; }
     // An answer is being judged, or a wrong one's feedback runs, or the level is solved.
     bool IsProcessing() const { return _isProcessing; }
 
@@ -142,8 +141,8 @@ protected:
     virtual std::string ResolveAnswer() const { return _correctAnswer; }
     // Whether a text that is not empty wins; by default `Judge` under the rules.
     virtual bool IsCorrect(const std::string& text);
-    // The feedback of a judged answer; by default the one of the rules' intake. A wrong answer's
-    // feedback ends in `ReopenField`.
+    // The feedback of a judged answer; by default the one of the rules' intake. With the field
+    // intake, a wrong answer's feedback ends in `ReopenField`.
     virtual void OnRightAnswer();
     virtual void OnWrongAnswer();
     // The border's colour on a wrong answer.
