@@ -1,8 +1,8 @@
 #include "game/levels/BuiltLevels.h"
 
 #include "game/levels/001-100/Level31/Level31.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 
 namespace Plumwick::Levels {
 

@@ -8,9 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/001-100/Level31/Level31.h"
-#include "game/levels/001-100/TypedAnswerLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST(TypedAnswerRules, TheEntryIsTrimmedAndLowerCasedButTheAnswerOnlyLowerCased)
         {" 10 ", "10", Verdict::Right},      {"10.", "10", Verdict::Wrong},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TypedAnswerLevel::Judge(c.typed, c.answer), c.verdict)
+        EXPECT_EQ(TypedAnswerLevel::Judge(c.typed, c.answer, TypedAnswerLevel::SUBMITTED_WORD), c.verdict)
             << "'" << c.typed << "' for '" << c.answer << "'";
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/content/LocalizedString.h"
 #include "game/levels/001-100/Level36/Level36.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 
 namespace Plumwick::Levels {
 

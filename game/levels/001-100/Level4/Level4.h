@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/001-100/TiltBallIntoBoxLevel.h"
+#include "game/levels/kit/tilt/TiltBallIntoBoxLevel.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 
 namespace Plumwick::Levels {

@@ -5,8 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "game/levels/001-100/Level49/Level49.h"
-#include "game/levels/001-100/TypedAnswerLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

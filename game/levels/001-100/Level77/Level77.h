@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/levels/001-100/TiltBallIntoBoxLevel.h"
+#include "game/levels/kit/tilt/TiltBallIntoBoxLevel.h"
 
 namespace Plumwick::Tools {
 class Dragger;

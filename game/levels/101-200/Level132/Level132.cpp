@@ -2,13 +2,10 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/UI/InputFieldDropAnimation.h"
-#include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/kit/trigger/Snapper.h"
@@ -18,38 +15,33 @@ namespace {
 
 constexpr float PULSE_SCALE = 1.05f;
 
-void ClearSelection() {
-    if (Engine::EventSystem* events = Engine::EventSystem::Current()) {
-        events->SetSelectedGameObject(nullptr);
-    }
-}
-
 }  // namespace
 
+// Judged when the edit ends, exactly as typed; the field stays open, and refuses focus while a wrong
+// answer is shown. A selected field swells to 1.05 and eases back.
+Level132::Level132()
+    : TypedAnswerLevel(CORRECT_ANSWER, {},
+                       TypedAnswerRules{.judgeAtCharacterLimit = false,
+                                        .lock = TypedAnswerRules::FieldLock::None,
+                                        .selectDip = PULSE_SCALE,
+                                        .selectSwell = 1.0f}) {}
+
 void Level132::Start() {
+    TypedAnswerLevel::Start();
     Unsubscribe();
     if (Tools::Snapper* snapper = blackhole.Get()) {
         snapper->onSnappedWithLerp.Subscribe(*this, &Level132::OnSnap);
     }
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Subscribe(*this, &Level132::OnEndEdit);
-        field->onSelect.Subscribe(*this, &Level132::OnSelect);
-        field->onDeselect.Subscribe(*this, &Level132::OnDeselect);
-    }
 }
 
 void Level132::OnDestroy() {
+    TypedAnswerLevel::OnDestroy();
     Unsubscribe();
 }
 
 void Level132::Unsubscribe() {
     if (Tools::Snapper* snapper = blackhole.Get()) {
         snapper->onSnappedWithLerp.Unsubscribe(*this, &Level132::OnSnap);
-    }
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Unsubscribe(*this, &Level132::OnEndEdit);
-        field->onSelect.Unsubscribe(*this, &Level132::OnSelect);
-        field->onDeselect.Unsubscribe(*this, &Level132::OnDeselect);
     }
 }
 
@@ -68,23 +60,14 @@ void Level132::OnSnap(Tools::TriggerEmitter&) {
     }
 }
 
-void Level132::OnEndEdit(const std::string& text) {
-    if (_isProcessing || text.empty()) {
-        return;
+void Level132::OnRightAnswer() {
+    if (InputFieldDropAnimation* drop = dropAnimation.Get()) {
+        drop->AnimateCorrectEffect();
     }
-    ClearSelection();
-    if (text == CORRECT_ANSWER) {
-        if (InputFieldDropAnimation* drop = dropAnimation.Get()) {
-            drop->AnimateCorrectEffect();
-        }
-        Win(0.5f, 2.5f);
-        return;
-    }
-    OnWrongAnswer();
+    Win(0.5f, 2.5f);
 }
 
 void Level132::OnWrongAnswer() {
-    _isProcessing = true;
     Engine::Image* fieldImage =
         inputField.Get() != nullptr ? inputField->GetSceneObject().GetComponent<Engine::Image>() : nullptr;
     Engine::Image* border = inputBorder.Get();
@@ -112,41 +95,8 @@ void Level132::OnWrongAnswer() {
         if (Engine::Image* image = borderRef.Get()) {
             Engine::UiTweens::ToColor(*image, borderColor, FLASH_SECONDS).SetEase(Engine::Ease::OutQuad);
         }
-        _isProcessing = false;
+        ReopenField();
     });
-}
-
-void Level132::OnSelect(const std::string&) {
-    if (_isProcessing) {
-        // The event system refuses a new selection while it is still selecting this field.
-        ExtensionMethods::WaitAndDo(*this, 0.0f, [] { ClearSelection(); });
-        return;
-    }
-    if (MobileCaret* caret = mobileCaret.Get()) {
-        if (Engine::Image* image = caret->caretImage.Get()) {
-            image->SetEnabled(true);
-        }
-    }
-    if (Engine::InputField* field = inputField.Get()) {
-        Engine::Transform& transform = field->GetTransform();
-        const Engine::Ref<Engine::InputField> fieldRef(field);
-        Engine::TransformTweens::Scale(transform, PULSE_SCALE, PULSE_SECONDS)
-            .SetEase(Engine::Ease::OutQuad)
-            .OnComplete([fieldRef] {
-                if (Engine::InputField* alive = fieldRef.Get()) {
-                    Engine::TransformTweens::Scale(alive->GetTransform(), 1.0f, PULSE_SECONDS)
-                        .SetEase(Engine::Ease::InQuad);
-                }
-            });
-    }
-}
-
-void Level132::OnDeselect(const std::string&) {
-    if (MobileCaret* caret = mobileCaret.Get()) {
-        if (Engine::Image* image = caret->caretImage.Get()) {
-            image->SetEnabled(false);
-        }
-    }
 }
 
 }  // namespace Plumwick::Levels

@@ -4,14 +4,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/framework/MainLevelBase.h"
-
-class InputFieldDropAnimation;
-class MobileCaret;
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Engine {
 class Image;
-class InputField;
 class SceneObject;
 }  // namespace Engine
 
@@ -23,8 +19,9 @@ class TriggerEmitter;
 namespace Plumwick::Levels {
 
 // How many triangles are there? Dragging the black hole into its place brings the hidden ones out;
-// the typed count must be exactly right.
-class Level132 final : public MainLevelBase {
+// the typed count must be exactly right. The answer field (`inputField`) has an image on its object;
+// `wrongInputColor` is that image's colour on a wrong answer.
+class Level132 final : public TypedAnswerLevel {
 public:
     static constexpr const char* CORRECT_ANSWER = "8";
     static constexpr float WRONG_SECONDS = 2.0f;
@@ -34,27 +31,19 @@ public:
     Engine::Ref<Tools::Snapper> blackhole;
     Engine::Ref<Engine::SceneObject> trianglesParent;
     Engine::Ref<Engine::Image> inputBorder;
-    Engine::Ref<MobileCaret> mobileCaret;
-    Engine::Ref<Engine::InputField> inputField;
-    Engine::Ref<InputFieldDropAnimation> dropAnimation;
-    Engine::Color wrongInputColor;
     Engine::Color wrongInputBorderColor;
 
-    bool IsProcessing() const { return _isProcessing; }
+    Level132();
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnRightAnswer() override;
+    void OnWrongAnswer() override;
 
 private:
     void OnSnap(Tools::TriggerEmitter& target);
-    void OnEndEdit(const std::string& text);
-    void OnSelect(const std::string& text);
-    void OnDeselect(const std::string& text);
-    void OnWrongAnswer();
     void Unsubscribe();
-
-    bool _isProcessing = false;
 };
 
 }  // namespace Plumwick::Levels

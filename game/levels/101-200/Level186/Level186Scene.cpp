@@ -11,11 +11,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/101-200/Level186/Level186.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

@@ -1,8 +1,8 @@
 #include "game/levels/BuiltLevels.h"
 
 #include "game/levels/101-200/Level192/Level192.h"
-#include "game/levels/101-200/NumberCarouselScene.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/carousel/NumberCarouselScene.h"
 
 namespace Plumwick::Levels {
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/101-200/Level192/Level192.h"
-#include "game/levels/101-200/NumberCarouselLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/Toucher.h"
+#include "game/levels/kit/carousel/NumberCarouselLevel.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 

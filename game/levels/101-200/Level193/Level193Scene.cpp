@@ -12,10 +12,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/101-200/Level193/Level193.h"
 #include "game/levels/kit/QuestionTurningGreen.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/101-200/NumberCarouselLevel.h"
+#include "game/levels/kit/carousel/NumberCarouselLevel.h"
 
 namespace Plumwick::Levels {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/201-300/Level201/Level201.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

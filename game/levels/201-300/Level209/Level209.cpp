@@ -2,6 +2,6 @@
 
 namespace Plumwick::Levels {
 
-Level209::Level209() : FieldAnswerLevel(CORRECT_ANSWER, "24_Wrong_Shake") {}
+Level209::Level209() : TypedAnswerLevel(CORRECT_ANSWER, "24_Wrong_Shake") {}
 
 }  // namespace Plumwick::Levels

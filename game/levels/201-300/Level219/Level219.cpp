@@ -18,10 +18,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/levels/201-300/DraggedShapeParts.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
+#include "game/levels/kit/shapes/DraggedShapeParts.h"
 
 namespace Plumwick::Levels {
 namespace {

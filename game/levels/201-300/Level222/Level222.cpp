@@ -2,6 +2,6 @@
 
 namespace Plumwick::Levels {
 
-Level222::Level222() : FieldAnswerLevel(CORRECT_ANSWER, "24_Wrong_Shake") {}
+Level222::Level222() : TypedAnswerLevel(CORRECT_ANSWER, "24_Wrong_Shake") {}
 
 }  // namespace Plumwick::Levels

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/levels/201-300/FieldAnswerScene.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/201-300/Level222/Level222.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 
 namespace Plumwick::Levels {
 namespace {

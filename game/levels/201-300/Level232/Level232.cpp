@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/UI/InputFieldDropAnimation.h"
-#include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,13 +12,20 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/AnswerFieldPulse.h"
-#include "game/levels/201-300/FallingShapes.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/answer/AnswerFieldPulse.h"
+#include "game/levels/kit/shapes/FallingShapes.h"
 
 namespace Plumwick::Levels {
+
+// Judged when the edit ends; the field stays open, and an answer is refused while the last one is shown.
+Level232::Level232()
+    : TypedAnswerLevel(CORRECT_ANSWER, {},
+                       TypedAnswerRules{.judgeAtCharacterLimit = false,
+                                        .lock = TypedAnswerRules::FieldLock::None,
+                                        .focus = TypedAnswerRules::Focus::LateCaret}) {}
 
 bool Level232::IsRightAnswer(std::string_view typed) {
     return WithoutOuterBlanks(typed) == CORRECT_ANSWER;
@@ -39,35 +45,13 @@ void Level232::Start() {
                 triangle->GetSceneObject().GetComponentInChildren<Engine::SpriteRenderer>());
         }
     }
-    if (Engine::InputField* field = inputField.Get()) {
-        _focus.Bind(*this, *field, [this] { return _isProcessing; });
-    }
+    TypedAnswerLevel::Start();
     if (const Engine::Image* image = FieldImage()) {
         _initialInputColor = image->GetColor();
     }
     if (const Engine::Image* border = inputBorder.Get()) {
         _initialBorderColor = border->GetColor();
     }
-    Unsubscribe();
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Subscribe(*this, &Level232::OnAnswerSubmitted);
-    }
-}
-
-void Level232::OnDestroy() {
-    Unsubscribe();
-    _focus.Unbind();
-}
-
-void Level232::Unsubscribe() {
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Unsubscribe(*this, &Level232::OnAnswerSubmitted);
-    }
-}
-
-// After the field and its caret have placed themselves for the frame.
-void Level232::LateUpdate() {
-    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 Engine::Image* Level232::FieldImage() const {
@@ -75,19 +59,8 @@ Engine::Image* Level232::FieldImage() const {
     return field != nullptr ? field->GetSceneObject().GetComponent<Engine::Image>() : nullptr;
 }
 
-void Level232::OnAnswerSubmitted(const std::string& text) {
-    if (_isProcessing || text.empty()) {
-        return;
-    }
-    _isProcessing = true;
-    if (Engine::InputField* field = inputField.Get()) {
-        ReleaseSelectionOf(*field);
-    }
-    if (IsRightAnswer(text)) {
-        OnRightAnswer();
-    } else {
-        OnWrongAnswer();
-    }
+bool Level232::IsCorrect(const std::string& text) {
+    return IsRightAnswer(text);
 }
 
 void Level232::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
@@ -159,7 +132,7 @@ void Level232::OnTrianglesFell() {
                         _triangleRenderers[i].Get(), fadeInDuration);
         }
     }
-    ExtensionMethods::WaitAndDo(*this, fadeInDuration, [this] { _isProcessing = false; });
+    ExtensionMethods::WaitAndDo(*this, fadeInDuration, [this] { ReopenField(); });
 }
 
 }  // namespace Plumwick::Levels

@@ -9,15 +9,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/201-300/SubmittedFieldFocus.h"
-#include "game/levels/framework/MainLevelBase.h"
-
-class InputFieldDropAnimation;
-class MobileCaret;
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Engine {
 class Image;
-class InputField;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace Engine
@@ -26,11 +21,12 @@ namespace Plumwick::Levels {
 
 // Count the triangles and type the number. A wrong count drops the letters, empties the field and
 // sends the triangles tumbling off one after another; they fade back in at their places before the
-// field takes a new answer.
-class Level232 final : public MainLevelBase {
+// field takes a new answer. The answer field (`inputField`) has an image and an AutoColorTween on its
+// object; `IsProcessing` holds while an answer is judged, the triangles fall or fade in, and once
+// the level is solved.
+class Level232 final : public TypedAnswerLevel {
 public:
     static constexpr const char* CORRECT_ANSWER = "38";
-    static constexpr float SCALE_DURATION = 0.1f;
     // Colours of a wrong answer, and of its return.
     static constexpr float WRONG_COLOR_SECONDS = 0.2f;
     static constexpr float RIGHT_COLOR_SECONDS = 1.0f;
@@ -43,10 +39,6 @@ public:
     // Each child is one triangle, in child order.
     Engine::Ref<Engine::SceneObject> trianglesParent;
     Engine::Ref<Engine::Image> inputBorder;
-    Engine::Ref<MobileCaret> mobileCaret;
-    // With an image and an AutoColorTween on its object.
-    Engine::Ref<Engine::InputField> inputField;
-    Engine::Ref<InputFieldDropAnimation> dropAnimation;
     float fallDistance = 15.0f;
     float fallDuration = 0.8f;
     // Each triangle starts its fall this much after the one before.
@@ -60,32 +52,26 @@ public:
     // Audio
     std::string wrongSfx;
 
-    // An answer is being judged, the triangles are falling or fading in, or the level is solved.
-    bool IsProcessing() const { return _isProcessing; }
+    Level232();
 
 protected:
     void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
+    bool IsCorrect(const std::string& text) override;
+    void OnRightAnswer() override;
+    void OnWrongAnswer() override;
 
 private:
-    void OnAnswerSubmitted(const std::string& text);
-    void OnRightAnswer();
-    void OnWrongAnswer();
     void DropTriangles();
     void OnTrianglesFell();
     void TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds);
     Engine::Image* FieldImage() const;
-    void Unsubscribe();
 
-    bool _isProcessing = false;
     std::vector<Engine::Ref<Engine::SceneObject>> _triangles;
     std::vector<glm::vec3> _initialPositions;
     std::vector<glm::quat> _initialRotations;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _triangleRenderers;
     Engine::Color _initialInputColor;
     Engine::Color _initialBorderColor;
-    SubmittedFieldFocus _focus;
 };
 
 }  // namespace Plumwick::Levels

@@ -7,10 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/201-300/Level232/Level232.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

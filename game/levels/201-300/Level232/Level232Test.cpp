@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/Level232/Level232.h"
-#include "game/levels/201-300/TypedEntryTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
+#include "tests/support/TypedEntryTest.h"
 
 namespace {
 

@@ -2,6 +2,6 @@
 
 namespace Plumwick::Levels {
 
-Level234::Level234() : FieldAnswerLevel(CORRECT_ANSWER, "14_Wrong") {}
+Level234::Level234() : TypedAnswerLevel(CORRECT_ANSWER, "14_Wrong") {}
 
 }  // namespace Plumwick::Levels

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/levels/201-300/FieldAnswerLevel.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Plumwick::Levels {
 
 // Three plus three times three, multiplication first, typed into the field.
-class Level234 final : public FieldAnswerLevel {
+class Level234 final : public TypedAnswerLevel {
 public:
     static constexpr const char* CORRECT_ANSWER = "12";
 

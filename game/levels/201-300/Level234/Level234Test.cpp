@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/levels/201-300/FieldAnswerLevelTest.h"
-#include "game/levels/201-300/TypedEntryTest.h"
+#include "tests/support/FieldAnswerLevelTest.h"
+#include "tests/support/TypedEntryTest.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 namespace Plumwick::Levels {
 
-Level241::Level241() : FieldAnswerLevel(CORRECT_ANSWER, "14_Wrong", FieldAnswerRules{.lowerCased = true}) {}
+Level241::Level241()
+    : TypedAnswerLevel(CORRECT_ANSWER, "14_Wrong",
+                       TypedAnswerRules{.casing = TypedAnswerRules::Casing::TypedLowerCased}) {}
 
 }  // namespace Plumwick::Levels

@@ -8,11 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FieldAnswerLevelTest.h"
-#include "game/levels/201-300/TypedEntryTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "tests/support/FieldAnswerLevelTest.h"
 #include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/TypedEntryTest.h"
 
 namespace {
 

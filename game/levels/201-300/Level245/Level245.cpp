@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/UI/InputFieldDropAnimation.h"
-#include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -13,7 +12,6 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/AnswerFieldPulse.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
@@ -49,6 +47,13 @@ void TweenTo(Engine::Image* image, const Engine::Color& color, float seconds) {
 
 }  // namespace
 
+// Judged when the edit ends; the field stays open, and an answer is refused while the last one is shown.
+Level245::Level245()
+    : TypedAnswerLevel({}, {},
+                       TypedAnswerRules{.judgeAtCharacterLimit = false,
+                                        .lock = TypedAnswerRules::FieldLock::None,
+                                        .focus = TypedAnswerRules::Focus::LateCaret}) {}
+
 std::set<int> Level245::GetValidAnswers(int hour, int minute) {
     const int h12 = hour % HOURS_ON_A_DIAL == 0 ? HOURS_ON_A_DIAL : hour % HOURS_ON_A_DIAL;
     std::set<int> valid;
@@ -75,8 +80,8 @@ bool Level245::IsCorrectAnswer(std::string_view text, const std::set<int>& valid
 }
 
 void Level245::Start() {
+    TypedAnswerLevel::Start();
     if (Engine::InputField* field = inputField.Get()) {
-        _focus.Bind(*this, *field, [this] { return _isProcessing; });
         if (const Engine::Image* image = ImageOf(&field->GetSceneObject())) {
             _initialInputColor = image->GetColor();
         }
@@ -84,47 +89,15 @@ void Level245::Start() {
     if (const Engine::Image* border = ImageOf(inputBorder.Get())) {
         _initialBorderColor = border->GetColor();
     }
-    Unsubscribe();
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Subscribe(*this, &Level245::OnAnswerSubmitted);
-    }
 }
 
-void Level245::OnDestroy() {
-    Unsubscribe();
-    _focus.Unbind();
-}
-
-void Level245::Unsubscribe() {
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Unsubscribe(*this, &Level245::OnAnswerSubmitted);
-    }
-}
-
-// Late, so the caret follows the focus the frame's updates left.
-void Level245::LateUpdate() {
-    _focus.UpdateCaret(mobileCaret.Get());
-}
-
-void Level245::OnAnswerSubmitted(const std::string& text) {
-    if (_isProcessing || text.empty()) {
-        return;
-    }
-    // Set first: letting go of the field may end its edit once more.
-    _isProcessing = true;
-    if (Engine::InputField* field = inputField.Get()) {
-        ReleaseSelectionOf(*field);
-    }
+bool Level245::IsCorrect(const std::string& text) {
     const Engine::DateTime now = Engine::Clock::LocalNow();
     _validAnswers = GetValidAnswers(now.Hour(), now.Minute());
-    if (IsCorrectAnswer(text, _validAnswers)) {
-        Correct();
-    } else {
-        Wrong();
-    }
+    return IsCorrectAnswer(text, _validAnswers);
 }
 
-void Level245::Correct() {
+void Level245::OnRightAnswer() {
     Engine::InputField* field = inputField.Get();
     TweenTo(field != nullptr ? ImageOf(&field->GetSceneObject()) : nullptr, correctColor,
             CORRECT_COLOR_SECONDS);
@@ -146,7 +119,7 @@ void Level245::Correct() {
     });
 }
 
-void Level245::Wrong() {
+void Level245::OnWrongAnswer() {
     Kit::PlaySoundOnce(wrongSfx);
     PlayHaptic(HapticPresetType::Failure);
     Engine::InputField* field = inputField.Get();
@@ -163,7 +136,7 @@ void Level245::Wrong() {
         TweenTo(alive != nullptr ? ImageOf(&alive->GetSceneObject()) : nullptr, _initialInputColor,
                 WRONG_COLOR_SECONDS);
         TweenTo(ImageOf(inputBorder.Get()), _initialBorderColor, WRONG_COLOR_SECONDS);
-        _isProcessing = false;
+        ReopenField();
     });
 }
 

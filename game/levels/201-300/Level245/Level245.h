@@ -6,24 +6,19 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/201-300/SubmittedFieldFocus.h"
-#include "game/levels/framework/MainLevelBase.h"
-
-class InputFieldDropAnimation;
-class MobileCaret;
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Engine {
-class InputField;
 class SceneObject;
-}  // namespace Engine
+}
 
 namespace Plumwick::Levels {
 
 // A number typed into the field: the digit sum of the clock's hours and minutes when it is sent, in
-// the 24- or the 12-hour reading, give or take one.
-class Level245 final : public MainLevelBase {
+// the 24- or the 12-hour reading, give or take one. The field (`inputField`) has an image, and an
+// AutoColorTween, on its object.
+class Level245 final : public TypedAnswerLevel {
 public:
-    static constexpr float SCALE_DURATION = 0.1f;
     static constexpr float CORRECT_COLOR_SECONDS = 1.0f;
     static constexpr float WRONG_COLOR_SECONDS = 0.2f;
     static constexpr float WRONG_HOLD_SECONDS = 2.0f;
@@ -36,34 +31,27 @@ public:
     static bool IsCorrectAnswer(std::string_view text, const std::set<int>& validAnswers);
 
     Engine::Ref<Engine::SceneObject> inputBorder;
-    Engine::Ref<MobileCaret> mobileCaret;
-    Engine::Ref<Engine::InputField> inputField;
-    Engine::Ref<InputFieldDropAnimation> dropAnimation;
     Engine::Color wrongColor;
     Engine::Color wrongBorderColor;
     Engine::Color correctColor;
     // Audio
     std::string wrongSfx;
 
-    bool IsProcessing() const { return _isProcessing; }
     const std::set<int>& ValidAnswers() const { return _validAnswers; }
+
+    Level245();
 
 protected:
     void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
+    // Against the clock as the answer is sent.
+    bool IsCorrect(const std::string& text) override;
+    void OnRightAnswer() override;
+    void OnWrongAnswer() override;
 
 private:
-    void OnAnswerSubmitted(const std::string& text);
-    void Correct();
-    void Wrong();
-    void Unsubscribe();
-
-    bool _isProcessing = false;
     Engine::Color _initialInputColor;
     Engine::Color _initialBorderColor;
     std::set<int> _validAnswers;
-    SubmittedFieldFocus _focus;
 };
 
 }  // namespace Plumwick::Levels

@@ -8,10 +8,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/201-300/Level245/Level245.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

@@ -14,9 +14,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhysicsDragTest.h"
 #include "tests/support/TheComponent.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "game/levels/201-300/Level249/Level249.h"
 
 #include "core/UI/InputFieldDropAnimation.h"
-#include "core/UI/MobileCaret.h"
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,11 +9,11 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/AnswerFieldPulse.h"
-#include "game/levels/201-300/FallingShapes.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
+#include "game/levels/kit/answer/AnswerFieldPulse.h"
+#include "game/levels/kit/shapes/FallingShapes.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -22,8 +21,6 @@ namespace {
 constexpr float WRONG_COLOR_SECONDS = 0.2f;
 constexpr float RIGHT_COLOR_SECONDS = 1.0f;
 constexpr float COLOR_RETURN_SECONDS = 0.2f;
-constexpr float WIN_COLOR_DELAY = 0.5f;
-constexpr float WIN_DELAY = 2.0f;
 
 Tools::AutoColorTween* ColorTweenOf(const Engine::SceneObject* object) {
     return object != nullptr ? object->GetComponent<Tools::AutoColorTween>() : nullptr;
@@ -31,14 +28,19 @@ Tools::AutoColorTween* ColorTweenOf(const Engine::SceneObject* object) {
 
 }  // namespace
 
+// Judged when the edit ends; the field stays open, and an answer is refused while the last one is shown.
+Level249::Level249()
+    : TypedAnswerLevel(CORRECT_ANSWER, {},
+                       TypedAnswerRules{.judgeAtCharacterLimit = false,
+                                        .lock = TypedAnswerRules::FieldLock::None,
+                                        .focus = TypedAnswerRules::Focus::LateCaret}) {}
+
 bool Level249::IsRightAnswer(std::string_view typed) {
     return WithoutOuterBlanks(typed) == CORRECT_ANSWER;
 }
 
 void Level249::Start() {
-    if (Engine::InputField* field = inputField.Get()) {
-        _focus.Bind(*this, *field, [this] { return _isProcessing; });
-    }
+    TypedAnswerLevel::Start();
     for (const Engine::Ref<Engine::SceneObject>& shape : dropObjects) {
         if (Engine::SceneObject* present = shape.Get()) {
             _dropShapes.emplace_back(present);
@@ -47,26 +49,6 @@ void Level249::Start() {
             _dropRenderers.emplace_back(present->GetComponentInChildren<Engine::SpriteRenderer>());
         }
     }
-    Unsubscribe();
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Subscribe(*this, &Level249::OnAnswerSubmitted);
-    }
-}
-
-void Level249::OnDestroy() {
-    Unsubscribe();
-    _focus.Unbind();
-}
-
-void Level249::Unsubscribe() {
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onEndEdit.Unsubscribe(*this, &Level249::OnAnswerSubmitted);
-    }
-}
-
-// After the field and its caret have placed themselves for the frame.
-void Level249::LateUpdate() {
-    _focus.UpdateCaret(mobileCaret.Get());
 }
 
 Engine::Image* Level249::FieldImage() const {
@@ -79,19 +61,8 @@ Engine::Image* Level249::BorderImage() const {
     return border != nullptr ? border->GetComponent<Engine::Image>() : nullptr;
 }
 
-void Level249::OnAnswerSubmitted(const std::string& text) {
-    if (_isProcessing || text.empty()) {
-        return;
-    }
-    if (Engine::InputField* field = inputField.Get()) {
-        ReleaseSelectionOf(*field);
-    }
-    _isProcessing = true;
-    if (IsRightAnswer(text)) {
-        OnRightAnswer();
-    } else {
-        OnWrongAnswer();
-    }
+bool Level249::IsCorrect(const std::string& text) {
+    return IsRightAnswer(text);
 }
 
 void Level249::TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds) {
@@ -168,7 +139,7 @@ void Level249::ReturnShapes() {
     if (Engine::InputField* editable = inputField.Get()) {
         editable->SetText("");
     }
-    _isProcessing = false;
+    ReopenField();
 }
 
 }  // namespace Plumwick::Levels

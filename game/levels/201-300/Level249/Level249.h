@@ -10,15 +10,10 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
-#include "game/levels/201-300/SubmittedFieldFocus.h"
-#include "game/levels/framework/MainLevelBase.h"
-
-class InputFieldDropAnimation;
-class MobileCaret;
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 
 namespace Engine {
 class Image;
-class InputField;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace Engine
@@ -27,20 +22,20 @@ namespace Plumwick::Levels {
 
 // Type the answer into the field. A wrong one drops the letters and sends the shapes of the picture
 // tumbling off the screen, one after another; two seconds later they fade back in at their places
-// and the field takes a new answer.
-class Level249 final : public MainLevelBase {
+// and the field takes a new answer. `IsProcessing` holds while an answer's feedback runs, and once
+// the level is solved.
+class Level249 final : public TypedAnswerLevel {
 public:
     static constexpr const char* CORRECT_ANSWER = "34114";
-    static constexpr float SCALE_DURATION = 0.1f;
+    static constexpr float WIN_COLOR_DELAY = 0.5f;
+    static constexpr float WIN_DELAY = 2.0f;
 
     // The typed text, blanks at both ends removed, against the answer.
     static bool IsRightAnswer(std::string_view typed);
 
-    // UI Components: the frame carries an image and an AutoColorTween, as does the field's object.
+    // UI Components: the frame carries an image and an AutoColorTween, as does the field's object
+    // (`inputField`).
     Engine::Ref<Engine::SceneObject> inputBorder;
-    Engine::Ref<MobileCaret> mobileCaret;
-    Engine::Ref<Engine::InputField> inputField;
-    Engine::Ref<InputFieldDropAnimation> dropAnimation;
     // Settings
     std::vector<Engine::Ref<Engine::SceneObject>> dropObjects;
     float fallDistance = 15.0f;
@@ -60,27 +55,21 @@ public:
     // Audio
     std::string wrongSfx;
 
-    // An answer's feedback runs, or the level is solved.
-    bool IsProcessing() const { return _isProcessing; }
+    Level249();
 
 protected:
     void Start() override;
-    void LateUpdate() override;
-    void OnDestroy() override;
+    bool IsCorrect(const std::string& text) override;
+    void OnRightAnswer() override;
+    void OnWrongAnswer() override;
 
 private:
-    void OnAnswerSubmitted(const std::string& text);
-    void OnRightAnswer();
-    void OnWrongAnswer();
     void DropShapes();
     void ReturnShapes();
     void TweenFieldColors(const Engine::Color& field, const Engine::Color& border, float seconds);
     Engine::Image* FieldImage() const;
     Engine::Image* BorderImage() const;
-    void Unsubscribe();
 
-    bool _isProcessing = false;
-    SubmittedFieldFocus _focus;
     std::vector<Engine::Ref<Engine::SceneObject>> _dropShapes;
     std::vector<glm::vec3> _dropPositions;
     std::vector<glm::quat> _dropRotations;

@@ -6,10 +6,10 @@
 #include "core/UI/MobileCaret.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/201-300/Level249/Level249.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

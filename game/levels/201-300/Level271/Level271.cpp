@@ -3,8 +3,8 @@
 namespace Plumwick::Levels {
 
 Level271::Level271()
-    : FieldAnswerLevel(CORRECT_ANSWER, "44_Wrong_Answer",
-                       FieldAnswerRules{.wrongHaptic = HapticPresetType::Failure}) {
+    : TypedAnswerLevel(CORRECT_ANSWER, "44_Wrong_Answer",
+                       TypedAnswerRules{.wrongHaptic = HapticPresetType::Failure}) {
     correctSFX.clear();
 }
 

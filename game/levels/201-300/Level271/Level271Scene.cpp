@@ -6,10 +6,10 @@
 #include <glm/vec2.hpp>
 
 #include "engine/audio/SoundSynthesizer.h"
-#include "game/levels/201-300/FieldAnswerScene.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/201-300/Level271/Level271.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/HapticPreset.h"
-#include "game/levels/201-300/FieldAnswerLevelTest.h"
-#include "game/levels/201-300/TypedEntryTest.h"
+#include "tests/support/FieldAnswerLevelTest.h"
+#include "tests/support/TypedEntryTest.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/levels/201-300/PhysicsDragTest.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "tests/support/LevelHarness.h"
+#include "tests/support/PhysicsDragTest.h"
 #include "tests/support/TheComponent.h"
 
 namespace {

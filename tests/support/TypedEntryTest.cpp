@@ -1,4 +1,4 @@
-#include "game/levels/201-300/TypedEntryTest.h"
+#include "tests/support/TypedEntryTest.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FallingShapes.h"
+#include "game/levels/kit/shapes/FallingShapes.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"

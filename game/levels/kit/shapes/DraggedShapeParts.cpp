@@ -1,4 +1,4 @@
-#include "game/levels/201-300/DraggedShapeParts.h"
+#include "game/levels/kit/shapes/DraggedShapeParts.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/physics/Rigidbody2D.h"

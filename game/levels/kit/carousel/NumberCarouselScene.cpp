@@ -1,15 +1,15 @@
-#include "game/levels/101-200/NumberCarouselScene.h"
+#include "game/levels/kit/carousel/NumberCarouselScene.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/UI/InputFieldDropAnimation.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
-#include "game/levels/101-200/NumberCarouselLevel.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
+#include "game/levels/kit/carousel/NumberCarouselLevel.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/TiltBallIntoBoxScene.h"
+#include "game/levels/kit/tilt/TiltBallIntoBoxScene.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,9 +8,9 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
-#include "game/levels/001-100/TiltBallIntoBoxLevel.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
+#include "game/levels/kit/tilt/TiltBallIntoBoxLevel.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
 #include "game/shell/Localization/LevelText.h"

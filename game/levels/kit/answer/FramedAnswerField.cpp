@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FramedAnswerField.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/UI/InputFieldDropAnimation.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levels/001-100/TypedAnswerScene.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FieldAnswerScene.h"
+#include "game/levels/kit/answer/FieldAnswerScene.h"
 
 #include "core/UI/InputFieldDropAnimation.h"
 #include "core/UI/MobileCaret.h"
@@ -6,10 +6,10 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FieldAnswerLevel.h"
-#include "game/levels/201-300/FramedAnswerField.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/FramedAnswerField.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
@@ -26,7 +26,7 @@ const Engine::Color DARK_GREEN{0.118f, 0.600f, 0.322f, 1.0f};
 
 }  // namespace
 
-FramedAnswerField BuildFieldAnswerScene(FieldAnswerLevel& level) {
+FramedAnswerField BuildFieldAnswerScene(TypedAnswerLevel& level) {
     SceneBuilder::Camera(Palette::PAPER);
     SceneBuilder::Question(Palette::INK).initializeOnStart = true;
 

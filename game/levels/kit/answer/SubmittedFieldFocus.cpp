@@ -1,4 +1,4 @@
-#include "game/levels/201-300/SubmittedFieldFocus.h"
+#include "game/levels/kit/answer/SubmittedFieldFocus.h"
 
 #include <string>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/AnswerFieldPulse.h"
+#include "game/levels/kit/answer/AnswerFieldPulse.h"
 
 namespace Plumwick::Levels {
 

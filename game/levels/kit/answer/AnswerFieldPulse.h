@@ -15,9 +15,10 @@ class Transform;
 namespace Plumwick::Levels {
 
 // The answer field's response to focus in the levels that judge a typed field: a selected field dips
-// to 0.98 of its start scale and swells to 1.02, where it stays; a deselected one eases back. Each
-// first stops the field's running scale steps.
-void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale);
+// to `dip` times its start scale and swells to `swell`, where it stays; a deselected one eases back.
+// Each first stops the field's running scale steps.
+void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale, float dip = 0.98f,
+                        float swell = 1.02f);
 void SettleDeselectedField(Engine::Transform& field, const glm::vec3& startScale);
 
 // Takes the UI selection from the field when it is still being edited. An edit that ended by

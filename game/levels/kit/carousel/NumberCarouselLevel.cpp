@@ -1,4 +1,4 @@
-#include "game/levels/101-200/NumberCarouselLevel.h"
+#include "game/levels/kit/carousel/NumberCarouselLevel.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/TiltBallIntoBoxLevel.h"
+#include "game/levels/kit/tilt/TiltBallIntoBoxLevel.h"
 
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "game/levels/201-300/AnswerFieldPulse.h"
+#include "game/levels/kit/answer/AnswerFieldPulse.h"
 
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/scene/Transform.h"
@@ -14,17 +14,15 @@ namespace Plumwick::Levels {
 namespace {
 
 constexpr float SCALE_DURATION = 0.1f;
-constexpr float DIP = 0.98f;
-constexpr float SWELL = 1.02f;
 
 }  // namespace
 
-void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale) {
+void PulseSelectedField(Engine::Transform& field, const glm::vec3& startScale, float dip, float swell) {
     Engine::Tweens::Kill(field);
     Engine::Tweens::CreateSequence()
-        .Append(Engine::TransformTweens::Scale(field, startScale * DIP, SCALE_DURATION)
+        .Append(Engine::TransformTweens::Scale(field, startScale * dip, SCALE_DURATION)
                     .SetEase(Engine::Ease::OutQuad))
-        .Append(Engine::TransformTweens::Scale(field, startScale * SWELL, SCALE_DURATION)
+        .Append(Engine::TransformTweens::Scale(field, startScale * swell, SCALE_DURATION)
                     .SetEase(Engine::Ease::InQuad))
         .SetTarget(field);
 }

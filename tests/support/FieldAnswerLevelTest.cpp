@@ -1,4 +1,4 @@
-#include "game/levels/201-300/FieldAnswerLevelTest.h"
+#include "tests/support/FieldAnswerLevelTest.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,29 +13,29 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "game/levels/201-300/FieldAnswerLevel.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 
 namespace Plumwick::Testing {
 namespace {
 
-using Levels::FieldAnswerLevel;
+using Levels::TypedAnswerLevel;
 
 constexpr const char* FIELD = "AnswerField";
 constexpr const char* CORRECT_SFX = "20_Positive_Bell";
 constexpr float TOLERANCE = 1e-3f;
 
-FieldAnswerLevel& TheLevel() {
-    auto* level = Engine::FindObjectOfType<FieldAnswerLevel>();
+TypedAnswerLevel& TheLevel() {
+    auto* level = Engine::FindObjectOfType<TypedAnswerLevel>();
     if (level == nullptr) {
         throw std::logic_error("no field-answer level");
     }
     return *level;
 }
 
-bool CaretShown(const FieldAnswerLevel& level) {
+bool CaretShown(const TypedAnswerLevel& level) {
     return level.mobileCaret->caretImage->Enabled();
 }
 
@@ -54,7 +54,7 @@ TEST_P(FieldAnswerLevelTest, TheAnswerWinsOnceAfterTheBackgroundHasFadedIn) {
     ASSERT_TRUE(harness.LevelOpen());
     const HapticsOn hapticsOn;
     Engine::Audio::Silent().ClearRecord();
-    FieldAnswerLevel& component = TheLevel();
+    TypedAnswerLevel& component = TheLevel();
     Engine::InputField& field = *component.inputField;
     EXPECT_FALSE(CaretShown(component)) << "hidden until the field is selected";
 
@@ -66,7 +66,7 @@ TEST_P(FieldAnswerLevelTest, TheAnswerWinsOnceAfterTheBackgroundHasFadedIn) {
     EXPECT_FALSE(field.IsInteractable()) << "no more typing";
     EXPECT_FALSE(CaretShown(component));
 
-    harness.RunFor(FieldAnswerLevel::COLOR_DURATION + 0.05);
+    harness.RunFor(TypedAnswerLevel::COLOR_DURATION + 0.05);
     EXPECT_NEAR(component._inputBackgroundParent->GetColor().a, 1.0f, TOLERANCE);
     harness.Tap(FIELD);
     harness.PressKey(static_cast<int>(Engine::KeyCode::Return));
@@ -89,7 +89,7 @@ TEST_P(FieldAnswerLevelTest, AWrongAnswerShutsTheFieldUntilItsColoursAreBack) {
     ASSERT_TRUE(harness.LevelOpen());
     const HapticsOn hapticsOn;
     Engine::Audio::Silent().ClearRecord();
-    FieldAnswerLevel& component = TheLevel();
+    TypedAnswerLevel& component = TheLevel();
     Engine::InputField& field = *component.inputField;
     const Engine::Color background = component._inputBackgroundParent->GetColor();
     const Engine::Color border = component._inputBorderImage->GetColor();
@@ -99,8 +99,8 @@ TEST_P(FieldAnswerLevelTest, AWrongAnswerShutsTheFieldUntilItsColoursAreBack) {
     harness.Type(level.wrongAnswer);
     EXPECT_EQ(field.Text(), "");
     // 2 s of red, then 0.5 s of colours going back.
-    const double reopensAfter = FieldAnswerLevel::WRONG_HOLD_SECONDS + FieldAnswerLevel::COLOR_DURATION;
-    const double redAfter = FieldAnswerLevel::COLOR_DURATION + 0.05;
+    const double reopensAfter = TypedAnswerLevel::WRONG_HOLD_SECONDS + TypedAnswerLevel::COLOR_DURATION;
+    const double redAfter = TypedAnswerLevel::COLOR_DURATION + 0.05;
     harness.RunFor(redAfter);
     ExpectColor(component._inputBackgroundParent->GetColor(), component.wrongInputColor, "background");
     ExpectColor(component._inputBorderImage->GetColor(), component.wrongBorderInputColor, "border");
@@ -121,7 +121,7 @@ TEST_P(FieldAnswerLevelTest, AWrongAnswerShutsTheFieldUntilItsColoursAreBack) {
     harness.Tap(FIELD);
     EXPECT_TRUE(field.IsFocused()) << "the field takes the focus again";
     EXPECT_TRUE(CaretShown(component));
-    harness.RunFor(2.5 * FieldAnswerLevel::SCALE_DURATION);
+    harness.RunFor(2.5 * TypedAnswerLevel::SCALE_DURATION);
     EXPECT_NEAR(field.GetTransform().LocalScale().x, 1.02f * startScale.x, TOLERANCE)
         << "swollen while selected";
     harness.Type(level.answer);

@@ -1,4 +1,4 @@
-#include "game/levels/001-100/TypedAnswerScene.h"
+#include "game/levels/kit/answer/TypedAnswerScene.h"
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Animations/TweenAnimationParams.h"
@@ -11,11 +11,11 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/levels/001-100/TypedAnswerLevel.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
+#include "game/levels/kit/answer/TypedAnswerLevel.h"
 #include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
