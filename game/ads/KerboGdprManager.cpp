@@ -26,6 +26,9 @@ using KerboStudio::KerboLibs::Utilities::ThreadDispatcher;
 Engine::Ref<KerboGdprManager> s_instance;
 // Taken by the platform's update and dismiss callbacks, which may come on two workers at once.
 std::atomic<bool> s_isInitAdManagerCalled = false;
+// Set on the main thread by the settle step, so identifiers are allowed from one frame on, never
+// from whenever a worker's answer happens to land.
+bool s_hasSettled = false;
 bool s_isInitialized = false;
 std::optional<bool> s_isDoNotSell;
 
@@ -120,6 +123,7 @@ void KerboGdprManager::Settle(const std::shared_ptr<const InitAdManager>& initAd
         return;
     }
     ThreadDispatcher::AddAction([initAdManager] {
+        s_hasSettled = true;
         try {
             if (*initAdManager) {
                 (*initAdManager)();
@@ -152,7 +156,7 @@ bool KerboGdprManager::IsInitialized() {
 bool KerboGdprManager::AllowsIdentifiers() {
     // Settled from the settle step on: the attribution that its end of the hold brings may be sent
     // before the subscribers are told.
-    if (!s_isInitAdManagerCalled) {
+    if (!s_hasSettled) {
         return false;
     }
     const ConsentStatus status = ConsentSdk().GetConsentStatus();
@@ -251,6 +255,7 @@ const Engine::ServiceCallLog& KerboGdprManager::CallLog() {
 
 void KerboGdprManager::ResetForTests() {
     s_isInitAdManagerCalled = false;
+    s_hasSettled = false;
     s_isInitialized = false;
     s_isDoNotSell.reset();
     OnInitialized().RemoveAllListeners();
