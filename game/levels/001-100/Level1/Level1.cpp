@@ -17,10 +17,10 @@ void Level1::Start() {
     Unsubscribe();
     if (Tools::Toucher* playButton = playButtonToucher.Get()) {
         playButton->isActive = false;
-        playButton->onClick.Subscribe(*this, &Level1::OnPlayClicked);
+        Listen(playButton->onClick, &Level1::OnPlayClicked);
     }
     if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnapped.Subscribe(*this, &Level1::OnTriangleSnapped);
+        Listen(snapper->onSnapped, &Level1::OnTriangleSnapped);
     }
 }
 
@@ -29,11 +29,7 @@ void Level1::OnDestroy() {
 }
 
 void Level1::Unsubscribe() {
-    if (Tools::Toucher* playButton = playButtonToucher.Get()) {
-        playButton->onClick.Unsubscribe(*this, &Level1::OnPlayClicked);
-    }
     if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnapped.Unsubscribe(*this, &Level1::OnTriangleSnapped);
         snapper->onSnappedWithLerp.Unsubscribe(*this, &Level1::OnTriangleSettled);
     }
 }

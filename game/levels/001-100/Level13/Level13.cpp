@@ -28,7 +28,6 @@ constexpr float SETTLED_SCALE = 0.2f;
 constexpr float SCALE_STEP_DURATION = 0.4f;
 constexpr float HAPTIC_INTERVAL = 0.2f;
 
-
 }  // namespace
 
 void Level13::Start() {

@@ -20,7 +20,6 @@ void Level37::Start() {
     Unsubscribe();
     const size_t positions = std::min<size_t>(_correctPos.size(), CIRCLE_COUNT);
     _enterTokens.assign(positions, Engine::EventToken{});
-    _exitTokens.assign(positions, Engine::EventToken{});
     for (size_t i = 0; i < positions; ++i) {
         Tools::TriggerEmitter* position = _correctPos[i].Get();
         if (position == nullptr) {
@@ -31,11 +30,11 @@ void Level37::Start() {
                 curIndex = static_cast<int>(i);
             }
         });
-        _exitTokens[i] = position->onTriggerExit2D.Subscribe([this](Engine::Collider2D& other) {
+        Keep(position->onTriggerExit2D.Listen([this](Engine::Collider2D& other) {
             if (other.GetSceneObject().CompareTag(CIRCLE_TAG)) {
                 curIndex = -1;
             }
-        });
+        }));
     }
     _releaseTokens.assign(_circleDraggers.size(), Engine::EventToken{});
     for (size_t i = 0; i < _circleDraggers.size(); ++i) {
@@ -53,7 +52,6 @@ void Level37::Unsubscribe() {
     for (size_t i = 0; i < _correctPos.size() && i < _enterTokens.size(); ++i) {
         if (Tools::TriggerEmitter* position = _correctPos[i].Get()) {
             position->onTriggerEnter2D.Unsubscribe(_enterTokens[i]);
-            position->onTriggerExit2D.Unsubscribe(_exitTokens[i]);
         }
     }
     for (size_t i = 0; i < _circleDraggers.size() && i < _releaseTokens.size(); ++i) {
@@ -62,7 +60,6 @@ void Level37::Unsubscribe() {
         }
     }
     _enterTokens.clear();
-    _exitTokens.clear();
     _releaseTokens.clear();
 }
 

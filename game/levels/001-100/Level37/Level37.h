@@ -56,7 +56,6 @@ private:
     int curIndex = -1;
     int _correct = 0;
     std::vector<Engine::EventToken> _enterTokens;
-    std::vector<Engine::EventToken> _exitTokens;
     std::vector<Engine::EventToken> _releaseTokens;
 };
 

@@ -58,7 +58,7 @@ void Level56::Start() {
     Unsubscribe();
     if (Tools::Dragger* dragger = smallPieceDragger.Get()) {
         _draggerStartPosition = LocalXY(dragger->GetTransform());
-        dragger->onDragEnded.Subscribe(*this, &Level56::OnSmallPieceDropped);
+        Listen(dragger->onDragEnded, &Level56::OnSmallPieceDropped);
     }
     if (Engine::Transform* second = secondPieceParent.Get()) {
         _secondPieceStartPosition = LocalXY(*second);
@@ -95,9 +95,6 @@ void Level56::OnDestroy() {
 }
 
 void Level56::Unsubscribe() {
-    if (Tools::Dragger* dragger = smallPieceDragger.Get()) {
-        dragger->onDragEnded.Unsubscribe(*this, &Level56::OnSmallPieceDropped);
-    }
     for (const std::function<void()>& undo : _unsubscribers) {
         undo();
     }

@@ -17,13 +17,13 @@ void Level103::Start() {
         if (circle == nullptr) {
             continue;
         }
-        circle->OnNeedReset.Subscribe(*this, &Level103::ResetLevel);
-        circle->OnBlockMatched.Subscribe(*this, &Level103::EnableAllCircles);
+        Listen(circle->OnNeedReset, &Level103::ResetLevel);
+        Listen(circle->OnBlockMatched, &Level103::EnableAllCircles);
         if (Level103_WaypointMover* mover = circle->WaypointMover()) {
             if (circle->IsTargetColor()) {
-                mover->OnReachLastWaypoint.Subscribe(*this, &Level103::LevelComplete);
+                Listen(mover->OnReachLastWaypoint, &Level103::LevelComplete);
             } else {
-                mover->OnReachLastWaypoint.Subscribe(*this, &Level103::EnableAllCircles);
+                Listen(mover->OnReachLastWaypoint, &Level103::EnableAllCircles);
             }
         }
         if (Tools::Toucher* toucher = circle->Toucher()) {
@@ -42,12 +42,6 @@ void Level103::Unsubscribe() {
         Level103_Circle* circle = circles[i].Get();
         if (circle == nullptr) {
             continue;
-        }
-        circle->OnNeedReset.Unsubscribe(*this, &Level103::ResetLevel);
-        circle->OnBlockMatched.Unsubscribe(*this, &Level103::EnableAllCircles);
-        if (Level103_WaypointMover* mover = circle->WaypointMover()) {
-            mover->OnReachLastWaypoint.Unsubscribe(*this, &Level103::LevelComplete);
-            mover->OnReachLastWaypoint.Unsubscribe(*this, &Level103::EnableAllCircles);
         }
         if (Tools::Toucher* toucher = circle->Toucher(); toucher != nullptr && i < _clickTokens.size()) {
             toucher->onClick.Unsubscribe(_clickTokens[i]);

@@ -74,7 +74,7 @@ void Level114::Start() {
         }
     }
     if (Tools::TriggerEmitter* player = _playerBallEmitter.Get()) {
-        player->onTriggerEnter2D.Subscribe(*this, &Level114::OnPlayerTouched);
+        Listen(player->onTriggerEnter2D, &Level114::OnPlayerTouched);
     }
 }
 
@@ -89,9 +89,6 @@ void Level114::Unsubscribe() {
         }
     }
     _ballTokens.clear();
-    if (Tools::TriggerEmitter* player = _playerBallEmitter.Get()) {
-        player->onTriggerEnter2D.Unsubscribe(*this, &Level114::OnPlayerTouched);
-    }
 }
 
 void Level114::Update() {

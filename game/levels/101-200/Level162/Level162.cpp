@@ -70,14 +70,14 @@ void Level162::Start() {
             _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnArrowClicked(i); }));
         }
         if (Tools::TriggerEmitter* trigger = arrow.TriggerEmitter.Get()) {
-            trigger->onTriggerEnter2D.Subscribe(*this, &Level162::OnArrowTriggered);
+            Listen(trigger->onTriggerEnter2D, &Level162::OnArrowTriggered);
         }
     }
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level162::OnBodyTriggered);
+        Listen(emitter->onTriggerEnter2D, &Level162::OnBodyTriggered);
     }
     if (Tools::Toucher* toucher = _bodyToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level162::OnBodyClicked);
+        Listen(toucher->onClick, &Level162::OnBodyClicked);
     }
 }
 
@@ -93,17 +93,6 @@ void Level162::Unsubscribe() {
         }
     }
     _clickTokens.clear();
-    for (Arrow& arrow : _arrows) {
-        if (Tools::TriggerEmitter* trigger = arrow.TriggerEmitter.Get()) {
-            trigger->onTriggerEnter2D.Unsubscribe(*this, &Level162::OnArrowTriggered);
-        }
-    }
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level162::OnBodyTriggered);
-    }
-    if (Tools::Toucher* toucher = _bodyToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level162::OnBodyClicked);
-    }
 }
 
 void Level162::KillAllTweens() {

@@ -68,7 +68,7 @@ void Level163::Start() {
         }
     }
     if (Tools::Toucher* reset = _resetToucher.Get()) {
-        reset->onClick.Subscribe(*this, &Level163::OnResetClicked);
+        Listen(reset->onClick, &Level163::OnResetClicked);
     }
 }
 
@@ -83,9 +83,6 @@ void Level163::Unsubscribe() {
         }
     }
     _clickTokens.clear();
-    if (Tools::Toucher* reset = _resetToucher.Get()) {
-        reset->onClick.Unsubscribe(*this, &Level163::OnResetClicked);
-    }
 }
 
 void Level163::OnResetClicked() {

@@ -44,7 +44,7 @@ void Level165::Start() {
     }
     Unsubscribe();
     if (Tools::Toucher* toucher = _ballToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level165::Release);
+        Listen(toucher->onClick, &Level165::Release);
     }
     for (size_t i = 0; i < _walls.size(); ++i) {
         Wall& wall = _walls[i];
@@ -57,13 +57,13 @@ void Level165::Start() {
         }
     }
     if (Tools::TriggerEmitter* target = _targetBoxEmitter.Get()) {
-        target->onTriggerEnter2D.Subscribe(*this, &Level165::OnTargetEntered);
+        Listen(target->onTriggerEnter2D, &Level165::OnTargetEntered);
     }
     if (Tools::TriggerEmitter* out = _outBoxEmitter.Get()) {
-        out->onTriggerExit2D.Subscribe(*this, &Level165::OnOutBoxExited);
+        Listen(out->onTriggerExit2D, &Level165::OnOutBoxExited);
     }
     if (Tools::TriggerEmitter* ball = _ballTriggerEmitter.Get()) {
-        ball->onCollisionEnter2D.Subscribe(*this, &Level165::OnBallCollision);
+        Listen(ball->onCollisionEnter2D, &Level165::OnBallCollision);
     }
 }
 
@@ -72,24 +72,12 @@ void Level165::OnDestroy() {
 }
 
 void Level165::Unsubscribe() {
-    if (Tools::Toucher* toucher = _ballToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level165::Release);
-    }
     for (const auto& [toucher, token] : _wallTaps) {
         if (Tools::Toucher* alive = toucher.Get()) {
             alive->onClick.Unsubscribe(token);
         }
     }
     _wallTaps.clear();
-    if (Tools::TriggerEmitter* target = _targetBoxEmitter.Get()) {
-        target->onTriggerEnter2D.Unsubscribe(*this, &Level165::OnTargetEntered);
-    }
-    if (Tools::TriggerEmitter* out = _outBoxEmitter.Get()) {
-        out->onTriggerExit2D.Unsubscribe(*this, &Level165::OnOutBoxExited);
-    }
-    if (Tools::TriggerEmitter* ball = _ballTriggerEmitter.Get()) {
-        ball->onCollisionEnter2D.Unsubscribe(*this, &Level165::OnBallCollision);
-    }
 }
 
 void Level165::Update() {

@@ -68,15 +68,12 @@ void Level175::Start() {
         _startDirections.push_back(position.x >= 0.0f ? -1.0f : 1.0f);
     }
     if (Tools::TriggerEmitter* inner = ballInnerTrigger.Get()) {
-        inner->onTriggerEnter2D.Subscribe(*this, &Level175::OnBallInnerEnter);
+        Listen(inner->onTriggerEnter2D, &Level175::OnBallInnerEnter);
     }
 }
 
 void Level175::OnDestroy() {
     Unsubscribe();
-    if (Tools::TriggerEmitter* inner = ballInnerTrigger.Get()) {
-        inner->onTriggerEnter2D.Unsubscribe(*this, &Level175::OnBallInnerEnter);
-    }
     AudioManager::SetLevelMusicMuted(false);
 }
 

@@ -70,7 +70,7 @@ Tools::Dragger* Level229::Tool() const {
 void Level229::Start() {
     Unsubscribe();
     if (Tools::TriggerEmitter* trigger = _trigger.Get()) {
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level229::OnToolTriggerEnter);
+        Listen(trigger->onTriggerEnter2D, &Level229::OnToolTriggerEnter);
     }
     _snapshot.CacheRootVisualOriginals(_touchers);
     _snapshot.CacheBreakables(_tag1);
@@ -83,7 +83,7 @@ void Level229::Start() {
         }
     }
     if (Tools::Dragger* tool = Tool()) {
-        tool->onDragStarted.Subscribe(*this, &Level229::OnToolDragStarted);
+        Listen(tool->onDragStarted, &Level229::OnToolDragStarted);
     }
 }
 
@@ -93,12 +93,6 @@ void Level229::OnDestroy() {
 }
 
 void Level229::Unsubscribe() {
-    if (Tools::TriggerEmitter* trigger = _trigger.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level229::OnToolTriggerEnter);
-    }
-    if (Tools::Dragger* tool = Tool()) {
-        tool->onDragStarted.Unsubscribe(*this, &Level229::OnToolDragStarted);
-    }
     for (const auto& [toucher, token] : _clickTokens) {
         if (Tools::Toucher* alive = toucher.Get()) {
             alive->onClick.Unsubscribe(token);

@@ -29,7 +29,7 @@ void PlayOutline(const Level250::InteractiveObject& object) {
 void Level250::Start() {
     Unsubscribe();
     if (ProximityReader* reader = proximityReader.Get()) {
-        reader->onProximityStateChanged.Subscribe(*this, &Level250::HandleProximitySensor);
+        Listen(reader->onProximityStateChanged, &Level250::HandleProximitySensor);
         if (!reader->DeviceHasSensor()) {
             HandleProximitySensor(true);
         }
@@ -47,9 +47,6 @@ void Level250::OnDestroy() {
 }
 
 void Level250::Unsubscribe() {
-    if (ProximityReader* reader = proximityReader.Get()) {
-        reader->onProximityStateChanged.Unsubscribe(*this, &Level250::HandleProximitySensor);
-    }
     for (size_t i = 0; i < _clickTokens.size() && i < _objects.size(); ++i) {
         if (Tools::Toucher* toucher = _objects[i].Toucher.Get()) {
             toucher->onClick.Unsubscribe(_clickTokens[i]);

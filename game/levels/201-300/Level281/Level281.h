@@ -113,9 +113,6 @@ private:
     int _collectedBallCount = 0;
     bool _isLevelCompleted = false;
     Engine::Tween _moveTween;
-    Engine::EventToken _boxClickToken;
-    Engine::EventToken _enterToken;
-    Engine::EventToken _exitToken;
     std::vector<Engine::EventToken> _ballTokens;
 };
 
