@@ -14,7 +14,6 @@
 namespace Plumwick::Levels {
 
 void Level1::Start() {
-    Unsubscribe();
     if (Tools::Toucher* playButton = playButtonToucher.Get()) {
         playButton->isActive = false;
         Listen(playButton->onClick, &Level1::OnPlayClicked);
@@ -24,23 +23,13 @@ void Level1::Start() {
     }
 }
 
-void Level1::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level1::Unsubscribe() {
-    if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnappedWithLerp.Unsubscribe(*this, &Level1::OnTriangleSettled);
-    }
-}
-
 void Level1::OnTriangleSnapped(Tools::TriggerEmitter&) {
     if (Tools::AutoColorTween* colorTween = triangleColorTween.Get()) {
         colorTween->PlayColorTween(0.0f, true);
     }
     if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnappedWithLerp.Unsubscribe(*this, &Level1::OnTriangleSettled);
-        snapper->onSnappedWithLerp.Subscribe(*this, &Level1::OnTriangleSettled);
+        // A new snap replaces the wait for the last one's lerp.
+        _settled = snapper->onSnappedWithLerp.Listen(*this, &Level1::OnTriangleSettled);
     }
 }
 

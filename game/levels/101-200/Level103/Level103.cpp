@@ -10,8 +10,6 @@
 namespace Plumwick::Levels {
 
 void Level103::Start() {
-    Unsubscribe();
-    _clickTokens.assign(circles.size(), {});
     for (size_t i = 0; i < circles.size(); ++i) {
         Level103_Circle* circle = circles[i].Get();
         if (circle == nullptr) {
@@ -28,26 +26,9 @@ void Level103::Start() {
         }
         if (Tools::Toucher* toucher = circle->Toucher()) {
             toucher->onClick.RemoveAllListeners();
-            _clickTokens[i] = toucher->onClick.Subscribe([this, i] { OnCircleClicked(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnCircleClicked(i); }));
         }
     }
-}
-
-void Level103::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level103::Unsubscribe() {
-    for (size_t i = 0; i < circles.size(); ++i) {
-        Level103_Circle* circle = circles[i].Get();
-        if (circle == nullptr) {
-            continue;
-        }
-        if (Tools::Toucher* toucher = circle->Toucher(); toucher != nullptr && i < _clickTokens.size()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level103::OnCircleClicked(size_t index) {

@@ -57,7 +57,6 @@ void Level162::Start() {
     if (Tools::Toucher* toucher = _bodyToucher.Get()) {
         toucher->isActive = false;
     }
-    Unsubscribe();
     for (size_t i = 0; i < _arrows.size(); ++i) {
         Arrow& arrow = _arrows[i];
         if (Engine::SpriteRenderer* sprite = arrow.SpriteView.Get()) {
@@ -67,7 +66,7 @@ void Level162::Start() {
             arrow.StartRotation = sprite->GetTransform().LocalRotation();
         }
         if (Tools::Toucher* toucher = arrow.Toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnArrowClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnArrowClicked(i); }));
         }
         if (Tools::TriggerEmitter* trigger = arrow.TriggerEmitter.Get()) {
             Listen(trigger->onTriggerEnter2D, &Level162::OnArrowTriggered);
@@ -82,17 +81,7 @@ void Level162::Start() {
 }
 
 void Level162::OnDestroy() {
-    Unsubscribe();
     KillAllTweens();
-}
-
-void Level162::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level162::KillAllTweens() {

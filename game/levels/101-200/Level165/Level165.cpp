@@ -42,7 +42,6 @@ void Level165::Start() {
         _ballOriginalColor = sprite->GetColor();
         _ballStartScale = sprite->GetTransform().LocalScale();
     }
-    Unsubscribe();
     if (Tools::Toucher* toucher = _ballToucher.Get()) {
         Listen(toucher->onClick, &Level165::Release);
     }
@@ -53,7 +52,7 @@ void Level165::Start() {
             sprite->SetColor(_defaultWallColor);
         }
         if (Tools::Toucher* toucher = wall.Toucher.Get()) {
-            _wallTaps.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnWallClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnWallClicked(i); }));
         }
     }
     if (Tools::TriggerEmitter* target = _targetBoxEmitter.Get()) {
@@ -65,19 +64,6 @@ void Level165::Start() {
     if (Tools::TriggerEmitter* ball = _ballTriggerEmitter.Get()) {
         Listen(ball->onCollisionEnter2D, &Level165::OnBallCollision);
     }
-}
-
-void Level165::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level165::Unsubscribe() {
-    for (const auto& [toucher, token] : _wallTaps) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _wallTaps.clear();
 }
 
 void Level165::Update() {

@@ -68,7 +68,6 @@ Tools::Dragger* Level229::Tool() const {
 }
 
 void Level229::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* trigger = _trigger.Get()) {
         Listen(trigger->onTriggerEnter2D, &Level229::OnToolTriggerEnter);
     }
@@ -78,8 +77,7 @@ void Level229::Start() {
     for (size_t i = 0; i < _touchers.size(); ++i) {
         if (Tools::Toucher* toucher = _touchers[i].Get()) {
             const int index = static_cast<int>(i);
-            _clickTokens.emplace_back(toucher,
-                                      toucher->onClick.Subscribe([this, index] { OnToucherClicked(index); }));
+            Keep(toucher->onClick.Listen([this, index] { OnToucherClicked(index); }));
         }
     }
     if (Tools::Dragger* tool = Tool()) {
@@ -89,16 +87,6 @@ void Level229::Start() {
 
 void Level229::OnDestroy() {
     _resetTween.Kill();
-    Unsubscribe();
-}
-
-void Level229::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level229::OnToolDragStarted() {
