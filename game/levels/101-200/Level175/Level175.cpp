@@ -48,7 +48,7 @@ void Level175::Start() {
     // Muted without touching the player's saved switch: an app that dies here keeps their music.
     AudioManager::SetLevelMusicMuted(true);
     if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Subscribe(*this, &Level175::OnMicLevelReaded);
+        _micLevelRead = reader->onMicLevelReaded.Listen(*this, &Level175::OnMicLevelReaded);
     }
     if (Engine::SceneObject* ballObject = ball.Get()) {
         const Engine::Transform& transform = ballObject->GetTransform();
@@ -73,14 +73,7 @@ void Level175::Start() {
 }
 
 void Level175::OnDestroy() {
-    Unsubscribe();
     AudioManager::SetLevelMusicMuted(false);
-}
-
-void Level175::Unsubscribe() {
-    if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Unsubscribe(*this, &Level175::OnMicLevelReaded);
-    }
 }
 
 void Level175::OnMicLevelReaded(float desibel) {
@@ -163,7 +156,7 @@ void Level175::SuckCaughtCircles(float deltaTime) {
                                              return other.Get() != nullptr && other.Get()->ActiveSelf();
                                          });
         if (!anyLeft) {
-            Unsubscribe();
+            _micLevelRead.Reset();
             Win(0.5f, 2.0f);
         }
     }
