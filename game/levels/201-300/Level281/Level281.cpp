@@ -101,7 +101,6 @@ void Level281::Start() {
         _currentRouteIndex = target - 1 < 0 ? static_cast<int>(route.size()) - 1 : target - 1;
     }
 
-    Unsubscribe();
     if (Tools::Toucher* toucher = _transportBox.Toucher.Get()) {
         Keep(toucher->onClick.Listen([this] { OnBoxTouched(); }));
     }
@@ -111,26 +110,14 @@ void Level281::Start() {
         Keep(emitter->onTriggerExit2D.Listen([this](Engine::Collider2D& other) { OnBoxTriggerExit(other); }));
     }
     for (Ball& ball : _balls) {
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = ball.Toucher.Get()) {
-            token = toucher->onClick.Subscribe([this, &ball] { OnBallTouched(ball); });
+            Keep(toucher->onClick.Listen([this, &ball] { OnBallTouched(ball); }));
         }
-        _ballTokens.push_back(token);
     }
 }
 
 void Level281::OnDestroy() {
     Engine::Audio::StopAllOfSound(_moveLoopSFX);
-    Unsubscribe();
-}
-
-void Level281::Unsubscribe() {
-    for (size_t i = 0; i < _ballTokens.size() && i < _balls.size(); ++i) {
-        if (Tools::Toucher* toucher = _balls[i].Toucher.Get()) {
-            toucher->onClick.Unsubscribe(_ballTokens[i]);
-        }
-    }
-    _ballTokens.clear();
 }
 
 void Level281::OnBoxTouched() {

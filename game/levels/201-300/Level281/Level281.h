@@ -106,14 +106,12 @@ private:
     void LoadBallToBox(Ball& ball);
     void UnloadBallToBigBox();
     void CheckWinCondition();
-    void Unsubscribe();
 
     float _movementSpeed = 2.0f;
     int _currentRouteIndex = 0;
     int _collectedBallCount = 0;
     bool _isLevelCompleted = false;
     Engine::Tween _moveTween;
-    std::vector<Engine::EventToken> _ballTokens;
 };
 
 }  // namespace Plumwick::Levels
