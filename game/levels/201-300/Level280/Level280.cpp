@@ -58,7 +58,6 @@ void Level280::Awake() {
             collider->SetEnabled(false);
         }
     }
-    size_t token = 0;
     for (Ball* ball : {&_leftBall, &_rightBall}) {
         if (const Engine::SpriteRenderer* sprite = ball->SpriteRenderer.Get()) {
             ball->DefaultColor = sprite->GetColor();
@@ -73,7 +72,6 @@ void Level280::Awake() {
         if (Tools::Dragger* dragger = ball->Dragger.Get()) {
             Keep(dragger->onDragEnded.Listen([this, ball] { OnBallDragEnd(*ball); }));
         }
-        token += 3;
     }
 }
 
