@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiEvent.h"
 #include "tests/support/HeadlessEngine.h"
