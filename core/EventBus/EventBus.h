@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/EventBus/IEvent.h"
+#include "engine/scene/Subscription.h"
 
 namespace KerboStudio::Core::Messaging {
 
@@ -132,6 +134,15 @@ public:
     template <EventType TEvent>
     static void Unsubscribe(EventToken<TEvent> token);
 
+    // A handler that stays until the returned subscription ends. Unlike the object-and-method
+    // Subscribe, each call adds one more handler.
+    template <class TTarget, class M>
+    [[nodiscard]] static Engine::Subscription Listen(TTarget* target,
+                                                     M method) requires detail::MemberHandler<TTarget, M>;
+    template <class TEvent = detail::DeduceEvent, class F,
+              class E = typename detail::EventArgOf<TEvent, F>::type>
+    [[nodiscard]] static Engine::Subscription Listen(F&& handler) requires detail::CallableHandler<F, E>;
+
 private:
     using MethodBits = std::array<std::byte, 2 * sizeof(void*)>;
 
@@ -220,6 +231,15 @@ private:
     // Constant-initialised, so a publish pays no first-use check.
     template <class TEvent>
     static constinit inline EventHandler<TEvent> s_eventHandler{};
+
+    // The bus outlives every subscription, so its anchors are never cleared nor freed.
+    template <class TEvent>
+    static constinit inline Engine::detail::SubscriptionAnchor s_anchor{
+        &s_eventHandler<TEvent>, [](void* handler, uint64_t token) {
+            Entry<TEvent> probe;
+            probe.token = token;
+            static_cast<EventHandler<TEvent>*>(handler)->Remove(probe);
+        }};
 
     template <class TEvent>
     struct PublishScope {
@@ -366,6 +386,24 @@ void EventBus::Unsubscribe(EventToken<TEvent> token) {
     Entry<TEvent> probe;
     probe.token = token._id;
     EventHandler<TEvent>::Get().Remove(probe);
+}
+
+template <class TTarget, class M>
+Engine::Subscription EventBus::Listen(TTarget* target, M method) requires detail::MemberHandler<TTarget, M> {
+    using TEvent = std::remove_cvref_t<typename detail::MemberHandlerTraits<M>::Arg>;
+    if (target == nullptr) {
+        throw std::invalid_argument("target");
+    }
+    return Listen<TEvent>([target, method](const TEvent& value) { (target->*method)(value); });
+}
+
+template <class TEvent, class F, class E>
+Engine::Subscription EventBus::Listen(F&& handler) requires detail::CallableHandler<F, E> {
+    const EventToken<E> token = Subscribe<E>(std::forward<F>(handler));
+    // Aliasing an empty owner: the anchor is static, so nothing is counted or freed.
+    return Engine::Subscription(
+        std::shared_ptr<Engine::detail::SubscriptionAnchor>(std::shared_ptr<void>(), &s_anchor<E>),
+        token._id);
 }
 
 }  // namespace KerboStudio::Core::Messaging

@@ -57,6 +57,36 @@ RoutineHandle Component::InvokeRepeating(std::function<void()> action, float del
     return StartCoroutine(Repeat(std::move(action), delaySeconds, repeatRate));
 }
 
+void Component::Keep(Subscription subscription) {
+    if (_subscriptions == nullptr) {
+        _subscriptions = std::make_unique<detail::ComponentSubscriptions>();
+    }
+    _subscriptions->untilDestroyed.push_back(std::move(subscription));
+}
+
+void Component::KeepWhileEnabled(Subscription subscription) {
+    if (_subscriptions == nullptr) {
+        _subscriptions = std::make_unique<detail::ComponentSubscriptions>();
+    }
+    _subscriptions->untilDisabled.push_back(std::move(subscription));
+}
+
+void Component::EndSubscriptions(bool destroyed) {
+    if (_subscriptions == nullptr) {
+        return;
+    }
+    // Moved out first: ending one must not meet a list that is being cleared.
+    std::vector<Subscription> ending = std::move(_subscriptions->untilDisabled);
+    _subscriptions->untilDisabled.clear();
+    if (destroyed) {
+        for (Subscription& subscription : _subscriptions->untilDestroyed) {
+            ending.push_back(std::move(subscription));
+        }
+        _subscriptions->untilDestroyed.clear();
+    }
+    ending.clear();
+}
+
 void Component::StopAllCoroutines() { detail::RoutineScheduler::StopAllHostedBy(*this); }
 
 }  // namespace Engine

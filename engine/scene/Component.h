@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Subscription.h"
 
 namespace Engine {
 
@@ -19,7 +21,26 @@ class Collision2D;
 namespace detail {
 struct Lifecycle;
 class PhysicsWorld2D;
-}
+
+template <class M>
+struct ListenerClass {};
+template <class C, class R, class... A>
+struct ListenerClass<R (C::*)(A...)> {
+    using type = C;
+};
+template <class C, class R, class... A>
+struct ListenerClass<R (C::*)(A...) const> {
+    using type = const C;
+};
+template <class C, class R, class... A>
+struct ListenerClass<R (C::*)(A...) noexcept> {
+    using type = C;
+};
+template <class C, class R, class... A>
+struct ListenerClass<R (C::*)(A...) const noexcept> {
+    using type = const C;
+};
+}  // namespace detail
 
 // One record per component type, told apart by its address: GetComponent compares it instead of
 // casting every component. Engine layers above the scene keep what they learned about a type in
@@ -83,6 +104,30 @@ protected:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
 
+    // Handlers of this component's own methods that end by themselves: Listen's after OnDestroy has
+    // run, ListenWhileEnabled's after the next OnDisable has run (or OnDestroy, whichever comes
+    // first). `source` is an event (Event, LatchedEvent, UiEvent); a bus comes as the type argument
+    // (`Listen<GameplayEvents>(&Level7::OnHintUnlocked)`). Each call adds one handler.
+    template <class Source, class M>
+    void Listen(Source& source, M method) {
+        Keep(source.Listen(Self<M>(), method));
+    }
+    template <class Source, class M>
+    void ListenWhileEnabled(Source& source, M method) {
+        KeepWhileEnabled(source.Listen(Self<M>(), method));
+    }
+    template <class Bus, class M>
+    void Listen(M method) {
+        Keep(Bus::Listen(&Self<M>(), method));
+    }
+    template <class Bus, class M>
+    void ListenWhileEnabled(M method) {
+        KeepWhileEnabled(Bus::Listen(&Self<M>(), method));
+    }
+    // The same for a subscription made elsewhere (a callable's, say).
+    void Keep(Subscription subscription);
+    void KeepWhileEnabled(Subscription subscription);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -111,9 +156,21 @@ private:
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    template <class M>
+    typename detail::ListenerClass<M>::type& Self() {
+        using C = typename detail::ListenerClass<M>::type;
+        static_assert(std::is_base_of_v<Component, std::remove_const_t<C>>,
+                      "listen with a method of a component");
+        return dynamic_cast<C&>(*this);
+    }
+    // Called by the engine right after OnDisable (destroyed false) and OnDestroy (true).
+    void EndSubscriptions(bool destroyed);
+
     SceneObject* _sceneObject = nullptr;
     Cloner _cloner = nullptr;
     const ComponentType* _type = nullptr;
+    // Made by the first Listen or Keep.
+    std::unique_ptr<detail::ComponentSubscriptions> _subscriptions;
     bool _enabled = true;
     bool _awoken = false;
     bool _onEnableCalled = false;

@@ -6,12 +6,15 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+
+#include "engine/scene/Subscription.h"
 
 namespace Engine {
 
@@ -76,6 +79,9 @@ public:
         for (Raise* raise = _raising; raise != nullptr; raise = raise->outer) {
             raise->eventDestroyed = true;
         }
+        if (_anchor != nullptr) {
+            _anchor->source = nullptr;
+        }
     }
 
     // The same object and method a second time is ignored.
@@ -125,6 +131,34 @@ public:
         if (token.IsValid()) {
             RemoveWhere([id = token._id](const Entry& e) { return e.id == id; });
         }
+    }
+
+    // A handler that stays until the returned subscription ends. Unlike the object-and-method
+    // Subscribe, each call adds one more handler.
+    template <typename T, typename M>
+    requires std::is_class_v<T>
+    [[nodiscard]] Subscription Listen(T& object, M method) {
+        if (method == nullptr) {
+            throw std::invalid_argument("method");
+        }
+        return Listen([&object, method](Args... args) { (object.*method)(args...); });
+    }
+    template <typename T, typename M>
+    [[nodiscard]] Subscription Listen(T* object, M method) {
+        if (object == nullptr) {
+            throw std::invalid_argument("object");
+        }
+        return Listen(*object, method);
+    }
+    [[nodiscard]] Subscription Listen(Handler handler) {
+        const EventToken token = Subscribe(std::move(handler));
+        if (_anchor == nullptr) {
+            _anchor = std::make_shared<detail::SubscriptionAnchor>(detail::SubscriptionAnchor{
+                this, [](void* event, uint64_t id) {
+                    static_cast<Event*>(event)->RemoveWhere([id](const Entry& e) { return e.id == id; });
+                }});
+        }
+        return Subscription(_anchor, token._id);
     }
 
     void RemoveAllListeners() {
@@ -227,6 +261,8 @@ private:
     }
 
     std::deque<Entry> _entries;
+    // Made by the first Listen; cleared on destruction so its subscriptions outlive it safely.
+    std::shared_ptr<detail::SubscriptionAnchor> _anchor;
     Raise* _raising = nullptr;
     bool _needsCompaction = false;
 };
@@ -278,6 +314,31 @@ public:
             return {};
         }
         return _event.Subscribe(std::move(handler));
+    }
+
+    // Once raised, the handler is called at once and the subscription returned is empty.
+    template <typename T, typename M>
+    requires std::is_class_v<T>
+    [[nodiscard]] Subscription Listen(T& object, M method) {
+        if (_values) {
+            Subscribe(object, method);
+            return {};
+        }
+        return _event.Listen(object, method);
+    }
+    template <typename T, typename M>
+    [[nodiscard]] Subscription Listen(T* object, M method) {
+        if (object == nullptr) {
+            throw std::invalid_argument("object");
+        }
+        return Listen(*object, method);
+    }
+    [[nodiscard]] Subscription Listen(Handler handler) {
+        if (_values) {
+            (void)Subscribe(std::move(handler));
+            return {};
+        }
+        return _event.Listen(std::move(handler));
     }
 
     template <typename T, typename M>

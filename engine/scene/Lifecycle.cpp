@@ -153,6 +153,7 @@ void Lifecycle::Disable(Component& component) {
     component._onEnableCalled = false;
     RemoveFromActive(component);
     Invoke(component, &Component::OnDisable);
+    component.EndSubscriptions(false);
 }
 
 void Lifecycle::ComponentEnabledChanged(Component& component) {
@@ -239,10 +240,12 @@ void Lifecycle::FinishDestroy(SceneObject& object) {
                 c->_onEnableCalled = false;
                 c->_activeIndex = -1;
                 Invoke(*c, &Component::OnDisable);
+                c->EndSubscriptions(false);
             }
             if (c->_awoken) {
                 c->_awoken = false;
                 Invoke(*c, &Component::OnDestroy);
+                c->EndSubscriptions(true);
             }
         }
     }
@@ -326,10 +329,12 @@ void Lifecycle::FlushDestroyed() {
             if (c->_onEnableCalled) {
                 c->_onEnableCalled = false;
                 Invoke(*c, &Component::OnDisable);
+                c->EndSubscriptions(false);
             }
             if (c->_awoken) {
                 c->_awoken = false;
                 Invoke(*c, &Component::OnDestroy);
+                c->EndSubscriptions(true);
             }
             if (o->_rectTransform == c) {
                 o->_rectTransform = nullptr;

@@ -44,6 +44,17 @@ public:
         return *token;
     }
 
+    // A listener that stays until the returned subscription ends; each call adds one more.
+    template <typename T, typename M>
+    [[nodiscard]] Subscription Listen(T& object, M method) {
+        return _event.Listen(object, method);
+    }
+    template <typename T, typename M>
+    [[nodiscard]] Subscription Listen(T* object, M method) {
+        return _event.Listen(object, method);
+    }
+    [[nodiscard]] Subscription Listen(Listener listener) { return _event.Listen(std::move(listener)); }
+
     template <typename T, typename M>
     void RemoveListener(T& object, M method) {
         _event.Unsubscribe(object, method);

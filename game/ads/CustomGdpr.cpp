@@ -21,13 +21,7 @@ void SetText(const Engine::Ref<Engine::UIText>& text, std::string_view value) {
 
 void CustomGdpr::Awake() {
     if (acceptButton) {
-        acceptButton->onClick.AddListener(this, &CustomGdpr::Close);
-    }
-}
-
-void CustomGdpr::OnDestroy() {
-    if (acceptButton) {
-        acceptButton->onClick.RemoveListener(this, &CustomGdpr::Close);
+        Listen(acceptButton->onClick, &CustomGdpr::Close);
     }
 }
 

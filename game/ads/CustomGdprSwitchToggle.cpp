@@ -13,17 +13,11 @@ void CustomGdprSwitchToggle::Awake() {
     if (!_toggle) {
         return;
     }
-    _toggle->onValueChanged.AddListener(this, &CustomGdprSwitchToggle::OnSwitch);
+    Listen(_toggle->onValueChanged, &CustomGdprSwitchToggle::OnSwitch);
     if (handle) {
         _handlePosition = handle->AnchoredPosition();
     }
     _toggle->SetIsOn(KerboGdprManager::IsDoNotSell());
-}
-
-void CustomGdprSwitchToggle::OnDestroy() {
-    if (_toggle) {
-        _toggle->onValueChanged.RemoveListener(this, &CustomGdprSwitchToggle::OnSwitch);
-    }
 }
 
 void CustomGdprSwitchToggle::OnSwitch(bool on) {

@@ -28,7 +28,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnSwitch(bool on);

@@ -10,7 +10,7 @@ void PrivacySettingsButton::Awake() {
     _button = GetSceneObject().GetComponent<Engine::Button>();
     GetSceneObject().SetActive(false);
     if (_button) {
-        _button->onClick.AddListener(this, &PrivacySettingsButton::OnClicked);
+        Listen(_button->onClick, &PrivacySettingsButton::OnClicked);
     }
     KerboGdprManager::Instance();
     KerboGdprManager::SubscribeOnInitialize([self = Engine::Ref<PrivacySettingsButton>(this)] {
@@ -18,12 +18,6 @@ void PrivacySettingsButton::Awake() {
             button->Reveal();
         }
     });
-}
-
-void PrivacySettingsButton::OnDestroy() {
-    if (_button) {
-        _button->onClick.RemoveListener(this, &PrivacySettingsButton::OnClicked);
-    }
 }
 
 void PrivacySettingsButton::Reveal() {

@@ -16,7 +16,6 @@ namespace Plumwick::Ads {
 class PrivacySettingsButton final : public Engine::Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Reveal();

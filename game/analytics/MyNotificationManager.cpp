@@ -346,13 +346,9 @@ void MyNotificationManager::Awake() {
 }
 
 void MyNotificationManager::OnEnable() {
-    GameEvents::GameplayEvents::Subscribe(this, &MyNotificationManager::OnLevelCompleted);
-    Engine::Localization::SelectedLocaleChanged().Subscribe(*this, &MyNotificationManager::OnLocaleChanged);
-}
-
-void MyNotificationManager::OnDisable() {
-    GameEvents::GameplayEvents::Unsubscribe(this, &MyNotificationManager::OnLevelCompleted);
-    Engine::Localization::SelectedLocaleChanged().Unsubscribe(*this, &MyNotificationManager::OnLocaleChanged);
+    ListenWhileEnabled<GameEvents::GameplayEvents>(&MyNotificationManager::OnLevelCompleted);
+    ListenWhileEnabled(Engine::Localization::SelectedLocaleChanged(),
+                       &MyNotificationManager::OnLocaleChanged);
 }
 
 void MyNotificationManager::OnDestroy() {

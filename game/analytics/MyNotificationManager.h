@@ -90,7 +90,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 

@@ -6,11 +6,7 @@
 namespace Plumwick {
 
 void CoinAnimation::OnEnable() {
-    Economy::EconomyManager::OnCoinCountChanged().Subscribe(*this, &CoinAnimation::TriggerCoinAnimation);
-}
-
-void CoinAnimation::OnDisable() {
-    Economy::EconomyManager::OnCoinCountChanged().Unsubscribe(*this, &CoinAnimation::TriggerCoinAnimation);
+    ListenWhileEnabled(Economy::EconomyManager::OnCoinCountChanged(), &CoinAnimation::TriggerCoinAnimation);
 }
 
 void CoinAnimation::TriggerCoinAnimation(int32_t) {

@@ -15,22 +15,18 @@
 namespace Plumwick {
 
 void CoinPanel::OnEnable() {
-    Economy::EconomyManager::OnCoinCountChanged().Subscribe(*this, &CoinPanel::UpdateCoinAmountText);
+    ListenWhileEnabled(Economy::EconomyManager::OnCoinCountChanged(), &CoinPanel::UpdateCoinAmountText);
     GameServices* services = GameServices::Instance();
     if (services != nullptr && services->DataManager() != nullptr) {
         SetCoinAmountInstant(services->DataManager()->CoinCount());
     }
     if (Engine::Button* button = panelButton.Get()) {
-        button->onClick.AddListener(this, &CoinPanel::PanelButtonClicked);
+        ListenWhileEnabled(button->onClick, &CoinPanel::PanelButtonClicked);
     }
 }
 
 void CoinPanel::OnDisable() {
-    Economy::EconomyManager::OnCoinCountChanged().Unsubscribe(*this, &CoinPanel::UpdateCoinAmountText);
     StopCount();
-    if (Engine::Button* button = panelButton.Get()) {
-        button->onClick.RemoveListener(this, &CoinPanel::PanelButtonClicked);
-    }
 }
 
 void CoinPanel::SetCoinAmountInstant(int amount) {

@@ -56,22 +56,13 @@ void IAPCell::BuildConfigLookup() {
 
 void IAPCell::OnEnable() {
     ResetPriceCache();
-    LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPCell::OnLanguageChanged);
+    ListenWhileEnabled(LocalizationHelper::OnLanguageChanged(), &IAPCell::OnLanguageChanged);
     if (IAPButtonHandler* button = iapButtonHandler.Get()) {
-        button->OnPriceUpdated.Subscribe(*this, &IAPCell::OnPriceUpdated);
-        _subscribedButton = button;
+        ListenWhileEnabled(button->OnPriceUpdated, &IAPCell::OnPriceUpdated);
         if (button->LocalizedPrice() > Engine::Decimal(0)) {
             OnPriceUpdated(button->LocalizedPrice(), button->LocalizedPriceString());
         }
     }
-}
-
-void IAPCell::OnDisable() {
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPCell::OnLanguageChanged);
-    if (IAPButtonHandler* button = _subscribedButton.Get()) {
-        button->OnPriceUpdated.Unsubscribe(*this, &IAPCell::OnPriceUpdated);
-    }
-    _subscribedButton = nullptr;
 }
 
 void IAPCell::Initialize() {

@@ -62,7 +62,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void BuildConfigLookup();
@@ -82,7 +81,6 @@ private:
     int _viewVersion = 0;
     Engine::Decimal _lastCentsPerCoin = -1;
     Engine::Decimal _pendingCentsPerCoin = -1;
-    Engine::Ref<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler> _subscribedButton;
 };
 
 }  // namespace Plumwick

@@ -50,15 +50,9 @@ void RewardedAdButton::SetRewardAmountText() {
 
 void RewardedAdButton::OnEnable() {
     if (Engine::Button* button = rewardedButton.Get()) {
-        button->onClick.AddListener(this, &RewardedAdButton::RewardedButtonClicked);
+        ListenWhileEnabled(button->onClick, &RewardedAdButton::RewardedButtonClicked);
     }
     SetRewardAmountText();
-}
-
-void RewardedAdButton::OnDisable() {
-    if (Engine::Button* button = rewardedButton.Get()) {
-        button->onClick.RemoveListener(this, &RewardedAdButton::RewardedButtonClicked);
-    }
 }
 
 void RewardedAdButton::RewardedButtonClicked() {

@@ -14,16 +14,9 @@ void RewardedAdPanel::Initialize() {
 }
 
 void RewardedAdPanel::OnEnable() {
-    RewardedAdButton::RewardedAdWatched.Subscribe(*this, &RewardedAdPanel::RewardedAdWatched);
+    ListenWhileEnabled(RewardedAdButton::RewardedAdWatched, &RewardedAdPanel::RewardedAdWatched);
     if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.AddListener(this, &RewardedAdPanel::CloseButtonClicked);
-    }
-}
-
-void RewardedAdPanel::OnDisable() {
-    RewardedAdButton::RewardedAdWatched.Unsubscribe(*this, &RewardedAdPanel::RewardedAdWatched);
-    if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.RemoveListener(this, &RewardedAdPanel::CloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &RewardedAdPanel::CloseButtonClicked);
     }
 }
 

@@ -36,13 +36,12 @@ std::vector<Engine::FormatArgument> FormatArguments(const std::vector<std::strin
 }  // namespace
 
 void IAPBundleEconomyComparer::OnEnable() {
-    LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPBundleEconomyComparer::OnLanguageChanged);
+    ListenWhileEnabled(LocalizationHelper::OnLanguageChanged(), &IAPBundleEconomyComparer::OnLanguageChanged);
     ResetCache();
     Refresh().Forget();
 }
 
 void IAPBundleEconomyComparer::OnDisable() {
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPBundleEconomyComparer::OnLanguageChanged);
     CancelRetry();
 }
 

@@ -18,20 +18,14 @@ using KerboStudio::KerboLibs::InAppPurchaseSystem::IAPWalletItemID;
 void IAPCellValueComparer::OnEnable() {
     for (IAPCell* cell : {cellA.Get(), cellB.Get()}) {
         if (cell != nullptr) {
-            cell->OnCellDataChanged.Subscribe(*this, &IAPCellValueComparer::OnCellDataChanged);
+            ListenWhileEnabled(cell->OnCellDataChanged, &IAPCellValueComparer::OnCellDataChanged);
         }
     }
-    LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPCellValueComparer::OnLanguageChanged);
+    ListenWhileEnabled(LocalizationHelper::OnLanguageChanged(), &IAPCellValueComparer::OnLanguageChanged);
     _initialRefreshRoutine = StartCoroutine(RefreshAfterInitialFrame());
 }
 
 void IAPCellValueComparer::OnDisable() {
-    for (IAPCell* cell : {cellA.Get(), cellB.Get()}) {
-        if (cell != nullptr) {
-            cell->OnCellDataChanged.Unsubscribe(*this, &IAPCellValueComparer::OnCellDataChanged);
-        }
-    }
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPCellValueComparer::OnLanguageChanged);
     if (_initialRefreshRoutine) {
         StopCoroutine(_initialRefreshRoutine);
         _initialRefreshRoutine = {};

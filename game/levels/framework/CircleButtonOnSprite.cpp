@@ -14,19 +14,10 @@ void CircleButtonOnSprite::Awake() {
 
 void CircleButtonOnSprite::Start() {
     if (Toucher* target = toucher.Get()) {
-        target->onPress.Subscribe(*this, &CircleButtonOnSprite::ToucherOnPressed);
-        target->onRelease.Subscribe(*this, &CircleButtonOnSprite::ToucherOnReleased);
-        target->onExit.Subscribe(*this, &CircleButtonOnSprite::ToucherOnExited);
-        target->onClick.Subscribe(*this, &CircleButtonOnSprite::ToucherOnClicked);
-    }
-}
-
-void CircleButtonOnSprite::OnDestroy() {
-    if (Toucher* target = toucher.Get()) {
-        target->onPress.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnPressed);
-        target->onRelease.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnReleased);
-        target->onExit.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnExited);
-        target->onClick.Unsubscribe(*this, &CircleButtonOnSprite::ToucherOnClicked);
+        Listen(target->onPress, &CircleButtonOnSprite::ToucherOnPressed);
+        Listen(target->onRelease, &CircleButtonOnSprite::ToucherOnReleased);
+        Listen(target->onExit, &CircleButtonOnSprite::ToucherOnExited);
+        Listen(target->onClick, &CircleButtonOnSprite::ToucherOnClicked);
     }
 }
 

@@ -38,7 +38,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     virtual void ToucherOnClicked();
     virtual void ToucherOnExited();

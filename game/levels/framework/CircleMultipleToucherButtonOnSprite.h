@@ -14,7 +14,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Plumwick::Tools

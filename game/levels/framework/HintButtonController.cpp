@@ -13,13 +13,7 @@
 
 void HintButtonController::OnEnable() {
     if (Engine::Button* button = hintButton.Get()) {
-        button->onClick.AddListener(this, &HintButtonController::HintButtonPressed);
-    }
-}
-
-void HintButtonController::OnDisable() {
-    if (Engine::Button* button = hintButton.Get()) {
-        button->onClick.RemoveListener(this, &HintButtonController::HintButtonPressed);
+        ListenWhileEnabled(button->onClick, &HintButtonController::HintButtonPressed);
     }
 }
 

@@ -30,5 +30,4 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };

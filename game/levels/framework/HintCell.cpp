@@ -32,13 +32,7 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 void HintCell::OnEnable() {
     if (Engine::Button* button = unlockHintButton.Get()) {
-        button->onClick.AddListener(this, &HintCell::UnlockHint);
-    }
-}
-
-void HintCell::OnDisable() {
-    if (Engine::Button* button = unlockHintButton.Get()) {
-        button->onClick.RemoveListener(this, &HintCell::UnlockHint);
+        ListenWhileEnabled(button->onClick, &HintCell::UnlockHint);
     }
 }
 

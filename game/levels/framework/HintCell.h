@@ -48,7 +48,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Engine::Task<> UnlockHintAsync();

@@ -58,10 +58,10 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 void HintPanel::OnEnable() {
     if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.AddListener(this, &HintPanel::CloseButtonPressed);
+        ListenWhileEnabled(button->onClick, &HintPanel::CloseButtonPressed);
     }
     if (Engine::Button* button = skipLevelButton.Get()) {
-        button->onClick.AddListener(this, &HintPanel::SkipLevelButtonPressed);
+        ListenWhileEnabled(button->onClick, &HintPanel::SkipLevelButtonPressed);
     }
     const Engine::Ref<HintPanel> self(this);
     GameplayRequests::Register<HintPanelCloseRequest>([self](const HintPanelCloseRequest&) {
@@ -79,12 +79,6 @@ void HintPanel::OnEnable() {
 }
 
 void HintPanel::OnDisable() {
-    if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.RemoveListener(this, &HintPanel::CloseButtonPressed);
-    }
-    if (Engine::Button* button = skipLevelButton.Get()) {
-        button->onClick.RemoveListener(this, &HintPanel::SkipLevelButtonPressed);
-    }
     GameplayRequests::Unregister<HintPanelCloseRequest>();
 }
 

@@ -22,17 +22,10 @@ void LevelParametersCalculator::ResetForTests() {
 }
 
 void LevelParametersCalculator::OnEnable() {
-    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelStarted);
-    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelCompleted);
-    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnLevelSkipped);
-    GameplayEvents::Subscribe(this, &LevelParametersCalculator::OnCoinSpend);
-}
-
-void LevelParametersCalculator::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelStarted);
-    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelCompleted);
-    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnLevelSkipped);
-    GameplayEvents::Unsubscribe(this, &LevelParametersCalculator::OnCoinSpend);
+    ListenWhileEnabled<GameplayEvents>(&LevelParametersCalculator::OnLevelStarted);
+    ListenWhileEnabled<GameplayEvents>(&LevelParametersCalculator::OnLevelCompleted);
+    ListenWhileEnabled<GameplayEvents>(&LevelParametersCalculator::OnLevelSkipped);
+    ListenWhileEnabled<GameplayEvents>(&LevelParametersCalculator::OnCoinSpend);
 }
 
 void LevelParametersCalculator::OnLevelStarted(const GameEvents::Gameplay::LevelStartedEvent& /*started*/) {

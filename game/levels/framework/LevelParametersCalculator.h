@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnLevelStarted(const GameEvents::Gameplay::LevelStartedEvent& started);

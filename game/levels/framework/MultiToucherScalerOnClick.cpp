@@ -13,15 +13,8 @@ void MultiToucherScalerOnClick::Awake() {
 
 void MultiToucherScalerOnClick::Start() {
     if (Plumwick::Tools::ToucherMultiTouch* target = _toucher.Get()) {
-        target->onPress.Subscribe(*this, &MultiToucherScalerOnClick::ToucherOnPressed);
-        target->onRelease.Subscribe(*this, &MultiToucherScalerOnClick::ToucherOnReleased);
-    }
-}
-
-void MultiToucherScalerOnClick::OnDestroy() {
-    if (Plumwick::Tools::ToucherMultiTouch* target = _toucher.Get()) {
-        target->onPress.Unsubscribe(*this, &MultiToucherScalerOnClick::ToucherOnPressed);
-        target->onRelease.Unsubscribe(*this, &MultiToucherScalerOnClick::ToucherOnReleased);
+        Listen(target->onPress, &MultiToucherScalerOnClick::ToucherOnPressed);
+        Listen(target->onRelease, &MultiToucherScalerOnClick::ToucherOnReleased);
     }
 }
 

@@ -31,7 +31,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     virtual void ToucherOnReleased();
     virtual void ToucherOnPressed();

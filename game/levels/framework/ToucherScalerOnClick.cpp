@@ -13,19 +13,10 @@ void ToucherScalerOnClick::Awake() {
 
 void ToucherScalerOnClick::Start() {
     if (Plumwick::Tools::Toucher* target = toucher.Get()) {
-        target->onPress.Subscribe(*this, &ToucherScalerOnClick::ToucherOnPressed);
-        target->onRelease.Subscribe(*this, &ToucherScalerOnClick::ToucherOnReleased);
-        target->onExit.Subscribe(*this, &ToucherScalerOnClick::ToucherOnExited);
-        target->onClick.Subscribe(*this, &ToucherScalerOnClick::ToucherOnClicked);
-    }
-}
-
-void ToucherScalerOnClick::OnDestroy() {
-    if (Plumwick::Tools::Toucher* target = toucher.Get()) {
-        target->onPress.Unsubscribe(*this, &ToucherScalerOnClick::ToucherOnPressed);
-        target->onRelease.Unsubscribe(*this, &ToucherScalerOnClick::ToucherOnReleased);
-        target->onExit.Unsubscribe(*this, &ToucherScalerOnClick::ToucherOnExited);
-        target->onClick.Unsubscribe(*this, &ToucherScalerOnClick::ToucherOnClicked);
+        Listen(target->onPress, &ToucherScalerOnClick::ToucherOnPressed);
+        Listen(target->onRelease, &ToucherScalerOnClick::ToucherOnReleased);
+        Listen(target->onExit, &ToucherScalerOnClick::ToucherOnExited);
+        Listen(target->onClick, &ToucherScalerOnClick::ToucherOnClicked);
     }
 }
 

@@ -35,7 +35,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     virtual void ToucherOnClicked();
     virtual void ToucherOnExited();

@@ -37,6 +37,16 @@ public:
     static void Unsubscribe(KerboStudio::Core::Messaging::EventToken<TEvent> token) {
         KerboStudio::Core::Messaging::EventBus::Unsubscribe(token);
     }
+
+    // A handler that stays until the returned subscription ends (see Engine::Component::Listen).
+    template <class TTarget, class M>
+    [[nodiscard]] static Engine::Subscription Listen(TTarget* target, M method) {
+        return KerboStudio::Core::Messaging::EventBus::Listen(target, method);
+    }
+    template <class TEvent = KerboStudio::Core::Messaging::detail::DeduceEvent, class F>
+    [[nodiscard]] static Engine::Subscription Listen(F&& handler) {
+        return KerboStudio::Core::Messaging::EventBus::Listen<TEvent>(std::forward<F>(handler));
+    }
 };
 
 }  // namespace Plumwick::GameEvents

@@ -174,26 +174,18 @@ Engine::Task<> AudioManager::InitAsync() {
 
 void AudioManager::OnEnable() {
     using GameEvents::GameplayEvents;
-    GameplayEvents::Subscribe(this, &AudioManager::OnEndLevelColorsChanged);
-    GameplayEvents::Subscribe(this, &AudioManager::OnFireworkAnimationStarted);
-    GameplayEvents::Subscribe(this, &AudioManager::OnHintOpened);
-    GameplayEvents::Subscribe(this, &AudioManager::OnPanelOpened);
-    GameplayEvents::Subscribe(this, &AudioManager::OnLevelSelectPanelOpened);
-    GameplayEvents::Subscribe(this, &AudioManager::OnLevelSelectPanelClosed);
-    GameplayEvents::Subscribe(this, &AudioManager::OnPanelClosed);
-    GameplayEvents::Subscribe(this, &AudioManager::OnUIButtonClicked);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnEndLevelColorsChanged);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnFireworkAnimationStarted);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnHintOpened);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnPanelOpened);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnLevelSelectPanelOpened);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnLevelSelectPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&AudioManager::OnUIButtonClicked);
 }
 
 void AudioManager::OnDisable() {
     using GameEvents::GameplayEvents;
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnEndLevelColorsChanged);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnFireworkAnimationStarted);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnHintOpened);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnPanelOpened);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnLevelSelectPanelOpened);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnLevelSelectPanelClosed);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnPanelClosed);
-    GameplayEvents::Unsubscribe(this, &AudioManager::OnUIButtonClicked);
 }
 
 void AudioManager::OnDestroy() {

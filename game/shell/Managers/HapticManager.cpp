@@ -71,27 +71,15 @@ void HapticManager::StopContinuousHaptic() {
 }
 
 void HapticManager::OnEnable() {
-    GameplayEvents::Subscribe(this, &HapticManager::OnEndLevelColorsChanged);
-    GameplayEvents::Subscribe(this, &HapticManager::OnFireworkAnimationStarted);
-    GameplayEvents::Subscribe(this, &HapticManager::OnHintOpened);
-    GameplayEvents::Subscribe(this, &HapticManager::OnPanelOpened);
-    GameplayEvents::Subscribe(this, &HapticManager::OnPanelClosed);
-    GameplayEvents::Subscribe(this, &HapticManager::OnLevelSelectPanelOpened);
-    GameplayEvents::Subscribe(this, &HapticManager::OnLevelSelectPanelClosed);
-    GameplayEvents::Subscribe(this, &HapticManager::OnUIButtonClicked);
-    GameplayEvents::Subscribe(this, &HapticManager::OnIngameGreenButtonClicked);
-}
-
-void HapticManager::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnEndLevelColorsChanged);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnFireworkAnimationStarted);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnHintOpened);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnPanelOpened);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnPanelClosed);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnLevelSelectPanelOpened);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnLevelSelectPanelClosed);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnUIButtonClicked);
-    GameplayEvents::Unsubscribe(this, &HapticManager::OnIngameGreenButtonClicked);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnEndLevelColorsChanged);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnFireworkAnimationStarted);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnHintOpened);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnPanelOpened);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnLevelSelectPanelOpened);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnLevelSelectPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnUIButtonClicked);
+    ListenWhileEnabled<GameplayEvents>(&HapticManager::OnIngameGreenButtonClicked);
 }
 
 void HapticManager::OnEndLevelColorsChanged(const SoundEvents::EndLevelColorsChangedEvent&) {

@@ -38,7 +38,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static void SetHapticStatus(bool isEnabled);

@@ -6,13 +6,7 @@ namespace Plumwick::TestTools {
 
 void AddCoinButton::OnEnable() {
     if (Engine::Button* button = addCoinButton.Get()) {
-        button->onClick.AddListener(*this, &AddCoinButton::OnClicked);
-    }
-}
-
-void AddCoinButton::OnDisable() {
-    if (Engine::Button* button = addCoinButton.Get()) {
-        button->onClick.RemoveListener(*this, &AddCoinButton::OnClicked);
+        ListenWhileEnabled(button->onClick, &AddCoinButton::OnClicked);
     }
 }
 

@@ -7,13 +7,7 @@ namespace Plumwick::TestTools {
 
 void CompleteLevelTestButton::OnEnable() {
     if (Engine::Button* button = completeLevelButton.Get()) {
-        button->onClick.AddListener(*this, &CompleteLevelTestButton::OnClicked);
-    }
-}
-
-void CompleteLevelTestButton::OnDisable() {
-    if (Engine::Button* button = completeLevelButton.Get()) {
-        button->onClick.RemoveListener(*this, &CompleteLevelTestButton::OnClicked);
+        ListenWhileEnabled(button->onClick, &CompleteLevelTestButton::OnClicked);
     }
 }
 

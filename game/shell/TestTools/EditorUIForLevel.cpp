@@ -6,19 +6,10 @@ namespace Plumwick {
 
 void EditorUIForLevel::OnEnable() {
     if (Engine::Button* button = successButton.Get()) {
-        button->onClick.AddListener(*this, &EditorUIForLevel::OnSuccessClicked);
+        ListenWhileEnabled(button->onClick, &EditorUIForLevel::OnSuccessClicked);
     }
     if (Engine::Button* button = skipButton.Get()) {
-        button->onClick.AddListener(*this, &EditorUIForLevel::OnSkipClicked);
-    }
-}
-
-void EditorUIForLevel::OnDisable() {
-    if (Engine::Button* button = successButton.Get()) {
-        button->onClick.RemoveListener(*this, &EditorUIForLevel::OnSuccessClicked);
-    }
-    if (Engine::Button* button = skipButton.Get()) {
-        button->onClick.RemoveListener(*this, &EditorUIForLevel::OnSkipClicked);
+        ListenWhileEnabled(button->onClick, &EditorUIForLevel::OnSkipClicked);
     }
 }
 

@@ -6,26 +6,13 @@ namespace Plumwick::Ads {
 
 void KerboGdprTester::Awake() {
     if (Engine::Button* button = resetConsentButton.Get()) {
-        button->onClick.AddListener(*this, &KerboGdprTester::ResetConsent);
+        Listen(button->onClick, &KerboGdprTester::ResetConsent);
     }
     if (Engine::Button* button = openSettingsButton.Get()) {
-        button->onClick.AddListener(*this, &KerboGdprTester::OpenSettings);
+        Listen(button->onClick, &KerboGdprTester::OpenSettings);
     }
     if (Engine::Button* button = closeSettingsButton.Get()) {
-        button->onClick.AddListener(*this, &KerboGdprTester::CloseSettings);
-    }
-}
-
-// The buttons may outlive the tester; their handlers point at it.
-void KerboGdprTester::OnDestroy() {
-    if (Engine::Button* button = resetConsentButton.Get()) {
-        button->onClick.RemoveListener(*this, &KerboGdprTester::ResetConsent);
-    }
-    if (Engine::Button* button = openSettingsButton.Get()) {
-        button->onClick.RemoveListener(*this, &KerboGdprTester::OpenSettings);
-    }
-    if (Engine::Button* button = closeSettingsButton.Get()) {
-        button->onClick.RemoveListener(*this, &KerboGdprTester::CloseSettings);
+        Listen(button->onClick, &KerboGdprTester::CloseSettings);
     }
 }
 

@@ -6,13 +6,7 @@ namespace Plumwick::TestTools {
 
 void ResetCoinButton::OnEnable() {
     if (Engine::Button* button = resetCoinButton.Get()) {
-        button->onClick.AddListener(*this, &ResetCoinButton::OnClicked);
-    }
-}
-
-void ResetCoinButton::OnDisable() {
-    if (Engine::Button* button = resetCoinButton.Get()) {
-        button->onClick.RemoveListener(*this, &ResetCoinButton::OnClicked);
+        ListenWhileEnabled(button->onClick, &ResetCoinButton::OnClicked);
     }
 }
 

@@ -6,13 +6,7 @@ namespace Plumwick::TestTools {
 
 void SkipLevelTestButton::OnEnable() {
     if (Engine::Button* button = skipLevelButton.Get()) {
-        button->onClick.AddListener(*this, &SkipLevelTestButton::OnClicked);
-    }
-}
-
-void SkipLevelTestButton::OnDisable() {
-    if (Engine::Button* button = skipLevelButton.Get()) {
-        button->onClick.RemoveListener(*this, &SkipLevelTestButton::OnClicked);
+        ListenWhileEnabled(button->onClick, &SkipLevelTestButton::OnClicked);
     }
 }
 

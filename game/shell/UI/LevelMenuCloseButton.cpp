@@ -8,13 +8,7 @@ using Plumwick::GameEvents::Gameplay::SoundEventContainer;
 
 void LevelMenuCloseButton::OnEnable() {
     if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.AddListener(this, &LevelMenuCloseButton::OnCloseButtonClicked);
-    }
-}
-
-void LevelMenuCloseButton::OnDisable() {
-    if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.RemoveListener(this, &LevelMenuCloseButton::OnCloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &LevelMenuCloseButton::OnCloseButtonClicked);
     }
 }
 

@@ -12,13 +12,7 @@
 
 void MenuButton::OnEnable() {
     if (Engine::Button* button = menuButton.Get()) {
-        button->onClick.AddListener(this, &MenuButton::OnMenuButtonClicked);
-    }
-}
-
-void MenuButton::OnDisable() {
-    if (Engine::Button* button = menuButton.Get()) {
-        button->onClick.RemoveListener(this, &MenuButton::OnMenuButtonClicked);
+        ListenWhileEnabled(button->onClick, &MenuButton::OnMenuButtonClicked);
     }
 }
 

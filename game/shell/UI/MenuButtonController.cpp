@@ -6,14 +6,10 @@ using Plumwick::GameEvents::GameplayEvents;
 using Plumwick::GameEvents::Gameplay::ColorThemeChangedEvent;
 
 void MenuButtonController::OnEnable() {
-    GameplayEvents::Subscribe(this, &MenuButtonController::OnColorThemeChanged);
+    ListenWhileEnabled<GameplayEvents>(&MenuButtonController::OnColorThemeChanged);
     if (::MenuButton* button = menuButton.Get()) {
         button->ChangeButtonColorTheme(true);
     }
-}
-
-void MenuButtonController::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &MenuButtonController::OnColorThemeChanged);
 }
 
 void MenuButtonController::OnColorThemeChanged(const ColorThemeChangedEvent& changed) {

@@ -15,7 +15,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnColorThemeChanged(const Plumwick::GameEvents::Gameplay::ColorThemeChangedEvent& changed);

@@ -447,4 +447,39 @@ TEST_F(EventBusTest, NestedPublishOfTheSameTypeCallsEveryHandlerOncePerPublish) 
     EXPECT_EQ(calls, (std::vector<int>{12, 22, 21, 11}));
 }
 
+TEST_F(EventBusTest, ListenedHandlerEndsWithItsSubscriptionEvenMidPublish) {
+    std::vector<int> calls;
+    Listener member(&calls, 1);
+    Engine::Subscription listened = EventBus::Listen(&member, &Listener::OnPing);
+    Engine::Subscription ender;
+    // Last subscribed first: this one runs before the listened member and ends it.
+    ender = EventBus::Listen([&](const Ping& ping) {
+        calls.push_back(ping.value * 10);
+        if (ping.value == 2) {
+            listened.Reset();
+        }
+    });
+    EventBus::Publish(Ping{{}, 1});
+    EventBus::Publish(Ping{{}, 2});
+    Engine::Subscription moved = std::move(ender);
+    EventBus::Publish(Ping{{}, 3});
+    moved.Reset();
+    EXPECT_EQ(calls, (std::vector<int>{10, 1, 20, 30}));
+    EventBus::Publish(Ping{{}, 4});
+    EXPECT_EQ(log.Texts().size(), 1u);
+}
+
+TEST_F(EventBusTest, ListenAddsAHandlerBesideTheSubscribedMember) {
+    std::vector<int> calls;
+    Listener member(&calls, 1);
+    EventBus::Subscribe(&member, &Listener::OnPing);
+    {
+        const Engine::Subscription listened = EventBus::Listen(&member, &Listener::OnPingByRef);
+        EventBus::Publish(Ping{});
+    }
+    EventBus::Publish(Ping{});
+    EventBus::Unsubscribe(&member, &Listener::OnPing);
+    EXPECT_EQ(calls, (std::vector<int>{-1, 1, 1}));
+}
+
 }  // namespace

@@ -14,27 +14,12 @@
 namespace Plumwick::Levels {
 
 void Level1::Start() {
-    Unsubscribe();
     if (Tools::Toucher* playButton = playButtonToucher.Get()) {
         playButton->isActive = false;
-        playButton->onClick.Subscribe(*this, &Level1::OnPlayClicked);
+        Listen(playButton->onClick, &Level1::OnPlayClicked);
     }
     if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnapped.Subscribe(*this, &Level1::OnTriangleSnapped);
-    }
-}
-
-void Level1::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level1::Unsubscribe() {
-    if (Tools::Toucher* playButton = playButtonToucher.Get()) {
-        playButton->onClick.Unsubscribe(*this, &Level1::OnPlayClicked);
-    }
-    if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnapped.Unsubscribe(*this, &Level1::OnTriangleSnapped);
-        snapper->onSnappedWithLerp.Unsubscribe(*this, &Level1::OnTriangleSettled);
+        Listen(snapper->onSnapped, &Level1::OnTriangleSnapped);
     }
 }
 
@@ -43,8 +28,8 @@ void Level1::OnTriangleSnapped(Tools::TriggerEmitter&) {
         colorTween->PlayColorTween(0.0f, true);
     }
     if (Tools::Snapper* snapper = triangleSnapper.Get()) {
-        snapper->onSnappedWithLerp.Unsubscribe(*this, &Level1::OnTriangleSettled);
-        snapper->onSnappedWithLerp.Subscribe(*this, &Level1::OnTriangleSettled);
+        // A new snap replaces the wait for the last one's lerp.
+        _settled = snapper->onSnappedWithLerp.Listen(*this, &Level1::OnTriangleSettled);
     }
 }
 

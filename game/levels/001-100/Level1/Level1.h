@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/MainLevelBase.h"
 
@@ -29,13 +30,13 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnTriangleSnapped(Tools::TriggerEmitter& target);
     void OnTriangleSettled(Tools::TriggerEmitter& target);
     void OnPlayClicked();
-    void Unsubscribe();
+
+    Engine::Subscription _settled;
 };
 
 }  // namespace Plumwick::Levels

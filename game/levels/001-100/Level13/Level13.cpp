@@ -28,39 +28,22 @@ constexpr float SETTLED_SCALE = 0.2f;
 constexpr float SCALE_STEP_DURATION = 0.4f;
 constexpr float HAPTIC_INTERVAL = 0.2f;
 
-
 }  // namespace
 
 void Level13::Start() {
     foundSmileySoundIndex = 0;
-    Unsubscribe();
     for (size_t i = 0; i < smileyTriggerEmitters.size(); ++i) {
         if (i < smileys.size()) {
             if (Engine::SceneObject* smiley = smileys[i].Get()) {
                 smiley->SetActive(false);
             }
         }
-        Subscription subscription{smileyTriggerEmitters[i], {}};
-        if (Tools::TriggerEmitter* emitter = subscription.emitter.Get()) {
-            subscription.token =
-                emitter->onTriggerEnter2D.Subscribe([this, i](Engine::Collider2D& other) { OnSpotEntered(i, other); });
+        if (Tools::TriggerEmitter* emitter = smileyTriggerEmitters[i].Get()) {
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { OnSpotEntered(i, other); }));
         }
-        _subscriptions.push_back(subscription);
     }
     StartCoroutine(IntroRoutine());
-}
-
-void Level13::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level13::Unsubscribe() {
-    for (const Subscription& subscription : _subscriptions) {
-        if (Tools::TriggerEmitter* emitter = subscription.emitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(subscription.token);
-        }
-    }
-    _subscriptions.clear();
 }
 
 Engine::Routine Level13::IntroRoutine() {

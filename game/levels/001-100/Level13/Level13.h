@@ -49,24 +49,16 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct Subscription {
-        Engine::Ref<Tools::TriggerEmitter> emitter;
-        Engine::EventToken token;
-    };
-
     Engine::Routine IntroRoutine();
     void OnSpotEntered(size_t index, Engine::Collider2D& other);
     void PlayLaugh();
     void SettleOnSpot(size_t index, Engine::Ref<Tools::Dragger> circle);
     void OnFindCompleted(size_t index, Engine::Ref<Tools::Dragger> circle);
-    void Unsubscribe();
 
     int foundSmileyCount = 0;
     int foundSmileySoundIndex = 0;
-    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace Plumwick::Levels

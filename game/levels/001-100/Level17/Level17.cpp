@@ -43,55 +43,28 @@ void Level17::Start() {
     if (const Engine::Transform* pivot = pivotTransform.Get()) {
         _circleLift = ballStartPosition.y - pivot->Position().y;
     }
-    Unsubscribe();
     if (Tools::Toucher* toucher = leftSide.SideToucher.Get()) {
-        _tokens.leftClick = toucher->onClick.Subscribe([this] { OnSideClicked(leftSide, rightSide); });
+        Keep(toucher->onClick.Listen([this] { OnSideClicked(leftSide, rightSide); }));
     }
     if (Tools::Toucher* toucher = rightSide.SideToucher.Get()) {
-        _tokens.rightClick = toucher->onClick.Subscribe([this] { OnSideClicked(rightSide, leftSide); });
+        Keep(toucher->onClick.Listen([this] { OnSideClicked(rightSide, leftSide); }));
     }
     if (Tools::TriggerEmitter* left = leftSideCircleTE.Get()) {
-        _tokens.leftEnter = left->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnPlacePointEnter(other, CirclePlacePoint::Left); });
-        _tokens.leftExit = left->onTriggerExit2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnPlacePointExit(other, CirclePlacePoint::Left); });
+        Keep(left->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { OnPlacePointEnter(other, CirclePlacePoint::Left); }));
+        Keep(left->onTriggerExit2D.Listen(
+            [this](Engine::Collider2D& other) { OnPlacePointExit(other, CirclePlacePoint::Left); }));
     }
     if (Tools::TriggerEmitter* right = rightSideCircleTE.Get()) {
-        _tokens.rightEnter = right->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnPlacePointEnter(other, CirclePlacePoint::Right); });
-        _tokens.rightExit = right->onTriggerExit2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnPlacePointExit(other, CirclePlacePoint::Right); });
+        Keep(right->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { OnPlacePointEnter(other, CirclePlacePoint::Right); }));
+        Keep(right->onTriggerExit2D.Listen(
+            [this](Engine::Collider2D& other) { OnPlacePointExit(other, CirclePlacePoint::Right); }));
     }
     if (Tools::Dragger* dragger = circleDragger.Get()) {
-        _tokens.dragStarted = dragger->onDragStarted.Subscribe([this] { Engine::Audio::PlaySound(dragSFX); });
+        Keep(dragger->onDragStarted.Listen([this] { Engine::Audio::PlaySound(dragSFX); }));
     }
     StartCoroutine(IntroRoutine());
-}
-
-// The place points report the circle leaving while the scene is torn down, after this component.
-void Level17::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level17::Unsubscribe() {
-    if (Tools::Toucher* toucher = leftSide.SideToucher.Get()) {
-        toucher->onClick.Unsubscribe(_tokens.leftClick);
-    }
-    if (Tools::Toucher* toucher = rightSide.SideToucher.Get()) {
-        toucher->onClick.Unsubscribe(_tokens.rightClick);
-    }
-    if (Tools::TriggerEmitter* left = leftSideCircleTE.Get()) {
-        left->onTriggerEnter2D.Unsubscribe(_tokens.leftEnter);
-        left->onTriggerExit2D.Unsubscribe(_tokens.leftExit);
-    }
-    if (Tools::TriggerEmitter* right = rightSideCircleTE.Get()) {
-        right->onTriggerEnter2D.Unsubscribe(_tokens.rightEnter);
-        right->onTriggerExit2D.Unsubscribe(_tokens.rightExit);
-    }
-    if (Tools::Dragger* dragger = circleDragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(_tokens.dragStarted);
-    }
-    _tokens = {};
 }
 
 Engine::Routine Level17::IntroRoutine() {

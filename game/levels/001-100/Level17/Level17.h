@@ -62,21 +62,9 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
-    struct Tokens {
-        Engine::EventToken leftClick;
-        Engine::EventToken rightClick;
-        Engine::EventToken leftEnter;
-        Engine::EventToken leftExit;
-        Engine::EventToken rightEnter;
-        Engine::EventToken rightExit;
-        Engine::EventToken dragStarted;
-    };
-
     Engine::Routine IntroRoutine();
-    void Unsubscribe();
     void OnSideClicked(RectangleSide& side, RectangleSide& other);
     void OnPlacePointEnter(Engine::Collider2D& other, CirclePlacePoint place);
     void OnPlacePointExit(Engine::Collider2D& other, CirclePlacePoint place);
@@ -88,7 +76,6 @@ private:
     void SetPivotAngle(float degrees);
     void WinAtPlacePoint(const Engine::Ref<Tools::TriggerEmitter>& placePoint, bool linearMove);
 
-    Tokens _tokens;
     // The circle's height above the plank's middle line; it rides the plank once it has landed.
     float _circleLift = 0.0f;
     bool _circleLanded = false;

@@ -34,36 +34,17 @@ void Level18::Numbers::ChangeActivationType() {
 }
 
 void Level18::Start() {
-    Unsubscribe();
-    const auto subscribe = [this](std::vector<Numbers>& numbers, std::vector<Engine::EventToken>& tokens) {
-        tokens.assign(numbers.size(), Engine::EventToken{});
+    const auto subscribe = [this](std::vector<Numbers>& numbers) {
         for (size_t i = 0; i < numbers.size(); ++i) {
             Numbers& number = numbers[i];
             number.Initialize(fadeOutAnimation, fadeInAnimation);
             if (Tools::Toucher* toucher = number.numberToucher.Get()) {
-                tokens[i] = toucher->onClick.Subscribe([this, &number] { OnNumberClicked(number); });
+                Keep(toucher->onClick.Listen([this, &number] { OnNumberClicked(number); }));
             }
         }
     };
-    subscribe(otherNumbers, _otherTokens);
-    subscribe(primeNumbers, _primeTokens);
-}
-
-void Level18::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level18::Unsubscribe() {
-    const auto unsubscribe = [](std::vector<Numbers>& numbers, std::vector<Engine::EventToken>& tokens) {
-        for (size_t i = 0; i < numbers.size() && i < tokens.size(); ++i) {
-            if (Tools::Toucher* toucher = numbers[i].numberToucher.Get()) {
-                toucher->onClick.Unsubscribe(tokens[i]);
-            }
-        }
-        tokens.clear();
-    };
-    unsubscribe(otherNumbers, _otherTokens);
-    unsubscribe(primeNumbers, _primeTokens);
+    subscribe(otherNumbers);
+    subscribe(primeNumbers);
 }
 
 void Level18::OnNumberClicked(Numbers& number) {

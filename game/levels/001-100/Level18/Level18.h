@@ -44,14 +44,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnNumberClicked(Numbers& number);
-    void Unsubscribe();
-
-    std::vector<Engine::EventToken> _otherTokens;
-    std::vector<Engine::EventToken> _primeTokens;
 };
 
 }  // namespace Plumwick::Levels

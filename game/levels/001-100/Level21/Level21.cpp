@@ -19,25 +19,11 @@ constexpr float BUTTON_FADE_SECONDS = 0.3f;
 }  // namespace
 
 void Level21::Start() {
-    Unsubscribe();
     if (::ScreenshotController* screenshots = screenshotController.Get()) {
-        screenshots->onScreenshotTaken.Subscribe(*this, &Level21::OnScreenshotTaken);
+        Listen(screenshots->onScreenshotTaken, &Level21::OnScreenshotTaken);
     }
     if (Tools::Toucher* playButton = playButtonToucher.Get()) {
-        playButton->onClick.Subscribe(*this, &Level21::OnPlayClicked);
-    }
-}
-
-void Level21::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level21::Unsubscribe() {
-    if (::ScreenshotController* screenshots = screenshotController.Get()) {
-        screenshots->onScreenshotTaken.Unsubscribe(*this, &Level21::OnScreenshotTaken);
-    }
-    if (Tools::Toucher* playButton = playButtonToucher.Get()) {
-        playButton->onClick.Unsubscribe(*this, &Level21::OnPlayClicked);
+        Listen(playButton->onClick, &Level21::OnPlayClicked);
     }
 }
 

@@ -31,13 +31,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnScreenshotTaken();
     void OnFlashEnded();
     void OnPlayClicked();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

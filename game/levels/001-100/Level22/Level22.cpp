@@ -15,20 +15,9 @@ constexpr int32_t TOO_SOON_TEXT = 1;
 }  // namespace
 
 void Level22::Start() {
-    Unsubscribe();
     StartWaiting();
     if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Subscribe(*this, &Level22::OnButtonClicked);
-    }
-}
-
-void Level22::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level22::Unsubscribe() {
-    if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level22::OnButtonClicked);
+        Listen(button->onClick, &Level22::OnButtonClicked);
     }
 }
 

@@ -36,13 +36,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void StartWaiting();
     void OnTimeUp();
     void OnButtonClicked();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

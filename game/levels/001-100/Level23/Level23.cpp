@@ -24,24 +24,13 @@ constexpr float ARROW_REST_SCALE = 0.7f;
 }  // namespace
 
 void Level23::Start() {
-    Unsubscribe();
     if (::MicLevelReader* mic = micLevelReader.Get()) {
-        mic->onMicLevelReaded.Subscribe(*this, &Level23::OnMicLevelReaded);
+        Listen(mic->onMicLevelReaded, &Level23::OnMicLevelReaded);
     }
     if (Engine::Transform* line = soundLineTransform.Get()) {
         const glm::vec3 full = line->LocalScale();
         line->SetLocalScale({0.0f, full.y, full.z});
         Engine::TransformTweens::Scale(*line, full, LINE_GROW_SECONDS).SetEase(Engine::Ease::OutBack);
-    }
-}
-
-void Level23::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level23::Unsubscribe() {
-    if (::MicLevelReader* mic = micLevelReader.Get()) {
-        mic->onMicLevelReaded.Unsubscribe(*this, &Level23::OnMicLevelReaded);
     }
 }
 

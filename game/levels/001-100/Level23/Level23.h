@@ -38,12 +38,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnMicLevelReaded(float currentDesibel);
     void MoveArrowTowards(const glm::vec3& target);
-    void Unsubscribe();
 
     Engine::Tweener<glm::vec3> _arrowMove;
 };

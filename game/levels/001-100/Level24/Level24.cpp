@@ -17,36 +17,20 @@ constexpr float JUMP_SECONDS = 0.2f;
 }  // namespace
 
 void Level24::Start() {
-    Unsubscribe();
     const Engine::Ref<Level24> self(this);
     for (size_t i = 0; i < shapes.size(); ++i) {
         Shape& shape = shapes[i];
         if (const Engine::Transform* parent = shape.shapeParentTransform.Get()) {
             shape.startPosition = parent->Position();
         }
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = shape.shapeToucher.Get()) {
-            token = toucher->onClick.Subscribe([self, i] {
+            Keep(toucher->onClick.Listen([self, i] {
                 if (Level24* level = self.Get()) {
                     level->OnShapeClicked(i);
                 }
-            });
-        }
-        _clickTokens.push_back(token);
-    }
-}
-
-void Level24::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level24::Unsubscribe() {
-    for (size_t i = 0; i < _clickTokens.size() && i < shapes.size(); ++i) {
-        if (Tools::Toucher* toucher = shapes[i].shapeToucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
+            }));
         }
     }
-    _clickTokens.clear();
 }
 
 void Level24::OnShapeClicked(size_t index) {

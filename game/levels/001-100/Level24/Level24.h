@@ -43,15 +43,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnShapeClicked(size_t index);
     void ResetLevel();
-    void Unsubscribe();
 
     // One tap handler per shape, in the order of `shapes`, kept so that it can be taken off again.
-    std::vector<Engine::EventToken> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

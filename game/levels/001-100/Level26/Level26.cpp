@@ -109,13 +109,12 @@ void Level26::SoundWave::Correct() {
 }
 
 void Level26::Start() {
-    Unsubscribe();
     for (SoundWave& wave : soundWaves) {
         wave.level = this;
         wave.isCorrected = false;
     }
     if (::MicLevelReader* mic = micLevelReader.Get()) {
-        mic->onMicLevelReaded.Subscribe(*this, &Level26::OnMicLevelReaded);
+        Listen(mic->onMicLevelReaded, &Level26::OnMicLevelReaded);
     }
     // The columns come in one after the other; readings wait until the last has started.
     cooldownActive = true;
@@ -134,16 +133,6 @@ void Level26::Start() {
             level->cooldownActive = false;
         }
     });
-}
-
-void Level26::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level26::Unsubscribe() {
-    if (::MicLevelReader* mic = micLevelReader.Get()) {
-        mic->onMicLevelReaded.Unsubscribe(*this, &Level26::OnMicLevelReaded);
-    }
 }
 
 void Level26::OnMicLevelReaded(float currentDesibel) {

@@ -72,14 +72,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnMicLevelReaded(float currentDesibel);
     void PlayHapticFor(const SoundWave& wave);
     void CheckWin();
     void BlinkOpenWaves();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

@@ -41,36 +41,19 @@ float Level27::DialError(float target, float rotation) {
 }
 
 void Level27::Start() {
-    Unsubscribe();
     for (const Engine::Ref<Tools::Rotator>& dial : {minuteCircleRotator, hourCircleRotator}) {
         if (Tools::Rotator* rotator = dial.Get()) {
-            rotator->onRelease.Subscribe(*this, &Level27::OnDialReleased);
+            Listen(rotator->onRelease, &Level27::OnDialReleased);
         }
     }
     if (Tools::TriggerEmitter* bigCircle = bigCircleTE.Get()) {
-        bigCircle->onTriggerEnter2D.Subscribe(*this, &Level27::OnBigCircleEntered);
-        bigCircle->onTriggerExit2D.Subscribe(*this, &Level27::OnBigCircleExited);
+        Listen(bigCircle->onTriggerEnter2D, &Level27::OnBigCircleEntered);
+        Listen(bigCircle->onTriggerExit2D, &Level27::OnBigCircleExited);
     }
     // Frozen here: the clock the player sets is the one of the moment the level began.
     const Engine::DateTime now = Engine::Clock::LocalNow();
     minuteCorrectRotation = {0.0f, 0.0f, MinuteTarget(now)};
     hourCorrectRotation = {0.0f, 0.0f, HourTarget(now)};
-}
-
-void Level27::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level27::Unsubscribe() {
-    for (const Engine::Ref<Tools::Rotator>& dial : {minuteCircleRotator, hourCircleRotator}) {
-        if (Tools::Rotator* rotator = dial.Get()) {
-            rotator->onRelease.Unsubscribe(*this, &Level27::OnDialReleased);
-        }
-    }
-    if (Tools::TriggerEmitter* bigCircle = bigCircleTE.Get()) {
-        bigCircle->onTriggerEnter2D.Unsubscribe(*this, &Level27::OnBigCircleEntered);
-        bigCircle->onTriggerExit2D.Unsubscribe(*this, &Level27::OnBigCircleExited);
-    }
 }
 
 void Level27::OnDialReleased() {

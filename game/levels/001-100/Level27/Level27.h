@@ -51,7 +51,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnDialReleased();
@@ -59,7 +58,6 @@ private:
     void OnBigCircleEntered(Engine::Collider2D& other);
     void OnBigCircleExited(Engine::Collider2D& other);
     void BlendMinuteDial(const Engine::Color& color);
-    void Unsubscribe();
 
     bool _isTickSound = false;
 };

@@ -47,22 +47,14 @@ void Level28::Start() {
     }
     DeviceOrientationDetector* detector = deviceOrientationDetector.Get();
     _current = detector != nullptr ? CircleOf(detector->CurrentOrientation()) : std::nullopt;
-    Unsubscribe();
     if (detector != nullptr) {
-        detector->OnOrientationChanged.Subscribe(*this, &Level28::OnOrientationChanged);
+        Listen(detector->OnOrientationChanged, &Level28::OnOrientationChanged);
     }
     StartCoroutine(LaunchRoutine());
 }
 
 void Level28::OnDestroy() {
-    Unsubscribe();
     StopGrowSound();
-}
-
-void Level28::Unsubscribe() {
-    if (DeviceOrientationDetector* detector = deviceOrientationDetector.Get()) {
-        detector->OnOrientationChanged.Unsubscribe(*this, &Level28::OnOrientationChanged);
-    }
 }
 
 Engine::Routine Level28::LaunchRoutine() {

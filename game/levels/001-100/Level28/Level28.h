@@ -67,7 +67,6 @@ private:
     void CheckWin();
     void StopGrowSound();
     std::optional<size_t> CircleOf(DeviceOrientation orientation) const;
-    void Unsubscribe();
 
     std::optional<size_t> _current;
     Engine::SoundHandle _growSound;

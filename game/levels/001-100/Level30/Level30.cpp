@@ -6,19 +6,8 @@
 namespace Plumwick::Levels {
 
 void Level30::Start() {
-    Unsubscribe();
     if (Tools::Toucher* star = starToucher.Get()) {
-        star->onClick.Subscribe(*this, &Level30::OnStarClicked);
-    }
-}
-
-void Level30::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level30::Unsubscribe() {
-    if (Tools::Toucher* star = starToucher.Get()) {
-        star->onClick.Unsubscribe(*this, &Level30::OnStarClicked);
+        Listen(star->onClick, &Level30::OnStarClicked);
     }
 }
 

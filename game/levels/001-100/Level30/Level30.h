@@ -16,11 +16,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStarClicked();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

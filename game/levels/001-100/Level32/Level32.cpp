@@ -40,26 +40,12 @@ int Level32::NextCount(int value) {
 }
 
 void Level32::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* circle = circleTE.Get()) {
-        circle->onTriggerExit2D.Subscribe(*this, &Level32::OnCircleExited);
+        Listen(circle->onTriggerExit2D, &Level32::OnCircleExited);
     }
     _countDownRoutine = StartCoroutine(CountDownRoutine());
     if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Subscribe(*this, &Level32::OnButtonClicked);
-    }
-}
-
-void Level32::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level32::Unsubscribe() {
-    if (Tools::TriggerEmitter* circle = circleTE.Get()) {
-        circle->onTriggerExit2D.Unsubscribe(*this, &Level32::OnCircleExited);
-    }
-    if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level32::OnButtonClicked);
+        Listen(button->onClick, &Level32::OnButtonClicked);
     }
 }
 

@@ -47,14 +47,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine CountDownRoutine();
     void DecreaseCount();
     void OnCircleExited(Engine::Collider2D& other);
     void OnButtonClicked();
-    void Unsubscribe();
 
     Engine::RoutineHandle _countDownRoutine;
 };

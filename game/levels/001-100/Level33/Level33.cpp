@@ -66,19 +66,6 @@ void Level33::Start() {
     StartAsync().Forget();
 }
 
-void Level33::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level33::Unsubscribe() {
-    if (DeviceOrientationDetector* detector = orientationDetector.Get()) {
-        detector->OnOrientationChanged.Unsubscribe(*this, &Level33::OnOrientationChanged);
-    }
-    if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level33::OnButtonClicked);
-    }
-}
-
 // Fire and forget: an error ends the start with a log line and never reaches the caller.
 Engine::Task<> Level33::StartAsync() {
     const Engine::Ref<Level33> self(this);
@@ -104,10 +91,9 @@ Engine::Task<> Level33::StartAsync() {
             .Initialize(Required(finishText, "finishText"));
         Required(levelTextTrickyPlaceSetter, "levelTextTrickyPlaceSetter")
             .Initialize(Required(levelText, "levelText"));
-        Unsubscribe();
-        Required(orientationDetector, "orientationDetector")
-            .OnOrientationChanged.Subscribe(*this, &Level33::OnOrientationChanged);
-        buttonToucher->onClick.Subscribe(*this, &Level33::OnButtonClicked);
+        Listen(Required(orientationDetector, "orientationDetector").OnOrientationChanged,
+               &Level33::OnOrientationChanged);
+        Listen(buttonToucher->onClick, &Level33::OnButtonClicked);
     } catch (const std::exception& error) {
         Engine::Log::Error(LogInfo("Level33", "Start", error.what()).ToString());
     }

@@ -63,7 +63,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();
@@ -72,7 +71,6 @@ private:
     void CorrectFinishText();
     void CheckCompletion();
     void OnButtonClicked();
-    void Unsubscribe();
 
     bool _finishTextIsCorrect = false;
     bool _levelTextIsCorrect = false;

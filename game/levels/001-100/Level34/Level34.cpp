@@ -15,9 +15,8 @@
 namespace Plumwick::Levels {
 
 void Level34::Start() {
-    Unsubscribe();
     if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Subscribe(*this, &Level34::OnMicLevelReaded);
+        Listen(reader->onMicLevelReaded, &Level34::OnMicLevelReaded);
     }
     for (const Engine::Ref<Level34_SoundBlock>& block : soundBlocks) {
         if (Level34_SoundBlock* soundBlock = block.Get()) {
@@ -26,16 +25,6 @@ void Level34::Start() {
     }
     Engine::Audio::PlaySound(sequenceSFX);
     LaunchAsync().Forget();
-}
-
-void Level34::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level34::Unsubscribe() {
-    if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Unsubscribe(*this, &Level34::OnMicLevelReaded);
-    }
 }
 
 Engine::Task<> Level34::LaunchAsync() {

@@ -44,7 +44,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> LaunchAsync();
@@ -53,7 +52,6 @@ private:
     void ResetSequence();
     void Cooldown();
     Level34_SoundBlock* CurrentSoundBlock() const;
-    void Unsubscribe();
 
     bool cooldownActive = false;
     bool waitForSlience = false;

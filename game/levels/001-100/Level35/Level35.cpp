@@ -39,38 +39,16 @@ void SetActive(const std::vector<Engine::Ref<Tools::Toucher>>& touchers, bool ac
 }  // namespace
 
 void Level35::Start() {
-    Unsubscribe();
-    _doTokens.assign(_dos.size(), Engine::EventToken{});
     for (size_t i = 0; i < _dos.size(); ++i) {
         if (Tools::Toucher* toucher = _dos[i].Get()) {
-            _doTokens[i] = toucher->onClick.Subscribe([this, i] { OnDoPressed(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnDoPressed(i); }));
         }
     }
-    _dontTokens.assign(_donts.size(), Engine::EventToken{});
     for (size_t i = 0; i < _donts.size(); ++i) {
         if (Tools::Toucher* toucher = _donts[i].Get()) {
-            _dontTokens[i] = toucher->onClick.Subscribe([this, i] { OnDontPressed(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnDontPressed(i); }));
         }
     }
-}
-
-void Level35::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level35::Unsubscribe() {
-    for (size_t i = 0; i < _dos.size() && i < _doTokens.size(); ++i) {
-        if (Tools::Toucher* toucher = _dos[i].Get()) {
-            toucher->onClick.Unsubscribe(_doTokens[i]);
-        }
-    }
-    for (size_t i = 0; i < _donts.size() && i < _dontTokens.size(); ++i) {
-        if (Tools::Toucher* toucher = _donts[i].Get()) {
-            toucher->onClick.Unsubscribe(_dontTokens[i]);
-        }
-    }
-    _doTokens.clear();
-    _dontTokens.clear();
 }
 
 void Level35::OnDoPressed(size_t index) {

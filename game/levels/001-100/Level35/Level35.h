@@ -47,19 +47,15 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnDoPressed(size_t index);
     void OnDontPressed(size_t index);
     Engine::Routine FallRoutine();
     void Rebuild();
-    void Unsubscribe();
 
     int _correct = 6;
     int _curCount = 0;
-    std::vector<Engine::EventToken> _doTokens;
-    std::vector<Engine::EventToken> _dontTokens;
 };
 
 }  // namespace Plumwick::Levels

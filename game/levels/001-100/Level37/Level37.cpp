@@ -17,53 +17,28 @@
 namespace Plumwick::Levels {
 
 void Level37::Start() {
-    Unsubscribe();
     const size_t positions = std::min<size_t>(_correctPos.size(), CIRCLE_COUNT);
-    _enterTokens.assign(positions, Engine::EventToken{});
-    _exitTokens.assign(positions, Engine::EventToken{});
     for (size_t i = 0; i < positions; ++i) {
         Tools::TriggerEmitter* position = _correctPos[i].Get();
         if (position == nullptr) {
             continue;
         }
-        _enterTokens[i] = position->onTriggerEnter2D.Subscribe([this, i](Engine::Collider2D& other) {
+        Keep(position->onTriggerEnter2D.Listen([this, i](Engine::Collider2D& other) {
             if (other.GetSceneObject().CompareTag(CIRCLE_TAG)) {
                 curIndex = static_cast<int>(i);
             }
-        });
-        _exitTokens[i] = position->onTriggerExit2D.Subscribe([this](Engine::Collider2D& other) {
+        }));
+        Keep(position->onTriggerExit2D.Listen([this](Engine::Collider2D& other) {
             if (other.GetSceneObject().CompareTag(CIRCLE_TAG)) {
                 curIndex = -1;
             }
-        });
+        }));
     }
-    _releaseTokens.assign(_circleDraggers.size(), Engine::EventToken{});
     for (size_t i = 0; i < _circleDraggers.size(); ++i) {
         if (Tools::Dragger* dragger = _circleDraggers[i].Get()) {
-            _releaseTokens[i] = dragger->onDragEnded.Subscribe([this, i] { OnCircleReleased(i); });
+            Keep(dragger->onDragEnded.Listen([this, i] { OnCircleReleased(i); }));
         }
     }
-}
-
-void Level37::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level37::Unsubscribe() {
-    for (size_t i = 0; i < _correctPos.size() && i < _enterTokens.size(); ++i) {
-        if (Tools::TriggerEmitter* position = _correctPos[i].Get()) {
-            position->onTriggerEnter2D.Unsubscribe(_enterTokens[i]);
-            position->onTriggerExit2D.Unsubscribe(_exitTokens[i]);
-        }
-    }
-    for (size_t i = 0; i < _circleDraggers.size() && i < _releaseTokens.size(); ++i) {
-        if (Tools::Dragger* dragger = _circleDraggers[i].Get()) {
-            dragger->onDragEnded.Unsubscribe(_releaseTokens[i]);
-        }
-    }
-    _enterTokens.clear();
-    _exitTokens.clear();
-    _releaseTokens.clear();
 }
 
 void Level37::OnCircleReleased(size_t circle) {

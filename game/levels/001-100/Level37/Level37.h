@@ -45,19 +45,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCircleReleased(size_t circle);
     void OnCirclePlaced(size_t circle, int position);
     void NextStep();
-    void Unsubscribe();
 
     int curIndex = -1;
     int _correct = 0;
-    std::vector<Engine::EventToken> _enterTokens;
-    std::vector<Engine::EventToken> _exitTokens;
-    std::vector<Engine::EventToken> _releaseTokens;
 };
 
 }  // namespace Plumwick::Levels

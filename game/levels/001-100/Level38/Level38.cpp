@@ -46,37 +46,17 @@ Level38::Arrow Level38::ArrowAt(int arrow) const {
 }
 
 void Level38::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* place = _correctTrigger.Get()) {
-        place->onTriggerEnter2D.Subscribe(*this, &Level38::OnCorrectPlaceEntered);
-        place->onTriggerExit2D.Subscribe(*this, &Level38::OnCorrectPlaceExited);
+        Listen(place->onTriggerEnter2D, &Level38::OnCorrectPlaceEntered);
+        Listen(place->onTriggerExit2D, &Level38::OnCorrectPlaceExited);
     }
     for (int k = 1; k <= ARROW_COUNT; ++k) {
         if (Tools::Toucher* toucher = ArrowAt(k).toucher) {
-            _arrowTokens[k - 1] = toucher->onClick.Subscribe([this, k] { OnArrowClicked(k); });
+            Keep(toucher->onClick.Listen([this, k] { OnArrowClicked(k); }));
         }
     }
     if (Tools::Switcher* row = switcher.Get()) {
-        row->onItemsSwitched.Subscribe(*this, &Level38::OnItemsSwitched);
-    }
-}
-
-void Level38::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level38::Unsubscribe() {
-    if (Tools::TriggerEmitter* place = _correctTrigger.Get()) {
-        place->onTriggerEnter2D.Unsubscribe(*this, &Level38::OnCorrectPlaceEntered);
-        place->onTriggerExit2D.Unsubscribe(*this, &Level38::OnCorrectPlaceExited);
-    }
-    for (int k = 1; k <= ARROW_COUNT; ++k) {
-        if (Tools::Toucher* toucher = ArrowAt(k).toucher) {
-            toucher->onClick.Unsubscribe(_arrowTokens[k - 1]);
-        }
-    }
-    if (Tools::Switcher* row = switcher.Get()) {
-        row->onItemsSwitched.Unsubscribe(*this, &Level38::OnItemsSwitched);
+        Listen(row->onItemsSwitched, &Level38::OnItemsSwitched);
     }
 }
 

@@ -55,7 +55,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Arrow {
@@ -71,11 +70,9 @@ private:
     void OnCorrectPlaceExited(Engine::Collider2D& other);
     void OnItemsSwitched();
     void CheckWin();
-    void Unsubscribe();
 
     float _arrowRot[ARROW_COUNT] = {0.0f, 180.0f, -90.0f};
     int _toggle[ARROW_COUNT] = {0, 1, 0};
-    Engine::EventToken _arrowTokens[ARROW_COUNT];
 };
 
 }  // namespace Plumwick::Levels

@@ -25,26 +25,11 @@ void Level39::Start() {
             }
         }
     });
-    Unsubscribe();
-    _releaseTokens.assign(_allDraggers.size(), Engine::EventToken{});
     for (size_t i = 0; i < _allDraggers.size(); ++i) {
         if (Tools::Dragger* dragger = _allDraggers[i].Get()) {
-            _releaseTokens[i] = dragger->onDragEnded.Subscribe([this, i] { OnReleased(i); });
+            Keep(dragger->onDragEnded.Listen([this, i] { OnReleased(i); }));
         }
     }
-}
-
-void Level39::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level39::Unsubscribe() {
-    for (size_t i = 0; i < _allDraggers.size() && i < _releaseTokens.size(); ++i) {
-        if (Tools::Dragger* dragger = _allDraggers[i].Get()) {
-            dragger->onDragEnded.Unsubscribe(_releaseTokens[i]);
-        }
-    }
-    _releaseTokens.clear();
 }
 
 void Level39::OnReleased(size_t piece) {

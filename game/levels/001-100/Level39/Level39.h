@@ -33,13 +33,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnReleased(size_t piece);
-    void Unsubscribe();
-
-    std::vector<Engine::EventToken> _releaseTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -39,33 +39,16 @@ void Level40::Start() {
     if (const Engine::Transform* root = ballTransformParent.Get()) {
         ballInitialPosition = root->Position();
     }
-    Unsubscribe();
     const Wall* walls[] = {&leftWall, &rightWall, &bottomWall};
     for (size_t i = 0; i < std::size(walls); ++i) {
         const Wall* wall = walls[i];
         if (Tools::TriggerEmitter* emitter = wall->WallTE.Get()) {
-            _wallTokens[i] = emitter->onCollisionEnter2D.Subscribe(
-                [this, wall](const Engine::Collision2D& collision) { OnWallHit(*wall, collision); });
+            Keep(emitter->onCollisionEnter2D.Listen(
+                [this, wall](const Engine::Collision2D& collision) { OnWallHit(*wall, collision); }));
         }
     }
     if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level40::OnBallClicked);
-    }
-}
-
-void Level40::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level40::Unsubscribe() {
-    const Wall* walls[] = {&leftWall, &rightWall, &bottomWall};
-    for (size_t i = 0; i < std::size(walls); ++i) {
-        if (Tools::TriggerEmitter* emitter = walls[i]->WallTE.Get()) {
-            emitter->onCollisionEnter2D.Unsubscribe(_wallTokens[i]);
-        }
-    }
-    if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level40::OnBallClicked);
+        Listen(toucher->onClick, &Level40::OnBallClicked);
     }
 }
 

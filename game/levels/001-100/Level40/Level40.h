@@ -74,7 +74,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnWallHit(const Wall& wall, const Engine::Collision2D& collision);
@@ -82,12 +81,10 @@ private:
     void OnBallClicked();
     void ResetBall();
     void SetBallInput(bool enabled);
-    void Unsubscribe();
 
     int currentColorIndex = 0;
     glm::vec3 ballInitialPosition{0.0f};
     bool changingBallColor = false;
-    Engine::EventToken _wallTokens[3];
 };
 
 }  // namespace Plumwick::Levels

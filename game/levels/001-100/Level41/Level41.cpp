@@ -16,26 +16,12 @@ constexpr float SCALE_SECONDS = 0.2f;
 }  // namespace
 
 void Level41::Start() {
-    Unsubscribe();
     if (Tools::Toucher* thrower = throwingBoxToucher.Get()) {
         // A press, not a click: the box throws as soon as the finger lands.
-        thrower->onPress.Subscribe(*this, &Level41::OnThrowingBoxPressed);
+        Listen(thrower->onPress, &Level41::OnThrowingBoxPressed);
     }
     if (Tools::Toucher* blue = blueBoxToucher.Get()) {
-        blue->onClick.Subscribe(*this, &Level41::OnBlueBoxClicked);
-    }
-}
-
-void Level41::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level41::Unsubscribe() {
-    if (Tools::Toucher* thrower = throwingBoxToucher.Get()) {
-        thrower->onPress.Unsubscribe(*this, &Level41::OnThrowingBoxPressed);
-    }
-    if (Tools::Toucher* blue = blueBoxToucher.Get()) {
-        blue->onClick.Unsubscribe(*this, &Level41::OnBlueBoxClicked);
+        Listen(blue->onClick, &Level41::OnBlueBoxClicked);
     }
 }
 

@@ -40,13 +40,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnThrowingBoxPressed();
     void ThrowBox(const UnitBox& box);
     void OnBlueBoxClicked();
-    void Unsubscribe();
 
     int currentBoxIndex = 0;
 };

@@ -11,21 +11,9 @@
 namespace Plumwick::Levels {
 
 void Level42::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* point = bluePointTriggerEmitter.Get()) {
-        point->onTriggerEnter2D.Subscribe(*this, &Level42::OnBluePointEntered);
-        point->onTriggerExit2D.Subscribe(*this, &Level42::OnBluePointExited);
-    }
-}
-
-void Level42::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level42::Unsubscribe() {
-    if (Tools::TriggerEmitter* point = bluePointTriggerEmitter.Get()) {
-        point->onTriggerEnter2D.Unsubscribe(*this, &Level42::OnBluePointEntered);
-        point->onTriggerExit2D.Unsubscribe(*this, &Level42::OnBluePointExited);
+        Listen(point->onTriggerEnter2D, &Level42::OnBluePointEntered);
+        Listen(point->onTriggerExit2D, &Level42::OnBluePointExited);
     }
 }
 

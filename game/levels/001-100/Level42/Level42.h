@@ -37,12 +37,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnBluePointEntered(Engine::Collider2D& other);
     void OnBluePointExited(Engine::Collider2D& other);
-    void Unsubscribe();
 
     bool _isWinTriggered = false;
 };

@@ -21,26 +21,17 @@ void Level43_BeatingHearth::Initialize(Level43& level) {
 
 void Level43_BeatingHearth::Start() {
     initialPosition = GetTransform().Position();
-    Unsubscribe();
     if (Tools::Dragger* dragger = hearthDragger.Get()) {
-        dragger->onDragStarted.Subscribe(*this, &Level43_BeatingHearth::OnDragStarted);
-        dragger->onDragEnded.Subscribe(*this, &Level43_BeatingHearth::OnDragEnded);
+        Listen(dragger->onDragStarted, &Level43_BeatingHearth::OnDragStarted);
+        Listen(dragger->onDragEnded, &Level43_BeatingHearth::OnDragEnded);
     }
 }
 
 void Level43_BeatingHearth::OnDestroy() {
-    Unsubscribe();
     // The routine that would clear the shared flag ends with this heart.
     if (_holdsHapticGuard) {
         playedHaptic = false;
         _holdsHapticGuard = false;
-    }
-}
-
-void Level43_BeatingHearth::Unsubscribe() {
-    if (Tools::Dragger* dragger = hearthDragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(*this, &Level43_BeatingHearth::OnDragStarted);
-        dragger->onDragEnded.Unsubscribe(*this, &Level43_BeatingHearth::OnDragEnded);
     }
 }
 

@@ -58,7 +58,6 @@ private:
     void Pulse(int outline);
     void OnDragStarted();
     void OnDragEnded();
-    void Unsubscribe();
 
     glm::vec3 initialPosition{0.0f};
     // This heart set the shared flag and has not cleared it yet.

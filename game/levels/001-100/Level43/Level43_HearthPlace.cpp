@@ -18,23 +18,14 @@ void Level43_HearthPlace::Initialize(Level43& level) {
 }
 
 void Level43_HearthPlace::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* emitter = TriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level43_HearthPlace::OnEntered);
-        emitter->onTriggerExit2D.Subscribe(*this, &Level43_HearthPlace::OnExited);
+        Listen(emitter->onTriggerEnter2D, &Level43_HearthPlace::OnEntered);
+        Listen(emitter->onTriggerExit2D, &Level43_HearthPlace::OnExited);
     }
 }
 
 void Level43_HearthPlace::OnDestroy() {
-    Unsubscribe();
     animationSequence.Kill();
-}
-
-void Level43_HearthPlace::Unsubscribe() {
-    if (Tools::TriggerEmitter* emitter = TriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level43_HearthPlace::OnEntered);
-        emitter->onTriggerExit2D.Unsubscribe(*this, &Level43_HearthPlace::OnExited);
-    }
 }
 
 void Level43_HearthPlace::OnEntered(Engine::Collider2D& other) {

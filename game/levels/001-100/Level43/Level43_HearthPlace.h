@@ -49,7 +49,6 @@ protected:
 private:
     void OnEntered(Engine::Collider2D& other);
     void OnExited(Engine::Collider2D& other);
-    void Unsubscribe();
 
     Engine::Sequence animationSequence;
 };

@@ -43,37 +43,18 @@ Engine::Task<> Level45::StartAsync() {
         if (!self) {
             co_return;
         }
-        Unsubscribe();
         if (Tools::TriggerEmitter* word = boxesTextTriggerEmitter.Get()) {
-            _wordToken =
-                word->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& other) { OnWordDropped(other); });
+            Keep(word->onTriggerEnter2D.Listen([this](Engine::Collider2D& other) { OnWordDropped(other); }));
         }
-        _placeTokens.assign(boxPlaces.size(), Engine::EventToken{});
         for (size_t i = 0; i < boxPlaces.size(); ++i) {
             if (Tools::TriggerEmitter* place = boxPlaces[i].Get()) {
-                _placeTokens[i] = place->onTriggerEnter2D.Subscribe(
-                    [this, i](Engine::Collider2D& other) { OnBoxPlaced(i, other); });
+                Keep(place->onTriggerEnter2D.Listen(
+                    [this, i](Engine::Collider2D& other) { OnBoxPlaced(i, other); }));
             }
         }
     } catch (const std::exception& error) {
         Engine::Log::Error(LogInfo("Level45", "Start", error.what()).ToString());
     }
-}
-
-void Level45::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level45::Unsubscribe() {
-    if (Tools::TriggerEmitter* word = boxesTextTriggerEmitter.Get()) {
-        word->onTriggerEnter2D.Unsubscribe(_wordToken);
-    }
-    for (size_t i = 0; i < boxPlaces.size() && i < _placeTokens.size(); ++i) {
-        if (Tools::TriggerEmitter* place = boxPlaces[i].Get()) {
-            place->onTriggerEnter2D.Unsubscribe(_placeTokens[i]);
-        }
-    }
-    _placeTokens.clear();
 }
 
 void Level45::OnWordDropped(Engine::Collider2D& other) {

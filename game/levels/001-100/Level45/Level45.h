@@ -59,7 +59,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();
@@ -67,11 +66,8 @@ private:
     Engine::Routine ThrowRoutine();
     void ThrowBox(const UnitBox& box);
     void OnBoxPlaced(size_t place, Engine::Collider2D& other);
-    void Unsubscribe();
 
     int placedBoxIndexes = 0;
-    Engine::EventToken _wordToken;
-    std::vector<Engine::EventToken> _placeTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -58,25 +58,11 @@ void Level46::Start() {
     if (Tools::Toucher* button = buttonToucher.Get()) {
         button->isActive = false;
     }
-    Unsubscribe();
     if (Tools::TriggerEmitter* longBar = longBarTE.Get()) {
-        longBar->onTriggerEnter2D.Subscribe(*this, &Level46::OnBarEntered);
+        Listen(longBar->onTriggerEnter2D, &Level46::OnBarEntered);
     }
     if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Subscribe(*this, &Level46::OnButtonClicked);
-    }
-}
-
-void Level46::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level46::Unsubscribe() {
-    if (Tools::TriggerEmitter* longBar = longBarTE.Get()) {
-        longBar->onTriggerEnter2D.Unsubscribe(*this, &Level46::OnBarEntered);
-    }
-    if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level46::OnButtonClicked);
+        Listen(button->onClick, &Level46::OnButtonClicked);
     }
 }
 

@@ -62,14 +62,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine BarIntroRoutine();
     void OnBarEntered(Engine::Collider2D& other);
     void OpenButton();
     void OnButtonClicked();
-    void Unsubscribe();
 
     float filledAmount = START_FILL;
 };

@@ -12,36 +12,16 @@
 namespace Plumwick::Levels {
 
 void Level47::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* win = _winTrigger.Get()) {
-        win->onTriggerEnter2D.Subscribe(*this, &Level47::OnWinEntered);
+        Listen(win->onTriggerEnter2D, &Level47::OnWinEntered);
     }
     if (Tools::TriggerEmitter* ball = _ballTrigger.Get()) {
-        ball->onTriggerEnter2D.Subscribe(*this, &Level47::OnBallTouched);
+        Listen(ball->onTriggerEnter2D, &Level47::OnBallTouched);
     }
     for (const Engine::Ref<Tools::Pincher>& pincher : pinchers) {
         if (Tools::Pincher* p = pincher.Get()) {
-            p->onPinch.Subscribe(*this, &Level47::OnPinch);
-            p->onReleased.Subscribe(*this, &Level47::OnPinchReleased);
-        }
-    }
-}
-
-void Level47::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level47::Unsubscribe() {
-    if (Tools::TriggerEmitter* win = _winTrigger.Get()) {
-        win->onTriggerEnter2D.Unsubscribe(*this, &Level47::OnWinEntered);
-    }
-    if (Tools::TriggerEmitter* ball = _ballTrigger.Get()) {
-        ball->onTriggerEnter2D.Unsubscribe(*this, &Level47::OnBallTouched);
-    }
-    for (const Engine::Ref<Tools::Pincher>& pincher : pinchers) {
-        if (Tools::Pincher* p = pincher.Get()) {
-            p->onPinch.Unsubscribe(*this, &Level47::OnPinch);
-            p->onReleased.Unsubscribe(*this, &Level47::OnPinchReleased);
+            Listen(p->onPinch, &Level47::OnPinch);
+            Listen(p->onReleased, &Level47::OnPinchReleased);
         }
     }
 }

@@ -41,14 +41,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnWinEntered(Engine::Collider2D& other);
     void OnBallTouched(Engine::Collider2D& other);
     void OnPinch(float value);
     void OnPinchReleased();
-    void Unsubscribe();
 
     bool pincherSoundPlayed = false;
 };

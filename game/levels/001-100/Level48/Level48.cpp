@@ -11,25 +11,11 @@
 namespace Plumwick::Levels {
 
 void Level48::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* bigBall = _bigBallTrigger.Get()) {
-        bigBall->onTriggerEnter2D.Subscribe(*this, &Level48::OnBigBallTouched);
+        Listen(bigBall->onTriggerEnter2D, &Level48::OnBigBallTouched);
     }
     if (Tools::TriggerEmitter* win = _winTrigger.Get()) {
-        win->onTriggerEnter2D.Subscribe(*this, &Level48::OnWinEntered);
-    }
-}
-
-void Level48::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level48::Unsubscribe() {
-    if (Tools::TriggerEmitter* bigBall = _bigBallTrigger.Get()) {
-        bigBall->onTriggerEnter2D.Unsubscribe(*this, &Level48::OnBigBallTouched);
-    }
-    if (Tools::TriggerEmitter* win = _winTrigger.Get()) {
-        win->onTriggerEnter2D.Unsubscribe(*this, &Level48::OnWinEntered);
+        Listen(win->onTriggerEnter2D, &Level48::OnWinEntered);
     }
 }
 

@@ -41,12 +41,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnBigBallTouched(Engine::Collider2D& other);
     void OnWinEntered(Engine::Collider2D& other);
-    void Unsubscribe();
 
     int _count = 0;
     int _finishCount = 0;

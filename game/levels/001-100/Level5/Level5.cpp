@@ -49,16 +49,15 @@ glm::vec3 ViewportToWorldAtZero(const Engine::Camera& camera, float x, float y) 
 }  // namespace
 
 void Level5::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* bottom = verticalDraggerSnapPointTE.Get()) {
-        bottom->onTriggerEnter2D.Subscribe(*this, &Level5::OnVerticalZoneEntered);
+        Listen(bottom->onTriggerEnter2D, &Level5::OnVerticalZoneEntered);
     }
     if (Tools::TriggerEmitter* right = horizontalDraggerSnapPointTE.Get()) {
-        right->onTriggerEnter2D.Subscribe(*this, &Level5::OnHorizontalZoneEntered);
+        Listen(right->onTriggerEnter2D, &Level5::OnHorizontalZoneEntered);
     }
     if (Tools::TriggerEmitter* question = levelTextDraggerTE.Get()) {
-        question->onTriggerEnter2D.Subscribe(*this, &Level5::OnQuestionZoneEntered);
-        question->onTriggerExit2D.Subscribe(*this, &Level5::OnQuestionZoneExited);
+        Listen(question->onTriggerEnter2D, &Level5::OnQuestionZoneEntered);
+        Listen(question->onTriggerExit2D, &Level5::OnQuestionZoneExited);
     }
     // The light colours of the shell's menu button suit this level's paper.
     ExtensionMethods::WaitAndDo(*this, LIGHT_THEME_DELAY_SECONDS, [] {
@@ -66,34 +65,11 @@ void Level5::Start() {
     });
     for (const Engine::Ref<Tools::Dragger>& bar : {verticalDragger, horizontalDragger}) {
         if (Tools::Dragger* dragger = bar.Get()) {
-            dragger->onDragStarted.Subscribe(*this, &Level5::OnDragStarted);
-            dragger->onDragEnded.Subscribe(*this, &Level5::OnDragEnded);
+            Listen(dragger->onDragStarted, &Level5::OnDragStarted);
+            Listen(dragger->onDragEnded, &Level5::OnDragEnded);
         }
     }
     PlaceZones();
-}
-
-void Level5::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level5::Unsubscribe() {
-    if (Tools::TriggerEmitter* bottom = verticalDraggerSnapPointTE.Get()) {
-        bottom->onTriggerEnter2D.Unsubscribe(*this, &Level5::OnVerticalZoneEntered);
-    }
-    if (Tools::TriggerEmitter* right = horizontalDraggerSnapPointTE.Get()) {
-        right->onTriggerEnter2D.Unsubscribe(*this, &Level5::OnHorizontalZoneEntered);
-    }
-    if (Tools::TriggerEmitter* question = levelTextDraggerTE.Get()) {
-        question->onTriggerEnter2D.Unsubscribe(*this, &Level5::OnQuestionZoneEntered);
-        question->onTriggerExit2D.Unsubscribe(*this, &Level5::OnQuestionZoneExited);
-    }
-    for (const Engine::Ref<Tools::Dragger>& bar : {verticalDragger, horizontalDragger}) {
-        if (Tools::Dragger* dragger = bar.Get()) {
-            dragger->onDragStarted.Unsubscribe(*this, &Level5::OnDragStarted);
-            dragger->onDragEnded.Unsubscribe(*this, &Level5::OnDragEnded);
-        }
-    }
 }
 
 void Level5::PlaceZones() {

@@ -37,7 +37,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void PlaceZones();
@@ -47,7 +46,6 @@ private:
     void OnQuestionZoneExited(Engine::Collider2D& other);
     void OnDragStarted();
     void OnDragEnded();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

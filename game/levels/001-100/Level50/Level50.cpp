@@ -45,7 +45,6 @@ const Level50_PaintingArea* Level50::ClashingNeighbour(const Level50_PaintingAre
 }
 
 void Level50::Start() {
-    Unsubscribe();
     StartCoroutine(IntroRoutine());
     for (const Engine::Ref<Level50_PaintingArea>& ref : paintingAreas) {
         Level50_PaintingArea* area = ref.Get();
@@ -54,26 +53,17 @@ void Level50::Start() {
             continue;
         }
         const Engine::Ref<Level50_PaintingArea> areaRef = ref;
-        const Engine::EventToken enter =
-            emitter->onTriggerEnter2D.Subscribe([this, areaRef](Engine::Collider2D& other) {
-                if (other.GetSceneObject().CompareTag(POT_TAG)) {
-                    currentLevel50PaintingArea = areaRef;
-                }
-            });
-        const Engine::EventToken exit =
-            emitter->onTriggerExit2D.Subscribe([this, areaRef](Engine::Collider2D& other) {
-                if (other.GetSceneObject().CompareTag(POT_TAG) &&
-                    currentLevel50PaintingArea.Get() == areaRef.Get()) {
-                    currentLevel50PaintingArea = nullptr;
-                }
-            });
-        const Engine::Ref<Tools::TriggerEmitter> emitterRef = area->triggerEmitter;
-        _unsubscribers.emplace_back([emitterRef, enter, exit] {
-            if (Tools::TriggerEmitter* e = emitterRef.Get()) {
-                e->onTriggerEnter2D.Unsubscribe(enter);
-                e->onTriggerExit2D.Unsubscribe(exit);
+        Keep(emitter->onTriggerEnter2D.Listen([this, areaRef](Engine::Collider2D& other) {
+            if (other.GetSceneObject().CompareTag(POT_TAG)) {
+                currentLevel50PaintingArea = areaRef;
             }
-        });
+        }));
+        Keep(emitter->onTriggerExit2D.Listen([this, areaRef](Engine::Collider2D& other) {
+            if (other.GetSceneObject().CompareTag(POT_TAG) &&
+                currentLevel50PaintingArea.Get() == areaRef.Get()) {
+                currentLevel50PaintingArea = nullptr;
+            }
+        }));
     }
     const std::pair<const Engine::Ref<Level50_PaintingUnit>*, const std::string*> pots[] = {
         {&yellowUnit, &pianoHitSFX}, {&purpleUnit, &pianoHitBoldSFX}, {&blueUnit, &pianoHighSFX}};
@@ -85,29 +75,12 @@ void Level50::Start() {
         }
         const Engine::Ref<Level50_PaintingUnit> unit = *potRef;
         const std::string* potSound = sound;
-        const Engine::EventToken ended = dragger->onDragEnded.Subscribe([this, unit, potSound] {
+        Keep(dragger->onDragEnded.Listen([this, unit, potSound] {
             if (Level50_PaintingUnit* u = unit.Get()) {
                 OnDropped(*u, *potSound);
             }
-        });
-        const Engine::Ref<Tools::Dragger> draggerRef = pot->UnitDragger;
-        _unsubscribers.emplace_back([draggerRef, ended] {
-            if (Tools::Dragger* d = draggerRef.Get()) {
-                d->onDragEnded.Unsubscribe(ended);
-            }
-        });
+        }));
     }
-}
-
-void Level50::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level50::Unsubscribe() {
-    for (const std::function<void()>& undo : _unsubscribers) {
-        undo();
-    }
-    _unsubscribers.clear();
 }
 
 void Level50::SetPotsActive(bool active) {

@@ -54,7 +54,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine IntroRoutine();
@@ -63,10 +62,6 @@ private:
     void OnDropped(Level50_PaintingUnit& unit, const std::string& sound);
     void Reveal(Level50_PaintingArea& area, Level50_PaintingUnit& unit, const std::string& sound);
     void Check();
-    void Unsubscribe();
-
-    // Undoes the subscriptions made at start.
-    std::vector<std::function<void()>> _unsubscribers;
 };
 
 }  // namespace Plumwick::Levels

@@ -45,16 +45,10 @@ void Level51::Start() {
     StartCoroutine(CalibrationRoutine());
     if (Tools::Toucher* button = buttonToucher.Get()) {
         button->GetSceneObject().SetActive(false);
-        button->onClick.Subscribe(*this, &Level51::OnButtonClicked);
+        Listen(button->onClick, &Level51::OnButtonClicked);
     }
     if (Engine::SpriteRenderer* overlay = lightEffect.Get()) {
         overlay->GetSceneObject().SetActive(false);
-    }
-}
-
-void Level51::OnDestroy() {
-    if (Tools::Toucher* button = buttonToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level51::OnButtonClicked);
     }
 }
 

@@ -61,7 +61,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine CalibrationRoutine();

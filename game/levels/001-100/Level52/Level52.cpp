@@ -73,19 +73,6 @@ void Level52::Start() {
     StartCoroutine(StartRoutine());
 }
 
-void Level52::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level52::Unsubscribe() {
-    for (size_t i = 0; i < _tapTokens.size() && i < boxFeatures.size(); ++i) {
-        if (Tools::Toucher* toucher = boxFeatures[i].BoxToucher.Get()) {
-            toucher->onClick.Unsubscribe(_tapTokens[i]);
-        }
-    }
-    _tapTokens.clear();
-}
-
 Engine::Routine Level52::StartRoutine() {
     for (BoxFeature& box : boxFeatures) {
         box.ShowBox();
@@ -94,13 +81,11 @@ Engine::Routine Level52::StartRoutine() {
     if (!loopSoundSFX.empty()) {
         _loopSoundResult = Engine::Audio::PlaySound(loopSoundSFX);
     }
-    Unsubscribe();
     for (size_t i = 0; i < boxFeatures.size(); ++i) {
-        Tools::Toucher* toucher = boxFeatures[i].BoxToucher.Get();
         const int index = static_cast<int>(i);
-        _tapTokens.push_back(toucher != nullptr
-                                 ? toucher->onClick.Subscribe([this, index] { OnBoxTapped(index); })
-                                 : Engine::EventToken());
+        if (Tools::Toucher* toucher = boxFeatures[i].BoxToucher.Get()) {
+            Keep(toucher->onClick.Listen([this, index] { OnBoxTapped(index); }));
+        }
         MoveBox(index);
     }
 }

@@ -51,17 +51,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine StartRoutine();
     void OnBoxTapped(int boxIndex);
     void WrongMove();
-    void Unsubscribe();
 
     int _clickIndex = 0;
     Engine::SoundHandle _loopSoundResult;
-    std::vector<Engine::EventToken> _tapTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -45,33 +45,16 @@ std::optional<float> Level53::LockedRotation(Part part, float angle, float toler
 }
 
 void Level53::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* slot = middlePartTriggerEmitter.Get()) {
-        slot->onTriggerEnter2D.Subscribe(*this, &Level53::OnMiddleEntered);
+        Listen(slot->onTriggerEnter2D, &Level53::OnMiddleEntered);
     }
     if (Tools::Rotator* bottom = bottomPart.Get()) {
-        bottom->onRotate.Subscribe(*this, &Level53::OnBottomRotated);
+        Listen(bottom->onRotate, &Level53::OnBottomRotated);
     }
     if (Tools::Rotator* upper = upperPart.Get()) {
-        upper->onRotate.Subscribe(*this, &Level53::OnUpperRotated);
+        Listen(upper->onRotate, &Level53::OnUpperRotated);
     }
     StartCoroutine(ShowRoutine());
-}
-
-void Level53::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level53::Unsubscribe() {
-    if (Tools::TriggerEmitter* slot = middlePartTriggerEmitter.Get()) {
-        slot->onTriggerEnter2D.Unsubscribe(*this, &Level53::OnMiddleEntered);
-    }
-    if (Tools::Rotator* bottom = bottomPart.Get()) {
-        bottom->onRotate.Unsubscribe(*this, &Level53::OnBottomRotated);
-    }
-    if (Tools::Rotator* upper = upperPart.Get()) {
-        upper->onRotate.Unsubscribe(*this, &Level53::OnUpperRotated);
-    }
 }
 
 Engine::Routine Level53::ShowRoutine() {

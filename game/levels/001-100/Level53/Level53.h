@@ -48,7 +48,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine ShowRoutine();
@@ -57,7 +56,6 @@ private:
     void OnRotated(Tools::Rotator* rotator, Part part, float angle);
     void OnMiddleEntered(Engine::Collider2D& other);
     void Count();
-    void Unsubscribe();
 
     int _placedPartAmount = 0;
 };

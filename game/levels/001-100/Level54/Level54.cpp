@@ -168,28 +168,13 @@ void Level54::Circle::ResetCircle() {
 
 void Level54::Start() {
     Engine::Audio::PlaySound(startSequenceSFX);
-    Unsubscribe();
     for (size_t i = 0; i < circles.size(); ++i) {
         circles[i].Initialize(*this, static_cast<int>(i));
-        Tools::Toucher* toucher = circles[i].circleToucher.Get();
-        _tapTokens.push_back(toucher != nullptr
-                                 ? toucher->onClick.Subscribe([this, i] { circles[i].OnClicked(); })
-                                 : Engine::EventToken());
-    }
-    StartCoroutine(RedSequenceRoutine());
-}
-
-void Level54::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level54::Unsubscribe() {
-    for (size_t i = 0; i < _tapTokens.size() && i < circles.size(); ++i) {
         if (Tools::Toucher* toucher = circles[i].circleToucher.Get()) {
-            toucher->onClick.Unsubscribe(_tapTokens[i]);
+            Keep(toucher->onClick.Listen([this, i] { circles[i].OnClicked(); }));
         }
     }
-    _tapTokens.clear();
+    StartCoroutine(RedSequenceRoutine());
 }
 
 Engine::Routine Level54::RedSequenceRoutine() {

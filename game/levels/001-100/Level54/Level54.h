@@ -71,16 +71,13 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine RedSequenceRoutine();
     void WrongMove();
     void CheckAllDropped();
-    void Unsubscribe();
 
     int _step = 1;
-    std::vector<Engine::EventToken> _tapTokens;
 };
 
 }  // namespace Plumwick::Levels

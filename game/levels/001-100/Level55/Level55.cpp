@@ -19,23 +19,10 @@ constexpr float TICK_SECONDS = 0.4f;
 }  // namespace
 
 void Level55::Start() {
-    Unsubscribe();
     if (::ColorDetectorReader* detector = colorDetector.Get()) {
-        detector->OnRedDetected.Subscribe(*this, &Level55::OnRed);
-        detector->OnBlueDetected.Subscribe(*this, &Level55::OnBlue);
-        detector->OnYellowDetected.Subscribe(*this, &Level55::OnYellow);
-    }
-}
-
-void Level55::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level55::Unsubscribe() {
-    if (::ColorDetectorReader* detector = colorDetector.Get()) {
-        detector->OnRedDetected.Unsubscribe(*this, &Level55::OnRed);
-        detector->OnBlueDetected.Unsubscribe(*this, &Level55::OnBlue);
-        detector->OnYellowDetected.Unsubscribe(*this, &Level55::OnYellow);
+        Listen(detector->OnRedDetected, &Level55::OnRed);
+        Listen(detector->OnBlueDetected, &Level55::OnBlue);
+        Listen(detector->OnYellowDetected, &Level55::OnYellow);
     }
 }
 

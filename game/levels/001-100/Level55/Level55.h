@@ -35,14 +35,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnRed();
     void OnBlue();
     void OnYellow();
     void Mark(ColorBox& box);
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

@@ -55,10 +55,9 @@ Level56::Piece Level56::Third() {
 }
 
 void Level56::Start() {
-    Unsubscribe();
     if (Tools::Dragger* dragger = smallPieceDragger.Get()) {
         _draggerStartPosition = LocalXY(dragger->GetTransform());
-        dragger->onDragEnded.Subscribe(*this, &Level56::OnSmallPieceDropped);
+        Listen(dragger->onDragEnded, &Level56::OnSmallPieceDropped);
     }
     if (Engine::Transform* second = secondPieceParent.Get()) {
         _secondPieceStartPosition = LocalXY(*second);
@@ -74,34 +73,13 @@ void Level56::Start() {
                 continue;
             }
             const Engine::Ref<Level56_PieceTE> placeRef = ref;
-            const Engine::EventToken token =
-                emitter->onTriggerEnter2D.Subscribe([this, placeRef, isSecond](Engine::Collider2D& other) {
-                    if (other.GetSceneObject().CompareTag(SMALL_PIECE_TAG) && placeRef.Get() != nullptr) {
-                        Attach(isSecond ? Second() : Third(), *placeRef);
-                    }
-                });
-            const Engine::Ref<Tools::TriggerEmitter> emitterRef = place->TriggerEmitter;
-            _unsubscribers.emplace_back([emitterRef, token] {
-                if (Tools::TriggerEmitter* e = emitterRef.Get()) {
-                    e->onTriggerEnter2D.Unsubscribe(token);
+            Keep(emitter->onTriggerEnter2D.Listen([this, placeRef, isSecond](Engine::Collider2D& other) {
+                if (other.GetSceneObject().CompareTag(SMALL_PIECE_TAG) && placeRef.Get() != nullptr) {
+                    Attach(isSecond ? Second() : Third(), *placeRef);
                 }
-            });
+            }));
         }
     }
-}
-
-void Level56::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level56::Unsubscribe() {
-    if (Tools::Dragger* dragger = smallPieceDragger.Get()) {
-        dragger->onDragEnded.Unsubscribe(*this, &Level56::OnSmallPieceDropped);
-    }
-    for (const std::function<void()>& undo : _unsubscribers) {
-        undo();
-    }
-    _unsubscribers.clear();
 }
 
 void Level56::OnSmallPieceDropped() {

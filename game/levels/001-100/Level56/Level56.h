@@ -47,7 +47,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Piece {
@@ -62,7 +61,6 @@ private:
     void Check();
     void Fall();
     void ResetBoard();
-    void Unsubscribe();
     Piece Second();
     Piece Third();
 
@@ -74,7 +72,6 @@ private:
     bool _thirdPieceAttached = false;
     bool _secondPieceCorrected = false;
     bool _thirdPieceCorrected = false;
-    std::vector<std::function<void()>> _unsubscribers;
 };
 
 }  // namespace Plumwick::Levels

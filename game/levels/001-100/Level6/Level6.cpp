@@ -8,28 +8,14 @@
 namespace Plumwick::Levels {
 
 void Level6::Start() {
-    Unsubscribe();
     if (Tools::GravityDirectionSetter* setter = gravityDirectionSetter.Get()) {
         setter->upsideDownTolerance = upsideDownToleranceAndroid;
-        setter->OnUpsideDownStatusChanged.Subscribe(*this, &Level6::OnUpsideDownStatusChanged);
+        Listen(setter->OnUpsideDownStatusChanged, &Level6::OnUpsideDownStatusChanged);
     }
     if (Tools::CircleButtonOnSprite* button = circleButtonOnSprite.Get()) {
-        button->onClick.Subscribe(*this, &Level6::OnButtonClicked);
+        Listen(button->onClick, &Level6::OnButtonClicked);
     }
     StartTutorial();
-}
-
-void Level6::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level6::Unsubscribe() {
-    if (Tools::GravityDirectionSetter* setter = gravityDirectionSetter.Get()) {
-        setter->OnUpsideDownStatusChanged.Unsubscribe(*this, &Level6::OnUpsideDownStatusChanged);
-    }
-    if (Tools::CircleButtonOnSprite* button = circleButtonOnSprite.Get()) {
-        button->onClick.Unsubscribe(*this, &Level6::OnButtonClicked);
-    }
 }
 
 void Level6::StartTutorial() {

@@ -39,7 +39,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnUpsideDownStatusChanged(bool upsideDown);
@@ -49,7 +48,6 @@ private:
     void SetTutorialVisible(bool visible);
     Engine::Routine TutorialLoop();
     void FadeButton(float from, float to, bool deactivateAtEnd);
-    void Unsubscribe();
 
     Engine::RoutineHandle _tutorialRoutine;
 };

@@ -16,13 +16,8 @@ namespace Plumwick::Levels {
 using GameEvents::GameplayEvents;
 
 void Level7::OnEnable() {
-    GameplayEvents::Subscribe(this, &Level7::OnHintUnlocked);
-    GameplayEvents::Subscribe(this, &Level7::OnHintPanelClosed);
-}
-
-void Level7::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &Level7::OnHintUnlocked);
-    GameplayEvents::Unsubscribe(this, &Level7::OnHintPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&Level7::OnHintUnlocked);
+    ListenWhileEnabled<GameplayEvents>(&Level7::OnHintPanelClosed);
 }
 
 void Level7::Start() {

@@ -21,16 +21,10 @@ constexpr float FULL_TOLERANCE = 1e-5f;
 
 void Level70::Start() {
     if (MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Subscribe(*this, &Level70::OnMicLevelReaded);
+        Listen(reader->onMicLevelReaded, &Level70::OnMicLevelReaded);
     }
     for (size_t i = 0; i < lineSpriteRenderers.size(); ++i) {
         SetLineSize(i, boxMinSizeY);
-    }
-}
-
-void Level70::OnDestroy() {
-    if (MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Unsubscribe(*this, &Level70::OnMicLevelReaded);
     }
 }
 

@@ -112,12 +112,11 @@ void Level79::Start() {
             door.initialPosition = root->Position();
         }
     }
-    Unsubscribe();
     if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level79::OnBallTriggerEnter);
+        Listen(emitter->onTriggerEnter2D, &Level79::OnBallTriggerEnter);
     }
     if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level79::OnBallClicked);
+        Listen(toucher->onClick, &Level79::OnBallClicked);
     }
     ResetLevel();
 }
@@ -129,16 +128,6 @@ void Level79::OnDisable() {
 
 void Level79::OnDestroy() {
     _moveTween.Kill();
-    Unsubscribe();
-}
-
-void Level79::Unsubscribe() {
-    if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level79::OnBallTriggerEnter);
-    }
-    if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level79::OnBallClicked);
-    }
 }
 
 void Level79::ResetLevel() {

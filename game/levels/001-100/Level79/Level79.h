@@ -118,7 +118,6 @@ private:
     void OnWallHit();
     void OnExitReached();
     void StopBall() const;
-    void Unsubscribe();
 
     Kit::CachedSound _cachedSound;
     glm::vec3 _ballInitialPosition{0.0f};

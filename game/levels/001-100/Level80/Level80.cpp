@@ -23,45 +23,21 @@ constexpr float WIN_DELAY = 2.0f;
 }  // namespace
 
 void Level80::Start() {
-    Unsubscribe();
     for (size_t i = 0; i < boxes.size(); ++i) {
         Level80_Box* box = boxes[i].Get();
         Tools::TriggerEmitter* emitter = box != nullptr ? box->BoxTriggerEmitter.Get() : nullptr;
         if (emitter == nullptr) {
             continue;
         }
-        _enterTokens.emplace_back(emitter, emitter->onTriggerEnter2D.Subscribe(
-                                               [this, i](Engine::Collider2D& c) { OnBoxEntered(i, c); }));
-        _exitTokens.emplace_back(emitter, emitter->onTriggerExit2D.Subscribe(
-                                              [this, i](Engine::Collider2D& c) { OnBoxExited(i, c); }));
+        Keep(emitter->onTriggerEnter2D.Listen([this, i](Engine::Collider2D& c) { OnBoxEntered(i, c); }));
+        Keep(emitter->onTriggerExit2D.Listen([this, i](Engine::Collider2D& c) { OnBoxExited(i, c); }));
     }
     if (Tools::TriggerEmitter* area = ballsTriggerCollider.Get()) {
-        _enterTokens.emplace_back(
-            area, area->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& c) { OnFreeAreaEntered(c); }));
+        Keep(area->onTriggerEnter2D.Listen([this](Engine::Collider2D& c) { OnFreeAreaEntered(c); }));
     }
     if (Tools::TriggerEmitter* cover = qrCodeTE.Get()) {
-        _exitTokens.emplace_back(
-            cover, cover->onTriggerExit2D.Subscribe([this](Engine::Collider2D& c) { OnCoverExited(c); }));
+        Keep(cover->onTriggerExit2D.Listen([this](Engine::Collider2D& c) { OnCoverExited(c); }));
     }
-}
-
-void Level80::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level80::Unsubscribe() {
-    for (const auto& [emitter, token] : _enterTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(token);
-        }
-    }
-    for (const auto& [emitter, token] : _exitTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerExit2D.Unsubscribe(token);
-        }
-    }
-    _enterTokens.clear();
-    _exitTokens.clear();
 }
 
 Level80_Ball* Level80::BallOf(const Engine::Collider2D& collider) const {

@@ -44,7 +44,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Level80_Ball* BallOf(const Engine::Collider2D& collider) const;
@@ -53,11 +52,8 @@ private:
     void OnFreeAreaEntered(Engine::Collider2D& other);
     void OnCoverExited(Engine::Collider2D& other);
     void CheckWin();
-    void Unsubscribe();
 
     const Level80_Ball* _switchingBall = nullptr;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _enterTokens;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _exitTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -9,21 +9,9 @@
 namespace Plumwick::Levels {
 
 void Level80_Ball::Start() {
-    Unsubscribe();
     if (Tools::Dragger* dragger = circleDragger.Get()) {
-        dragger->onDragStarted.Subscribe(*this, &Level80_Ball::OnDragStarted);
-        dragger->onDragEnded.Subscribe(*this, &Level80_Ball::OnDragEnded);
-    }
-}
-
-void Level80_Ball::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level80_Ball::Unsubscribe() {
-    if (Tools::Dragger* dragger = circleDragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(*this, &Level80_Ball::OnDragStarted);
-        dragger->onDragEnded.Unsubscribe(*this, &Level80_Ball::OnDragEnded);
+        Listen(dragger->onDragStarted, &Level80_Ball::OnDragStarted);
+        Listen(dragger->onDragEnded, &Level80_Ball::OnDragEnded);
     }
 }
 

@@ -43,12 +43,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnDragStarted() const;
     void OnDragEnded() const;
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

@@ -65,25 +65,11 @@ void Level81::Square::Reset() {
 }
 
 void Level81::Start() {
-    Unsubscribe();
     for (size_t i = 0; i < squares.size(); ++i) {
         if (Tools::Toucher* toucher = squares[i].squareToucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnSquareClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnSquareClicked(i); }));
         }
     }
-}
-
-void Level81::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level81::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level81::OnSquareClicked(size_t index) {

@@ -52,17 +52,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnSquareClicked(size_t index);
     void CheckWin();
     void FallSquares();
     void SetTouchersActive(bool active);
-    void Unsubscribe();
 
     int currentSquareIndex = 1;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

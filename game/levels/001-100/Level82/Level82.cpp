@@ -38,7 +38,6 @@ void Level82::Start() {
     _locked = false;
     _resetTween.Kill();
     _picked.clear();
-    Unsubscribe();
     for (size_t i = 0; i < buttons.size(); ++i) {
         LetterButton& button = buttons[i];
         ResetLook(button);
@@ -48,23 +47,13 @@ void Level82::Start() {
         }
         toucher->isActive = true;
         toucher->onClick.RemoveAllListeners();
-        _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnButtonClicked(i); }));
+        Keep(toucher->onClick.Listen([this, i] { OnButtonClicked(i); }));
     }
 }
 
 void Level82::OnDestroy() {
     // A reset still pending must not reach the unloaded letters.
     _resetTween.Kill();
-    Unsubscribe();
-}
-
-void Level82::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level82::ResetLook(LetterButton& button) {

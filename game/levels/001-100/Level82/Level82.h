@@ -70,13 +70,11 @@ private:
     void WrongWord();
     void CompleteWord();
     void SetTouchersActive(bool active);
-    void Unsubscribe();
 
     const std::string _targetWord = "KING";
     std::vector<size_t> _picked;
     bool _locked = false;
     Engine::Tween _resetTween;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

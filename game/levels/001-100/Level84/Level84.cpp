@@ -81,16 +81,10 @@ void Level84::Start() {
     }
     if (Tools::TriggerEmitter* emitter = squareTriggerEmitter.Get()) {
         emitter->onTriggerEnter2D.RemoveAllListeners();
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level84::OnSquareTriggerEnter);
+        Listen(emitter->onTriggerEnter2D, &Level84::OnSquareTriggerEnter);
     }
     if (Engine::Transform* square = squareRoot.Get()) {
         initialSquarePos = square->Position();
-    }
-}
-
-void Level84::OnDestroy() {
-    if (Tools::TriggerEmitter* emitter = squareTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level84::OnSquareTriggerEnter);
     }
 }
 

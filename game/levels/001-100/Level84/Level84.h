@@ -85,7 +85,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnSquareTriggerEnter(Engine::Collider2D& other);

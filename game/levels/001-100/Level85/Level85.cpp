@@ -61,7 +61,6 @@ void Level85::ApplyTap(std::vector<bool>& lights, int index) {
 
 void Level85::Start() {
     _locked = false;
-    Unsubscribe();
     for (size_t i = 0; i < buttons.size(); ++i) {
         RadialButton& button = buttons[i];
         button.isOn = false;
@@ -73,22 +72,8 @@ void Level85::Start() {
         toucher->isActive = true;
         toucher->onClick.RemoveAllListeners();
         const int index = static_cast<int>(i);
-        _clickTokens.emplace_back(toucher,
-                                  toucher->onClick.Subscribe([this, index] { OnButtonClicked(index); }));
+        Keep(toucher->onClick.Listen([this, index] { OnButtonClicked(index); }));
     }
-}
-
-void Level85::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level85::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level85::OnButtonClicked(int index) {

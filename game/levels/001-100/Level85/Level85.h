@@ -54,16 +54,13 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnButtonClicked(int index);
     void Toggle(RadialButton& button) const;
     void RunWin();
-    void Unsubscribe();
 
     bool _locked = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -43,7 +43,6 @@ void Level86::Start() {
         trace->DisableAllTraces();
     }
     _smoothedGravityDir = {0.0f, 0.0f};
-    Unsubscribe();
     for (size_t i = 0; i < cells.size(); ++i) {
         Cell& cell = cells[i];
         cell.isOn = false;
@@ -59,12 +58,12 @@ void Level86::Start() {
         }
         emitter->onTriggerEnter2D.RemoveAllListeners();
         emitter->onTriggerExit2D.RemoveAllListeners();
-        _enterTokens.push_back(emitter->onTriggerEnter2D.Subscribe([this, i](Engine::Collider2D& other) {
+        Keep(emitter->onTriggerEnter2D.Listen([this, i](Engine::Collider2D& other) {
             if (other.GetSceneObject().CompareTag(ballTag)) {
                 OnCellEntered(i, other);
             }
         }));
-        _exitTokens.push_back(emitter->onTriggerExit2D.Subscribe([](Engine::Collider2D&) {}));
+        Keep(emitter->onTriggerExit2D.Listen([](Engine::Collider2D&) {}));
     }
 }
 
@@ -74,24 +73,6 @@ void Level86::OnDisable() {
 
 void Level86::OnDestroy() {
     _winTween.Kill();
-    Unsubscribe();
-}
-
-void Level86::Unsubscribe() {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        Tools::TriggerEmitter* emitter = cells[i].TriggerEmitter.Get();
-        if (emitter == nullptr) {
-            continue;
-        }
-        for (const Engine::EventToken& token : _enterTokens) {
-            emitter->onTriggerEnter2D.Unsubscribe(token);
-        }
-        for (const Engine::EventToken& token : _exitTokens) {
-            emitter->onTriggerExit2D.Unsubscribe(token);
-        }
-    }
-    _enterTokens.clear();
-    _exitTokens.clear();
 }
 
 void Level86::OnCellEntered(size_t index, Engine::Collider2D&) {

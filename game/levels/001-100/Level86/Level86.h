@@ -86,14 +86,11 @@ private:
     void Toggle(Cell& cell);
     void CheckWin();
     void RunWin();
-    void Unsubscribe();
 
     bool _hasWon = false;
     std::set<size_t> _cooldownCells;
     Engine::Tween _winTween;
     glm::vec2 _smoothedGravityDir{0.0f};
-    std::vector<Engine::EventToken> _enterTokens;
-    std::vector<Engine::EventToken> _exitTokens;
 };
 
 }  // namespace Plumwick::Levels

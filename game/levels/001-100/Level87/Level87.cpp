@@ -47,27 +47,13 @@ void Level87::LineColorChanger::ChangeLineStatus() {
 }
 
 void Level87::Start() {
-    Unsubscribe();
     for (size_t i = 0; i < lineColorChangers.size(); ++i) {
         LineColorChanger& line = lineColorChangers[i];
         if (Tools::Toucher* toucher = line.ButtonToucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnButtonClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnButtonClicked(i); }));
         }
         line.Init();
     }
-}
-
-void Level87::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level87::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level87::OnButtonClicked(size_t index) {

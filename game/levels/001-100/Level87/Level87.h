@@ -49,17 +49,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnButtonClicked(size_t index);
     void PlaySound(const LineColorChanger& line) const;
     void CheckWin();
     void DisableTouchers();
-    void Unsubscribe();
 
     bool _won = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -10,50 +10,25 @@
 namespace Plumwick::Levels {
 
 void Level103::Start() {
-    Unsubscribe();
-    _clickTokens.assign(circles.size(), {});
     for (size_t i = 0; i < circles.size(); ++i) {
         Level103_Circle* circle = circles[i].Get();
         if (circle == nullptr) {
             continue;
         }
-        circle->OnNeedReset.Subscribe(*this, &Level103::ResetLevel);
-        circle->OnBlockMatched.Subscribe(*this, &Level103::EnableAllCircles);
+        Listen(circle->OnNeedReset, &Level103::ResetLevel);
+        Listen(circle->OnBlockMatched, &Level103::EnableAllCircles);
         if (Level103_WaypointMover* mover = circle->WaypointMover()) {
             if (circle->IsTargetColor()) {
-                mover->OnReachLastWaypoint.Subscribe(*this, &Level103::LevelComplete);
+                Listen(mover->OnReachLastWaypoint, &Level103::LevelComplete);
             } else {
-                mover->OnReachLastWaypoint.Subscribe(*this, &Level103::EnableAllCircles);
+                Listen(mover->OnReachLastWaypoint, &Level103::EnableAllCircles);
             }
         }
         if (Tools::Toucher* toucher = circle->Toucher()) {
             toucher->onClick.RemoveAllListeners();
-            _clickTokens[i] = toucher->onClick.Subscribe([this, i] { OnCircleClicked(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnCircleClicked(i); }));
         }
     }
-}
-
-void Level103::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level103::Unsubscribe() {
-    for (size_t i = 0; i < circles.size(); ++i) {
-        Level103_Circle* circle = circles[i].Get();
-        if (circle == nullptr) {
-            continue;
-        }
-        circle->OnNeedReset.Unsubscribe(*this, &Level103::ResetLevel);
-        circle->OnBlockMatched.Unsubscribe(*this, &Level103::EnableAllCircles);
-        if (Level103_WaypointMover* mover = circle->WaypointMover()) {
-            mover->OnReachLastWaypoint.Unsubscribe(*this, &Level103::LevelComplete);
-            mover->OnReachLastWaypoint.Unsubscribe(*this, &Level103::EnableAllCircles);
-        }
-        if (Tools::Toucher* toucher = circle->Toucher(); toucher != nullptr && i < _clickTokens.size()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level103::OnCircleClicked(size_t index) {

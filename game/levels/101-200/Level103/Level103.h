@@ -30,7 +30,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCircleClicked(size_t index);
@@ -38,9 +37,7 @@ private:
     void EnableAllCircles();
     void ResetLevel();
     void LevelComplete();
-    void Unsubscribe();
 
-    std::vector<Engine::EventToken> _clickTokens;
     int _resetCount = 0;
 };
 

@@ -58,27 +58,15 @@ void Level103_Circle::Start() {
     Init();
 }
 
-void Level103_Circle::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level103_Circle::Unsubscribe() {
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level103_Circle::TriggerEnter2D);
-    }
-    if (Level103_WaypointMover* mover = _waypointMover.Get()) {
-        mover->OnReachLastWaypoint.Unsubscribe(*this, &Level103_Circle::OnReachLastWaypoint);
-    }
-}
-
 void Level103_Circle::Init() {
     _isExploded = false;
-    Unsubscribe();
+    // Each init replaces the handlers of the one before.
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level103_Circle::TriggerEnter2D);
+        _triggerEntered = emitter->onTriggerEnter2D.Listen(*this, &Level103_Circle::TriggerEnter2D);
     }
     if (Level103_WaypointMover* mover = _waypointMover.Get()) {
-        mover->OnReachLastWaypoint.Subscribe(*this, &Level103_Circle::OnReachLastWaypoint);
+        _lastWaypointReached =
+            mover->OnReachLastWaypoint.Listen(*this, &Level103_Circle::OnReachLastWaypoint);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 class AnimationTrigger;
 
@@ -71,15 +72,15 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void TriggerEnter2D(Engine::Collider2D& other);
     void OnReachLastWaypoint();
     void PlayBurst();
-    void Unsubscribe();
 
     bool _isExploded = false;
+    Engine::Subscription _triggerEntered;
+    Engine::Subscription _lastWaypointReached;
 };
 
 }  // namespace Plumwick::Levels

@@ -101,33 +101,18 @@ void Level106::Magnet::Explove() {
 
 void Level106::Start() {
     _magnet.Init();
-    Unsubscribe();
     if (Tools::TriggerEmitter* field = _magnet.AreaInteractor.Get()) {
-        field->onTriggerStay2D.Subscribe(*this, &Level106::OnInteractStay);
+        Listen(field->onTriggerStay2D, &Level106::OnInteractStay);
     }
     if (Tools::Dragger* dragger = _magnet.Dragger.Get()) {
-        dragger->onDragStarted.Subscribe(*this, &Level106::OnDragStarted);
-        dragger->onDragEnded.Subscribe(*this, &Level106::OnDragEnded);
+        Listen(dragger->onDragStarted, &Level106::OnDragStarted);
+        Listen(dragger->onDragEnded, &Level106::OnDragEnded);
     }
 }
 
 void Level106::OnDisable() {
     // A level left while the magnet is held must not leave its hum over the next screen.
     StopMagnetLoop();
-}
-
-void Level106::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level106::Unsubscribe() {
-    if (Tools::TriggerEmitter* field = _magnet.AreaInteractor.Get()) {
-        field->onTriggerStay2D.Unsubscribe(*this, &Level106::OnInteractStay);
-    }
-    if (Tools::Dragger* dragger = _magnet.Dragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(*this, &Level106::OnDragStarted);
-        dragger->onDragEnded.Unsubscribe(*this, &Level106::OnDragEnded);
-    }
 }
 
 void Level106::StopMagnetLoop() {

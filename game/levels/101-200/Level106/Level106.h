@@ -75,7 +75,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void OnDragStarted();
@@ -84,7 +83,6 @@ private:
     void CheckWinCondition();
     void LevelComplete();
     void StopMagnetLoop();
-    void Unsubscribe();
 
     bool _isLevelWin = false;
     bool _isDragging = false;

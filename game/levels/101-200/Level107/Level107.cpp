@@ -98,18 +98,15 @@ Engine::Task<> Level107::StartAsync() {
             }
         }
         CacheExplosionPiecesInitialState();
-        Unsubscribe();
         for (size_t i = 0; i < launchers.size(); ++i) {
             if (Tools::Toucher* toucher = launchers[i].launcherToucher.Get()) {
                 const int index = static_cast<int>(i);
-                _clickTokens.emplace_back(
-                    toucher, toucher->onClick.Subscribe([this, index] { OnLauncherClicked(index); }));
+                Keep(toucher->onClick.Listen([this, index] { OnLauncherClicked(index); }));
             }
         }
         SetLauncherOutsideColliders(0, false);
         if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(*this, &Level107::OnBallTriggerEnter);
-            emitter->onTriggerEnter2D.Subscribe(*this, &Level107::OnBallTriggerEnter);
+            Listen(emitter->onTriggerEnter2D, &Level107::OnBallTriggerEnter);
             emitter->SetEnabled(false);
         }
         ResetLevel();
@@ -122,22 +119,6 @@ Engine::Task<> Level107::StartAsync() {
 void Level107::OnDisable() {
     if (Engine::Transform* ball = ballRoot.Get()) {
         Engine::Tweens::Kill(*ball);
-    }
-}
-
-void Level107::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level107::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-    if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level107::OnBallTriggerEnter);
     }
 }
 

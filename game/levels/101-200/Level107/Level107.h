@@ -123,7 +123,6 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();
@@ -142,7 +141,6 @@ private:
     void HandleWallHit();
     void ExplodeBall();
     void ExplodeLetters();
-    void Unsubscribe();
 
     std::vector<glm::vec3> _pieceInitialLocalPositions;
     std::vector<glm::quat> _pieceInitialLocalRotations;
@@ -154,7 +152,6 @@ private:
     int _currentLauncherIndex = -1;
     // The launcher the ball glides into; -1 when it glides nowhere.
     int _glideTargetIndex = -1;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

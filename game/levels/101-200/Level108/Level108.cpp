@@ -42,41 +42,21 @@ bool Level108::Matches(const std::vector<std::string>& texts, const std::vector<
 }
 
 void Level108::Start() {
-    Unsubscribe();
     editing.assign(CoordinateDatas.size(), false);
     for (size_t i = 0; i < CoordinateDatas.size(); ++i) {
         CoordinatData& data = CoordinateDatas[i];
-        Subscription subscription;
         if (Engine::InputField* field = data.inputField.Get()) {
             field->SetText("");
             field->SetCharacterLimit(FIELD_CHARACTERS);
             field->SetContentType(Engine::InputField::ContentType::IntegerNumber);
-            subscription.select =
-                field->onSelect.Subscribe([this, i](const std::string&) { OnInputSelected(i); });
-            subscription.deselect =
-                field->onDeselect.Subscribe([this, i](const std::string&) { OnInputDeselected(i); });
-            subscription.valueChanged = field->onValueChanged.Subscribe(
-                [this, i](const std::string& text) { OnValueChanged(i, text); });
+            Keep(field->onSelect.Listen([this, i](const std::string&) { OnInputSelected(i); }));
+            Keep(field->onDeselect.Listen([this, i](const std::string&) { OnInputDeselected(i); }));
+            Keep(field->onValueChanged.Listen(
+                [this, i](const std::string& text) { OnValueChanged(i, text); }));
         }
         ShowCaret(data, false);
         SetTextColor(data, data.defaultColor);
-        subscriptions.push_back(subscription);
     }
-}
-
-void Level108::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level108::Unsubscribe() {
-    for (size_t i = 0; i < subscriptions.size() && i < CoordinateDatas.size(); ++i) {
-        if (Engine::InputField* field = CoordinateDatas[i].inputField.Get()) {
-            field->onSelect.Unsubscribe(subscriptions[i].select);
-            field->onDeselect.Unsubscribe(subscriptions[i].deselect);
-            field->onValueChanged.Unsubscribe(subscriptions[i].valueChanged);
-        }
-    }
-    subscriptions.clear();
 }
 
 void Level108::OnInputSelected(size_t index) {

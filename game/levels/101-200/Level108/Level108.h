@@ -47,15 +47,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct Subscription {
-        Engine::EventToken select;
-        Engine::EventToken deselect;
-        Engine::EventToken valueChanged;
-    };
-
     void OnInputSelected(size_t index);
     void OnInputDeselected(size_t index);
     void OnValueChanged(size_t index, const std::string& text);
@@ -66,9 +59,7 @@ private:
     void ResetLevel();
     void SetTextColor(CoordinatData& data, const Engine::Color& color);
     void ShowCaret(CoordinatData& data, bool shown);
-    void Unsubscribe();
 
-    std::vector<Subscription> subscriptions;
     // Per field: an edit is open and not yet judged.
     std::vector<bool> editing;
     bool finished = false;

@@ -31,25 +31,11 @@ void Level110::Start() {
     }
     _isWaitingForUserAction = true;
     ExtensionMethods::WaitAndDo(*this, CALIBRATION_DELAY_SECONDS, [this] { InitiateStableWait(); });
-    Unsubscribe();
     if (Tools::TriggerEmitter* finish = _finishLineTE.Get()) {
-        finish->onTriggerEnter2D.Subscribe(*this, &Level110::OnFinishEntered);
+        Listen(finish->onTriggerEnter2D, &Level110::OnFinishEntered);
     }
     if (::GyroBasedMovement* movement = _ballMovement.Get()) {
-        movement->onCollisionEnter2D.Subscribe(*this, &Level110::OnBallHit);
-    }
-}
-
-void Level110::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level110::Unsubscribe() {
-    if (Tools::TriggerEmitter* finish = _finishLineTE.Get()) {
-        finish->onTriggerEnter2D.Unsubscribe(*this, &Level110::OnFinishEntered);
-    }
-    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
-        movement->onCollisionEnter2D.Unsubscribe(*this, &Level110::OnBallHit);
+        Listen(movement->onCollisionEnter2D, &Level110::OnBallHit);
     }
 }
 

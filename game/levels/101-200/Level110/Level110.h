@@ -50,7 +50,6 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     void InitiateStableWait();
@@ -59,7 +58,6 @@ private:
     void RespawnBall();
     void OnFinishEntered(Engine::Collider2D& other);
     void SetMovementEnabled(bool enabled);
-    void Unsubscribe();
 
     Engine::Ref<Engine::Rigidbody2D> _ballRb;
     bool _isDead = false;

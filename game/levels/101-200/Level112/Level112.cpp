@@ -79,27 +79,13 @@ void Level112::Start() {
     for (OrbitShape& orbit : orbits) {
         orbit.CalculatePathLength();
     }
-    Unsubscribe();
     if (Tools::Toucher* toucher = screenToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level112::OnScreenClicked);
+        Listen(toucher->onClick, &Level112::OnScreenClicked);
     }
     if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level112::OnBallTriggerEnter);
+        Listen(emitter->onTriggerEnter2D, &Level112::OnBallTriggerEnter);
     }
     ResetLevel();
-}
-
-void Level112::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level112::Unsubscribe() {
-    if (Tools::Toucher* toucher = screenToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level112::OnScreenClicked);
-    }
-    if (Tools::TriggerEmitter* emitter = ballTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level112::OnBallTriggerEnter);
-    }
 }
 
 void Level112::OnDisable() {

@@ -91,7 +91,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ResetLevel();
@@ -105,7 +104,6 @@ private:
     void OnBallTriggerEnter(Engine::Collider2D& other);
     void HandleTargetReached();
     bool ValidOrbit(int index) const { return index >= 0 && index < static_cast<int>(orbits.size()); }
-    void Unsubscribe();
 
     int _currentOrbitIndex = 0;
     float _currentNormalizedPosition = 0.0f;

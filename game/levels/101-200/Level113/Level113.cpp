@@ -30,29 +30,17 @@ void Level113::Start() {
     if (_circleTransform && _orbitingCircleTransform) {
         _orbitingCircleRadius = _orbitingCircleTransform->LocalScale().x * _circleTransform->LocalScale().x;
     }
-    Unsubscribe();
     if (Tools::TriggerEmitter* orbiting = _orbitingCircle.Get()) {
-        orbiting->onTriggerEnter2D.Subscribe(*this, &Level113::OnHit);
+        Listen(orbiting->onTriggerEnter2D, &Level113::OnHit);
     }
     if (Tools::Pincher* circle = _circle.Get()) {
-        circle->onPinch.Subscribe(*this, &Level113::OnPinch);
-        circle->onReleased.Subscribe(*this, &Level113::OnReleased);
+        Listen(circle->onPinch, &Level113::OnPinch);
+        Listen(circle->onReleased, &Level113::OnReleased);
     }
 }
 
 void Level113::OnDestroy() {
-    Unsubscribe();
     _pinchSound.Stop();
-}
-
-void Level113::Unsubscribe() {
-    if (Tools::TriggerEmitter* orbiting = _orbitingCircle.Get()) {
-        orbiting->onTriggerEnter2D.Unsubscribe(*this, &Level113::OnHit);
-    }
-    if (Tools::Pincher* circle = _circle.Get()) {
-        circle->onPinch.Unsubscribe(*this, &Level113::OnPinch);
-        circle->onReleased.Unsubscribe(*this, &Level113::OnReleased);
-    }
 }
 
 void Level113::Update() {

@@ -45,7 +45,6 @@ private:
     void OnHit(Engine::Collider2D& other);
     void OnPinch(float fraction);
     void OnReleased();
-    void Unsubscribe();
 
     float _orbitingCircleRadius = 0.0f;
     Engine::Ref<Engine::Transform> _circleTransform;

@@ -59,38 +59,20 @@ void Level114::Start() {
         _initialPlayerOrbitRotation = centre->GetTransform().Rotation();
         _initialPlayerOrbitPosition = centre->GetTransform().Position();
     }
-    Unsubscribe();
     for (size_t i = 0; i < _ballDatas.size(); ++i) {
         BallData& data = _ballDatas[i];
         if (Tools::TriggerEmitter* ball = data.TriggerEmitter.Get()) {
             data.InitialLocalPos = ball->GetTransform().LocalPosition();
             data.InitialScale = ball->GetTransform().LocalScale();
-            _ballTokens.emplace_back(ball,
-                                     ball->onTriggerEnter2D.Subscribe(
-                                         [this, i](Engine::Collider2D& other) { OnBallTouched(i, other); }));
+            Keep(ball->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { OnBallTouched(i, other); }));
         }
         if (Engine::Transform* centre = data.OrbitCenter.Get()) {
             data.InitialOrbitRotation = centre->Rotation();
         }
     }
     if (Tools::TriggerEmitter* player = _playerBallEmitter.Get()) {
-        player->onTriggerEnter2D.Subscribe(*this, &Level114::OnPlayerTouched);
-    }
-}
-
-void Level114::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level114::Unsubscribe() {
-    for (const auto& [ball, token] : _ballTokens) {
-        if (Tools::TriggerEmitter* alive = ball.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(token);
-        }
-    }
-    _ballTokens.clear();
-    if (Tools::TriggerEmitter* player = _playerBallEmitter.Get()) {
-        player->onTriggerEnter2D.Unsubscribe(*this, &Level114::OnPlayerTouched);
+        Listen(player->onTriggerEnter2D, &Level114::OnPlayerTouched);
     }
 }
 

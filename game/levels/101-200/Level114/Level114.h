@@ -75,7 +75,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnBallTouched(size_t index, Engine::Collider2D& other);
@@ -85,7 +84,6 @@ private:
     void OnPlayerTouched(Engine::Collider2D& other);
     void CheckWinCondition(Engine::SceneObject& box);
     void ResetLevelInstant();
-    void Unsubscribe();
 
     int _mergedCount = 0;
     int _totalTargets = 0;
@@ -93,7 +91,6 @@ private:
     glm::vec3 _initialPlayerScale{1.0f};
     glm::quat _initialPlayerOrbitRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _initialPlayerOrbitPosition{0.0f};
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _ballTokens;
 };
 
 }  // namespace Plumwick::Levels

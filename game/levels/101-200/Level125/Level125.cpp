@@ -70,25 +70,14 @@ void Level125::Start() {
     InitInput();
     for (BallData& ball : _balls) {
         if (Tools::TriggerEmitter* emitter = ball.TriggerEmitter.Get()) {
-            ball.enterToken = emitter->onTriggerEnter2D.Subscribe(
-                [this, &ball](Engine::Collider2D& other) { OnBallCollision(ball, other); });
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, &ball](Engine::Collider2D& other) { OnBallCollision(ball, other); }));
         }
         if (Tools::Dragger* dragger = ball.Dragger.Get()) {
-            ball.dragEndToken = dragger->onDragEnded.Subscribe([this, &ball] { OnBallDragEnd(ball); });
+            Keep(dragger->onDragEnded.Listen([this, &ball] { OnBallDragEnd(ball); }));
         }
     }
     UpdateWallColors();
-}
-
-void Level125::OnDestroy() {
-    for (BallData& ball : _balls) {
-        if (Tools::TriggerEmitter* emitter = ball.TriggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(ball.enterToken);
-        }
-        if (Tools::Dragger* dragger = ball.Dragger.Get()) {
-            dragger->onDragEnded.Unsubscribe(ball.dragEndToken);
-        }
-    }
 }
 
 void Level125::InitInput() {

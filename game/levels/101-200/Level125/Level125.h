@@ -52,8 +52,6 @@ public:
         Engine::Ref<Engine::ParticleSystem> ExploveParticle;
         Engine::Ref<AnimationTrigger> OutlineAnimation;
         Engine::Ref<Tools::Dragger> Dragger;
-        Engine::EventToken enterToken;
-        Engine::EventToken dragEndToken;
 
         void SetVisualAndPhysics(bool on);
     };
@@ -89,7 +87,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void InitInput();

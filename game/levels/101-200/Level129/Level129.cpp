@@ -28,33 +28,15 @@ void Level129::Start() {
     if (Tools::Toucher* circle = _circle.Get()) {
         _circleStartPosition = circle->GetTransform().Position();
     }
-    Unsubscribe();
     if (Tools::Toucher* circle = _circle.Get()) {
-        circle->onPress.Subscribe(*this, &Level129::OnCirclePressed);
+        Listen(circle->onPress, &Level129::OnCirclePressed);
     }
     if (Tools::TriggerEmitter* emitter = _circleTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level129::OnCircleTriggerEntered);
+        Listen(emitter->onTriggerEnter2D, &Level129::OnCircleTriggerEntered);
     }
     if (Tools::TriggerEmitter* socket = _electricBox.Get()) {
-        socket->onTriggerEnter2D.Subscribe(*this, &Level129::OnPowerEntered);
-        socket->onTriggerExit2D.Subscribe(*this, &Level129::OnPowerExited);
-    }
-}
-
-void Level129::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level129::Unsubscribe() {
-    if (Tools::Toucher* circle = _circle.Get()) {
-        circle->onPress.Unsubscribe(*this, &Level129::OnCirclePressed);
-    }
-    if (Tools::TriggerEmitter* emitter = _circleTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level129::OnCircleTriggerEntered);
-    }
-    if (Tools::TriggerEmitter* socket = _electricBox.Get()) {
-        socket->onTriggerEnter2D.Unsubscribe(*this, &Level129::OnPowerEntered);
-        socket->onTriggerExit2D.Unsubscribe(*this, &Level129::OnPowerExited);
+        Listen(socket->onTriggerEnter2D, &Level129::OnPowerEntered);
+        Listen(socket->onTriggerExit2D, &Level129::OnPowerExited);
     }
 }
 

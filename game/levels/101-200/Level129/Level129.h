@@ -45,7 +45,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCirclePressed();
@@ -53,7 +52,6 @@ private:
     void OnPowerEntered(Engine::Collider2D& other);
     void OnPowerExited(Engine::Collider2D& other);
     void SetObstacleSpeed(float speed);
-    void Unsubscribe();
 
     glm::vec3 _circleStartPosition{0.0f};
 };

@@ -94,7 +94,6 @@ float Level131::GetObjectSize(const Engine::SceneObject& object) {
 }
 
 void Level131::Start() {
-    Unsubscribe();
     Tools::TriggerEmitter* ballTrigger = circleTrigger.Get();
     if (ballTrigger == nullptr) {
         return;
@@ -131,24 +130,14 @@ void Level131::Start() {
 }
 
 void Level131::OnDestroy() {
-    Unsubscribe();
     _blackHoleTween.Kill();
-}
-
-void Level131::Unsubscribe() {
-    for (const Subscription& subscription : _subscriptions) {
-        if (Tools::TriggerEmitter* emitter = subscription.emitter.Get()) {
-            (emitter->*subscription.event).Unsubscribe(subscription.token);
-        }
-    }
-    _subscriptions.clear();
 }
 
 void Level131::Subscribe(const Engine::Ref<Tools::TriggerEmitter>& emitter,
                          Engine::Event<Engine::Collider2D&> Tools::TriggerEmitter::*event,
                          std::function<void(Engine::Collider2D&)> handler) {
     if (Tools::TriggerEmitter* alive = emitter.Get()) {
-        _subscriptions.push_back({emitter, event, (alive->*event).Subscribe(std::move(handler))});
+        Keep((alive->*event).Listen(std::move(handler)));
     }
 }
 

@@ -74,13 +74,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Subscription {
-        Engine::Ref<Tools::TriggerEmitter> emitter;
-        // The emitter's event the token belongs to.
-        Engine::Event<Engine::Collider2D&> Tools::TriggerEmitter::*event;
-        Engine::EventToken token;
-    };
-
     Engine::SceneObject& CreateRoot(const std::string& name);
     void MoveTriangles();
     void UpdateSquareTraces();
@@ -98,7 +91,6 @@ private:
     void Subscribe(const Engine::Ref<Tools::TriggerEmitter>& emitter,
                    Engine::Event<Engine::Collider2D&> Tools::TriggerEmitter::*event,
                    std::function<void(Engine::Collider2D&)> handler);
-    void Unsubscribe();
 
     bool _trianglesActive = true;
     bool _isBallBeingAbsorbed = false;
@@ -114,7 +106,6 @@ private:
     glm::vec3 _ballInitialScale{1.0f};
     std::unordered_map<const Engine::SceneObject*, TraceData> _squareTraceData;
     TraceData _ballTraceData;
-    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace Plumwick::Levels

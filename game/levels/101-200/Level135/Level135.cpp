@@ -11,27 +11,12 @@ void Level135::Start() {
     if (Tools::Toucher* square = _square.Get()) {
         square->isActive = false;
     }
-    Unsubscribe();
     if (Tools::Toucher* circle = _circle.Get()) {
-        circle->onPress.Subscribe(*this, &Level135::OnCirclePressed);
-        circle->onRelease.Subscribe(*this, &Level135::OnCircleReleased);
+        Listen(circle->onPress, &Level135::OnCirclePressed);
+        Listen(circle->onRelease, &Level135::OnCircleReleased);
     }
     if (Tools::Toucher* square = _square.Get()) {
-        square->onPress.Subscribe(*this, &Level135::OnSquarePressed);
-    }
-}
-
-void Level135::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level135::Unsubscribe() {
-    if (Tools::Toucher* circle = _circle.Get()) {
-        circle->onPress.Unsubscribe(*this, &Level135::OnCirclePressed);
-        circle->onRelease.Unsubscribe(*this, &Level135::OnCircleReleased);
-    }
-    if (Tools::Toucher* square = _square.Get()) {
-        square->onPress.Unsubscribe(*this, &Level135::OnSquarePressed);
+        Listen(square->onPress, &Level135::OnSquarePressed);
     }
 }
 

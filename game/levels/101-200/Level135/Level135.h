@@ -33,14 +33,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnCirclePressed();
     void OnCircleReleased();
     void OnSquarePressed();
     void ScaleLightTo(float scale);
-    void Unsubscribe();
 
     bool _isSquareActivated = false;
 };

@@ -46,24 +46,12 @@ void Level139::Start() {
         Tools::Toucher* toucher = object.GetComponent<Tools::Toucher>();
         _toucher = toucher != nullptr ? toucher : &object.AddComponent<Tools::Toucher>();
     }
-    Unsubscribe();
     if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onPress.Subscribe(*this, &Level139::OnTouchDown);
-        toucher->onRelease.Subscribe(*this, &Level139::OnTouchUp);
+        Listen(toucher->onPress, &Level139::OnTouchDown);
+        Listen(toucher->onRelease, &Level139::OnTouchUp);
     }
     SetFillAmount(startAmount);
     _targetAngle = startAmount * 360.0f;
-}
-
-void Level139::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level139::Unsubscribe() {
-    if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onPress.Unsubscribe(*this, &Level139::OnTouchDown);
-        toucher->onRelease.Unsubscribe(*this, &Level139::OnTouchUp);
-    }
 }
 
 void Level139::Update() {

@@ -50,7 +50,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     float GetAngleFromMouse() const;
@@ -60,7 +59,6 @@ private:
     void UpdateSmoothFill();
     void CheckWin();
     void WinLevel();
-    void Unsubscribe();
 
     bool _isDragging = false;
     bool _isLevelCompleted = false;

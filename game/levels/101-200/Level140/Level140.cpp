@@ -90,7 +90,7 @@ void Level140::Start() {
         SetupChargeMode();
     }
     if (Tools::ParticleFillListener* listener = particleListener.Get()) {
-        listener->OnParticleHit.Subscribe(*this, &Level140::OnParticleHitTarget);
+        Listen(listener->OnParticleHit, &Level140::OnParticleHitTarget);
     }
 }
 
@@ -106,9 +106,6 @@ void Level140::Update() {
 }
 
 void Level140::OnDestroy() {
-    if (Tools::ParticleFillListener* listener = particleListener.Get()) {
-        listener->OnParticleHit.Unsubscribe(*this, &Level140::OnParticleHitTarget);
-    }
     _particleColorTween.Kill();
     Engine::Audio::StopAllOfSound(staticLoopSFX);
 }

@@ -118,19 +118,6 @@ void Level141::LateUpdate() {
     }
 }
 
-void Level141::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level141::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-}
-
 void Level141::InitializeChapters() {
     for (Chapter& chapter : chapters) {
         for (Shape& shape : chapter.shapes) {
@@ -145,7 +132,6 @@ void Level141::InitializeChapters() {
 }
 
 void Level141::SetupShapes() {
-    Unsubscribe();
     for (size_t c = 0; c < chapters.size(); ++c) {
         Chapter& chapter = chapters[c];
         for (size_t s = 0; s < chapter.shapes.size(); ++s) {
@@ -154,10 +140,8 @@ void Level141::SetupShapes() {
             if (Tools::Toucher* toucher = shape.shapeToucher.Get()) {
                 const int chapterIndex = static_cast<int>(c);
                 const int shapeIndex = static_cast<int>(s);
-                _clickTokens.emplace_back(toucher,
-                                          toucher->onClick.Subscribe([this, chapterIndex, shapeIndex] {
-                                              OnShapeClicked(chapterIndex, shapeIndex);
-                                          }));
+                Keep(toucher->onClick.Listen(
+                    [this, chapterIndex, shapeIndex] { OnShapeClicked(chapterIndex, shapeIndex); }));
             }
         }
     }

@@ -81,7 +81,6 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void InitializeChapters();
@@ -95,7 +94,6 @@ private:
     void FallAndFadeShapes(std::vector<Shape*> shapes, std::function<void()> onAllFallen);
     void TransitionToNextChapter();
     void HandleWin();
-    void Unsubscribe();
 
     int _currentChapterIndex = 0;
     bool _isTransitioning = false;
@@ -105,7 +103,6 @@ private:
     // The label's text for _shapedFor: the line itself, or its shaped form right to left.
     std::string _shapedFor;
     std::string _shownLevelText;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

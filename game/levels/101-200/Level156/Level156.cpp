@@ -39,7 +39,7 @@ void Level156::Start() {
         }
         if (Tools::Toucher* toucher = swiper->GetSceneObject().GetComponent<Tools::Toucher>()) {
             handlers.toucher = toucher;
-            handlers.press = toucher->onPress.Subscribe([this, i] { ScaleSwiper(i); });
+            Keep(toucher->onPress.Listen([this, i] { ScaleSwiper(i); }));
         }
         _handlers.push_back(std::move(handlers));
     }
@@ -62,9 +62,6 @@ void Level156::OnDestroy() {
                  ++option) {
                 swiper->swipeOptions[option].onSwiped.Unsubscribe(handlers.options[option]);
             }
-        }
-        if (Tools::Toucher* toucher = handlers.toucher.Get()) {
-            toucher->onPress.Unsubscribe(handlers.press);
         }
     }
     _handlers.clear();

@@ -62,7 +62,6 @@ private:
         Engine::Ref<Tools::Swiper> swiper;
         std::vector<Engine::EventToken> options;
         Engine::Ref<Tools::Toucher> toucher;
-        Engine::EventToken press;
     };
     std::vector<Handlers> _handlers;
 };

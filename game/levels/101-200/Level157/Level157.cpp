@@ -32,37 +32,15 @@ void Level157::Start() {
     _inputLocked = false;
     _resetting = false;
     CacheTriangles();
-    Unsubscribe();
     for (size_t i = 0; i < _triangles.size(); ++i) {
         if (Tools::Toucher* toucher = _triangles[i].Toucher.Get()) {
-            _clickTokens.emplace_back(toucher,
-                                      toucher->onClick.Subscribe([this, i] { OnTriangleTouched(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnTriangleTouched(i); }));
         }
         if (Tools::TriggerEmitter* trigger = _triangles[i].Trigger.Get()) {
-            _triggerTokens.emplace_back(
-                trigger, trigger->onTriggerEnter2D.Subscribe(
-                             [this, i](Engine::Collider2D& other) { OnTriangleTriggered(i, other); }));
+            Keep(trigger->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { OnTriangleTriggered(i, other); }));
         }
     }
-}
-
-void Level157::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level157::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-    for (const auto& [trigger, token] : _triggerTokens) {
-        if (Tools::TriggerEmitter* alive = trigger.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(token);
-        }
-    }
-    _triggerTokens.clear();
 }
 
 void Level157::CacheTriangles() {

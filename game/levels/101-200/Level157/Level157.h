@@ -72,7 +72,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void CacheTriangles();
@@ -84,15 +83,12 @@ private:
     void ShakeLeftAndReset();
     void SoftReset();
     bool OutOfView(const Triangle& triangle) const;
-    void Unsubscribe();
 
     std::vector<Triangle> _triangles;
     int _shatteredCount = 0;
     bool _won = false;
     bool _inputLocked = false;
     bool _resetting = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _triggerTokens;
 };
 
 }  // namespace Plumwick::Levels

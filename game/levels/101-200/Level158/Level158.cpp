@@ -179,17 +179,6 @@ void Level158::Start() {
     SetupLocalization().Forget();
 }
 
-void Level158::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level158::Unsubscribe() {
-    for (const std::function<void()>& unsubscribe : _unsubscribers) {
-        unsubscribe();
-    }
-    _unsubscribers.clear();
-}
-
 void Level158::CacheLevelTextStyle() {
     if (Engine::TextRenderer* text = levelText.Get()) {
         _initialLevelTextFontSize = text->FontSize();
@@ -312,35 +301,19 @@ void Level158::ParseAndPositionTrickyWords() {
 }
 
 void Level158::SetupWordEvents() {
-    Unsubscribe();
     for (size_t i = 0; i < words.size(); ++i) {
         Word& word = words[i];
         const int index = static_cast<int>(i);
         if (Tools::Dragger* dragger = word.wordDragger.Get()) {
-            const Engine::EventToken started =
-                dragger->onDragStarted.Subscribe([this, index] { OnWordBeginDrag(index); });
-            const Engine::EventToken ended =
-                dragger->onDragEnded.Subscribe([this, index] { OnWordEndDrag(index); });
-            const Engine::Ref<Tools::Dragger> ref(dragger);
-            _unsubscribers.emplace_back([ref, started, ended] {
-                if (Tools::Dragger* alive = ref.Get()) {
-                    alive->onDragStarted.Unsubscribe(started);
-                    alive->onDragEnded.Unsubscribe(ended);
-                }
-            });
+            Keep(dragger->onDragStarted.Listen([this, index] { OnWordBeginDrag(index); }));
+            Keep(dragger->onDragEnded.Listen([this, index] { OnWordEndDrag(index); }));
             dragger->autoResetPositionOnRelease = true;
             dragger->autoResetDuration = wordReturnDuration;
             dragger->UpdateAutoResetPosition(word.initialPosition);
         }
         if (Tools::TriggerEmitter* trigger = word.wordTrigger.Get()) {
-            const Engine::EventToken entered = trigger->onTriggerEnter2D.Subscribe(
-                [this, index](Engine::Collider2D& other) { OnWordTriggerPiece(index, other); });
-            const Engine::Ref<Tools::TriggerEmitter> ref(trigger);
-            _unsubscribers.emplace_back([ref, entered] {
-                if (Tools::TriggerEmitter* alive = ref.Get()) {
-                    alive->onTriggerEnter2D.Unsubscribe(entered);
-                }
-            });
+            Keep(trigger->onTriggerEnter2D.Listen(
+                [this, index](Engine::Collider2D& other) { OnWordTriggerPiece(index, other); }));
         }
     }
 }

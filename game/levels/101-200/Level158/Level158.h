@@ -163,7 +163,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void CacheLevelTextStyle();
@@ -172,7 +171,6 @@ private:
     Engine::Task<> SetupLocalization();
     void ParseAndPositionTrickyWords();
     void SetupWordEvents();
-    void Unsubscribe();
     void UpdatePieceVisual(GamePiece& piece);
     void SetRingSprite(GamePiece& piece);
     void OnWordBeginDrag(int wordIndex);
@@ -201,8 +199,6 @@ private:
     float _initialLevelTextFontMax = 0.0f;
     bool _wordsReady = false;
     int _boundWordCount = 0;
-    // Removes one handler the words' tools hold.
-    std::vector<std::function<void()>> _unsubscribers;
 };
 
 }  // namespace Plumwick::Levels

@@ -57,7 +57,6 @@ void Level162::Start() {
     if (Tools::Toucher* toucher = _bodyToucher.Get()) {
         toucher->isActive = false;
     }
-    Unsubscribe();
     for (size_t i = 0; i < _arrows.size(); ++i) {
         Arrow& arrow = _arrows[i];
         if (Engine::SpriteRenderer* sprite = arrow.SpriteView.Get()) {
@@ -67,43 +66,22 @@ void Level162::Start() {
             arrow.StartRotation = sprite->GetTransform().LocalRotation();
         }
         if (Tools::Toucher* toucher = arrow.Toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnArrowClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnArrowClicked(i); }));
         }
         if (Tools::TriggerEmitter* trigger = arrow.TriggerEmitter.Get()) {
-            trigger->onTriggerEnter2D.Subscribe(*this, &Level162::OnArrowTriggered);
+            Listen(trigger->onTriggerEnter2D, &Level162::OnArrowTriggered);
         }
     }
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level162::OnBodyTriggered);
+        Listen(emitter->onTriggerEnter2D, &Level162::OnBodyTriggered);
     }
     if (Tools::Toucher* toucher = _bodyToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level162::OnBodyClicked);
+        Listen(toucher->onClick, &Level162::OnBodyClicked);
     }
 }
 
 void Level162::OnDestroy() {
-    Unsubscribe();
     KillAllTweens();
-}
-
-void Level162::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-    for (Arrow& arrow : _arrows) {
-        if (Tools::TriggerEmitter* trigger = arrow.TriggerEmitter.Get()) {
-            trigger->onTriggerEnter2D.Unsubscribe(*this, &Level162::OnArrowTriggered);
-        }
-    }
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level162::OnBodyTriggered);
-    }
-    if (Tools::Toucher* toucher = _bodyToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level162::OnBodyClicked);
-    }
 }
 
 void Level162::KillAllTweens() {

@@ -89,7 +89,6 @@ private:
     void ResetArrowVisuals(Arrow* arrow);
     void LevelComplete();
     void KillAllTweens();
-    void Unsubscribe();
 
     glm::vec3 _currentDirectionVector{0.0f};
     glm::vec3 _mainBodyStartPosition{0.0f};
@@ -98,7 +97,6 @@ private:
     bool _isInputLocked = false;
     bool _failAfterMove = false;
     Arrow* _activeArrow = nullptr;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

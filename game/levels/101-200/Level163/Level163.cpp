@@ -60,31 +60,14 @@ void Level163::Number::UpdateText() {
 }
 
 void Level163::Start() {
-    Unsubscribe();
     for (size_t i = 0; i < _numbers.size(); ++i) {
         _numbers[i].Init();
         if (Tools::Toucher* toucher = _numbers[i].Toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnNumberTapped(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnNumberTapped(i); }));
         }
     }
     if (Tools::Toucher* reset = _resetToucher.Get()) {
-        reset->onClick.Subscribe(*this, &Level163::OnResetClicked);
-    }
-}
-
-void Level163::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level163::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-    if (Tools::Toucher* reset = _resetToucher.Get()) {
-        reset->onClick.Unsubscribe(*this, &Level163::OnResetClicked);
+        Listen(reset->onClick, &Level163::OnResetClicked);
     }
 }
 

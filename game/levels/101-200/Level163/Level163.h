@@ -51,7 +51,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnNumberTapped(size_t index);
@@ -59,10 +58,8 @@ private:
     void CheckGameState();
     void ResetAllNumbers();
     void OnResetClicked();
-    void Unsubscribe();
 
     bool _isLevelEnded = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

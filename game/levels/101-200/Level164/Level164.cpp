@@ -42,22 +42,9 @@ void Level164::Start() {
         SyncGhostVisualToBox();
         ghost->SetActive(true);
     }
-    Unsubscribe();
     for (const Engine::Ref<Tools::Toucher>& toucher : {_boxToucher, _ghostToucher}) {
         if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Subscribe(*this, &Level164::OnTap);
-        }
-    }
-}
-
-void Level164::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level164::Unsubscribe() {
-    for (const Engine::Ref<Tools::Toucher>& toucher : {_boxToucher, _ghostToucher}) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(*this, &Level164::OnTap);
+            Listen(alive->onClick, &Level164::OnTap);
         }
     }
 }

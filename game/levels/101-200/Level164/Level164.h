@@ -44,14 +44,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void CacheBounds();
     void SyncGhostVisualToBox();
     void OnTap();
     void IncreaseSlicedHeight();
-    void Unsubscribe();
 
     float _speed = 0.0f;
     bool _moving = false;

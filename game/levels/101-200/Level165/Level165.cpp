@@ -42,9 +42,8 @@ void Level165::Start() {
         _ballOriginalColor = sprite->GetColor();
         _ballStartScale = sprite->GetTransform().LocalScale();
     }
-    Unsubscribe();
     if (Tools::Toucher* toucher = _ballToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level165::Release);
+        Listen(toucher->onClick, &Level165::Release);
     }
     for (size_t i = 0; i < _walls.size(); ++i) {
         Wall& wall = _walls[i];
@@ -53,42 +52,17 @@ void Level165::Start() {
             sprite->SetColor(_defaultWallColor);
         }
         if (Tools::Toucher* toucher = wall.Toucher.Get()) {
-            _wallTaps.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnWallClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnWallClicked(i); }));
         }
     }
     if (Tools::TriggerEmitter* target = _targetBoxEmitter.Get()) {
-        target->onTriggerEnter2D.Subscribe(*this, &Level165::OnTargetEntered);
+        Listen(target->onTriggerEnter2D, &Level165::OnTargetEntered);
     }
     if (Tools::TriggerEmitter* out = _outBoxEmitter.Get()) {
-        out->onTriggerExit2D.Subscribe(*this, &Level165::OnOutBoxExited);
+        Listen(out->onTriggerExit2D, &Level165::OnOutBoxExited);
     }
     if (Tools::TriggerEmitter* ball = _ballTriggerEmitter.Get()) {
-        ball->onCollisionEnter2D.Subscribe(*this, &Level165::OnBallCollision);
-    }
-}
-
-void Level165::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level165::Unsubscribe() {
-    if (Tools::Toucher* toucher = _ballToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level165::Release);
-    }
-    for (const auto& [toucher, token] : _wallTaps) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _wallTaps.clear();
-    if (Tools::TriggerEmitter* target = _targetBoxEmitter.Get()) {
-        target->onTriggerEnter2D.Unsubscribe(*this, &Level165::OnTargetEntered);
-    }
-    if (Tools::TriggerEmitter* out = _outBoxEmitter.Get()) {
-        out->onTriggerExit2D.Unsubscribe(*this, &Level165::OnOutBoxExited);
-    }
-    if (Tools::TriggerEmitter* ball = _ballTriggerEmitter.Get()) {
-        ball->onCollisionEnter2D.Unsubscribe(*this, &Level165::OnBallCollision);
+        Listen(ball->onCollisionEnter2D, &Level165::OnBallCollision);
     }
 }
 

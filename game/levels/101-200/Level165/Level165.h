@@ -84,7 +84,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Release();
@@ -101,7 +100,6 @@ private:
     void LevelComplete();
     void LevelFail();
     void ResetLevel();
-    void Unsubscribe();
 
     int _activeWall = -1;
     bool _isBallReleased = false;
@@ -112,7 +110,6 @@ private:
     Engine::Color _ballOriginalColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec3 _ballStartScale{1.0f};
     // The wall taps' subscriptions, so they can be dropped again.
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _wallTaps;
 };
 
 }  // namespace Plumwick::Levels

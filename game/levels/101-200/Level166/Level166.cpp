@@ -34,10 +34,6 @@ void Level166::Start() {
     SetupBallEvents();
 }
 
-void Level166::OnDestroy() {
-    Unsubscribe();
-}
-
 void Level166::InitializeBalls() {
     for (Ball& ball : balls) {
         ball.isSelected = false;
@@ -51,21 +47,11 @@ void Level166::InitializeBalls() {
 }
 
 void Level166::SetupBallEvents() {
-    Unsubscribe();
     for (size_t i = 0; i < balls.size(); ++i) {
         if (Tools::Toucher* toucher = balls[i].ballToucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnBallClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnBallClicked(i); }));
         }
     }
-}
-
-void Level166::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level166::OnBallClicked(size_t index) {

@@ -62,7 +62,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void InitializeBalls();
@@ -73,11 +72,9 @@ private:
     void PlaySound(const std::string& soundName) const;
     Engine::Task<> HandleWin();
     void ResetLevel();
-    void Unsubscribe();
 
     int _currentCorrectIndex = 0;
     bool _hasWon = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -47,45 +47,29 @@ void Level167_DraggableBox::Start() {
             spot->SetOccupied(true);
         }
     }
-    Unsubscribe();
     if (Tools::Dragger* dragger = _dragger.Get()) {
-        _dragStartedToken = dragger->onDragStarted.Subscribe([this] {
+        Keep(dragger->onDragStarted.Listen([this] {
             _candidateSpot = nullptr;
             if (Level167_SnapSpot* spot = _currentSpot.Get()) {
                 spot->SetOccupied(false);
             }
-        });
-        _dragEndedToken = dragger->onDragEnded.Subscribe([this] { CheckSnap(); });
+        }));
+        Keep(dragger->onDragEnded.Listen([this] { CheckSnap(); }));
     }
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        _enterToken = emitter->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& other) {
+        Keep(emitter->onTriggerEnter2D.Listen([this](Engine::Collider2D& other) {
             Level167_SnapSpot* spot = SpotOf(other);
             if (spot != nullptr && !spot->IsOccupied()) {
                 _candidateSpot = spot;
             }
-        });
-        _exitToken = emitter->onTriggerExit2D.Subscribe([this](Engine::Collider2D& other) {
+        }));
+        Keep(emitter->onTriggerExit2D.Listen([this](Engine::Collider2D& other) {
             Level167_SnapSpot* candidate = _candidateSpot.Get();
             if (other.GetSceneObject().Tag() == SNAP_SPOT_TAG && candidate != nullptr &&
                 &other.GetSceneObject() == &candidate->GetSceneObject()) {
                 _candidateSpot = nullptr;
             }
-        });
-    }
-}
-
-void Level167_DraggableBox::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level167_DraggableBox::Unsubscribe() {
-    if (Tools::Dragger* dragger = _dragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(_dragStartedToken);
-        dragger->onDragEnded.Unsubscribe(_dragEndedToken);
-    }
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(_enterToken);
-        emitter->onTriggerExit2D.Unsubscribe(_exitToken);
+        }));
     }
 }
 

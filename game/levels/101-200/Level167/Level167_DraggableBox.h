@@ -45,21 +45,15 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void CheckSnap();
     void GlideTo(const glm::vec3& position, bool withOutline);
-    void Unsubscribe();
 
     Engine::Ref<Level167_SnapSpot> _candidateSpot;
     Engine::Ref<Level167_SnapSpot> _currentSpot;
     glm::vec3 _startPos{0.0f};
     Engine::Ref<Level167_SnapSpot> _initialSpot;
-    Engine::EventToken _dragStartedToken;
-    Engine::EventToken _dragEndedToken;
-    Engine::EventToken _enterToken;
-    Engine::EventToken _exitToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -63,7 +63,6 @@ void Level170::Start() {
             initialScale = first->GetTransform().LocalScale();
         }
     }
-    Unsubscribe();
     for (size_t i = 0; i < ballTouchers.size(); ++i) {
         Tools::Toucher* toucher = ballTouchers[i].Get();
         if (toucher == nullptr) {
@@ -72,34 +71,12 @@ void Level170::Start() {
         Engine::SceneObject& ball = toucher->GetSceneObject();
         initialPositions[i] = ball.GetTransform().Position();
         SetGyroEnabled(ball, false);
-        _touchTokens.emplace_back(toucher,
-                                  toucher->onClick.Subscribe([this, toucher] { OnBallTouch(*toucher); }));
+        Keep(toucher->onClick.Listen([this, toucher] { OnBallTouch(*toucher); }));
         if (Tools::TriggerEmitter* emitter = ball.GetComponentInChildren<Tools::TriggerEmitter>()) {
-            _triggerTokens.emplace_back(
-                emitter, emitter->onTriggerEnter2D.Subscribe([this, emitter](Engine::Collider2D& col) {
-                    OnBallTriggerEnter(*emitter, col);
-                }));
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, emitter](Engine::Collider2D& col) { OnBallTriggerEnter(*emitter, col); }));
         }
     }
-}
-
-void Level170::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level170::Unsubscribe() {
-    for (const auto& [toucher, token] : _touchTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _touchTokens.clear();
-    for (const auto& [emitter, token] : _triggerTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(token);
-        }
-    }
-    _triggerTokens.clear();
 }
 
 void Level170::SetGyroEnabled(Engine::SceneObject& go, bool enabled) {

@@ -44,7 +44,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static void SetGyroEnabled(Engine::SceneObject& go, bool enabled);
@@ -56,14 +55,11 @@ private:
     void DropBall(Tools::Toucher& ballToucher);
     void ResetLevel();
     void CheckWin();
-    void Unsubscribe();
 
     Engine::Ref<Engine::SceneObject> activeBall;
     std::vector<glm::vec3> initialPositions;
     glm::vec3 initialScale{1.0f};
     bool isResetting = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _touchTokens;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _triggerTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -58,22 +58,13 @@ void Level172::Start() {
         ShowValue(slot);
         KeepSpriteColorForTheEnd(slot);
         if (Tools::Toucher* toucher = slot.Toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnButtonClick(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnButtonClick(i); }));
         }
     }
     if (Tools::Toucher* reset = resetButton.Get()) {
-        _clickTokens.emplace_back(reset, reset->onClick.Subscribe([this] { OnResetClick(); }));
+        Keep(reset->onClick.Listen([this] { OnResetClick(); }));
     }
     StartTick();
-}
-
-void Level172::OnDestroy() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level172::StartTick() {

@@ -66,7 +66,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnButtonClick(size_t index);
@@ -88,7 +87,6 @@ private:
     glm::vec3 _resetBaseScale{1.0f, 1.0f, 1.0f};
     int _tickCount = 0;
     Engine::RoutineHandle _tick;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -48,7 +48,7 @@ void Level175::Start() {
     // Muted without touching the player's saved switch: an app that dies here keeps their music.
     AudioManager::SetLevelMusicMuted(true);
     if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Subscribe(*this, &Level175::OnMicLevelReaded);
+        _micLevelRead = reader->onMicLevelReaded.Listen(*this, &Level175::OnMicLevelReaded);
     }
     if (Engine::SceneObject* ballObject = ball.Get()) {
         const Engine::Transform& transform = ballObject->GetTransform();
@@ -68,22 +68,12 @@ void Level175::Start() {
         _startDirections.push_back(position.x >= 0.0f ? -1.0f : 1.0f);
     }
     if (Tools::TriggerEmitter* inner = ballInnerTrigger.Get()) {
-        inner->onTriggerEnter2D.Subscribe(*this, &Level175::OnBallInnerEnter);
+        Listen(inner->onTriggerEnter2D, &Level175::OnBallInnerEnter);
     }
 }
 
 void Level175::OnDestroy() {
-    Unsubscribe();
-    if (Tools::TriggerEmitter* inner = ballInnerTrigger.Get()) {
-        inner->onTriggerEnter2D.Unsubscribe(*this, &Level175::OnBallInnerEnter);
-    }
     AudioManager::SetLevelMusicMuted(false);
-}
-
-void Level175::Unsubscribe() {
-    if (::MicLevelReader* reader = micLevelReader.Get()) {
-        reader->onMicLevelReaded.Unsubscribe(*this, &Level175::OnMicLevelReaded);
-    }
 }
 
 void Level175::OnMicLevelReaded(float desibel) {
@@ -166,7 +156,7 @@ void Level175::SuckCaughtCircles(float deltaTime) {
                                              return other.Get() != nullptr && other.Get()->ActiveSelf();
                                          });
         if (!anyLeft) {
-            Unsubscribe();
+            _micLevelRead.Reset();
             Win(0.5f, 2.0f);
         }
     }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class AnimationTrigger;
@@ -85,7 +86,6 @@ private:
     void RestoreSmallCirclesAndResume();
     void Resume();
     bool IsBeingSucked(const Engine::SceneObject& circle) const;
-    void Unsubscribe();
 
     float _targetY = 0.0f;
     float _yVelocity = 0.0f;
@@ -101,6 +101,8 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> _beingSucked;
     float _initialBallScale = 1.0f;
     float _ballScaleTarget = 1.0f;
+    // Ends when the last circle is caught.
+    Engine::Subscription _micLevelRead;
 };
 
 }  // namespace Plumwick::Levels

@@ -41,9 +41,8 @@ void Level178::Start() {
         line.startPos = piece.Position();
         line.startRot = piece.Rotation();
         Line* held = &line;
-        _dragTokens.emplace_back(dragger,
-                                 dragger->onDragStarted.Subscribe([this, held] { OnPickUp(*held); }));
-        _dragTokens.emplace_back(dragger, dragger->onDragEnded.Subscribe([this, held] {
+        Keep(dragger->onDragStarted.Listen([this, held] { OnPickUp(*held); }));
+        Keep(dragger->onDragEnded.Listen([this, held] {
             if (!isResetting) {
                 CheckDropPosition(*held);
             }
@@ -62,17 +61,6 @@ void Level178::Start() {
             }
         }
     }
-}
-
-void Level178::OnDestroy() {
-    for (const auto& [dragger, token] : _dragTokens) {
-        if (Tools::Dragger* alive = dragger.Get()) {
-            alive->onDragStarted.Unsubscribe(token);
-            alive->onDragEnded.Unsubscribe(token);
-        }
-    }
-    _dragTokens.clear();
-    _unlock.Kill();
 }
 
 void Level178::OnPickUp(Line& line) {

@@ -75,7 +75,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnPickUp(Line& line);
@@ -92,7 +91,6 @@ private:
     static void SetBodyAlpha(const FrameVisuals& frame, float alpha);
     static void PlayBreakEffect(const FrameVisuals& frame);
 
-    std::vector<std::pair<Engine::Ref<Tools::Dragger>, Engine::EventToken>> _dragTokens;
     Engine::Tween _unlock;
 };
 

@@ -16,23 +16,10 @@ namespace Plumwick::Levels {
 
 void Level186::Start() {
     SetCaretShown(false);
-    Unsubscribe();
     if (Engine::InputField* field = _inputField.Get()) {
-        field->onSelect.Subscribe(*this, &Level186::OnInputSelected);
-        field->onDeselect.Subscribe(*this, &Level186::OnInputDeselected);
-        field->onValueChanged.Subscribe(*this, &Level186::OnInputValueChanged);
-    }
-}
-
-void Level186::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level186::Unsubscribe() {
-    if (Engine::InputField* field = _inputField.Get()) {
-        field->onSelect.Unsubscribe(*this, &Level186::OnInputSelected);
-        field->onDeselect.Unsubscribe(*this, &Level186::OnInputDeselected);
-        field->onValueChanged.Unsubscribe(*this, &Level186::OnInputValueChanged);
+        Listen(field->onSelect, &Level186::OnInputSelected);
+        Listen(field->onDeselect, &Level186::OnInputDeselected);
+        Listen(field->onValueChanged, &Level186::OnInputValueChanged);
     }
 }
 

@@ -52,7 +52,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnInputSelected(const std::string& text);
@@ -61,7 +60,6 @@ private:
     void LevelComplete();
     void FailCondition();
     void SetCaretShown(bool shown);
-    void Unsubscribe();
 
     bool _isLevelComplete = false;
     bool _isProcessing = false;

@@ -45,23 +45,13 @@ void Level189::Start() {
     for (const auto& [direction, toucher] : _directionTouchers) {
         if (Tools::Toucher* circle = toucher.Get()) {
             const Direction pressed = direction;
-            _pressTokens.emplace_back(circle,
-                                      circle->onPress.Subscribe([this, pressed] { OnCirclePress(pressed); }));
+            Keep(circle->onPress.Listen([this, pressed] { OnCirclePress(pressed); }));
         }
     }
     if (Tools::Toucher* square = squareToucher.Get()) {
-        _pressTokens.emplace_back(square, square->onPress.Subscribe([this] { OnBoxPress(); }));
+        Keep(square->onPress.Listen([this] { OnBoxPress(); }));
     }
     StartDisplay();
-}
-
-void Level189::OnDestroy() {
-    for (const auto& [toucher, token] : _pressTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onPress.Unsubscribe(token);
-        }
-    }
-    _pressTokens.clear();
 }
 
 const std::vector<Level189::Direction>& Level189::SequenceOf(int phase) const {

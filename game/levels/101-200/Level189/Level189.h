@@ -78,7 +78,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine DisplaySequenceLoop();
@@ -111,7 +110,6 @@ private:
     bool _phaseJustAdvanced = false;
     std::array<Engine::Tween, 4> _flashReturns;
     Engine::Tween _resetCall;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _pressTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -50,40 +50,19 @@ void Level197::Start() {
         draggable.StartPosition = dragger->GetTransform().Position();
         draggable.StartScale = dragger->GetTransform().LocalScale();
         DraggableComponents* held = &draggable;
-        _dragTokens.emplace_back(dragger, dragger->onDragStarted.Subscribe([held] {
+        Keep(dragger->onDragStarted.Listen([held] {
             if (Engine::SpriteRenderer* sprite = held->Picture.Get()) {
                 sprite->SetSortingOrder(sprite->SortingOrder() + DRAG_ORDER_RAISE);
             }
         }));
-        _dragTokens.emplace_back(dragger,
-                                 dragger->onDragEnded.Subscribe([this, held] { OnDragEnded(*held); }));
+        Keep(dragger->onDragEnded.Listen([this, held] { OnDragEnded(*held); }));
         if (Tools::TriggerEmitter* emitter = draggable.TriggerEmitter.Get()) {
-            _triggerTokens.emplace_back(
-                emitter, emitter->onTriggerEnter2D.Subscribe([this, held](Engine::Collider2D& other) {
-                    OnDraggableTriggerEnter(*held, other);
-                }));
-            _triggerTokens.emplace_back(
-                emitter, emitter->onTriggerExit2D.Subscribe(
-                             [this](Engine::Collider2D& other) { OnDraggableTriggerExit(other); }));
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, held](Engine::Collider2D& other) { OnDraggableTriggerEnter(*held, other); }));
+            Keep(emitter->onTriggerExit2D.Listen(
+                [this](Engine::Collider2D& other) { OnDraggableTriggerExit(other); }));
         }
     }
-}
-
-void Level197::OnDestroy() {
-    for (const auto& [dragger, token] : _dragTokens) {
-        if (Tools::Dragger* alive = dragger.Get()) {
-            alive->onDragStarted.Unsubscribe(token);
-            alive->onDragEnded.Unsubscribe(token);
-        }
-    }
-    for (const auto& [emitter, token] : _triggerTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(token);
-            alive->onTriggerExit2D.Unsubscribe(token);
-        }
-    }
-    _dragTokens.clear();
-    _triggerTokens.clear();
 }
 
 void Level197::OnDragEnded(DraggableComponents& draggable) {

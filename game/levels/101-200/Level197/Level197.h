@@ -77,7 +77,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnDragEnded(DraggableComponents& draggable);
@@ -91,8 +90,6 @@ private:
     void SetDraggersActive(bool active);
     AnswerComponents* CurrentAnswer();
 
-    std::vector<std::pair<Engine::Ref<Tools::Dragger>, Engine::EventToken>> _dragTokens;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _triggerTokens;
     // Each object's drawing order when the scene started: a drag cut short by the choice never
     // lowers it again.
     std::vector<int> _startOrders;

@@ -45,25 +45,11 @@ void Level210::Start() {
         }
     }
     ResetLevelState();
-    Unsubscribe();
     if (::GyroBasedMovement* movement = _ballMovement.Get()) {
-        movement->onCollisionEnter2D.Subscribe(*this, &Level210::HandleCollision);
+        Listen(movement->onCollisionEnter2D, &Level210::HandleCollision);
     }
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level210::OnTriggerenter);
-    }
-}
-
-void Level210::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level210::Unsubscribe() {
-    if (::GyroBasedMovement* movement = _ballMovement.Get()) {
-        movement->onCollisionEnter2D.Unsubscribe(*this, &Level210::HandleCollision);
-    }
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level210::OnTriggerenter);
+        Listen(emitter->onTriggerEnter2D, &Level210::OnTriggerenter);
     }
 }
 

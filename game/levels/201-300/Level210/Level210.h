@@ -68,7 +68,6 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     void ResetLevelState();
@@ -83,7 +82,6 @@ private:
     void SetBallVelocity(const glm::vec2& velocity);
     void TriggerOutline();
     void StopBallAndItemTweens();
-    void Unsubscribe();
 
     Engine::Ref<Engine::Rigidbody2D> _ballRb;
     bool _isDead = false;

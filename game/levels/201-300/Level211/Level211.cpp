@@ -44,18 +44,8 @@ void Level211::Start() {
             continue;
         }
         block.InitialScale = dragger->GetTransform().LocalScale();
-        _pickTokens.emplace_back(dragger,
-                                 dragger->onDragStarted.Subscribe([this, &block] { OnBlockPicked(block); }));
+        Keep(dragger->onDragStarted.Listen([this, &block] { OnBlockPicked(block); }));
     }
-}
-
-void Level211::OnDestroy() {
-    for (const auto& [dragger, token] : _pickTokens) {
-        if (Tools::Dragger* alive = dragger.Get()) {
-            alive->onDragStarted.Unsubscribe(token);
-        }
-    }
-    _pickTokens.clear();
 }
 
 void Level211::OnBlockPicked(DraggableObject& block) {

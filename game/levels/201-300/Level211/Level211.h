@@ -52,7 +52,6 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void OnBlockPicked(DraggableObject& block);
@@ -68,7 +67,6 @@ private:
     float _currentStretch = 0.0f;
     float _stretchOnDragStart = 0.0f;
     glm::vec3 _initialSScale{1.0f};
-    std::vector<std::pair<Engine::Ref<Tools::Dragger>, Engine::EventToken>> _pickTokens;
 };
 
 }  // namespace Plumwick::Levels

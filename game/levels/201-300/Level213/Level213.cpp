@@ -58,13 +58,12 @@ const Engine::Collider2D* Level213::DraggerLastTouch() const {
 }
 
 void Level213::Start() {
-    Unsubscribe();
     if (const Tools::Dragger* dragger = _dragger.Get()) {
         _startPosition = dragger->GetTransform().Position();
     }
     if (Tools::TriggerEmitter* trigger = _draggerTrigger.Get()) {
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level213::OnDraggerTriggerEnter2D);
-        trigger->onTriggerExit2D.Subscribe(*this, &Level213::OnDraggerTriggerExit2D);
+        Listen(trigger->onTriggerEnter2D, &Level213::OnDraggerTriggerEnter2D);
+        Listen(trigger->onTriggerExit2D, &Level213::OnDraggerTriggerExit2D);
     }
     for (CoordinatObject& slot : _coordinatObjects) {
         if (const Engine::Collider2D* collider = slot.SlotCollider.Get()) {
@@ -76,21 +75,7 @@ void Level213::Start() {
         }
     }
     if (Tools::Dragger* dragger = _dragger.Get()) {
-        dragger->onDragEnded.Subscribe(*this, &Level213::OnDragEnded);
-    }
-}
-
-void Level213::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level213::Unsubscribe() {
-    if (Tools::TriggerEmitter* trigger = _draggerTrigger.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level213::OnDraggerTriggerEnter2D);
-        trigger->onTriggerExit2D.Unsubscribe(*this, &Level213::OnDraggerTriggerExit2D);
-    }
-    if (Tools::Dragger* dragger = _dragger.Get()) {
-        dragger->onDragEnded.Unsubscribe(*this, &Level213::OnDragEnded);
+        Listen(dragger->onDragEnded, &Level213::OnDragEnded);
     }
 }
 

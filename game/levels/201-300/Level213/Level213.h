@@ -66,7 +66,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnDraggerTriggerEnter2D(Engine::Collider2D& other);
@@ -78,7 +77,6 @@ private:
     void CheckWinCondition();
     void LevelFailed();
     void ResetLevel();
-    void Unsubscribe();
 
     glm::vec3 _startPosition{0.0f};
     Engine::Ref<Engine::Collider2D> _draggerLastTouch;

@@ -94,7 +94,7 @@ void Level216::Start() {
         }
     }
     if (Tools::Toucher* toucher = _triangleToucher.Get()) {
-        _clickToken = toucher->onClick.Subscribe([this] { TriangeClicked(); });
+        Keep(toucher->onClick.Listen([this] { TriangeClicked(); }));
     }
     for (SquareObject& square : _squareObjects) {
         square.CurrentSlot = nullptr;
@@ -126,9 +126,6 @@ void Level216::Start() {
 }
 
 void Level216::OnDestroy() {
-    if (Tools::Toucher* toucher = _triangleToucher.Get()) {
-        toucher->onClick.Unsubscribe(_clickToken);
-    }
     for (const auto& [dragger, tokens] : _dragTokens) {
         if (Tools::Dragger* alive = dragger.Get()) {
             alive->onDragStarted.Unsubscribe(tokens.first);

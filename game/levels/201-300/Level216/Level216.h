@@ -116,7 +116,6 @@ private:
     std::vector<
         std::pair<Engine::Ref<Tools::TriggerEmitter>, std::pair<Engine::EventToken, Engine::EventToken>>>
         _triggerTokens;
-    Engine::EventToken _clickToken;
 };
 
 }  // namespace Plumwick::Levels

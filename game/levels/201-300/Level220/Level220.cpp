@@ -34,10 +34,9 @@ void Level220::Start() {
         _ballInitialPos = ball->GetTransform().Position();
         _ballInitialRot = ball->GetTransform().Rotation();
     }
-    Unsubscribe();
     for (const Engine::Ref<Tools::TriggerEmitter>& ref : _boundTriggers) {
         if (Tools::TriggerEmitter* bound = ref.Get()) {
-            bound->onTriggerEnter2D.Subscribe(*this, &Level220::OnBoundEntered);
+            Listen(bound->onTriggerEnter2D, &Level220::OnBoundEntered);
         }
     }
     UpdateFill(0.0f);
@@ -46,15 +45,6 @@ void Level220::Start() {
 
 void Level220::OnDestroy() {
     StopFillFeedback();
-    Unsubscribe();
-}
-
-void Level220::Unsubscribe() {
-    for (const Engine::Ref<Tools::TriggerEmitter>& ref : _boundTriggers) {
-        if (Tools::TriggerEmitter* bound = ref.Get()) {
-            bound->onTriggerEnter2D.Unsubscribe(*this, &Level220::OnBoundEntered);
-        }
-    }
 }
 
 void Level220::SetMovementEnabled(bool enabled) {

@@ -79,7 +79,6 @@ private:
     void ResetLevel();
     void BallReset();
     void SetMovementEnabled(bool enabled);
-    void Unsubscribe();
 
     float _currentFillTime = 0.0f;
     bool _isLevelCompleted = false;

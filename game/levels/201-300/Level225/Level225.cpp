@@ -56,24 +56,9 @@ void Level225::Awake() {
         transform.SetPosition(position);
     }
     if (::MicLevelReader* mic = _micLevelReader.Get()) {
-        mic->onMicLevelReaded.Subscribe(*this, &Level225::OnMicLevelRead);
-        _subscribed = true;
+        _micLevelRead = mic->onMicLevelReaded.Listen(*this, &Level225::OnMicLevelRead);
     }
     ResetSonicSprites();
-}
-
-void Level225::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level225::Unsubscribe() {
-    if (!_subscribed) {
-        return;
-    }
-    _subscribed = false;
-    if (::MicLevelReader* mic = _micLevelReader.Get()) {
-        mic->onMicLevelReaded.Unsubscribe(*this, &Level225::OnMicLevelRead);
-    }
 }
 
 void Level225::SetVolume(float volume) {
@@ -212,7 +197,7 @@ void Level225::CheckWinCondition() {
         return;
     }
     _isLevelCompleted = true;
-    Unsubscribe();
+    _micLevelRead.Reset();
     const std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites = _sonicSprites;
     ExtensionMethods::WaitAndDo(*this, CLEAR_LIT_DELAY, [sprites] {
         for (const Engine::Ref<Engine::SpriteRenderer>& ref : sprites) {

@@ -5,6 +5,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "game/levels/framework/MainLevelBase.h"
 
 class MicLevelReader;
@@ -59,7 +60,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnMicLevelRead(float dbfs);
@@ -71,7 +71,6 @@ private:
     void CheckWaveCollisions(float waveX, float waveY);
     void DestroyTarget(TargetObject& target);
     void CheckWinCondition();
-    void Unsubscribe();
 
     float _currentVolume = 0.0f;
     bool _isShooting = false;
@@ -81,7 +80,8 @@ private:
     double _lastMoveTime = 0.0;
     // The device reading seen last, so that only its change moves the circle.
     float _lastPlatformVolume = 0.0f;
-    bool _subscribed = false;
+    // Ends once every target is down.
+    Engine::Subscription _micLevelRead;
 };
 
 }  // namespace Plumwick::Levels

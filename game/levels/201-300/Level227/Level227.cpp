@@ -55,17 +55,8 @@ void Level227::Start() {
             variants.GetChild(v).GetSceneObject().SetActive(v == _currentIndex[i]);
         }
         const int index = static_cast<int>(i);
-        _clickTokens.push_back(toucher->onClick.Subscribe([this, index] { OnToucherClick(index); }));
+        Keep(toucher->onClick.Listen([this, index] { OnToucherClick(index); }));
     }
-}
-
-void Level227::OnDestroy() {
-    for (size_t i = 0; i < _clickTokens.size() && i < _touchers.size(); ++i) {
-        if (Tools::Toucher* toucher = _touchers[i].Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.clear();
 }
 
 Engine::SceneObject* Level227::VariantHolder(size_t index) const {

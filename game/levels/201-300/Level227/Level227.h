@@ -43,7 +43,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::SceneObject* VariantHolder(size_t index) const;
@@ -54,7 +53,6 @@ private:
 
     std::vector<int> _currentIndex;
     std::vector<std::vector<glm::vec3>> _initialScales;
-    std::vector<Engine::EventToken> _clickTokens;
     bool _solved = false;
 };
 

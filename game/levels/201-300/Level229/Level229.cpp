@@ -68,9 +68,8 @@ Tools::Dragger* Level229::Tool() const {
 }
 
 void Level229::Start() {
-    Unsubscribe();
     if (Tools::TriggerEmitter* trigger = _trigger.Get()) {
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level229::OnToolTriggerEnter);
+        Listen(trigger->onTriggerEnter2D, &Level229::OnToolTriggerEnter);
     }
     _snapshot.CacheRootVisualOriginals(_touchers);
     _snapshot.CacheBreakables(_tag1);
@@ -78,33 +77,16 @@ void Level229::Start() {
     for (size_t i = 0; i < _touchers.size(); ++i) {
         if (Tools::Toucher* toucher = _touchers[i].Get()) {
             const int index = static_cast<int>(i);
-            _clickTokens.emplace_back(toucher,
-                                      toucher->onClick.Subscribe([this, index] { OnToucherClicked(index); }));
+            Keep(toucher->onClick.Listen([this, index] { OnToucherClicked(index); }));
         }
     }
     if (Tools::Dragger* tool = Tool()) {
-        tool->onDragStarted.Subscribe(*this, &Level229::OnToolDragStarted);
+        Listen(tool->onDragStarted, &Level229::OnToolDragStarted);
     }
 }
 
 void Level229::OnDestroy() {
     _resetTween.Kill();
-    Unsubscribe();
-}
-
-void Level229::Unsubscribe() {
-    if (Tools::TriggerEmitter* trigger = _trigger.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level229::OnToolTriggerEnter);
-    }
-    if (Tools::Dragger* tool = Tool()) {
-        tool->onDragStarted.Unsubscribe(*this, &Level229::OnToolDragStarted);
-    }
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level229::OnToolDragStarted() {

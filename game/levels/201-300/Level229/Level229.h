@@ -66,13 +66,11 @@ private:
     void ShowWrong(Engine::SceneObject& tapped, AnimationTrigger* marker);
     void BreakCustomTag1(Engine::SceneObject& breakable);
     void SoftReset();
-    void Unsubscribe();
     Tools::Dragger* Tool() const;
 
     bool _ended = false;
     Engine::Tween _resetTween;
     Level229_SceneSnapshot _snapshot;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -61,7 +61,7 @@ void Level235::Start() {
         }
     }
     if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
-        _shakeToken = detector->onShake.Subscribe([this] { HandleShake(); });
+        Keep(detector->onShake.Listen([this] { HandleShake(); }));
     }
     _currentIndex = -1;
     _targetIndex = 0;
@@ -76,9 +76,6 @@ void Level235::OnDestroy() {
         }
     }
     _triggerTokens.clear();
-    if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(_shakeToken);
-    }
 }
 
 void Level235::BeginMoveToTarget() {

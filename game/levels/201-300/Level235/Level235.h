@@ -88,7 +88,6 @@ private:
     std::vector<
         std::pair<Engine::Ref<Tools::TriggerEmitter>, std::pair<Engine::EventToken, Engine::EventToken>>>
         _triggerTokens;
-    Engine::EventToken _shakeToken;
 };
 
 }  // namespace Plumwick::Levels

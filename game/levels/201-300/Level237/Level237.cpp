@@ -74,7 +74,6 @@ void Level237::Start() {
     _buttonDisabled.assign(_buttons.size(), false);
     _originalColors.assign(_buttons.size(), Engine::Color{});
     _originalSprites.assign(_buttons.size(), nullptr);
-    _callbacks.assign(_buttons.size(), Engine::EventToken{});
 
     const glm::ivec2 start = GetXYFromIndex(std::max(GetGridIndex(_startGridBox.Get()), 0));
     _ballX = start.x;
@@ -96,22 +95,10 @@ void Level237::Start() {
             damage->SetActive(false);
         }
         if (Tools::Toucher* toucher = button.toucher.Get()) {
-            _callbacks[i] = toucher->onClick.Subscribe([this, i] { OnButtonClicked(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnButtonClicked(i); }));
         }
     }
     RefreshButtonsState();
-}
-
-void Level237::OnDestroy() {
-    for (size_t i = 0; i < _buttons.size() && i < _callbacks.size(); ++i) {
-        if (Tools::Toucher* toucher = _buttons[i].toucher.Get()) {
-            toucher->onClick.Unsubscribe(_callbacks[i]);
-        }
-    }
-    _callbacks.clear();
-    if (_moveTween.IsActive()) {
-        _moveTween.Kill();
-    }
 }
 
 void Level237::RefreshButtonsState() {

@@ -72,7 +72,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void RefreshButtonsState();
@@ -88,7 +87,6 @@ private:
     Engine::Tween _moveTween;
     std::vector<int> _clickCounts;
     std::vector<bool> _buttonDisabled;
-    std::vector<Engine::EventToken> _callbacks;
     std::vector<Engine::Color> _originalColors;
     std::vector<std::shared_ptr<const Engine::Sprite>> _originalSprites;
 };

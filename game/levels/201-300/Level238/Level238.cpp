@@ -73,21 +73,12 @@ void Level238::Start() {
         if (object.Type != ObjectType::Triangle || toucher == nullptr) {
             continue;
         }
-        _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] {
+        Keep(toucher->onClick.Listen([this, i] {
             if (!_isLevelCompleted && _gridObjects[i].IsActive) {
                 FireTriangle(i);
             }
         }));
     }
-}
-
-void Level238::OnDestroy() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level238::InitPositions() {

@@ -72,7 +72,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void InitPositions();
@@ -86,7 +85,6 @@ private:
 
     bool _isLevelCompleted = false;
     int _activeMovingCount = 0;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

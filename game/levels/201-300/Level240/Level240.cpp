@@ -53,13 +53,7 @@ void Level240::Start() {
         SetSolvedState();
     }
     if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level240::OnTap);
-    }
-}
-
-void Level240::OnDestroy() {
-    if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level240::OnTap);
+        Listen(toucher->onClick, &Level240::OnTap);
     }
 }
 

@@ -49,7 +49,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

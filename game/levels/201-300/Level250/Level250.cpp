@@ -27,35 +27,17 @@ void PlayOutline(const Level250::InteractiveObject& object) {
 }  // namespace
 
 void Level250::Start() {
-    Unsubscribe();
     if (ProximityReader* reader = proximityReader.Get()) {
-        reader->onProximityStateChanged.Subscribe(*this, &Level250::HandleProximitySensor);
+        Listen(reader->onProximityStateChanged, &Level250::HandleProximitySensor);
         if (!reader->DeviceHasSensor()) {
             HandleProximitySensor(true);
         }
     }
-    _clickTokens.assign(_objects.size(), Engine::EventToken{});
     for (size_t i = 0; i < _objects.size(); ++i) {
         if (Tools::Toucher* toucher = _objects[i].Toucher.Get()) {
-            _clickTokens[i] = toucher->onClick.Subscribe([this, i] { OnObjectClicked(_objects[i]); });
+            Keep(toucher->onClick.Listen([this, i] { OnObjectClicked(_objects[i]); }));
         }
     }
-}
-
-void Level250::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level250::Unsubscribe() {
-    if (ProximityReader* reader = proximityReader.Get()) {
-        reader->onProximityStateChanged.Unsubscribe(*this, &Level250::HandleProximitySensor);
-    }
-    for (size_t i = 0; i < _clickTokens.size() && i < _objects.size(); ++i) {
-        if (Tools::Toucher* toucher = _objects[i].Toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.clear();
 }
 
 bool Level250::CannotSense() const {

@@ -60,7 +60,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void HandleProximitySensor(bool isClose);
@@ -70,11 +69,9 @@ private:
     Engine::Routine ResetLevelRoutine();
     // A device that cannot sense anything never gets the "near" that shows the question.
     bool CannotSense() const;
-    void Unsubscribe();
 
     bool _isLevelActive = false;
     bool _isResetting = false;
-    std::vector<Engine::EventToken> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

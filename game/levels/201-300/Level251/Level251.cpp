@@ -95,20 +95,11 @@ void Level251::Awake() {
 
 void Level251::OnEnable() {
     if (Tools::TriggerEmitter* trigger = _targetTrigger.Get()) {
-        _triggerToken = trigger->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { HandleTargetTriggerEnter(other); });
+        KeepWhileEnabled(trigger->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { HandleTargetTriggerEnter(other); }));
     }
     if (Tools::Dragger* dragger = _dragCircle.dragger.Get()) {
-        _releaseToken = dragger->onDragEnded.Subscribe([this] { CheckCircleWin(); });
-    }
-}
-
-void Level251::OnDisable() {
-    if (Tools::TriggerEmitter* trigger = _targetTrigger.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(_triggerToken);
-    }
-    if (Tools::Dragger* dragger = _dragCircle.dragger.Get()) {
-        dragger->onDragEnded.Unsubscribe(_releaseToken);
+        KeepWhileEnabled(dragger->onDragEnded.Listen([this] { CheckCircleWin(); }));
     }
 }
 

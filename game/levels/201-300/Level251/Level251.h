@@ -67,7 +67,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
@@ -92,8 +91,6 @@ private:
     std::vector<Engine::Color> _fadeSpriteStartColors;
     bool _won = false;
     bool _isResetting = false;
-    Engine::EventToken _triggerToken;
-    Engine::EventToken _releaseToken;
 };
 
 }  // namespace Plumwick::Levels

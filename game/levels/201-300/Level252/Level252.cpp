@@ -31,13 +31,8 @@ constexpr int TAKEN_KEY_SORTING_ORDER = -1;
 }  // namespace
 
 void Level252::OnEnable() {
-    GameplayEvents::Subscribe(this, &Level252::OnHintPanelOpened);
-    GameplayEvents::Subscribe(this, &Level252::OnHintPanelClosed);
-}
-
-void Level252::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &Level252::OnHintPanelOpened);
-    GameplayEvents::Unsubscribe(this, &Level252::OnHintPanelClosed);
+    ListenWhileEnabled<GameplayEvents>(&Level252::OnHintPanelOpened);
+    ListenWhileEnabled<GameplayEvents>(&Level252::OnHintPanelClosed);
 }
 
 void Level252::Start() {

@@ -63,7 +63,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 

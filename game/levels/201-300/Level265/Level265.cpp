@@ -38,16 +38,12 @@ void TriggerAll(const std::vector<Engine::Ref<::AnimationTrigger>>& triggers) {
 // first physics step, which comes before the start callbacks.
 void Level265::OnEnable() {
     if (Tools::TriggerEmitter* zone = barBlockTrigger.Get()) {
-        zone->onTriggerEnter2D.Subscribe(*this, &Level265::HandleBlockEnter);
-        zone->onTriggerExit2D.Subscribe(*this, &Level265::HandleBlockExit);
+        ListenWhileEnabled(zone->onTriggerEnter2D, &Level265::HandleBlockEnter);
+        ListenWhileEnabled(zone->onTriggerExit2D, &Level265::HandleBlockExit);
     }
 }
 
 void Level265::OnDisable() {
-    if (Tools::TriggerEmitter* zone = barBlockTrigger.Get()) {
-        zone->onTriggerEnter2D.Unsubscribe(*this, &Level265::HandleBlockEnter);
-        zone->onTriggerExit2D.Unsubscribe(*this, &Level265::HandleBlockExit);
-    }
     StopBassLoop();
 }
 

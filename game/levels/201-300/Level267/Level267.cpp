@@ -93,19 +93,11 @@ void Level267::Start() {
         _gridPosition[static_cast<size_t>(i)] =
             WorldToGrid(item->GetTransform().Position(), gridOrigin, cellSize);
         item->autoResetPositionOnRelease = false;
-        _dragEndTokens[static_cast<size_t>(i)] = item->onDragEnded.Subscribe([self, i] {
+        Keep(item->onDragEnded.Listen([self, i] {
             if (Level267* level = self.Get()) {
                 level->HandleDragEnd(i);
             }
-        });
-    }
-}
-
-void Level267::OnDestroy() {
-    for (int i = 0; i < CellCount; ++i) {
-        if (Tools::Dragger* item = items[static_cast<size_t>(i)].Get()) {
-            item->onDragEnded.Unsubscribe(_dragEndTokens[static_cast<size_t>(i)]);
-        }
+        }));
     }
 }
 

@@ -48,7 +48,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     glm::vec3 GridToWorld(const glm::ivec2& cell) const;

@@ -39,7 +39,7 @@ void Level270::Start() {
         _ballStartColor = ball->GetColor();
     }
     if (Tools::TriggerEmitter* trigger = _ballTriggerEmitter.Get()) {
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level270::OnBallHit);
+        Listen(trigger->onTriggerEnter2D, &Level270::OnBallHit);
     }
     for (BoxObject* box : {&_rightCloseBox, &_leftCloseBox, &_leftFarBox, &_rightFarBox}) {
         if (const Engine::Transform* transform = TransformOf(*box)) {
@@ -53,9 +53,6 @@ void Level270::Start() {
 }
 
 void Level270::OnDestroy() {
-    if (Tools::TriggerEmitter* trigger = _ballTriggerEmitter.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level270::OnBallHit);
-    }
     UnsubscribeMic();
 }
 

@@ -37,13 +37,7 @@ void Level273::Awake() {
 
 void Level273::OnEnable() {
     if (Tools::TriggerEmitter* trigger = _bigBallChildTrigger.Get()) {
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level273::OnBigBallTriggerEnter);
-    }
-}
-
-void Level273::OnDisable() {
-    if (Tools::TriggerEmitter* trigger = _bigBallChildTrigger.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level273::OnBigBallTriggerEnter);
+        ListenWhileEnabled(trigger->onTriggerEnter2D, &Level273::OnBigBallTriggerEnter);
     }
 }
 

@@ -63,7 +63,6 @@ bool Level274::IsWinningPattern(const std::vector<bool>& isCircle) {
 }
 
 void Level274::Start() {
-    _clicks.assign(_items.size(), Engine::EventToken{});
     for (size_t i = 0; i < _items.size(); ++i) {
         MorphItem& item = _items[i];
         if (!item.IsUsable()) {
@@ -81,18 +80,8 @@ void Level274::Start() {
                                triangle.GetSceneObject().ActiveSelf(), triangle.GetColor().a);
         item.IsCircle = item.InitialIsCircle;
         ApplyState(item);
-        _clicks[i] = item.ParentToucher->onClick.Subscribe([this, i] { Toggle(i); });
+        Keep(item.ParentToucher->onClick.Listen([this, i] { Toggle(i); }));
     }
-}
-
-void Level274::OnDestroy() {
-    for (size_t i = 0; i < _items.size() && i < _clicks.size(); ++i) {
-        if (Tools::Toucher* toucher = _items[i].ParentToucher.Get()) {
-            toucher->onClick.Unsubscribe(_clicks[i]);
-            Engine::Tweens::Kill(toucher->GetTransform());
-        }
-    }
-    _clicks.clear();
 }
 
 void Level274::ApplyState(MorphItem& item) const {

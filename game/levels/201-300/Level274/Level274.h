@@ -64,7 +64,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ApplyState(MorphItem& item) const;
@@ -74,7 +73,6 @@ private:
     void CheckWin();
 
     bool _isLevelComplete = false;
-    std::vector<Engine::EventToken> _clicks;
 };
 
 }  // namespace Plumwick::Levels

@@ -136,18 +136,18 @@ void Level276::SetBlocksActive(bool active) {
 
 void Level276::Start() {
     if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onPress.Subscribe(*this, &Level276::OnBallClicked);
+        Listen(toucher->onPress, &Level276::OnBallClicked);
     }
     if (Engine::Rigidbody2D* ball = ballRigidbody.Get()) {
         if (auto* emitter = ball->GetSceneObject().GetComponent<Tools::TriggerEmitter>()) {
-            emitter->onCollisionEnter2D.Subscribe(*this, &Level276::OnBallCollisionEnter2D);
+            Listen(emitter->onCollisionEnter2D, &Level276::OnBallCollisionEnter2D);
         }
         _ballPlacementCollider = TaggedCollider(ball->GetSceneObject());
         _ballStartPosition = ball->GetSceneObject().GetTransform().Position();
         _ballDefaultLayer = ball->GetSceneObject().Layer();
     }
     if (Tools::TriggerEmitter* finish = finishEmitter.Get()) {
-        finish->onTriggerEnter2D.Subscribe(*this, &Level276::OnFinishTriggerEnter2D);
+        Listen(finish->onTriggerEnter2D, &Level276::OnFinishTriggerEnter2D);
     }
     _ballSubscribed = true;
     if (Engine::Collider2D* collider = ballCollider.Get()) {
@@ -170,17 +170,6 @@ void Level276::OnDestroy() {
     StopRollingLoopSfx();
     if (!_ballSubscribed) {
         return;
-    }
-    if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onPress.Unsubscribe(*this, &Level276::OnBallClicked);
-    }
-    if (Engine::Rigidbody2D* ball = ballRigidbody.Get()) {
-        if (auto* emitter = ball->GetSceneObject().GetComponent<Tools::TriggerEmitter>()) {
-            emitter->onCollisionEnter2D.Unsubscribe(*this, &Level276::OnBallCollisionEnter2D);
-        }
-    }
-    if (Tools::TriggerEmitter* finish = finishEmitter.Get()) {
-        finish->onTriggerEnter2D.Unsubscribe(*this, &Level276::OnFinishTriggerEnter2D);
     }
 }
 

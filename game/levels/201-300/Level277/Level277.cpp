@@ -31,7 +31,6 @@ constexpr float WIN_DELAY = 2.0f;
 void Level277::Start() {
     _painted.assign(touchers.size(), false);
     _fills.assign(touchers.size(), nullptr);
-    _clicks.assign(touchers.size(), Engine::EventToken{});
     for (size_t i = 0; i < touchers.size(); ++i) {
         Tools::Toucher* toucher = touchers[i].toucher.Get();
         if (toucher == nullptr) {
@@ -41,7 +40,7 @@ void Level277::Start() {
         if (cell.ChildCount() > 0) {
             _fills[i] = cell.GetChild(0).GetSceneObject().GetComponent<Engine::SpriteRenderer>();
         }
-        _clicks[i] = toucher->onClick.Subscribe([this, i] { OnToucherClicked(i); });
+        Keep(toucher->onClick.Listen([this, i] { OnToucherClicked(i); }));
         if (Engine::SpriteRenderer* fill = _fills[i].Get()) {
             fill->SetEnabled(false);
         }
@@ -50,18 +49,6 @@ void Level277::Start() {
         mask->GetSceneObject().SetActive(false);
     }
     CheckAndWin();
-}
-
-void Level277::OnDestroy() {
-    for (size_t i = 0; i < touchers.size() && i < _clicks.size(); ++i) {
-        if (Tools::Toucher* toucher = touchers[i].toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clicks[i]);
-            Engine::Tweens::Kill(toucher->GetTransform());
-        }
-    }
-    if (Engine::SpriteMask* mask = spreadMask.Get()) {
-        Engine::Tweens::Kill(mask->GetTransform());
-    }
 }
 
 void Level277::OnToucherClicked(size_t index) {

@@ -53,7 +53,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnToucherClicked(size_t index);
@@ -70,7 +69,6 @@ private:
     bool _isSpreading = false;
     bool _hasWon = false;
     int _spreadingIndex = -1;
-    std::vector<Engine::EventToken> _clicks;
 };
 
 }  // namespace Plumwick::Levels

@@ -22,26 +22,24 @@ constexpr float WIN_DELAY = 2.0f;
 
 void Level279::Awake() {
     _slotEnterTokens.assign(_slots.size(), Engine::EventToken{});
-    _slotExitTokens.assign(_slots.size(), Engine::EventToken{});
     for (size_t i = 0; i < _slots.size(); ++i) {
         TriggerSlot& slot = _slots[i];
         if (Tools::TriggerEmitter* emitter = slot.triggerEmitter.Get()) {
             slot.insideColliders.clear();
             _slotEnterTokens[i] = emitter->onTriggerEnter2D.Subscribe(
                 [this, i](Engine::Collider2D& other) { HandleTriggerEnter(i, other); });
-            _slotExitTokens[i] = emitter->onTriggerExit2D.Subscribe(
-                [this, i](Engine::Collider2D& other) { HandleTriggerExit(i, other); });
+            Keep(emitter->onTriggerExit2D.Listen(
+                [this, i](Engine::Collider2D& other) { HandleTriggerExit(i, other); }));
         }
     }
     _dragStartTokens.assign(_dragItems.size(), Engine::EventToken{});
-    _dragEndTokens.assign(_dragItems.size(), Engine::EventToken{});
     _collisionTokens.assign(_dragItems.size(), Engine::EventToken{});
     for (size_t i = 0; i < _dragItems.size(); ++i) {
         DragItem& item = _dragItems[i];
         if (Tools::DraggerWithPhysics* dragger = item.dragger.Get();
             dragger != nullptr && item.rb.Get() != nullptr) {
             _dragStartTokens[i] = dragger->onDragStarted.Subscribe([this, i] { OnDragStart(i); });
-            _dragEndTokens[i] = dragger->onDragEnded.Subscribe([this, i] { OnDragEnd(i); });
+            Keep(dragger->onDragEnded.Listen([this, i] { OnDragEnd(i); }));
         }
         if (Tools::TriggerEmitter* emitter = item.triggerEmitter.Get()) {
             _collisionTokens[i] =
@@ -58,13 +56,11 @@ void Level279::OnDestroy() {
     for (size_t i = 0; i < _slots.size() && i < _slotEnterTokens.size(); ++i) {
         if (Tools::TriggerEmitter* emitter = _slots[i].triggerEmitter.Get()) {
             emitter->onTriggerEnter2D.Unsubscribe(_slotEnterTokens[i]);
-            emitter->onTriggerExit2D.Unsubscribe(_slotExitTokens[i]);
         }
     }
     for (size_t i = 0; i < _dragItems.size() && i < _dragStartTokens.size(); ++i) {
         if (Tools::DraggerWithPhysics* dragger = _dragItems[i].dragger.Get()) {
             dragger->onDragStarted.Unsubscribe(_dragStartTokens[i]);
-            dragger->onDragEnded.Unsubscribe(_dragEndTokens[i]);
         }
         if (Tools::TriggerEmitter* emitter = _dragItems[i].triggerEmitter.Get()) {
             emitter->onCollisionEnter2D.Unsubscribe(_collisionTokens[i]);

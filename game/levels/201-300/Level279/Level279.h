@@ -67,9 +67,7 @@ private:
 
     bool _isLevelComplete = false;
     std::vector<Engine::EventToken> _slotEnterTokens;
-    std::vector<Engine::EventToken> _slotExitTokens;
     std::vector<Engine::EventToken> _dragStartTokens;
-    std::vector<Engine::EventToken> _dragEndTokens;
     std::vector<Engine::EventToken> _collisionTokens;
 };
 

@@ -58,36 +58,20 @@ void Level280::Awake() {
             collider->SetEnabled(false);
         }
     }
-    size_t token = 0;
     for (Ball* ball : {&_leftBall, &_rightBall}) {
         if (const Engine::SpriteRenderer* sprite = ball->SpriteRenderer.Get()) {
             ball->DefaultColor = sprite->GetColor();
             ball->StartPosition = sprite->GetSceneObject().GetTransform().Position();
         }
         if (Tools::TriggerEmitter* emitter = ball->TriggerEmitter.Get()) {
-            _tokens[token] = emitter->onTriggerEnter2D.Subscribe(
-                [this, ball](Engine::Collider2D& other) { OnBallTriggerEnter(*ball, other); });
-            _tokens[token + 1] = emitter->onTriggerExit2D.Subscribe(
-                [this, ball](Engine::Collider2D& other) { OnBallTriggerExit(*ball, other); });
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, ball](Engine::Collider2D& other) { OnBallTriggerEnter(*ball, other); }));
+            Keep(emitter->onTriggerExit2D.Listen(
+                [this, ball](Engine::Collider2D& other) { OnBallTriggerExit(*ball, other); }));
         }
         if (Tools::Dragger* dragger = ball->Dragger.Get()) {
-            _tokens[token + 2] = dragger->onDragEnded.Subscribe([this, ball] { OnBallDragEnd(*ball); });
+            Keep(dragger->onDragEnded.Listen([this, ball] { OnBallDragEnd(*ball); }));
         }
-        token += 3;
-    }
-}
-
-void Level280::OnDestroy() {
-    size_t token = 0;
-    for (const Ball* ball : {&_leftBall, &_rightBall}) {
-        if (Tools::TriggerEmitter* emitter = ball->TriggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(_tokens[token]);
-            emitter->onTriggerExit2D.Unsubscribe(_tokens[token + 1]);
-        }
-        if (Tools::Dragger* dragger = ball->Dragger.Get()) {
-            dragger->onDragEnded.Unsubscribe(_tokens[token + 2]);
-        }
-        token += 3;
     }
 }
 

@@ -73,7 +73,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void CheckBrightnessConditions(bool isInitialCheck);
@@ -86,8 +85,6 @@ private:
     void CheckWinCondition();
 
     bool _isLevelCompleted = false;
-    // Per ball: trigger enter, trigger exit, drag end.
-    std::array<Engine::EventToken, 6> _tokens{};
 };
 
 }  // namespace Plumwick::Levels

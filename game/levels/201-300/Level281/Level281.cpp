@@ -101,44 +101,23 @@ void Level281::Start() {
         _currentRouteIndex = target - 1 < 0 ? static_cast<int>(route.size()) - 1 : target - 1;
     }
 
-    Unsubscribe();
     if (Tools::Toucher* toucher = _transportBox.Toucher.Get()) {
-        _boxClickToken = toucher->onClick.Subscribe([this] { OnBoxTouched(); });
+        Keep(toucher->onClick.Listen([this] { OnBoxTouched(); }));
     }
     if (Tools::TriggerEmitter* emitter = _transportBox.TriggerEmitter.Get()) {
-        _enterToken = emitter->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnBoxTriggerEnter(other); });
-        _exitToken = emitter->onTriggerExit2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnBoxTriggerExit(other); });
+        Keep(emitter->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { OnBoxTriggerEnter(other); }));
+        Keep(emitter->onTriggerExit2D.Listen([this](Engine::Collider2D& other) { OnBoxTriggerExit(other); }));
     }
     for (Ball& ball : _balls) {
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = ball.Toucher.Get()) {
-            token = toucher->onClick.Subscribe([this, &ball] { OnBallTouched(ball); });
+            Keep(toucher->onClick.Listen([this, &ball] { OnBallTouched(ball); }));
         }
-        _ballTokens.push_back(token);
     }
 }
 
 void Level281::OnDestroy() {
     Engine::Audio::StopAllOfSound(_moveLoopSFX);
-    Unsubscribe();
-}
-
-void Level281::Unsubscribe() {
-    if (Tools::Toucher* toucher = _transportBox.Toucher.Get()) {
-        toucher->onClick.Unsubscribe(_boxClickToken);
-    }
-    if (Tools::TriggerEmitter* emitter = _transportBox.TriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(_enterToken);
-        emitter->onTriggerExit2D.Unsubscribe(_exitToken);
-    }
-    for (size_t i = 0; i < _ballTokens.size() && i < _balls.size(); ++i) {
-        if (Tools::Toucher* toucher = _balls[i].Toucher.Get()) {
-            toucher->onClick.Unsubscribe(_ballTokens[i]);
-        }
-    }
-    _ballTokens.clear();
 }
 
 void Level281::OnBoxTouched() {

@@ -106,17 +106,12 @@ private:
     void LoadBallToBox(Ball& ball);
     void UnloadBallToBigBox();
     void CheckWinCondition();
-    void Unsubscribe();
 
     float _movementSpeed = 2.0f;
     int _currentRouteIndex = 0;
     int _collectedBallCount = 0;
     bool _isLevelCompleted = false;
     Engine::Tween _moveTween;
-    Engine::EventToken _boxClickToken;
-    Engine::EventToken _enterToken;
-    Engine::EventToken _exitToken;
-    std::vector<Engine::EventToken> _ballTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -55,41 +55,17 @@ void Level282::Start() {
         tile.startPosition = position;
         tile.currentSlotIndex = static_cast<int>(i);
     }
-    Unsubscribe();
     for (size_t i = 0; i < _touchItems.size(); ++i) {
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = _touchItems[i].toucher.Get()) {
-            token = toucher->onClick.Subscribe([this, i] { OnTouchClicked(static_cast<int>(i)); });
+            Keep(toucher->onClick.Listen([this, i] { OnTouchClicked(static_cast<int>(i)); }));
         }
-        _clickTokens.push_back(token);
     }
     for (size_t i = 0; i < _numberItems.size(); ++i) {
-        Engine::EventToken token;
         if (Tools::Dragger* dragger = _numberItems[i].dragger.Get()) {
-            token = dragger->onDragEnded.Subscribe([this, i] { OnDragEnded(static_cast<int>(i)); });
+            Keep(dragger->onDragEnded.Listen([this, i] { OnDragEnded(static_cast<int>(i)); }));
         }
-        _dropTokens.push_back(token);
     }
     ExtensionMethods::WaitAndDo(*this, FIRST_RESET_SECONDS, [this] { ResetLevelCompletely(); });
-}
-
-void Level282::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level282::Unsubscribe() {
-    for (size_t i = 0; i < _clickTokens.size() && i < _touchItems.size(); ++i) {
-        if (Tools::Toucher* toucher = _touchItems[i].toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    for (size_t i = 0; i < _dropTokens.size() && i < _numberItems.size(); ++i) {
-        if (Tools::Dragger* dragger = _numberItems[i].dragger.Get()) {
-            dragger->onDragEnded.Unsubscribe(_dropTokens[i]);
-        }
-    }
-    _clickTokens.clear();
-    _dropTokens.clear();
 }
 
 void Level282::ResetLevelCompletely() {

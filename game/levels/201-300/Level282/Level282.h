@@ -83,7 +83,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ResetLevelCompletely();
@@ -102,14 +101,11 @@ private:
     void FailTouchItem(int index);
     void FinishReset();
     void CompleteLevel();
-    void Unsubscribe();
 
     std::vector<glm::vec3> _slotPositions;
     bool _isLevelComplete = false;
     bool _isResetting = false;
     std::optional<Engine::RoutineHandle> _resetRoutine;
-    std::vector<Engine::EventToken> _clickTokens;
-    std::vector<Engine::EventToken> _dropTokens;
 };
 
 }  // namespace Plumwick::Levels

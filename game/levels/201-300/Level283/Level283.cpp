@@ -40,23 +40,12 @@ void Level283::Start() {
         _ballStartPos = ball->GetTransform().Position();
     }
     if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level283::OnTriggerEnter);
-        emitter->onTriggerExit2D.Subscribe(*this, &Level283::OnTriggerExit);
+        Listen(emitter->onTriggerEnter2D, &Level283::OnTriggerEnter);
+        Listen(emitter->onTriggerExit2D, &Level283::OnTriggerExit);
     }
     if (Tools::DraggerWithPhysics* dragger = _dragger.Get()) {
-        dragger->onDragStarted.Subscribe(*this, &Level283::OnDragStartedHandler);
-        dragger->onDragEnded.Subscribe(*this, &Level283::OnDragEndedHandler);
-    }
-}
-
-void Level283::OnDestroy() {
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level283::OnTriggerEnter);
-        emitter->onTriggerExit2D.Unsubscribe(*this, &Level283::OnTriggerExit);
-    }
-    if (Tools::DraggerWithPhysics* dragger = _dragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(*this, &Level283::OnDragStartedHandler);
-        dragger->onDragEnded.Unsubscribe(*this, &Level283::OnDragEndedHandler);
+        Listen(dragger->onDragStarted, &Level283::OnDragStartedHandler);
+        Listen(dragger->onDragEnded, &Level283::OnDragEndedHandler);
     }
 }
 

@@ -46,7 +46,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnTriggerEnter(Engine::Collider2D& other);

@@ -24,40 +24,21 @@ bool Level284::DraggableObject::IsReached() const {
 }
 
 void Level284::Start() {
-    Unsubscribe();
     for (DraggableObject& object : _draggableObjects) {
         if (Engine::Rigidbody2D* body = object.Rigidbody.Get()) {
             body->SetMass(RESTING_MASS);
             body->SetIsKinematic(true);
         }
-        Wiring wiring;
         if (Tools::DraggerWithPhysics* dragger = object.Dragger.Get()) {
-            wiring.collision =
-                dragger->onCollisionEnter.Subscribe([&object](const Engine::Collision2D& collision) {
-                    if (collision.GetSceneObject().CompareTag(BUMPER_TAG)) {
-                        PlayOutlines(object);
-                    }
-                });
-            wiring.started = dragger->onDragStarted.Subscribe([this, &object] { HandleDragStarted(object); });
-            wiring.ended = dragger->onDragEnded.Subscribe([this, &object] { HandleDragEnded(object); });
-        }
-        _wiring.push_back(wiring);
-    }
-}
-
-void Level284::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level284::Unsubscribe() {
-    for (size_t i = 0; i < _wiring.size() && i < _draggableObjects.size(); ++i) {
-        if (Tools::DraggerWithPhysics* dragger = _draggableObjects[i].Dragger.Get()) {
-            dragger->onCollisionEnter.Unsubscribe(_wiring[i].collision);
-            dragger->onDragStarted.Unsubscribe(_wiring[i].started);
-            dragger->onDragEnded.Unsubscribe(_wiring[i].ended);
+            Keep(dragger->onCollisionEnter.Listen([&object](const Engine::Collision2D& collision) {
+                if (collision.GetSceneObject().CompareTag(BUMPER_TAG)) {
+                    PlayOutlines(object);
+                }
+            }));
+            Keep(dragger->onDragStarted.Listen([this, &object] { HandleDragStarted(object); }));
+            Keep(dragger->onDragEnded.Listen([this, &object] { HandleDragEnded(object); }));
         }
     }
-    _wiring.clear();
 }
 
 void Level284::HandleDragStarted(DraggableObject& object) {

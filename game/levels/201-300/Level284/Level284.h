@@ -50,25 +50,16 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct Wiring {
-        Engine::EventToken collision;
-        Engine::EventToken started;
-        Engine::EventToken ended;
-    };
-
     void HandleDragStarted(DraggableObject& object);
     void HandleDragEnded(DraggableObject& object);
     static void PhysicReset(DraggableObject& object);
     static void PlayOutlines(DraggableObject& object);
     void CheckWinCondition();
     void LevelCompleted();
-    void Unsubscribe();
 
     bool _isLevelCompleted = false;
-    std::vector<Wiring> _wiring;
 };
 
 }  // namespace Plumwick::Levels

@@ -111,38 +111,17 @@ void Level286::Start() {
         }
     }
 
-    Unsubscribe();
     for (const Engine::Ref<Tools::Dragger>& ref : draggers) {
         Tools::Dragger* dragger = ref.Get();
-        _dropTokens.push_back(dragger->onDragEnded.Subscribe([this, dragger] { OnDragEnded(*dragger); }));
+        Keep(dragger->onDragEnded.Listen([this, dragger] { OnDragEnded(*dragger); }));
     }
     for (const Engine::Ref<Tools::TriggerEmitter>& ref : slotTriggers) {
         Tools::TriggerEmitter* slot = ref.Get();
-        _slotTokens.push_back({slot->onTriggerEnter2D.Subscribe(
-                                   [this, slot](Engine::Collider2D& other) { OnSlotEnter(*slot, other); }),
-                               slot->onTriggerExit2D.Subscribe(
-                                   [this, slot](Engine::Collider2D& other) { OnSlotExit(*slot, other); })});
+        Keep(slot->onTriggerEnter2D.Listen(
+            [this, slot](Engine::Collider2D& other) { OnSlotEnter(*slot, other); }));
+        Keep(slot->onTriggerExit2D.Listen(
+            [this, slot](Engine::Collider2D& other) { OnSlotExit(*slot, other); }));
     }
-}
-
-void Level286::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level286::Unsubscribe() {
-    for (size_t i = 0; i < _dropTokens.size() && i < draggers.size(); ++i) {
-        if (Tools::Dragger* dragger = draggers[i].Get()) {
-            dragger->onDragEnded.Unsubscribe(_dropTokens[i]);
-        }
-    }
-    for (size_t i = 0; i < _slotTokens.size() && i < slotTriggers.size(); ++i) {
-        if (Tools::TriggerEmitter* slot = slotTriggers[i].Get()) {
-            slot->onTriggerEnter2D.Unsubscribe(_slotTokens[i].token);
-            slot->onTriggerExit2D.Unsubscribe(_slotTokens[i].other);
-        }
-    }
-    _dropTokens.clear();
-    _slotTokens.clear();
 }
 
 void Level286::OnSlotEnter(Tools::TriggerEmitter& slot, Engine::Collider2D& other) {

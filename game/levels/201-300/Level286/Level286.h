@@ -68,14 +68,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct Wiring {
-        Engine::EventToken token;
-        Engine::EventToken other;
-    };
-
     int IndexOf(const Tools::Dragger* dragger) const;
     void OnSlotEnter(Tools::TriggerEmitter& slot, Engine::Collider2D& other);
     void OnSlotExit(Tools::TriggerEmitter& slot, Engine::Collider2D& other);
@@ -90,7 +84,6 @@ private:
     void ColorAllForFail();
     void DropAllShapes();
     void RebuildBoard();
-    void Unsubscribe();
 
     std::map<Tools::Dragger*, int> _draggerToSlot;
     std::map<int, Tools::Dragger*> _slotToDragger;
@@ -105,8 +98,6 @@ private:
     std::vector<Engine::Color> _slotChildStartColors;
     std::vector<Engine::Ref<AnimationTrigger>> _slotAnimationTriggers;
     bool _isResetting = false;
-    std::vector<Engine::EventToken> _dropTokens;
-    std::vector<Wiring> _slotTokens;
 };
 
 }  // namespace Plumwick::Levels

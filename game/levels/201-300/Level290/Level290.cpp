@@ -27,15 +27,9 @@ namespace Plumwick::Levels {
 using GameEvents::GameplayEvents;
 
 void Level290::OnEnable() {
-    GameplayEvents::Subscribe(this, &Level290::OnMusicChanged);
-    GameplayEvents::Subscribe(this, &Level290::OnSoundChanged);
-    GameplayEvents::Subscribe(this, &Level290::OnHapticChanged);
-}
-
-void Level290::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &Level290::OnMusicChanged);
-    GameplayEvents::Unsubscribe(this, &Level290::OnSoundChanged);
-    GameplayEvents::Unsubscribe(this, &Level290::OnHapticChanged);
+    ListenWhileEnabled<GameplayEvents>(&Level290::OnMusicChanged);
+    ListenWhileEnabled<GameplayEvents>(&Level290::OnSoundChanged);
+    ListenWhileEnabled<GameplayEvents>(&Level290::OnHapticChanged);
 }
 
 void Level290::Start() {

@@ -72,23 +72,12 @@ void Level293::Start() {
         if (dial.ChildCount() > 0) {
             _items[i].animationTrigger = dial.GetChild(0).GetSceneObject().GetComponent<AnimationTrigger>();
         }
-        _releaseTokens.push_back(rotator->onRelease.Subscribe([self, i] {
+        Keep(rotator->onRelease.Listen([self, i] {
             if (Level293* level = self.Get()) {
                 level->OnReleased(i);
             }
         }));
     }
-}
-
-void Level293::OnDestroy() {
-    size_t token = 0;
-    for (const RotatorItem& item : _items) {
-        if (Tools::Rotator* rotator = item.rotator.Get();
-            rotator != nullptr && token < _releaseTokens.size()) {
-            rotator->onRelease.Unsubscribe(_releaseTokens[token++]);
-        }
-    }
-    _releaseTokens.clear();
 }
 
 void Level293::OnReleased(size_t index) {

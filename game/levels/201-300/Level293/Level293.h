@@ -43,14 +43,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnReleased(size_t index);
     void CheckWin();
 
     bool _isWin = false;
-    std::vector<Engine::EventToken> _releaseTokens;
 };
 
 }  // namespace Plumwick::Levels

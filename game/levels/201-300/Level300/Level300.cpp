@@ -50,14 +50,11 @@ void Level300::Start() {
         Engine::Log::Error(MISSING_CONTROLLER);
         return;
     }
-    controller->onScreenshotTaken.Subscribe(*this, &Level300::OnScreenshotTaken);
+    Listen(controller->onScreenshotTaken, &Level300::OnScreenshotTaken);
 }
 
 void Level300::OnDestroy() {
     StopLoop();
-    if (::ScreenshotController* controller = _screenshotController.Get()) {
-        controller->onScreenshotTaken.Unsubscribe(*this, &Level300::OnScreenshotTaken);
-    }
 }
 
 void Level300::StopLoop() {

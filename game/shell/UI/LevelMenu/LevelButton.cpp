@@ -59,13 +59,7 @@ void LevelButton::Initialize(Levels::LevelStatus levelStatus, int levelNumber) {
 
 void LevelButton::OnEnable() {
     if (Engine::Button* button = levelButton.Get()) {
-        button->onClick.AddListener(*this, &LevelButton::OnLevelButtonClicked);
-    }
-}
-
-void LevelButton::OnDisable() {
-    if (Engine::Button* button = levelButton.Get()) {
-        button->onClick.RemoveListener(*this, &LevelButton::OnLevelButtonClicked);
+        ListenWhileEnabled(button->onClick, &LevelButton::OnLevelButtonClicked);
     }
 }
 

@@ -9,13 +9,7 @@ namespace QuillonLegacy {
 
 void PrivacyPolicyButton::OnEnable() {
     if (privacyPolicyButton) {
-        privacyPolicyButton->onClick.AddListener(this, &PrivacyPolicyButton::OnPrivacyPolicyButtonClicked);
-    }
-}
-
-void PrivacyPolicyButton::OnDisable() {
-    if (privacyPolicyButton) {
-        privacyPolicyButton->onClick.RemoveListener(this, &PrivacyPolicyButton::OnPrivacyPolicyButtonClicked);
+        ListenWhileEnabled(privacyPolicyButton->onClick, &PrivacyPolicyButton::OnPrivacyPolicyButtonClicked);
     }
 }
 

@@ -11,13 +11,7 @@ namespace Plumwick {
 
 void ShareButton::OnEnable() {
     if (shareButton) {
-        shareButton->onClick.AddListener(this, &ShareButton::OnShareButtonClicked);
-    }
-}
-
-void ShareButton::OnDisable() {
-    if (shareButton) {
-        shareButton->onClick.RemoveListener(this, &ShareButton::OnShareButtonClicked);
+        ListenWhileEnabled(shareButton->onClick, &ShareButton::OnShareButtonClicked);
     }
 }
 

@@ -13,13 +13,7 @@ namespace Plumwick {
 
 void SupportButton::OnEnable() {
     if (supportButton) {
-        supportButton->onClick.AddListener(this, &SupportButton::OnSupportButtonClicked);
-    }
-}
-
-void SupportButton::OnDisable() {
-    if (supportButton) {
-        supportButton->onClick.RemoveListener(this, &SupportButton::OnSupportButtonClicked);
+        ListenWhileEnabled(supportButton->onClick, &SupportButton::OnSupportButtonClicked);
     }
 }
 

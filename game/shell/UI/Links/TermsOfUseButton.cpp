@@ -9,13 +9,7 @@ namespace QuillonLegacy {
 
 void TermsOfUseButton::OnEnable() {
     if (termsOfUseButton) {
-        termsOfUseButton->onClick.AddListener(this, &TermsOfUseButton::OnTermsOfUseButtonClicked);
-    }
-}
-
-void TermsOfUseButton::OnDisable() {
-    if (termsOfUseButton) {
-        termsOfUseButton->onClick.RemoveListener(this, &TermsOfUseButton::OnTermsOfUseButtonClicked);
+        ListenWhileEnabled(termsOfUseButton->onClick, &TermsOfUseButton::OnTermsOfUseButtonClicked);
     }
 }
 

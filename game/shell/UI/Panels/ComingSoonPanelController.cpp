@@ -66,22 +66,12 @@ void ComingSoonPanelController::BuildTemplate(Engine::SceneObject& root) {
 
 void ComingSoonPanelController::OnEnable() {
     if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.AddListener(this, &ComingSoonPanelController::OnLevelMenuButtonClicked);
+        ListenWhileEnabled(button->onClick, &ComingSoonPanelController::OnLevelMenuButtonClicked);
     }
     if (Engine::Button* button = _homeButton.Get()) {
-        button->onClick.AddListener(this, &ComingSoonPanelController::OnHomeButtonClicked);
+        ListenWhileEnabled(button->onClick, &ComingSoonPanelController::OnHomeButtonClicked);
     }
-    GameplayEvents::Subscribe(this, &ComingSoonPanelController::OnLevelUnloaded);
-}
-
-void ComingSoonPanelController::OnDisable() {
-    if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.RemoveListener(this, &ComingSoonPanelController::OnLevelMenuButtonClicked);
-    }
-    if (Engine::Button* button = _homeButton.Get()) {
-        button->onClick.RemoveListener(this, &ComingSoonPanelController::OnHomeButtonClicked);
-    }
-    GameplayEvents::Unsubscribe(this, &ComingSoonPanelController::OnLevelUnloaded);
+    ListenWhileEnabled<GameplayEvents>(&ComingSoonPanelController::OnLevelUnloaded);
 }
 
 void ComingSoonPanelController::OnLevelUnloaded(

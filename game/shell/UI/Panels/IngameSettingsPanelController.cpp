@@ -107,18 +107,18 @@ void IngameSettingsPanelController::Awake() {
 void IngameSettingsPanelController::OnEnable() {
     PanelControllerBase::OnEnable();
     if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.AddListener(this, &IngameSettingsPanelController::OnCloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &IngameSettingsPanelController::OnCloseButtonClicked);
     }
     if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.AddListener(this, &IngameSettingsPanelController::OnLevelMenuButtonClicked);
+        ListenWhileEnabled(button->onClick, &IngameSettingsPanelController::OnLevelMenuButtonClicked);
     }
     if (Engine::Button* button = _homeButton.Get()) {
-        button->onClick.AddListener(this, &IngameSettingsPanelController::OnHomeButtonClicked);
+        ListenWhileEnabled(button->onClick, &IngameSettingsPanelController::OnHomeButtonClicked);
     }
     if (Engine::Button* button = _mainShopButton.Get()) {
-        button->onClick.AddListener(this, &IngameSettingsPanelController::OnMainShopButtonClicked);
+        ListenWhileEnabled(button->onClick, &IngameSettingsPanelController::OnMainShopButtonClicked);
     }
-    GameplayEvents::Subscribe(this, &IngameSettingsPanelController::OnLevelUnloaded);
+    ListenWhileEnabled<GameplayEvents>(&IngameSettingsPanelController::OnLevelUnloaded);
     _levelTitleToken =
         _levelLocalizedText.SubscribeStringChanged([this](const std::string&) { RefreshLevelTitle(); });
     const Engine::Ref<IngameSettingsPanelController> self(this);
@@ -131,19 +131,6 @@ void IngameSettingsPanelController::OnEnable() {
 }
 
 void IngameSettingsPanelController::OnDisable() {
-    if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.RemoveListener(this, &IngameSettingsPanelController::OnCloseButtonClicked);
-    }
-    if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.RemoveListener(this, &IngameSettingsPanelController::OnLevelMenuButtonClicked);
-    }
-    if (Engine::Button* button = _homeButton.Get()) {
-        button->onClick.RemoveListener(this, &IngameSettingsPanelController::OnHomeButtonClicked);
-    }
-    if (Engine::Button* button = _mainShopButton.Get()) {
-        button->onClick.RemoveListener(this, &IngameSettingsPanelController::OnMainShopButtonClicked);
-    }
-    GameplayEvents::Unsubscribe(this, &IngameSettingsPanelController::OnLevelUnloaded);
     _levelLocalizedText.UnsubscribeStringChanged(_levelTitleToken);
     _levelTitleToken = {};
     RequestBus::Unregister<IngameSettingsPanelCloseRequest>();

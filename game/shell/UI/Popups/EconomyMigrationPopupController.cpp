@@ -57,13 +57,7 @@ void EconomyMigrationPopupController::BuildTemplate(Engine::SceneObject& root) {
 
 void EconomyMigrationPopupController::OnEnable() {
     if (Engine::Button* button = claimButton.Get()) {
-        button->onClick.AddListener(this, &EconomyMigrationPopupController::OnClaimButtonClicked);
-    }
-}
-
-void EconomyMigrationPopupController::OnDisable() {
-    if (Engine::Button* button = claimButton.Get()) {
-        button->onClick.RemoveListener(this, &EconomyMigrationPopupController::OnClaimButtonClicked);
+        ListenWhileEnabled(button->onClick, &EconomyMigrationPopupController::OnClaimButtonClicked);
     }
 }
 

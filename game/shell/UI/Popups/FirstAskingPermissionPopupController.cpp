@@ -66,20 +66,14 @@ void FirstAskingPermissionPopupController::BuildTemplate(Engine::SceneObject& ro
 void FirstAskingPermissionPopupController::OnEnable() {
     PopupControllerBase::OnEnable();
     if (Engine::Button* allow = _allowButton.Get()) {
-        allow->onClick.AddListener(this, &FirstAskingPermissionPopupController::AllowButtonClicked);
+        ListenWhileEnabled(allow->onClick, &FirstAskingPermissionPopupController::AllowButtonClicked);
     }
     if (Engine::Button* notNow = _notNowButton.Get()) {
-        notNow->onClick.AddListener(this, &FirstAskingPermissionPopupController::NotNowButtonClicked);
+        ListenWhileEnabled(notNow->onClick, &FirstAskingPermissionPopupController::NotNowButtonClicked);
     }
 }
 
 void FirstAskingPermissionPopupController::OnDisable() {
-    if (Engine::Button* allow = _allowButton.Get()) {
-        allow->onClick.RemoveListener(this, &FirstAskingPermissionPopupController::AllowButtonClicked);
-    }
-    if (Engine::Button* notNow = _notNowButton.Get()) {
-        notNow->onClick.RemoveListener(this, &FirstAskingPermissionPopupController::NotNowButtonClicked);
-    }
     PopupControllerBase::OnDisable();
 }
 

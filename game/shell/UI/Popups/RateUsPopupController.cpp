@@ -158,19 +158,10 @@ void RateUsPopupController::BuildTemplate(Engine::SceneObject& root) {
 
 void RateUsPopupController::OnEnable() {
     if (_closeButton) {
-        _closeButton->onClick.AddListener(this, &RateUsPopupController::OnCloseButtonPressed);
+        ListenWhileEnabled(_closeButton->onClick, &RateUsPopupController::OnCloseButtonPressed);
     }
     if (_rateUsButton) {
-        _rateUsButton->onClick.AddListener(this, &RateUsPopupController::OnRateUsButtonPressed);
-    }
-}
-
-void RateUsPopupController::OnDisable() {
-    if (_closeButton) {
-        _closeButton->onClick.RemoveListener(this, &RateUsPopupController::OnCloseButtonPressed);
-    }
-    if (_rateUsButton) {
-        _rateUsButton->onClick.RemoveListener(this, &RateUsPopupController::OnRateUsButtonPressed);
+        ListenWhileEnabled(_rateUsButton->onClick, &RateUsPopupController::OnRateUsButtonPressed);
     }
 }
 

@@ -57,7 +57,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnRateUsButtonPressed();

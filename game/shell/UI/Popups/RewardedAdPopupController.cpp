@@ -55,16 +55,9 @@ void RewardedAdPopupController::BuildTemplate(Engine::SceneObject& root) {
 }
 
 void RewardedAdPopupController::OnEnable() {
-    RewardedAdButton::RewardedAdWatched.Subscribe(*this, &RewardedAdPopupController::OnRewardedAdWatched);
+    ListenWhileEnabled(RewardedAdButton::RewardedAdWatched, &RewardedAdPopupController::OnRewardedAdWatched);
     if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.AddListener(this, &RewardedAdPopupController::OnCloseButtonClicked);
-    }
-}
-
-void RewardedAdPopupController::OnDisable() {
-    RewardedAdButton::RewardedAdWatched.Unsubscribe(*this, &RewardedAdPopupController::OnRewardedAdWatched);
-    if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.RemoveListener(this, &RewardedAdPopupController::OnCloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &RewardedAdPopupController::OnCloseButtonClicked);
     }
 }
 

@@ -108,10 +108,11 @@ void SettingsAskingPermissionPopupController::BuildTemplate(Engine::SceneObject&
 void SettingsAskingPermissionPopupController::OnEnable() {
     PopupControllerBase::OnEnable();
     if (Engine::Button* open = _openSettingButton.Get()) {
-        open->onClick.AddListener(this, &SettingsAskingPermissionPopupController::OpenSettingsButtonClicked);
+        ListenWhileEnabled(open->onClick,
+                           &SettingsAskingPermissionPopupController::OpenSettingsButtonClicked);
     }
     if (Engine::Button* skip = _skipButton.Get()) {
-        skip->onClick.AddListener(this, &SettingsAskingPermissionPopupController::SkipButtonClicked);
+        ListenWhileEnabled(skip->onClick, &SettingsAskingPermissionPopupController::SkipButtonClicked);
     }
     if (Engine::UIText* price = _skipRequiredCoinAmountText.Get()) {
         price->SetText("x" + std::to_string(REQUIRED_COIN_AMOUNT));
@@ -119,12 +120,6 @@ void SettingsAskingPermissionPopupController::OnEnable() {
 }
 
 void SettingsAskingPermissionPopupController::OnDisable() {
-    if (Engine::Button* open = _openSettingButton.Get()) {
-        open->onClick.RemoveListener(this, &SettingsAskingPermissionPopupController::OpenSettingsButtonClicked);
-    }
-    if (Engine::Button* skip = _skipButton.Get()) {
-        skip->onClick.RemoveListener(this, &SettingsAskingPermissionPopupController::SkipButtonClicked);
-    }
     PopupControllerBase::OnDisable();
 }
 

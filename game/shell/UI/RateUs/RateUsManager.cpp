@@ -40,11 +40,10 @@ UIManager* ReadyUIManager() {
 }  // namespace
 
 void RateUsManager::OnEnable() {
-    GameplayEvents::Subscribe(this, &RateUsManager::OnLevelCompleted);
+    ListenWhileEnabled<GameplayEvents>(&RateUsManager::OnLevelCompleted);
 }
 
 void RateUsManager::OnDisable() {
-    GameplayEvents::Unsubscribe(this, &RateUsManager::OnLevelCompleted);
     if (_showRoutine) {
         StopCoroutine(_showRoutine);
     }

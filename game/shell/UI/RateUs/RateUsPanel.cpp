@@ -19,19 +19,10 @@ constexpr int HIGHEST_LOW_RATING = 3;
 
 void RateUsPanel::OnEnable() {
     if (CloseButton) {
-        CloseButton->onClick.AddListener(this, &RateUsPanel::OnCloseButtonPressed);
+        ListenWhileEnabled(CloseButton->onClick, &RateUsPanel::OnCloseButtonPressed);
     }
     if (RateUsButton) {
-        RateUsButton->onClick.AddListener(this, &RateUsPanel::OnRateUsButtonPressed);
-    }
-}
-
-void RateUsPanel::OnDisable() {
-    if (CloseButton) {
-        CloseButton->onClick.RemoveListener(this, &RateUsPanel::OnCloseButtonPressed);
-    }
-    if (RateUsButton) {
-        RateUsButton->onClick.RemoveListener(this, &RateUsPanel::OnRateUsButtonPressed);
+        ListenWhileEnabled(RateUsButton->onClick, &RateUsPanel::OnRateUsButtonPressed);
     }
 }
 

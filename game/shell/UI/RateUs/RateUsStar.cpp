@@ -11,13 +11,7 @@ namespace Plumwick {
 
 void RateUsStar::OnEnable() {
     if (auto* button = GetComponent<Engine::Button>()) {
-        button->onClick.AddListener(this, &RateUsStar::ChooseStar);
-    }
-}
-
-void RateUsStar::OnDisable() {
-    if (auto* button = GetComponent<Engine::Button>()) {
-        button->onClick.RemoveListener(this, &RateUsStar::ChooseStar);
+        ListenWhileEnabled(button->onClick, &RateUsStar::ChooseStar);
     }
 }
 

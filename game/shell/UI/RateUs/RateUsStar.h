@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FadeFillingImage(float alpha) const;

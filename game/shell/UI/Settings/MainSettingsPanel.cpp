@@ -53,19 +53,10 @@ void MainSettingsPanel::OnEnable() {
         area->SetDirection(direction);
     }
     if (ScrollObserver* observer = scrollObserver.Get()) {
-        observer->ScrollEndedLocal.Subscribe(*this, &MainSettingsPanel::OnScrollEnded);
+        ListenWhileEnabled(observer->ScrollEndedLocal, &MainSettingsPanel::OnScrollEnded);
     }
     if (LevelMenuCloseButton* closeButton = levelMenuCloseButton.Get()) {
-        closeButton->Clicked.Subscribe(*this, &MainSettingsPanel::OnCloseButtonClicked);
-    }
-}
-
-void MainSettingsPanel::OnDisable() {
-    if (ScrollObserver* observer = scrollObserver.Get()) {
-        observer->ScrollEndedLocal.Unsubscribe(*this, &MainSettingsPanel::OnScrollEnded);
-    }
-    if (LevelMenuCloseButton* closeButton = levelMenuCloseButton.Get()) {
-        closeButton->Clicked.Unsubscribe(*this, &MainSettingsPanel::OnCloseButtonClicked);
+        ListenWhileEnabled(closeButton->Clicked, &MainSettingsPanel::OnCloseButtonClicked);
     }
 }
 

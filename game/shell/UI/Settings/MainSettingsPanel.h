@@ -42,7 +42,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnCloseButtonClicked();

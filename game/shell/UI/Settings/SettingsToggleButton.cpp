@@ -12,13 +12,7 @@ void SettingsToggleButton::Initialize(SettingsToggleButtonState initialState) {
 
 void SettingsToggleButton::OnEnable() {
     if (Engine::Button* button = toggleButton.Get()) {
-        button->onClick.AddListener(this, &SettingsToggleButton::ToggleButtonClicked);
-    }
-}
-
-void SettingsToggleButton::OnDisable() {
-    if (Engine::Button* button = toggleButton.Get()) {
-        button->onClick.RemoveListener(this, &SettingsToggleButton::ToggleButtonClicked);
+        ListenWhileEnabled(button->onClick, &SettingsToggleButton::ToggleButtonClicked);
     }
 }
 

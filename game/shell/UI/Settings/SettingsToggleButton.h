@@ -32,7 +32,6 @@ protected:
     SettingsToggleButton(const SettingsToggleButton&) = default;
 
     void OnEnable() override;
-    void OnDisable() override;
     virtual void ToggleButtonClicked();
     virtual void ChangeState(SettingsToggleButtonState newState) = 0;
 
