@@ -14,7 +14,7 @@
 #include "game/ads/MaxAdManagerNefta.h"
 #include "game/ads/MaxSdk.h"
 #include "game/analytics/FirebaseSdk.h"
-#include "game/shell/RemoteConfig/FRCController.h"
+#include "game/common/RemoteConfig/FRCController.h"
 
 namespace Plumwick::Ads {
 namespace {

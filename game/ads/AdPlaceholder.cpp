@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/UI/ShellUi.h"
+#include "game/common/UI/ShellUi.h"
 
 namespace Plumwick::Ads {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "game/ads/CustomGdprTexts.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 
 namespace Plumwick::Ads {
 namespace {

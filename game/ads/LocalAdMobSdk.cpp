@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/common/OutsideServices.h"
-
 namespace Plumwick::Ads {
 namespace {
 
@@ -186,10 +184,6 @@ private:
 
 IAdMobSdk& AdMobSdk() {
     return LocalAdMobSdk::Instance();
-}
-
-LocalAdMobSdk& LocalAdMobSdk::Instance() {
-    return OutsideServices::AdMob();
 }
 
 LocalAdMobSdk::LocalAdMobSdk() {

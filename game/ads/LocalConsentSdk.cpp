@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/settings/Settings.h"
-#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -39,10 +38,6 @@ const char* GeographyName(DebugGeography geography) {
 }
 
 }  // namespace
-
-LocalConsentSdk& LocalConsentSdk::Instance() {
-    return OutsideServices::Consent();
-}
 
 LocalConsentSdk::LocalConsentSdk() {
     RegisterSettings();

@@ -8,7 +8,6 @@
 
 #include "engine/settings/Settings.h"
 #include "game/ads/KerboGdprUtilities.h"
-#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -25,10 +24,6 @@ std::string HeaderValue(const Engine::HttpHeaders& headers, std::string_view nam
 }
 
 }  // namespace
-
-LocalIpGeolocation& LocalIpGeolocation::Instance() {
-    return OutsideServices::IpGeolocation();
-}
 
 LocalIpGeolocation::LocalIpGeolocation() {
     RegisterSettings();

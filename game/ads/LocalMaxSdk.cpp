@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/common/OutsideServices.h"
-
 namespace Plumwick::Ads {
 namespace {
 
@@ -24,10 +22,6 @@ const char* FormatName(bool banner, bool interstitial) {
 
 IMaxSdk& MaxSdk() {
     return LocalMaxSdk::Instance();
-}
-
-LocalMaxSdk& LocalMaxSdk::Instance() {
-    return OutsideServices::Max();
 }
 
 void LocalMaxSdk::AnswerOnMain(std::function<void()> answer) {

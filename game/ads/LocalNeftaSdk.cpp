@@ -4,16 +4,11 @@
 
 #include "game/ads/AdStandIn.h"
 #include "game/ads/MaxSdk.h"
-#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Ads {
 
 INeftaSdk& NeftaSdk() {
     return LocalNeftaSdk::Instance();
-}
-
-LocalNeftaSdk& LocalNeftaSdk::Instance() {
-    return OutsideServices::Nefta();
 }
 
 void LocalNeftaSdk::EnableLogging(bool enable) {

@@ -17,14 +17,14 @@
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/KerboGdprManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Events/AdsRemovedEvent.h"
+#include "game/common/Managers/AudioManager.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Events/AdsRemovedEvent.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Ads {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "engine/async/MainThreadQueue.h"
 #include "engine/device/DeviceIdentifier.h"
-#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Analytics {
 namespace {
@@ -27,10 +26,6 @@ IAdjustSdk& AdjustSdk::Instance() {
 
 void AdjustSdk::SetForTests(IAdjustSdk* sdk) {
     s_sdkForTests.store(sdk);
-}
-
-LocalAdjustSdk& LocalAdjustSdk::Instance() {
-    return OutsideServices::Adjust();
 }
 
 LocalAdjustSdk::LocalAdjustSdk() : _attribution(OrganicAttribution()) {}

@@ -2,13 +2,7 @@
 
 #include <utility>
 
-#include "game/common/OutsideServices.h"
-
 namespace Plumwick::Analytics {
-
-LocalFacebookSdk& LocalFacebookSdk::Instance() {
-    return OutsideServices::Facebook();
-}
 
 void LocalFacebookSdk::Init(std::function<void()> initialized, std::function<void(bool)> hideApp) {
     static_cast<void>(hideApp);  // nothing here ever covers the game

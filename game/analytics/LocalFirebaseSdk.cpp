@@ -14,7 +14,6 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
-#include "game/common/OutsideServices.h"
 
 namespace Plumwick::Analytics {
 namespace {
@@ -174,10 +173,6 @@ void FirebaseSdk::ContinueOnMainThread(std::function<void()> continuation) {
 
 // --- analytics
 
-LocalFirebaseAnalytics& LocalFirebaseAnalytics::Instance() {
-    return OutsideServices::FirebaseAnalytics();
-}
-
 void LocalFirebaseAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     const StandInFailure failure = _standIn.Failure();
     if (failure == StandInFailure::Throws) {
@@ -221,10 +216,6 @@ void LocalFirebaseAnalytics::SetUserProperty(std::string_view name, std::string_
 }
 
 // --- remote configuration
-
-LocalFirebaseRemoteConfig& LocalFirebaseRemoteConfig::Instance() {
-    return OutsideServices::FirebaseRemoteConfig();
-}
 
 LocalFirebaseRemoteConfig::LocalFirebaseRemoteConfig()
     : _standIn(SERVICE_NAME, FirebaseRemoteConfigManager::FAIL_SETTING) {

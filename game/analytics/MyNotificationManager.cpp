@@ -16,10 +16,10 @@
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/analytics/NotificationManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelCompletedEvent.h"
+#include "game/common/Services/GameServices.h"
 #include "game/dailygift/DailyGiftService.h"
-#include "game/levels/framework/LevelCompletedEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Analytics {
 namespace {

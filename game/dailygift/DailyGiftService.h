@@ -11,8 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "game/common/RemoteConfig/DailyGiftRemoteConfig.h"
 #include "game/dailygift/DailyGiftState.h"
-#include "game/shell/RemoteConfig/DailyGiftRemoteConfig.h"
 
 class DailyGiftSaveData;
 struct DailyGiftSaveDataContainer;

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticleEmitter.h"
-#include "game/shell/UI/ShellUi.h"
+#include "game/common/UI/ShellUi.h"
 
 namespace Plumwick {
 

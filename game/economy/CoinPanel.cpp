@@ -7,9 +7,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
 
 namespace Plumwick {

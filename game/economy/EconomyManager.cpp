@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "game/shell/Events/CoinCountChangedEvent.h"
-#include "game/shell/Events/CoinSpendEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Managers/DataManager.h"
+#include "game/common/Events/CoinCountChangedEvent.h"
+#include "game/common/Events/CoinSpendEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Managers/DataManager.h"
 
 namespace Plumwick::Economy {
 

@@ -8,10 +8,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
-#include "game/economy/ShopTexts.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/purchase/IAPButtonHandler.h"
 #include "game/purchase/IAPCatalogItemInfo.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/purchase/ShopTexts.h"
 
 namespace Plumwick {
 

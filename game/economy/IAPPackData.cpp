@@ -1,9 +1,9 @@
 #include "game/economy/IAPPackData.h"
 
-#include "game/economy/ShopTexts.h"
 #include "game/purchase/IAPCatalogItemInfo.h"
 #include "game/purchase/IapService.h"
 #include "game/purchase/LocalStore.h"
+#include "game/purchase/ShopTexts.h"
 
 namespace Plumwick {
 

@@ -7,14 +7,14 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/IAPCell.h"
 #include "game/economy/RewardedAdPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/offers/FlashPackOfferService.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/content/Formatters.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Economy {
 

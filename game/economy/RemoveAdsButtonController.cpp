@@ -1,7 +1,7 @@
 #include "game/economy/RemoveAdsButtonController.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/shell/RemoteConfig/FRCController.h"
+#include "game/common/RemoteConfig/FRCController.h"
 
 namespace Plumwick {
 

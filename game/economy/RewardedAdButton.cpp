@@ -7,15 +7,15 @@
 #include "engine/log/Log.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/RewardedAdWatchedEvent.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/RewardedAdWatchedEvent.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "game/ads/AdTypes.h"
-#include "game/shell/Events/RewardedAdButtonPlace.h"
+#include "game/common/Events/RewardedAdButtonPlace.h"
 
 // The shop's rewarded-coin button: a press plays a rewarded advertisement, and only a reward pays
 // the coins of the remote reward amount.

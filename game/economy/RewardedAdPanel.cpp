@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
 #include "game/economy/RewardedAdButton.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
 
 void RewardedAdPanel::Initialize() {
     if (Engine::CanvasGroup* body = popUpCanvasGroup.Get()) {

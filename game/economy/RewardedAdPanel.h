@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/shell/UI/PanelBase.h"
+#include "game/common/UI/PanelBase.h"
 
 namespace Engine {
 class Button;

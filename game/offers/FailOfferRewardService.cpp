@@ -8,14 +8,14 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/offers/OfferRecord.h"
-#include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Offers {
 

@@ -8,10 +8,10 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/OfferRecord.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
 

@@ -8,13 +8,13 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/offers/OfferConfigCache.h"
 #include "game/offers/OfferConfigJson.h"
 #include "game/offers/OfferRecord.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
 

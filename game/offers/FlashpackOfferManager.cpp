@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/OfferRecord.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/Popups/FlashPackOfferPopupController.h"
-#include "game/shell/UI/UIManager.h"
+#include "game/offers/Popups/FlashPackOfferPopupController.h"
 
 namespace Plumwick::Offers {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "game/common/RemoteConfig/FRCController.h"
 #include "game/offers/OfferConfigCache.h"
 #include "game/offers/OfferConfigJson.h"
-#include "game/shell/RemoteConfig/FRCController.h"
 
 namespace Plumwick::Offers {
 

@@ -2,7 +2,7 @@
 
 #include "game/offers/LevelEndOfferService.h"
 #include "game/offers/OfferShowStep.h"
-#include "game/shell/UI/Popups/LevelEndOfferPopupController.h"
+#include "game/offers/Popups/LevelEndOfferPopupController.h"
 
 namespace Plumwick::Offers {
 

@@ -5,11 +5,11 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/offers/FailOfferService.h"
 #include "game/offers/LevelEndOfferConfig.h"
 #include "game/offers/OfferRecord.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
 

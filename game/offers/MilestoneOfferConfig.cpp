@@ -1,8 +1,8 @@
 #include "game/offers/MilestoneOfferConfig.h"
 
+#include "game/common/RemoteConfig/FRCController.h"
 #include "game/offers/OfferConfigCache.h"
 #include "game/offers/OfferConfigJson.h"
-#include "game/shell/RemoteConfig/FRCController.h"
 
 namespace Plumwick::Offers {
 

@@ -2,7 +2,7 @@
 
 #include "game/offers/MilestoneOfferService.h"
 #include "game/offers/OfferShowStep.h"
-#include "game/shell/UI/Popups/MilestoneOfferPopupController.h"
+#include "game/offers/Popups/MilestoneOfferPopupController.h"
 
 namespace Plumwick::Offers {
 

@@ -5,10 +5,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/offers/MilestoneOfferConfig.h"
 #include "game/offers/OfferRecord.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
 
 namespace Plumwick::Offers {
 

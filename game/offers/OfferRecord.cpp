@@ -7,12 +7,12 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Offers {
 

@@ -7,8 +7,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/UIManager.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 
 namespace Plumwick::Offers {
 

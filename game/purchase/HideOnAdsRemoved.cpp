@@ -6,9 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/Events/AdsRemovedEvent.h"
+#include "game/common/Events/IAPEvents.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Events/AdsRemovedEvent.h"
-#include "game/shell/Events/IAPEvents.h"
 
 namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
 

@@ -17,7 +17,6 @@
 #include "engine/content/Formatters.h"
 #include "engine/content/ServiceCallLog.h"
 #include "engine/log/Log.h"
-#include "game/common/OutsideServices.h"
 #include "game/purchase/StoreOrdersFile.h"
 
 namespace Kerbo::Purchase::Core {
@@ -112,14 +111,6 @@ Engine::Task<> LaterAsync(std::weak_ptr<LocalStore::State> weak, std::function<v
 }
 
 }  // namespace
-
-LocalStore& LocalStore::Instance() {
-    return Plumwick::OutsideServices::Store();
-}
-
-void LocalStore::ResetForTests() {
-    Plumwick::OutsideServices::RenewStore();
-}
 
 LocalStore::LocalStore() : _state(std::make_shared<State>()) {
     _state->owner = this;

@@ -5,10 +5,10 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/Events/AdsRemovedEvent.h"
+#include "game/common/Events/IAPEvents.h"
 #include "game/purchase/IAPCatalogItemManipulator.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Events/AdsRemovedEvent.h"
-#include "game/shell/Events/IAPEvents.h"
 
 namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
 

@@ -13,13 +13,13 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/LevelScenes.h"
 #include "game/levels/framework/MainLevelBase.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelOrderTables.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/support/LevelHarness.h"
 
 #if defined(__has_feature)

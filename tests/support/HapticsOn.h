@@ -4,7 +4,7 @@
 
 #include "engine/device/Haptics.h"
 #include "engine/device/RecordingHapticsBackend.h"
-#include "game/shell/Managers/HapticManager.h"
+#include "game/common/Managers/HapticManager.h"
 
 namespace Plumwick::Testing {
 

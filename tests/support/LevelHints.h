@@ -7,7 +7,7 @@
 
 #include "engine/content/Locale.h"
 #include "engine/content/Localization.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine/tween/Tweens.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Testing {
 

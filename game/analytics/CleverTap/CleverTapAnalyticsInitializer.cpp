@@ -14,11 +14,11 @@
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/CleverTap/CleverTapAnalyticsController.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/device/DeviceIdentifier.h"
-#include "game/common/OutsideServices.h"
 
 namespace CleverTapController::Runtime {
 namespace {
@@ -31,10 +30,6 @@ nlohmann::json ToJson(const CleverTapProperties& properties) {
 }
 
 }  // namespace
-
-LocalCleverTapSdk& LocalCleverTapSdk::Instance() {
-    return Plumwick::OutsideServices::CleverTap();
-}
 
 void LocalCleverTapSdk::RecordCall(std::string_view call, nlohmann::json fields) {
     fields["launched"] = IsLaunched();

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/async/Task.h"
-#include "game/levels/framework/LevelSceneSet.h"
+#include "game/common/Levels/LevelSceneSet.h"
 
 namespace Plumwick {
 

@@ -6,12 +6,12 @@
 #include "engine/device/Permissions.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
+#include "game/levels/framework/FirstAskingPermissionPopupController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/PermissionQuery.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/Popups/FirstAskingPermissionPopupController.h"
-#include "game/shell/UI/Popups/SettingsAskingPermissionPopupController.h"
-#include "game/shell/UI/UIManager.h"
+#include "game/levels/framework/SettingsAskingPermissionPopupController.h"
 
 namespace Plumwick {
 namespace {

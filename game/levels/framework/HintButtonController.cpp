@@ -6,10 +6,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 void HintButtonController::OnEnable() {
     if (Engine::Button* button = hintButton.Get()) {

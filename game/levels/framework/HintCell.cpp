@@ -11,12 +11,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Services/AchievementProgressController.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
 #include "game/levels/framework/HintPanelController.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/Services/AchievementProgressController.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace {
 

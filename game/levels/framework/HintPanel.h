@@ -4,7 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
-#include "game/shell/UI/PanelBase.h"
+#include "game/common/UI/PanelBase.h"
 
 namespace Engine {
 class Button;

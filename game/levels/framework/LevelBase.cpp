@@ -8,16 +8,16 @@
 #include "core/Utilities/ExtensionMethods.h"
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelWinEvent.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/TaskOverlayController.h"
+#include "game/common/UI/UIManager.h"
+#include "game/common/Utilities/GameTime.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelWinEvent.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/StartUp/GameTime.h"
-#include "game/shell/UI/TaskOverlayController.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/shell/Utilities/Guid.h"
+#include "game/common/Utilities/Guid.h"
 
 namespace Plumwick::Tools {
 class AutoColorTween;

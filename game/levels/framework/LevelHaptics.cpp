@@ -1,7 +1,7 @@
 #include "game/levels/framework/LevelHaptics.h"
 
-#include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Managers/HapticManager.h"
+#include "game/common/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/Managers/HapticPresetType.h"
+#include "game/common/Managers/HapticPresetType.h"
 
 class HapticManager;
 

@@ -11,10 +11,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Events/LevelType.h"
+#include "game/common/Levels/LevelSceneSet.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/levels/framework/LevelSceneSet.h"
 #include "game/levels/framework/LevelSupplierBase.h"
-#include "game/shell/Events/LevelType.h"
 
 namespace Plumwick {
 class SaveManagerService;

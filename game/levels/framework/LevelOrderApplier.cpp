@@ -14,10 +14,10 @@
 #include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/MainLevelSupplier.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
 
 namespace Plumwick::Levels {
 namespace {

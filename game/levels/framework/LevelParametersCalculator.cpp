@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
-#include "game/shell/Events/GameplayEvents.h"
+#include "game/common/Events/GameplayEvents.h"
 
 namespace Plumwick::Levels {
 

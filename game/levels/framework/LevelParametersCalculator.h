@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
-#include "game/levels/framework/LevelCompletedEvent.h"
-#include "game/shell/Events/CoinSpendEvent.h"
-#include "game/shell/Events/LevelSkippedEvent.h"
-#include "game/shell/Events/LevelStartedEvent.h"
+#include "game/common/Events/CoinSpendEvent.h"
+#include "game/common/Events/LevelCompletedEvent.h"
+#include "game/common/Events/LevelSkippedEvent.h"
+#include "game/common/Events/LevelStartedEvent.h"
 
 namespace Plumwick::Levels {
 

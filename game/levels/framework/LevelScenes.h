@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
-#include "game/levels/framework/LevelSceneSet.h"
+#include "game/common/Levels/LevelSceneSet.h"
 
 namespace Plumwick::Levels {
 

@@ -6,8 +6,8 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/levels/framework/MainLevelSupplier.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
 
 namespace Plumwick::Levels {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "game/levels/framework/LevelSceneSet.h"
-#include "game/levels/framework/LevelStatus.h"
+#include "game/common/Levels/LevelSceneSet.h"
+#include "game/common/Levels/LevelStatus.h"
 
 class ProgressionSaveData;
 

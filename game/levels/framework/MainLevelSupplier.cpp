@@ -10,11 +10,11 @@
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

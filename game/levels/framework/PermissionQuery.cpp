@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/device/Permissions.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
 
 namespace Plumwick {
 namespace {

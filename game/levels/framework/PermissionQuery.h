@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "game/common/SaveData/PermissionsSaveData.h"
 #include "game/levels/framework/AskingPermissionType.h"
-#include "game/shell/SaveData/PermissionsSaveData.h"
 
 namespace Plumwick {
 

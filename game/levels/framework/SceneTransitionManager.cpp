@@ -3,8 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
 
 namespace Plumwick::Levels {
 

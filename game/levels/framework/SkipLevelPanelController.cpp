@@ -12,17 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/LevelStatus.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/economy/EconomyManager.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelStatus.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/offers/FailOfferRewardService.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace {
 

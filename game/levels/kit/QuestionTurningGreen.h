@@ -3,8 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelBase.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
 

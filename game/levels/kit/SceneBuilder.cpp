@@ -21,8 +21,8 @@
 #include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/drag/DraggerBase.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels::Kit {
 

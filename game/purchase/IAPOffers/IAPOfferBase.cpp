@@ -14,11 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
-#include "game/economy/ShopTexts.h"
 #include "game/purchase/IAPButtonHandler.h"
 #include "game/purchase/IAPCatalogItemInfo.h"
 #include "game/purchase/IAPOffers/IAPOffersManager.h"
 #include "game/purchase/IAPOffers/OfferClass.h"
+#include "game/purchase/ShopTexts.h"
 
 namespace KerboStudio::KerboLibs::IAPOffers {
 

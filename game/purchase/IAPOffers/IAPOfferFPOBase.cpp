@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/math/Decimal.h"
 #include "engine/ui/UIText.h"
-#include "game/economy/ShopTexts.h"
 #include "game/purchase/IAPCatalogItemInfo.h"
+#include "game/purchase/ShopTexts.h"
 
 namespace KerboStudio::KerboLibs::IAPOffers {
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 
 void ImageFollowLocalizedText::OnEnable() {
     Plumwick::LocalizationHelper::OnLanguageChanged().Subscribe(this,

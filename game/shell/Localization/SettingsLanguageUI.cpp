@@ -16,8 +16,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/shell/Localization/ILevelCountSource.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 #include "game/shell/Managers/LocalizationStartupApplier.h"
 
 namespace Plumwick {

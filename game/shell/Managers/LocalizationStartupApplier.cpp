@@ -8,8 +8,8 @@
 #include "engine/content/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Managers/ISettingsRecordAccess.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/ISettingsRecordAccess.h"
+#include "game/common/Managers/LocalizationHelper.h"
 
 namespace Plumwick {
 

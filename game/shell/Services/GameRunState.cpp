@@ -12,9 +12,11 @@
 #include "game/analytics/FirebaseManager.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/common/Managers/AudioManager.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/common/OutsideServices.h"
+#include "game/common/RemoteConfig/IapRemoteConfigResolver.h"
 #include "game/economy/CurrencyAnimator.h"
-#include "game/economy/IapRemoteConfigResolver.h"
 #include "game/levels/framework/ContentDependencyDownloadManager.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
@@ -25,8 +27,6 @@
 #include "game/purchase/IAPCatalogItemManipulator.h"
 #include "game/purchase/IAPOffers/IAPOffersManager.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/Managers/HapticManager.h"
 #include "game/shell/StartUp/GameInitializer.h"
 
 namespace Plumwick {

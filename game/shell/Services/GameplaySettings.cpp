@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 
 namespace Plumwick {
 

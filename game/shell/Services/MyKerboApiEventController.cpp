@@ -2,9 +2,9 @@
 
 #include "backend/api/KerboApi.h"
 #include "game/ads/MyAdManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Services/GameServices.h"
 
 void MyKerboApiEventController::OnEnable() {
     _rewardedCountToken =

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/levels/framework/LevelCompletedEvent.h"
+#include "game/common/Events/LevelCompletedEvent.h"
 
 // Forwards level completions and the rewarded-advertisement count to the backend's progress
 // service while enabled; never waits for the backend.

@@ -1,6 +1,6 @@
 #include "game/shell/Services/NotificationSettingsAccess.h"
 
-#include "game/shell/SaveData/SettingsSaveData.h"
+#include "game/common/SaveData/SettingsSaveData.h"
 
 namespace Plumwick {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Utilities/GameTime.h"
 #include "game/shell/StartUp/GameInitializer.h"
-#include "game/shell/StartUp/GameTime.h"
 
 namespace Plumwick {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/content/DataFolder.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Tools {
 namespace {

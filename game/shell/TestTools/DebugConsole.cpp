@@ -9,12 +9,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/OverlayCanvas.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/shell/TestTools/DebugConsoleButtonIndicator.h"
 #include "game/shell/TestTools/DebugConsoleOptions.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

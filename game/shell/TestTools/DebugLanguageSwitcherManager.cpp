@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 
 namespace Plumwick {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::TestTools {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/shell/TestTools/TestToolsLevels.h"
 
 #include "engine/log/Log.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::TestTools {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/UI/UIControllerID.h"
-#include "game/shell/UI/UIManager.h"
+#include "game/common/UI/UIControllerID.h"
+#include "game/common/UI/UIManager.h"
 
 namespace Engine {
 class Transform;

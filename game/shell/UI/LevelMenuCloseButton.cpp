@@ -1,7 +1,7 @@
 #include "game/shell/UI/LevelMenuCloseButton.h"
 
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
 
 using Plumwick::GameEvents::GameplayEvents;
 using Plumwick::GameEvents::Gameplay::SoundEventContainer;

@@ -6,9 +6,9 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/Panels/IngameSettingsPanelController.h"
-#include "game/shell/UI/UIManager.h"
 
 void MenuButton::OnEnable() {
     if (Engine::Button* button = menuButton.Get()) {

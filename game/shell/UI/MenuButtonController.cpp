@@ -1,6 +1,6 @@
 #include "game/shell/UI/MenuButtonController.h"
 
-#include "game/shell/Events/GameplayEvents.h"
+#include "game/common/Events/GameplayEvents.h"
 
 using Plumwick::GameEvents::GameplayEvents;
 using Plumwick::GameEvents::Gameplay::ColorThemeChangedEvent;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/shell/Events/ColorThemeChangedEvent.h"
+#include "game/common/Events/ColorThemeChangedEvent.h"
 #include "game/shell/UI/MenuButton.h"
 
 // Keeps the menu button's face in step with the level's colour theme; each enabling starts dark.

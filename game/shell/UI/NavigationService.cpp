@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/levels/framework/SceneTransitionManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {
 

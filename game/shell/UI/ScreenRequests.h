@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/UIManager.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 
 namespace Plumwick::ScreenRequests {
 

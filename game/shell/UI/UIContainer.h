@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/UIManager/UIContainerBase.h"
-#include "game/shell/UI/UIControllerID.h"
+#include "game/common/UI/UIControllerID.h"
 
 namespace Plumwick {
 

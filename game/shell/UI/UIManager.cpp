@@ -1,8 +1,16 @@
-#include "game/shell/UI/UIManager.h"
+#include "game/common/UI/UIManager.h"
 
 #include <typeindex>
 
 #include "engine/scene/SceneObject.h"
+#include "game/common/UI/TaskOverlayController.h"
+#include "game/levels/framework/FirstAskingPermissionPopupController.h"
+#include "game/levels/framework/SettingsAskingPermissionPopupController.h"
+#include "game/offers/Popups/FailOfferCountdownPopupController.h"
+#include "game/offers/Popups/FailOfferPopupController.h"
+#include "game/offers/Popups/FlashPackOfferPopupController.h"
+#include "game/offers/Popups/LevelEndOfferPopupController.h"
+#include "game/offers/Popups/MilestoneOfferPopupController.h"
 #include "game/shell/UI/ForegroundPanelController.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
@@ -16,16 +24,8 @@
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
 #include "game/shell/UI/Popups/DailyGiftRewardChoicePopupController.h"
 #include "game/shell/UI/Popups/EconomyMigrationPopupController.h"
-#include "game/shell/UI/Popups/FailOfferCountdownPopupController.h"
-#include "game/shell/UI/Popups/FailOfferPopupController.h"
-#include "game/shell/UI/Popups/FirstAskingPermissionPopupController.h"
-#include "game/shell/UI/Popups/FlashPackOfferPopupController.h"
-#include "game/shell/UI/Popups/LevelEndOfferPopupController.h"
-#include "game/shell/UI/Popups/MilestoneOfferPopupController.h"
 #include "game/shell/UI/Popups/RateUsPopupController.h"
 #include "game/shell/UI/Popups/RewardedAdPopupController.h"
-#include "game/shell/UI/Popups/SettingsAskingPermissionPopupController.h"
-#include "game/shell/UI/TaskOverlayController.h"
 
 namespace Plumwick {
 

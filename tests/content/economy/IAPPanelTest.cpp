@@ -9,10 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/Events/SoundEventContainer.h"
 #include "game/economy/IAPCell.h"
 #include "game/economy/RewardedAdPanel.h"
 #include "game/economy/RewardedAdPanelController.h"
-#include "game/shell/Events/SoundEventContainer.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 

@@ -9,7 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/MyAdjustEventManager.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {

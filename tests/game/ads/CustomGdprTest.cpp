@@ -25,7 +25,7 @@
 #include "game/ads/CustomGdprSwitchToggle.h"
 #include "game/ads/CustomGdprTermsAndPrivacyText.h"
 #include "game/ads/KerboGdprManager.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {

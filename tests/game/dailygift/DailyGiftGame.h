@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/SaveData/DailyGiftSaveData.h"
 #include "game/dailygift/DailyGiftService.h"
-#include "game/shell/SaveData/DailyGiftSaveData.h"
 #include "tests/game/offers/OfferGame.h"
 
 namespace Plumwick::Testing::DailyGift {

@@ -13,10 +13,10 @@
 
 #include "engine/async/Task.h"
 #include "engine/content/DataFolder.h"
+#include "game/common/UI/UIManager.h"
 #include "game/dailygift/DailyGiftRewardConfig.h"
 #include "game/economy/EconomyManager.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/dailygift/DailyGiftGame.h"
 
 namespace {

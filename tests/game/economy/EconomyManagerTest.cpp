@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Events/CoinCountChangedEvent.h"
-#include "game/shell/Events/CoinSpendEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/SaveData/WalletSaveData.h"
-#include "tests/game/shell/SaveData/EconomyRecordFixture.h"
+#include "game/common/Events/CoinCountChangedEvent.h"
+#include "game/common/Events/CoinSpendEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/SaveData/WalletSaveData.h"
+#include "tests/game/common/SaveData/EconomyRecordFixture.h"
 
 namespace {
 

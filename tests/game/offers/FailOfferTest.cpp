@@ -9,6 +9,8 @@
 
 #include "core/EventBus/EventBus.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/Events/HintUnlockedEvent.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/offers/FailOfferConfig.h"
@@ -16,8 +18,6 @@
 #include "game/offers/FailOfferRewardService.h"
 #include "game/purchase/IapController.h"
 #include "game/purchase/StoreTypes.h"
-#include "game/shell/Events/HintUnlockedEvent.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
 #include "tests/game/offers/OfferGame.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/common/RemoteConfig/FRCController.h"
 #include "game/purchase/StoreTypes.h"
-#include "game/shell/RemoteConfig/FRCController.h"
 #include "tests/game/offers/OfferGame.h"
 
 namespace {

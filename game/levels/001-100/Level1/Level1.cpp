@@ -4,12 +4,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
 
 namespace Plumwick::Levels {
 

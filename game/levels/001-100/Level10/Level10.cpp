@@ -20,14 +20,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf8.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/text/DroppingText.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level10/Level10.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/text/DroppingText.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -6,10 +6,10 @@
 #include "core/Utilities/ExtensionMethods.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 

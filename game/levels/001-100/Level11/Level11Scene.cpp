@@ -7,11 +7,11 @@
 #include "core/Animations/TweenAnimationParams.h"
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/001-100/Level11/Level11.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/MultiToucherScalerOnClick.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 

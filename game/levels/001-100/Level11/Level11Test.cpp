@@ -8,9 +8,9 @@
 #include "engine/device/RecordingHapticsBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/001-100/Level11/Level11.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Managers/HapticManager.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 

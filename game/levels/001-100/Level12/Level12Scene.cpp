@@ -10,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/levels/001-100/Level12/Level12.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
@@ -19,7 +20,6 @@
 #include "game/levels/kit/switcher/SwitcherPlace.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 

@@ -9,12 +9,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 

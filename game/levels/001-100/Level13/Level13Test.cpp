@@ -8,10 +8,10 @@
 #include "engine/device/RecordingHapticsBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/001-100/Level13/Level13.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/HapticManager.h"
+#include "game/levels/framework/LevelText.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 

@@ -12,11 +12,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

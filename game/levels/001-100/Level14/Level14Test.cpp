@@ -10,10 +10,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/001-100/Level14/Level14.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/LevelHarness.h"
 

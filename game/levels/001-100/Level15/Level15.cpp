@@ -8,8 +8,8 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Clock.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/levels/BuiltLevels.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelScenes.h"
-#include "game/shell/Localization/LevelText.h"
+#include "game/levels/framework/LevelText.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

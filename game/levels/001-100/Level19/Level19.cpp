@@ -5,8 +5,8 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/device/Accelerometer.h"
 #include "engine/time/Time.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 

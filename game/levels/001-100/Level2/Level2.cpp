@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
@@ -26,7 +27,6 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -6,8 +6,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/levels/001-100/Level2/Level2.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/LetterPlace.h"
@@ -15,8 +17,6 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -16,18 +16,18 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick::Levels {
 namespace {

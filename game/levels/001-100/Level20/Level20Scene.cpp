@@ -8,12 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level20/Level20.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 #include "game/shell/UI/MenuButtonFace.h"
 
 namespace Plumwick::Levels {

@@ -4,10 +4,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level21/Level21.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ScreenshotController.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

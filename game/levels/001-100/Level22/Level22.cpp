@@ -3,9 +3,9 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Ref.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/TimerBehaviour.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

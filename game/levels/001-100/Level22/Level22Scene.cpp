@@ -3,10 +3,10 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level22/Level22.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/TimerBehaviour.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

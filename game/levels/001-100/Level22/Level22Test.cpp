@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level22/Level22.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Localization/LevelText.h"
+#include "game/levels/framework/LevelText.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

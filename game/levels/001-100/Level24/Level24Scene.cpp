@@ -5,9 +5,9 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level24/Level24.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

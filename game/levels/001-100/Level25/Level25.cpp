@@ -5,8 +5,8 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/ui/UIText.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/readers/BrightnessReader.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/001-100/Level25/Level25.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/BrightnessReader.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/001-100/Level25/Level25.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/levels/framework/LevelText.h"
 #include "tests/support/ColorChecks.h"
 #include "tests/support/LevelHarness.h"
 

@@ -6,9 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level26/Level26.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

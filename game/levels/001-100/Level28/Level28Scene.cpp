@@ -8,10 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level28/Level28.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/DeviceOrientationDetector.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -15,12 +15,12 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Events/ColorThemeChangedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Events/ColorThemeChangedEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -15,12 +15,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/levels/001-100/Level3/Level3.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/MenuButton.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

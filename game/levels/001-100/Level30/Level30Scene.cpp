@@ -3,9 +3,9 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/001-100/Level30/Level30.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

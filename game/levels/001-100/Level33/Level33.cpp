@@ -15,12 +15,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherScalerOnClick.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

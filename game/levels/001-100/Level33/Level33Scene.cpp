@@ -11,16 +11,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/levels/001-100/Level33/Level33.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherScalerOnClick.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/DeviceOrientationDetector.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Levels {
 namespace {

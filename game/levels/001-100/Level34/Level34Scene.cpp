@@ -11,9 +11,9 @@
 #include "game/levels/001-100/Level34/Level34_SoundBlock.h"
 #include "game/levels/001-100/Level34/Level34_UnitBlock.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level4/Level4.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/tilt/TiltBallIntoBoxScene.h"
 #include "game/levels/kit/trace/TraceMaker.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level4/Level4.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
-#include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/PhonePoses.h"
 

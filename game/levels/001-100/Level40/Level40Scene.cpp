@@ -15,13 +15,13 @@
 #include "engine/scene/SceneObject.h"
 #include "game/levels/001-100/Level40/Level40.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/framework/ToucherScalerOnClick.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GyroBasedMovement.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/001-100/Level46/Level46.h"
 #include "game/levels/framework/LevelFinishStatus.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Localization/LevelText.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/physics/TargetJoint2D.h"
 #include "game/levels/001-100/Level47/Level47.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/PhysicDragger.h"
 #include "game/levels/kit/gesture/Pincher.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

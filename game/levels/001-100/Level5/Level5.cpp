@@ -9,11 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/common/Events/ColorThemeChangedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/Helpers.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/shell/Events/ColorThemeChangedEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/levels/001-100/Level50/Level50_PaintingArea.h"
 #include "game/levels/001-100/Level50/Level50_PaintingUnit.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

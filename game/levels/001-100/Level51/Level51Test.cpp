@@ -8,7 +8,7 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/001-100/Level51/Level51.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Localization/LevelText.h"
+#include "game/levels/framework/LevelText.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LevelSteps.h"
 

@@ -10,11 +10,11 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/ScalePulse.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

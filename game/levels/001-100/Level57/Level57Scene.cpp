@@ -12,8 +12,8 @@
 #include "game/levels/001-100/Level57/Level57_CirclePosition.h"
 #include "game/levels/001-100/Level57/Level57_MovingCircles.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/MaterialTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/gesture/Swiper.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 

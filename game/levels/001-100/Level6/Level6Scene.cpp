@@ -8,11 +8,11 @@
 #include "game/levels/001-100/Level6/Level6QuestionSix.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/GravityDirectionSetter.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -20,10 +20,10 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/readers/GForceGyroBasedMovement.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/001-100/Level61/Level61.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

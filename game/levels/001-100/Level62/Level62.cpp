@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelHaptics.h"
@@ -17,7 +18,6 @@
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/trigger/Snapper.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/device/ArOrigin.h"
 #include "engine/device/ArSessionComponent.h"
 #include "game/levels/001-100/Level65/Level65.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,11 +8,11 @@
 #include "game/levels/001-100/Level69/Level69.h"
 #include "game/levels/001-100/Level69/Level69_Circle.h"
 #include "game/levels/001-100/Level69/Level69_Neddle.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

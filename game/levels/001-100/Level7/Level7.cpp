@@ -4,12 +4,12 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/HintUnlockedEvent.h"
+#include "game/common/Events/OnHintPanelClosed.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/HintUnlockedEvent.h"
-#include "game/shell/Events/OnHintPanelClosed.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 

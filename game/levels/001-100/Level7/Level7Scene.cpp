@@ -5,9 +5,9 @@
 #include "game/levels/001-100/Level7/Level7.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/CircleButtonOnSprite.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

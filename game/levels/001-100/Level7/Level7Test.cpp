@@ -7,13 +7,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/001-100/Level7/Level7.h"
 #include "game/levels/framework/HintPanel.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/001-100/Level77/Level77.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/tilt/TiltBallIntoBoxScene.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

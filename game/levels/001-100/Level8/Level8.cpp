@@ -12,9 +12,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/LevelHaptics.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Managers/HapticManager.h"
+#include "game/levels/framework/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

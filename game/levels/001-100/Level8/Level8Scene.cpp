@@ -7,8 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level8/Level8.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/Sprite.h"
 #include "game/levels/001-100/Level83/Level83.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Rotator.h"
 #include "game/levels/kit/trace/TraceMaker.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

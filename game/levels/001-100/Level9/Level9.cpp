@@ -8,10 +8,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Levels {
 namespace {

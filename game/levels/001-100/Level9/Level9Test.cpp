@@ -15,8 +15,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/Toucher.h"
-#include "game/shell/Managers/HapticManager.h"
 #include "tests/support/HapticsOn.h"
 #include "tests/support/LevelHarness.h"
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/001-100/Level95/Level95.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/RippleAnimation.h"
@@ -15,7 +16,6 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -18,13 +18,13 @@
 #include "game/levels/101-200/Level103/Level103_Circle.h"
 #include "game/levels/101-200/Level103/Level103_Wall.h"
 #include "game/levels/101-200/Level103/Level103_WaypointMover.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -24,6 +24,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
@@ -33,7 +34,6 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Levels {
 namespace {

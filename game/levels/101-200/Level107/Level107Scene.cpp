@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level107/Level107.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
@@ -25,7 +26,6 @@
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/levels/101-200/Level113/Level113.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Pincher.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/101-200/Level123/Level123.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/TypedAnswerScene.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level125/Level125.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/RippleAnimation.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -20,9 +20,9 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/trace/ParticleFillListener.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

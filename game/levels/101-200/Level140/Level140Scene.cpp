@@ -17,10 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/101-200/Level140/Level140.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/ParticleFillListener.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

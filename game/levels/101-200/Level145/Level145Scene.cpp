@@ -7,11 +7,11 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level145/Level145.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/RippleAnimation.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/ShakeDetector.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

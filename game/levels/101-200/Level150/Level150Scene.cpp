@@ -7,11 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "game/levels/101-200/Level150/Level150.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/RippleAnimation.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -18,13 +18,13 @@
 #include "game/levels/101-200/Level167/Level167_DraggableBox.h"
 #include "game/levels/101-200/Level167/Level167_PathNode.h"
 #include "game/levels/101-200/Level167/Level167_SnapSpot.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 

@@ -14,10 +14,10 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Managers/AudioManager.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Managers/AudioManager.h"
 
 namespace Plumwick::Levels {
 namespace {

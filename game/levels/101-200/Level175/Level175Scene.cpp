@@ -7,12 +7,12 @@
 #include "core/Animations/AnimationTrigger.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level175/Level175.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/TurningGreen.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

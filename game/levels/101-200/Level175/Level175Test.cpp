@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/Managers/AudioManager.h"
 #include "game/levels/framework/LevelFinishStatus.h"
-#include "game/shell/Managers/AudioManager.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/TheComponent.h"
 

@@ -17,10 +17,10 @@
 #include "game/levels/101-200/Level176/Level176_Ball.h"
 #include "game/levels/101-200/Level176/Level176_Line.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

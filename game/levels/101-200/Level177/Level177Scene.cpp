@@ -4,10 +4,10 @@
 
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/101-200/Level177/Level177.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/DraggerInteractableWithUI.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level185/Level185.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/TurningGreen.h"
 #include "game/levels/kit/readers/LightMeterReader.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/Animations/AnimationTrigger.h"
 #include "game/levels/101-200/Level194/Level194.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/101-200/Level195/Level195.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/trace/TraceMaker.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

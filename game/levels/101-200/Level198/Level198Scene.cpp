@@ -7,10 +7,10 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/101-200/Level198/Level198.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Swiper.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

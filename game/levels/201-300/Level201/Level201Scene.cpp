@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/201-300/Level201/Level201.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/TypedAnswerScene.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/ui/UIText.h"
 #include "game/levels/201-300/Level205/Level205.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/PhoneKeypad.h"
 #include "game/levels/kit/answer/TypedAnswerScene.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "game/levels/201-300/Level208/Level208.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/DraggerWithPhysics.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

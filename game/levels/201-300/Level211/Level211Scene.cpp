@@ -6,10 +6,10 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/levels/201-300/Level211/Level211.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "game/levels/201-300/Level232/Level232.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/FramedAnswerField.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

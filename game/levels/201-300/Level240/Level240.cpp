@@ -13,14 +13,14 @@
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/SpriteAlpha.h"
-#include "game/shell/Localization/LevelText.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick::Levels {
 namespace {

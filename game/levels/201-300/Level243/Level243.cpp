@@ -9,10 +9,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/RemoteConfig/FRCExtensions.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/shell/RemoteConfig/FRCExtensions.h"
 
 namespace Plumwick::Levels {
 namespace {

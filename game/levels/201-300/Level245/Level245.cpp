@@ -12,10 +12,10 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/common/RemoteConfig/FRCExtensions.h"
 #include "game/levels/framework/AutoColorTween.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/shell/RemoteConfig/FRCExtensions.h"
 
 namespace Plumwick::Levels {
 namespace {

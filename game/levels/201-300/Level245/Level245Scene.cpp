@@ -10,9 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "game/levels/201-300/Level245/Level245.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/FramedAnswerField.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -10,14 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/GameplayRequests.h"
+#include "game/common/Events/HintPanelCloseRequest.h"
+#include "game/common/Events/HintPanelOpenedEvent.h"
+#include "game/common/Events/OnHintPanelClosed.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
 #include "game/levels/kit/drag/Dragger.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/GameplayRequests.h"
-#include "game/shell/Events/HintPanelCloseRequest.h"
-#include "game/shell/Events/HintPanelOpenedEvent.h"
-#include "game/shell/Events/OnHintPanelClosed.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level253/Level253.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/ToucherMultiTouch.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/201-300/Level270/Level270.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/BurstParticles.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/readers/MicLevelReader.h"
 #include "game/levels/kit/trace/TraceMaker.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

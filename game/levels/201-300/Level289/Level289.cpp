@@ -11,8 +11,8 @@
 #include "game/levels/201-300/Level289/Level289_CircularDrag.h"
 #include "game/levels/201-300/Level289/Level289_TextInteractable.h"
 #include "game/levels/framework/LevelHaptics.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -9,10 +9,10 @@
 #include "game/levels/201-300/Level289/Level289.h"
 #include "game/levels/201-300/Level289/Level289_CircularDrag.h"
 #include "game/levels/201-300/Level289/Level289_TextInteractable.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/WorldQuestion.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/audio/SoundSynthesizer.h"
 #include "game/levels/201-300/Level298/Level298.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/gesture/Swiper.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/FramedAnswerField.h"
 #include "game/levels/kit/answer/TypedAnswerLevel.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Managers/HapticPresetType.h"
 #include "game/levels/framework/MainLevelBase.h"
 #include "game/levels/kit/answer/SubmittedFieldFocus.h"
-#include "game/shell/Managers/HapticPresetType.h"
 
 class AnimationTrigger;
 class InputFieldDropAnimation;

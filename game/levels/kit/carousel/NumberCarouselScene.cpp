@@ -5,12 +5,12 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/InputField.h"
 #include "game/levels/framework/AutoColorTween.h"
+#include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
 #include "game/levels/kit/AnimationPresets.h"
 #include "game/levels/kit/SceneBuilder.h"
 #include "game/levels/kit/answer/TypedAnswerScene.h"
 #include "game/levels/kit/carousel/NumberCarouselLevel.h"
-#include "game/shell/Localization/LevelText.h"
 
 namespace Plumwick::Levels {
 namespace {

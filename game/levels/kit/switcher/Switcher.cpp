@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/common/Managers/HapticManager.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/switcher/SwitcherItem.h"
 #include "game/levels/kit/switcher/SwitcherPlace.h"
-#include "game/shell/Managers/HapticManager.h"
 
 namespace Plumwick::Tools {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 
 namespace Plumwick::Tools {
 

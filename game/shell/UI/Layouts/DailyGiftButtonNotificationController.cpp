@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/dailygift/DailyGiftService.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

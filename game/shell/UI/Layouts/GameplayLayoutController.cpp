@@ -10,15 +10,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/levels/framework/HintButtonController.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/SkipLevelPanelController.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
 #include "game/shell/UI/MenuButtonFace.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

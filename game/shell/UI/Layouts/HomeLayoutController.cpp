@@ -15,6 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiParticleEmitter.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/UI/UIManager.h"
 #include "game/economy/CoinAnimation.h"
 #include "game/economy/CoinBurst.h"
 #include "game/economy/CoinPanel.h"
@@ -24,16 +29,11 @@
 #include "game/purchase/HideOnAdsRemoved.h"
 #include "game/purchase/IAPButtonHandler.h"
 #include "game/purchase/IapController.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Layouts/DailyGiftButtonNotificationController.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
 #include "game/shell/UI/ScreenRequests.h"
-#include "game/shell/UI/ShellUi.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {
 namespace {

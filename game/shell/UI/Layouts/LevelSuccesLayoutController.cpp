@@ -16,12 +16,12 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/levels/framework/LevelEndText.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/Localization/LevelEndText.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/shell/Localization/LevelEndText.h"
+#include "game/levels/framework/LevelEndText.h"
 
 namespace Plumwick {
 

@@ -10,11 +10,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/TaskOverlayController.h"
+#include "game/common/UI/UIManager.h"
+#include "game/common/Utilities/Guid.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/UI/TaskOverlayController.h"
-#include "game/shell/UI/UIManager.h"
-#include "game/shell/Utilities/Guid.h"
 
 namespace Plumwick {
 namespace {

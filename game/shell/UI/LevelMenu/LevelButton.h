@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/levels/framework/LevelStatus.h"
+#include "game/common/Levels/LevelStatus.h"
 
 class AnimationTrigger;
 

@@ -29,10 +29,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIText.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/shell/UI/LevelMenu/LevelButton.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

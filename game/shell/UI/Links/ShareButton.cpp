@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/analytics/FirebaseEventManager.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "game/shell/UI/Links/ShareManager.h"
 
 namespace Plumwick {

@@ -7,7 +7,7 @@
 #include "engine/device/MailLink.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 
 namespace Plumwick {
 

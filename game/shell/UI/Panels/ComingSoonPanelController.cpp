@@ -9,13 +9,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/NavigationService.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
 #include "game/shell/UI/ScreenRequests.h"
-#include "game/shell/UI/ShellUi.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {
 namespace {

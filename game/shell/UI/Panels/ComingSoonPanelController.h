@@ -4,7 +4,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
 
 namespace Engine {
 class SceneObject;

@@ -15,13 +15,13 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiParticleEmitter.h"
 #include "game/ads/MyAdManager.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/UI/UIManager.h"
 #include "game/dailygift/DailyGiftService.h"
 #include "game/economy/CoinPanel.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/Panels/DailyGiftRewardButton.h"
 #include "game/shell/UI/Popups/DailyGiftRewardChoicePopupController.h"
-#include "game/shell/UI/ShellUi.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {
 namespace {

@@ -14,11 +14,12 @@
 #include "engine/ui/UIText.h"
 #include "game/ads/PrivacySettingsButton.h"
 #include "game/analytics/MyNotificationManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundEventContainer.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Managers/AudioManager.h"
+#include "game/common/Managers/HapticManager.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/shell/Localization/SettingsLanguageUI.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/Managers/HapticManager.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 #include "game/shell/UI/Settings/LevelManagerLevelCounts.h"
@@ -27,7 +28,6 @@
 #include "game/shell/UI/Settings/SettingsLinks.h"
 #include "game/shell/UI/Settings/SettingsUi.h"
 #include "game/shell/UI/Settings/SoundToggleButton.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticleEmitter.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/Utilities/GameTime.h"
 #include "game/economy/CoinBurst.h"
 #include "game/economy/EconomyManager.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/Services/GameServices.h"
-#include "game/shell/StartUp/GameTime.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

@@ -20,14 +20,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/levels/framework/AutoColorTween.h"
-#include "game/shell/Managers/LocalizationHelper.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/RateUs/RateUsStar.h"
 #include "game/shell/UI/RateUs/RateUsSubmitButton.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

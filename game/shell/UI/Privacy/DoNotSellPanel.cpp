@@ -10,7 +10,7 @@
 #include "game/ads/CustomGdprSwitchToggle.h"
 #include "game/ads/CustomGdprTermsAndPrivacyText.h"
 #include "game/ads/KerboGdprManager.h"
-#include "game/shell/UI/ShellUi.h"
+#include "game/common/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

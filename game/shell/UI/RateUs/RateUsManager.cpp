@@ -8,14 +8,14 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/RemoteConfig/FRCExtensions.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/RemoteConfig/FRCExtensions.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/Popups/RateUsPopupController.h"
-#include "game/shell/UI/UIManager.h"
 
 namespace Plumwick {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/async/Routine.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
-#include "game/levels/framework/LevelCompletedEvent.h"
+#include "game/common/Events/LevelCompletedEvent.h"
 
 namespace Plumwick {
 

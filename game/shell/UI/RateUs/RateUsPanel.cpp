@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/Services/GameServices.h"
 #include "game/shell/UI/RateUs/RateUsSubmitButton.h"
 
 namespace Plumwick {

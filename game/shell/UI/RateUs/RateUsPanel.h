@@ -3,7 +3,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/shell/UI/PanelBase.h"
+#include "game/common/UI/PanelBase.h"
 
 namespace Plumwick {
 

@@ -1,8 +1,8 @@
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/HapticSettingChangedEvent.h"
-#include "game/shell/Managers/HapticManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/HapticSettingChangedEvent.h"
+#include "game/common/Managers/HapticManager.h"
 
 namespace Plumwick {
 

@@ -1,7 +1,7 @@
 #include "game/shell/UI/Settings/LevelManagerLevelCounts.h"
 
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Services/GameServices.h"
 
 namespace Plumwick {
 namespace {

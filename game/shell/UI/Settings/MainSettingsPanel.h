@@ -2,7 +2,7 @@
 
 #include "core/UI/ScrollDirection.h"
 #include "engine/scene/Ref.h"
-#include "game/shell/UI/PanelBase.h"
+#include "game/common/UI/PanelBase.h"
 
 class CustomScrollRect;
 class LevelMenuCloseButton;

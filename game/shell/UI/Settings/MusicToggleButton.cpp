@@ -1,8 +1,8 @@
 #include "game/shell/UI/Settings/MusicToggleButton.h"
 
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/MusicSettingChangedEvent.h"
-#include "game/shell/Managers/AudioManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/MusicSettingChangedEvent.h"
+#include "game/common/Managers/AudioManager.h"
 
 namespace Plumwick {
 

@@ -2,12 +2,12 @@
 
 #include "core/UI/ScalableButton.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/shell/UI/Links/PrivacyPolicyButton.h"
 #include "game/shell/UI/Links/ShareButton.h"
 #include "game/shell/UI/Links/SupportButton.h"
 #include "game/shell/UI/Links/TermsOfUseButton.h"
 #include "game/shell/UI/Settings/SettingsUi.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick {
 namespace {

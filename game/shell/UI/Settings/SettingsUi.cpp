@@ -3,8 +3,8 @@
 #include "core/UI/ScalableButton.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/UIText.h"
+#include "game/common/UI/ShellUi.h"
 #include "game/shell/UI/RightToLeftMirror.h"
-#include "game/shell/UI/ShellUi.h"
 
 namespace Plumwick::SettingsUi {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/shell/UI/Settings/SoundToggleButton.h"
 
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/SoundSettingChangedEvent.h"
-#include "game/shell/Managers/AudioManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/SoundSettingChangedEvent.h"
+#include "game/common/Managers/AudioManager.h"
 
 namespace Plumwick {
 

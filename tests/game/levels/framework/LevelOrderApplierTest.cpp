@@ -12,9 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/levels/framework/MainLevelSupplier.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
-#include "tests/game/shell/SaveData/ShellSaveFixture.h"
+#include "tests/game/common/SaveData/ShellSaveFixture.h"
 #include "tests/support/CapturingLogSink.h"
 
 namespace {

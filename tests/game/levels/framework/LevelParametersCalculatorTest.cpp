@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelWinEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelWinEvent.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 

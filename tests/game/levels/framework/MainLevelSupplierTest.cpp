@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
-#include "tests/game/shell/SaveData/ShellSaveFixture.h"
+#include "tests/game/common/SaveData/ShellSaveFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/content/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
-#include "tests/game/shell/Managers/FakeSettingsRecord.h"
+#include "tests/game/common/Managers/FakeSettingsRecord.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -14,9 +14,9 @@
 #include "engine/content/Locale.h"
 #include "engine/content/Localization.h"
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
-#include "tests/game/shell/Managers/FakeSettingsRecord.h"
+#include "tests/game/common/Managers/FakeSettingsRecord.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 

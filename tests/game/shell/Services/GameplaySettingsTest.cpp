@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings/Settings.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 
 namespace {
 

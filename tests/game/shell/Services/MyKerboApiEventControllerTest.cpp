@@ -5,9 +5,9 @@
 #include "backend/api/KerboApi.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ads/MyAdManager.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 

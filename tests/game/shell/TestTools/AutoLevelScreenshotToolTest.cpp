@@ -9,7 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Services/GameServices.h"
 #include "tests/game/shell/TestTools/TestToolsFixture.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"

@@ -16,9 +16,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/Managers/LocalizationHelper.h"
+#include "game/common/Managers/LocalizationHelper.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
-#include "tests/game/shell/Managers/FakeSettingsRecord.h"
+#include "tests/game/common/Managers/FakeSettingsRecord.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "game/shell/Events/CoinSpendEvent.h"
+#include "game/common/Events/CoinSpendEvent.h"
 #include "tests/game/shell/TestTools/TestToolsFixture.h"
 
 namespace {

@@ -20,15 +20,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Events/CoinCountChangedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Managers/DataManager.h"
+#include "game/common/SaveData/SaveManagerService.h"
+#include "game/common/SaveData/WalletSaveData.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/CoinCountChangedEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Managers/DataManager.h"
-#include "game/shell/SaveData/SaveManagerService.h"
-#include "game/shell/SaveData/WalletSaveData.h"
-#include "game/shell/Services/GameServices.h"
-#include "tests/game/shell/SaveData/ShellSaveFixture.h"
+#include "tests/game/common/SaveData/ShellSaveFixture.h"
 
 namespace Plumwick::Testing::TestTools {
 

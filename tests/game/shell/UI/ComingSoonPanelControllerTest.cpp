@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/Panels/LevelMenuPanelController.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"
 

@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/GameUIBuilder.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace Plumwick::Testing::GameUI {

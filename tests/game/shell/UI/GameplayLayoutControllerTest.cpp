@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
 #include "game/shell/UI/Panels/IngameSettingsPanelController.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"
 

@@ -8,7 +8,7 @@
 #include "core/EventBus/EventBus.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/shell/Events/SoundEventContainer.h"
+#include "game/common/Events/SoundEventContainer.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/Events/SoundEventContainer.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/shell/Events/SoundEventContainer.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/shell/Events/ColorThemeChangedEvent.h"
-#include "game/shell/Events/GameplayEvents.h"
+#include "game/common/Events/ColorThemeChangedEvent.h"
+#include "game/common/Events/GameplayEvents.h"
 #include "game/shell/UI/MenuButton.h"
 #include "tests/support/HeadlessEngine.h"
 

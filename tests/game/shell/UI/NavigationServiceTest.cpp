@@ -7,11 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
+#include "game/common/UI/UIManager.h"
 #include "game/levels/framework/SceneTransitionManager.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"
 

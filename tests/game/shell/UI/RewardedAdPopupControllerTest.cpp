@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/UI/UIManager.h"
 #include "game/economy/RewardedAdButton.h"
-#include "game/shell/Events/SoundEventContainer.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 
 namespace {

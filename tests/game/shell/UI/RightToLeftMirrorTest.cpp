@@ -7,7 +7,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/UI/ShellUi.h"
+#include "game/common/UI/ShellUi.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {

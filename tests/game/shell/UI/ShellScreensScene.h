@@ -12,9 +12,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/SceneTransitionManager.h"
-#include "game/shell/Services/GameServices.h"
 #include "game/shell/UI/NavigationService.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 

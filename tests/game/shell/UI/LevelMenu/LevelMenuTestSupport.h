@@ -14,9 +14,9 @@
 #include "engine/input/InputSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSupplierBase.h"
-#include "game/shell/Services/GameServices.h"
 #include "tests/game/shell/UI/GameUITestScene.h"
 
 namespace Plumwick::Testing::LevelMenu {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/settings/Settings.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "game/shell/UI/Links/TermsOfUseButton.h"
 #include "tests/game/shell/UI/Links/LinkButtonScene.h"
 

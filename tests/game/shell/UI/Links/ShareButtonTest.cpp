@@ -8,8 +8,8 @@
 #include "core/Utilities/KerboUtil.h"
 #include "engine/content/Localization.h"
 #include "engine/settings/Settings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "game/shell/Services/GameplaySettings.h"
-#include "game/shell/UI/Links/LinkSettings.h"
 #include "tests/game/shell/UI/Links/LinkButtonScene.h"
 
 namespace {

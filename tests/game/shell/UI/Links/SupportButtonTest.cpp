@@ -11,7 +11,7 @@
 #include "engine/content/Localization.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/settings/Settings.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 #include "tests/game/shell/UI/Links/LinkButtonScene.h"
 
 namespace {

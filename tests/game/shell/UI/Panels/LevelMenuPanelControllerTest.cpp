@@ -18,11 +18,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "game/shell/Events/SoundEventContainer.h"
+#include "game/common/Events/SoundEventContainer.h"
+#include "game/common/UI/TaskOverlayController.h"
 #include "game/shell/UI/LevelMenu/LevelButton.h"
 #include "game/shell/UI/LevelMenu/LevelMenuTemplate.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
-#include "game/shell/UI/TaskOverlayController.h"
 #include "tests/game/shell/UI/LevelMenu/LevelMenuTestSupport.h"
 #include "tests/support/CapturingLogSink.h"
 

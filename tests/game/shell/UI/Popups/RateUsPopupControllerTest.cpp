@@ -12,7 +12,7 @@
 #include "engine/device/ReviewFlow.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/shell/UI/RateUs/RateUsStar.h"
 #include "game/shell/UI/RateUs/RateUsSubmitButton.h"
 #include "tests/engine/content/LocalizationTestSupport.h"

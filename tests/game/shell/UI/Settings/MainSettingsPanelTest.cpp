@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/Events/SoundEventContainer.h"
+#include "game/common/Events/SoundEventContainer.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"

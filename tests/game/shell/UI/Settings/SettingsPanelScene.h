@@ -14,10 +14,10 @@
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/analytics/INotificationSettingsAccess.h"
 #include "game/analytics/MyNotificationManager.h"
+#include "game/common/Managers/AudioManager.h"
+#include "game/common/Managers/HapticManager.h"
+#include "game/common/Managers/ISettingsRecordAccess.h"
 #include "game/shell/Localization/SettingsLanguageUI.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Managers/ISettingsRecordAccess.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 #include "tests/support/CapturingLogSink.h"
 

@@ -9,12 +9,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/MyNotificationManager.h"
-#include "game/shell/Managers/AudioManager.h"
-#include "game/shell/Managers/HapticManager.h"
-#include "game/shell/Services/GameServices.h"
+#include "game/common/Managers/AudioManager.h"
+#include "game/common/Managers/HapticManager.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/shell/UI/Panels/MainSettingsPanelController.h"
 #include "game/shell/UI/Settings/SettingsToggleButton.h"
-#include "game/shell/UI/UIManager.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 
 namespace {
