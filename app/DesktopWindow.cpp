@@ -14,11 +14,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "game/shell/Events/GameplayEvents.h"
-#include "game/shell/Events/LevelSkippedEvent.h"
-#include "game/shell/Events/LevelStartedEvent.h"
-#include "game/shell/Events/LevelUnloadedEvent.h"
-#include "game/shell/Events/LevelWinEvent.h"
+#include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelSkippedEvent.h"
+#include "game/common/Events/LevelStartedEvent.h"
+#include "game/common/Events/LevelUnloadedEvent.h"
+#include "game/common/Events/LevelWinEvent.h"
 
 namespace Plumwick::App {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/content/DataFolder.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "game/shell/Services/GPGSIds.h"
-#include "game/shell/Services/LocalGamesService.h"
+#include "game/common/Services/GPGSIds.h"
+#include "game/common/Services/LocalGamesService.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {

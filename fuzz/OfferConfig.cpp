@@ -7,14 +7,14 @@
 
 #include "engine/content/BoundedJson.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "game/common/RemoteConfig/DailyGiftRemoteConfig.h"
+#include "game/common/RemoteConfig/FRCExtensions.h"
+#include "game/common/RemoteConfig/InterstitialRemoteConfig.h"
+#include "game/common/RemoteConfig/RewardConfig.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/LevelEndOfferConfig.h"
 #include "game/offers/MilestoneOfferConfig.h"
-#include "game/shell/RemoteConfig/DailyGiftRemoteConfig.h"
-#include "game/shell/RemoteConfig/FRCExtensions.h"
-#include "game/shell/RemoteConfig/InterstitialRemoteConfig.h"
-#include "game/shell/RemoteConfig/RewardConfig.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/content/DataFolder.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/RemoteConfig/FRCExtensions.h"
 #include "game/levels/framework/LevelOrderApplier.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/LevelEndOfferConfig.h"
 #include "game/offers/MilestoneOfferConfig.h"
-#include "game/shell/RemoteConfig/FRCController.h"
-#include "game/shell/RemoteConfig/FRCExtensions.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "core/SaveSystem/LocalSaveDataProcessor.h"
 #include "fuzz/support/SaveFuzzing.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
-#include "game/shell/SaveData/SettingsSaveData.h"
-#include "game/shell/SaveData/WalletSaveData.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
+#include "game/common/SaveData/SettingsSaveData.h"
+#include "game/common/SaveData/WalletSaveData.h"
 
 namespace {
 

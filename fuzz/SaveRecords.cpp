@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "fuzz/support/SaveFuzzing.h"
-#include "game/shell/SaveData/AchievementSaveData.h"
-#include "game/shell/SaveData/DailyGiftSaveData.h"
-#include "game/shell/SaveData/MonetizationSaveData.h"
-#include "game/shell/SaveData/PermissionsSaveData.h"
-#include "game/shell/SaveData/ProgressionSaveData.h"
-#include "game/shell/SaveData/SettingsSaveData.h"
-#include "game/shell/SaveData/StatisticsSaveData.h"
-#include "game/shell/SaveData/WalletSaveData.h"
+#include "game/common/SaveData/AchievementSaveData.h"
+#include "game/common/SaveData/DailyGiftSaveData.h"
+#include "game/common/SaveData/MonetizationSaveData.h"
+#include "game/common/SaveData/PermissionsSaveData.h"
+#include "game/common/SaveData/ProgressionSaveData.h"
+#include "game/common/SaveData/SettingsSaveData.h"
+#include "game/common/SaveData/StatisticsSaveData.h"
+#include "game/common/SaveData/WalletSaveData.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UiParticleEmitter.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/UI/UIControllerID.h"
 #include "game/dailygift/DailyGiftService.h"
 #include "game/economy/CoinPanel.h"
 #include "game/shell/UI/GameUIBuilder.h"
 #include "game/shell/UI/Panels/DailyGiftPanelController.h"
 #include "game/shell/UI/Panels/DailyGiftRewardButton.h"
 #include "game/shell/UI/Popups/DailyGiftRewardChoicePopupController.h"
-#include "game/shell/UI/ShellUi.h"
-#include "game/shell/UI/UIControllerID.h"
 
 namespace Plumwick::Content {
 namespace {

@@ -19,14 +19,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/common/UI/ShellUi.h"
+#include "game/common/UI/UIControllerID.h"
 #include "game/economy/IAPCell.h"
 #include "game/economy/RewardedAdButton.h"
 #include "game/purchase/IAPButtonHandler.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/shell/UI/GameUIBuilder.h"
 #include "game/shell/UI/Panels/IAPPanelController.h"
-#include "game/shell/UI/ShellUi.h"
-#include "game/shell/UI/UIControllerID.h"
 
 namespace Plumwick::Content {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/ads/KerboGdprManager.h"
 #include "game/analytics/AdjustManager.h"
 #include "game/analytics/MyAdjustEventManager.h"
-#include "game/shell/UI/Links/LinkSettings.h"
+#include "game/common/Links/LinkSettings.h"
 
 namespace Plumwick::Content {
 
