@@ -99,6 +99,7 @@ void BM_StartUpToHome(benchmark::State& state) {
         state.SkipWithError("the progression was not saved");
         return;
     }
+    Engine::Localization::ResetForTests();
     Engine::Localization::SetVirtualClockWaitsForTables(state.range(0) != 0);
     double longestMs = 0.0;
     double longestCpuMs = 0.0;
@@ -126,6 +127,10 @@ void BM_StartUpToHome(benchmark::State& state) {
         state.PauseTiming();
         game.reset();
         ResetStartUpState();
+        // A window boots once: its boot never frees an earlier run's string tables, as the next
+        // boot here would (about 6 ms of the boot's step).
+        Engine::Localization::ResetForTests();
+        Engine::Localization::SetVirtualClockWaitsForTables(state.range(0) != 0);
         state.ResumeTiming();
         if (!reached) {
             state.SkipWithError("the home screen did not show");

@@ -132,6 +132,7 @@ struct IndexedOrderedMap : std::vector<std::pair<const Key, T>, Allocator> {
         if (position != NONE) {
             return {IteratorAt(position), false};
         }
+        ReserveOneMore();
         Container::push_back(value);
         Indexed();
         return {std::prev(this->end()), true};
@@ -156,9 +157,32 @@ private:
         if (position != NONE) {
             return {IteratorAt(position), false};
         }
+        ReserveOneMore();
         Container::emplace_back(std::forward<KeyType>(key), std::move(value));
         Indexed();
         return {std::prev(this->end()), true};
+    }
+
+    // A pair with a const key has no non-throwing move, so a vector that grows by itself copies
+    // every member's value, whole subtrees and all. Here the values move across and only the keys
+    // are copied; a failed key copy moves the values back before it rethrows.
+    void ReserveOneMore() {
+        if (this->size() < this->capacity()) {
+            return;
+        }
+        Container grown(this->get_allocator());
+        grown.reserve(this->capacity() == 0 ? 1 : 2 * this->capacity());
+        try {
+            for (value_type& item : static_cast<Container&>(*this)) {
+                grown.emplace_back(item.first, std::move(item.second));
+            }
+        } catch (...) {
+            for (size_type i = 0; i < grown.size(); ++i) {
+                Container::operator[](i).second = std::move(grown[i].second);
+            }
+            throw;
+        }
+        Container::swap(grown);
     }
 
     static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }

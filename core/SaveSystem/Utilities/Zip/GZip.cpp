@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -72,27 +73,36 @@ std::vector<std::uint8_t> GZip::Compress(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::vector<std::uint8_t> GZip::Decompress(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// Inflated straight into the result, which grows as needed: no chunk buffer to copy out of. One
+// byte of room past the bound tells a stream that inflates beyond it.
+template <class TOut>
+TOut Inflate(std::span<const std::uint8_t> bytes) {
     z_stream stream{};
     if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK) {
         throw std::runtime_error("gzip: the decompressor could not start.");
     }
-    std::vector<std::uint8_t> out;
-    std::vector<std::uint8_t> chunk(CHUNK);
+    constexpr size_t ROOM = GZip::MAX_DECOMPRESSED_BYTES + 1;
+    TOut out(std::clamp<size_t>(bytes.size() * 4, 4096, ROOM), typename TOut::value_type{});
+    size_t size = 0;
     stream.next_in = const_cast<Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
     int result = Z_OK;
     while (true) {
-        stream.next_out = chunk.data();
-        stream.avail_out = static_cast<uInt>(chunk.size());
+        if (size == out.size()) {
+            out.resize(std::min(ROOM, out.size() * 2));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + size);
+        stream.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - size, CHUNK * 16));
+        const uInt offered = stream.avail_out;
         result = inflate(&stream, Z_NO_FLUSH);
-        const size_t produced = chunk.size() - stream.avail_out;
-        if (out.size() + produced > MAX_DECOMPRESSED_BYTES) {
+        size += offered - stream.avail_out;
+        if (size > GZip::MAX_DECOMPRESSED_BYTES) {
             inflateEnd(&stream);
             throw InvalidDataException("The gzip stream inflates past " +
-                                       std::to_string(MAX_DECOMPRESSED_BYTES) + " bytes.");
+                                       std::to_string(GZip::MAX_DECOMPRESSED_BYTES) + " bytes.");
         }
-        out.insert(out.end(), chunk.data(), chunk.data() + produced);
         if (result == Z_STREAM_END) {
             if (stream.avail_in == 0) {
                 break;
@@ -111,7 +121,14 @@ std::vector<std::uint8_t> GZip::Decompress(std::span<const std::uint8_t> bytes) 
                                        ? "The gzip stream ends before its end marker."
                                        : "The data is not a valid gzip stream.");
     }
+    out.resize(size);
     return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> GZip::Decompress(std::span<const std::uint8_t> bytes) {
+    return Inflate<std::vector<std::uint8_t>>(bytes);
 }
 
 std::optional<std::string> GZip::CompressData(std::string_view dataToCompress) const {
@@ -133,8 +150,7 @@ std::optional<std::string> GZip::DecompressData(std::string_view compressedData)
     if (compressedData.empty()) {
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes = Decompress(Base64::Decode(compressedData));
-    return std::string(bytes.begin(), bytes.end());
+    return Inflate<std::string>(Base64::Decode(compressedData));
 }
 
 std::optional<std::vector<std::uint8_t>> GZip::DecompressData(

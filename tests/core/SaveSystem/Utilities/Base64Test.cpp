@@ -44,4 +44,25 @@ TEST(Base64, SkipsWhitespaceAndRefusesAnythingElseOffTheAlphabet) {
     }
 }
 
+// Text with white space takes another path than text without: both must agree on every result.
+TEST(Base64, WhitespaceChangesNoResultNorRefusal) {
+    const auto spaced = [](const std::string& text) {
+        std::string out = "\n";
+        for (const char c : text) {
+            out += c;
+            out += ' ';
+        }
+        return out;
+    };
+    for (const auto& [encoded, plain] : std::vector<std::pair<std::string, std::string>>{
+             {"Zg==", "f"}, {"Zm8=", "fo"}, {"Zm9vYg==", "foob"}, {"+/+/", "\xfb\xff\xbf"}, {"", ""}}) {
+        EXPECT_EQ(Base64::DecodeToString(spaced(encoded)), plain) << encoded;
+        EXPECT_EQ(Base64::Decode(spaced(encoded)), Base64::Decode(encoded)) << encoded;
+    }
+    for (const std::string bad : {"Zm9", "Zm9v!", "Z===", "Zm=v", "=Zm9", "Zg==Zg==", "Zg=", "===="}) {
+        EXPECT_THROW(Base64::Decode(spaced(bad)), Base64FormatException) << bad;
+        EXPECT_THROW(Base64::DecodeToString(bad), Base64FormatException) << bad;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,56 @@ TEST_P(IndexedOrderedMapTest, KeepsTheTextsOrderAndFindsEveryKeyThroughEditsAndC
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IndexedOrderedMapTest, ::testing::Values(3, 8, 9, 40, 5000));
+
+// A value that counts its copies: a parse must not copy the members it has already read each time
+// their object grows, which made every large array in a record be copied several times.
+struct Counted {
+    static inline int copies = 0;
+    int value = 0;
+    Counted() = default;
+    explicit Counted(int v) : value(v) {}
+    Counted(const Counted& other) : value(other.value) { ++copies; }
+    Counted(Counted&& other) noexcept : value(other.value) {}
+    Counted& operator=(const Counted& other) {
+        value = other.value;
+        ++copies;
+        return *this;
+    }
+    Counted& operator=(Counted&& other) noexcept {
+        value = other.value;
+        return *this;
+    }
+};
+
+TEST(IndexedOrderedMap, GrowsWithoutCopyingItsValues) {
+    KerboStudio::Core::Utilities::Serialization::IndexedOrderedMap<std::string, Counted> map;
+    Counted::copies = 0;
+    for (int i = 0; i < 300; ++i) {
+        map.emplace("k" + std::to_string(i), Counted(i));
+        map["n" + std::to_string(i)] = Counted(-i);
+    }
+    EXPECT_EQ(Counted::copies, 0);
+    ASSERT_EQ(map.size(), 600u);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(map.at("k" + std::to_string(i)).value, i);
+        ASSERT_EQ(map.at("n" + std::to_string(i)).value, -i);
+    }
+    EXPECT_EQ(map.begin()->first, "k0");
+    EXPECT_EQ(std::prev(map.end())->first, "n299");
+}
+
+TEST(IndexedOrderedMap, ParsedNestedValuesSurviveTheirParentsGrowth) {
+    // Nested arrays and objects ahead of many later members, so the outer object grows past them.
+    std::string text = "{\"list\":[1,2,3],\"inner\":{\"a\":{\"b\":[true,\"x\"]}}";
+    for (int i = 0; i < 70; ++i) {
+        text += ",\"m" + std::to_string(i) + "\":[" + std::to_string(i) + "]";
+    }
+    text += "}";
+    const Json json = ParseJson(text);
+    EXPECT_EQ(json.at("list"), Json::parse("[1,2,3]"));
+    EXPECT_EQ(json.at("inner").at("a").at("b").dump(), "[true,\"x\"]");
+    EXPECT_EQ(json.at("m69").at(0), 69);
+    EXPECT_EQ(json.dump(), text);
+}
 
 }  // namespace
