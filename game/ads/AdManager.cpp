@@ -155,13 +155,6 @@ void AdManager::Start() {
     Engine::DontDestroyOnLoad(GetSceneObject());
 }
 
-void AdManager::OnDestroy() {
-    if (_hiddenToken) {
-        MaxSdk().Interstitial.OnAdHiddenEvent.Unsubscribe(*_hiddenToken);
-        _hiddenToken.reset();
-    }
-}
-
 void AdManager::Init(std::shared_ptr<const AdManagerSettings> adManagerSettings,
                      BannerPosition bannerPosition, std::optional<Engine::Color> bannerBackgroundColor,
                      BoolGetter shouldLoadBannerViewGetter, BoolGetter shouldShowBannerViewGetter,
@@ -201,12 +194,12 @@ void AdManager::Init(std::shared_ptr<const AdManagerSettings> adManagerSettings,
     _maxAdManager = Engine::Ref<MaxAdManager>(max);
     GetSceneObject().AddComponent<AmazonAdManager>();
     SubscribeMediation(max);
-    _hiddenToken = MaxSdk().Interstitial.OnAdHiddenEvent.Subscribe(
+    Keep(MaxSdk().Interstitial.OnAdHiddenEvent.Listen(
         [self = Engine::Ref<AdManager>(this)](const std::string&, const MaxAdInfo&) {
             if (AdManager* router = self.Get()) {
                 router->OnInterstitialAdClosed();
             }
-        });
+        }));
     // Init runs only once consent has been settled, so the consent answer is yes here.
     max.Init(bannerPosition, initializeBannerView, initializeInterstitialAd, bannerBackgroundColor,
              std::move(audioMuteStateSetter), true, cmpDoNotSell);

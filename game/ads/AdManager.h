@@ -109,7 +109,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     AdNetworkRoute MediationRoute();
@@ -131,7 +130,6 @@ private:
     BoolGetter _shouldShowInterstitialGetter;
     IntGetter _interstitialShowIntervalGetter;
     double _lastInterstitialShownTime = 0.0;
-    std::optional<Engine::EventToken> _hiddenToken;
 };
 
 }  // namespace Plumwick::Ads

@@ -146,11 +146,6 @@ void MaxAdManager::OnSdkInitialized() {
 }
 
 void MaxAdManager::OnDestroy() {
-    for (const auto& unsubscribe : _sdkUnsubscribers) {
-        unsubscribe();
-    }
-    _sdkUnsubscribers.clear();
-    UnsubscribeBanner();
     _interstitialShown = {};
     _rewardedAdCallback = {};
 }
@@ -182,8 +177,7 @@ void MaxAdManager::InitializeBannerAds() {
     _bannerInitializationState = InitState::Initializing;
     IMaxSdk& sdk = Sdk();
     const auto subscribe = [this](auto& event, auto handler) {
-        const Engine::EventToken token = event.Subscribe(std::move(handler));
-        _bannerUnsubscribers.push_back([&event, token] { event.Unsubscribe(token); });
+        _bannerSubscriptions.push_back(event.Listen(std::move(handler)));
     };
     subscribe(sdk.Banner.OnAdLoadedEvent,
               [this](const std::string& unit, const MaxAdInfo& info) { OnBannerLoaded(unit, info); });
@@ -249,18 +243,11 @@ void MaxAdManager::HideBanner() {
     IsBannerAdVisible = false;
 }
 
-void MaxAdManager::UnsubscribeBanner() {
-    for (const auto& unsubscribe : _bannerUnsubscribers) {
-        unsubscribe();
-    }
-    _bannerUnsubscribers.clear();
-}
-
 void MaxAdManager::DestroyBanner() {
     _retryAttemptBanner = 0;
     _isBannerAdLoaded = false;
     IsBannerAdVisible = false;
-    UnsubscribeBanner();
+    _bannerSubscriptions.clear();
     Guarded("DestroyBanner", [this] { Sdk().DestroyBanner(BannerAdUnitId()); });
     _bannerInitializationState = InitState::NotInitialized;
     BannerAdDestroyed.Invoke();

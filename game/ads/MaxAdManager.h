@@ -115,8 +115,7 @@ protected:
     // Subscribes to an SDK callback until this component is destroyed.
     template <typename SdkEvent, typename Handler>
     void SubscribeSdk(SdkEvent& event, Handler handler) {
-        const Engine::EventToken token = event.Subscribe(std::move(handler));
-        _sdkUnsubscribers.push_back([&event, token] { event.Unsubscribe(token); });
+        Keep(event.Listen(std::move(handler)));
     }
 
     InitState _initializationState = InitState::NotInitialized;
@@ -147,10 +146,9 @@ private:
     void OnRewardedDisplayed(const std::string& adUnitId);
     void OnRewardedHidden(const std::string& adUnitId);
     void OnRewardReceived(const std::string& adUnitId);
-    void UnsubscribeBanner();
 
-    std::vector<std::function<void()>> _sdkUnsubscribers;
-    std::vector<std::function<void()>> _bannerUnsubscribers;
+    // The banner's SDK callbacks, ended when the banner is destroyed.
+    std::vector<Engine::Subscription> _bannerSubscriptions;
 };
 
 }  // namespace Plumwick::Ads

@@ -43,6 +43,7 @@ struct State {
     std::optional<SafeInt> watchedInterstitialCount;
     std::optional<SafeInt> watchedRewardedCount;
     std::optional<Engine::EventToken> closedRelay;
+    Engine::Subscription adsRemovedListener;
     Engine::Event<const std::string&> onRewardedWatched;
     Engine::Event<> interstitialAdClosed;
     Engine::Event<int> onWatchedInterstitialCountChanged;
@@ -114,8 +115,9 @@ Engine::Task<> InitAsync() {
         state.firstInterstitialShownThisRun = false;
         EnsureClosedRelay();
         state.adsRemoved = co_await Kerbo::Purchase::Controller::IapController::GetAreAdsRemovedAsync();
-        // A free function is kept once, however often a run starts.
-        KerboStudio::Core::Messaging::EventBus::Subscribe(&OnAdsRemoved);
+        // Held once, however often a run starts: a new run replaces the last one's.
+        state.adsRemovedListener = KerboStudio::Core::Messaging::EventBus::Listen(
+            [](const GameEvents::IAP::AdsRemovedEvent& event) { OnAdsRemoved(event); });
         AdManager::Instance().Init(
             std::make_shared<const AdManagerSettings>(AdManagerSettings::Current()),
             BannerPosition::BottomCenter, Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, [] { return false; },
@@ -307,8 +309,8 @@ bool MyAdManager::IsRewardedAdReady() {
 }
 
 void MyAdManager::ResetForTests() {
-    KerboStudio::Core::Messaging::EventBus::Unsubscribe(&OnAdsRemoved);
     State& state = GetState();
+    state.adsRemovedListener.Reset();
     state.initialized = false;
     state.levelsCompletedSinceOpen = 0;
     state.firstInterstitialShownThisRun = false;

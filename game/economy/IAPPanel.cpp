@@ -65,35 +65,18 @@ void IAPPanel::Initialize(bool animActive) {
 
 void IAPPanel::OnEnable() {
     if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanel::CloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &IAPPanel::CloseButtonClicked);
     }
     if (Engine::Button* button = miniShopCloseButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanel::CloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &IAPPanel::CloseButtonClicked);
     }
     if (Engine::Button* button = moreOffersButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanel::FullShopOpener);
+        ListenWhileEnabled(button->onClick, &IAPPanel::FullShopOpener);
     }
-    // Never held twice.
-    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanel::Refresh);
-    FlashPackOfferService::OnStateChanged().Subscribe(*this, &IAPPanel::Refresh);
-    Plumwick::LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanel::OnLanguageChanged);
-    Plumwick::LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPPanel::OnLanguageChanged);
+    ListenWhileEnabled(FlashPackOfferService::OnStateChanged(), &IAPPanel::Refresh);
+    ListenWhileEnabled(Plumwick::LocalizationHelper::OnLanguageChanged(), &IAPPanel::OnLanguageChanged);
     Refresh();
     HideFullShop();
-}
-
-void IAPPanel::OnDisable() {
-    if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanel::CloseButtonClicked);
-    }
-    if (Engine::Button* button = miniShopCloseButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanel::CloseButtonClicked);
-    }
-    if (Engine::Button* button = moreOffersButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanel::FullShopOpener);
-    }
-    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanel::Refresh);
-    Plumwick::LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanel::OnLanguageChanged);
 }
 
 void IAPPanel::FullShopOpener() {

@@ -103,18 +103,12 @@ bool FailOfferManager::IsFailOfferBlockedByOpenUI() {
 }
 
 void FailOfferManager::OnEnable() {
-    Levels::LevelManager::OnLevelStarted().Unsubscribe(this, &FailOfferManager::HandleLevelStarted);
-    Levels::LevelManager::OnLevelStarted().Subscribe(this, &FailOfferManager::HandleLevelStarted);
-    GameplayEvents::Unsubscribe(this, &FailOfferManager::HandleLevelCompleted);
-    GameplayEvents::Subscribe(this, &FailOfferManager::HandleLevelCompleted);
-    GameplayEvents::Unsubscribe(this, &FailOfferManager::HandleLevelWin);
-    GameplayEvents::Subscribe(this, &FailOfferManager::HandleLevelWin);
+    ListenWhileEnabled(Levels::LevelManager::OnLevelStarted(), &FailOfferManager::HandleLevelStarted);
+    ListenWhileEnabled<GameplayEvents>(&FailOfferManager::HandleLevelCompleted);
+    ListenWhileEnabled<GameplayEvents>(&FailOfferManager::HandleLevelWin);
 }
 
 void FailOfferManager::OnDisable() {
-    Levels::LevelManager::OnLevelStarted().Unsubscribe(this, &FailOfferManager::HandleLevelStarted);
-    GameplayEvents::Unsubscribe(this, &FailOfferManager::HandleLevelCompleted);
-    GameplayEvents::Unsubscribe(this, &FailOfferManager::HandleLevelWin);
     StopCheckLoop();
     CancelPopupFlow();
 }

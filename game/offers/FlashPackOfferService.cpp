@@ -42,14 +42,14 @@ int64_t WindowSeconds(const FlashPackConfig& config) {
     return config.durationHours * SECONDS_PER_HOUR;
 }
 
-Engine::EventToken& PurchaseSubscription() {
-    static Engine::EventToken s_token;
-    return s_token;
+Engine::Subscription& PurchaseSubscription() {
+    static Engine::Subscription s_subscription;
+    return s_subscription;
 }
 
-Engine::EventToken& ReadinessSubscription() {
-    static Engine::EventToken s_token;
-    return s_token;
+Engine::Subscription& ReadinessSubscription() {
+    static Engine::Subscription s_subscription;
+    return s_subscription;
 }
 
 using FlashpackData = Economy::MonetizationSaveDataContainer::FlashpackData;
@@ -120,10 +120,9 @@ void FlashPackOfferService::Initialize() {
     // The provider empties its cache before the re-evaluation reads it.
     FlashPackConfigProvider::EnsureSubscribed();
     ReadinessSubscription() =
-        Analytics::FirebaseRemoteConfigManager::OnInitialized().Subscribe([] { ReevaluateStateAndNotify(); });
-    auto& confirmed = Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent();
-    confirmed.Unsubscribe(PurchaseSubscription());
-    PurchaseSubscription() = confirmed.Subscribe(&HandlePurchaseConfirmed);
+        Analytics::FirebaseRemoteConfigManager::OnInitialized().Listen([] { ReevaluateStateAndNotify(); });
+    PurchaseSubscription() = Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent().Listen(
+        &HandlePurchaseConfirmed);
 }
 
 void FlashPackOfferService::Evaluate(int32_t currentLevelNo) {
@@ -254,11 +253,8 @@ int64_t FlashPackOfferService::UtcNowSeconds() {
 }
 
 void FlashPackOfferService::ResetForTests() {
-    Analytics::FirebaseRemoteConfigManager::OnInitialized().Unsubscribe(ReadinessSubscription());
-    ReadinessSubscription() = {};
-    Kerbo::Purchase::Controller::IapController::OnPurchaseConfirmedEvent().Unsubscribe(
-        PurchaseSubscription());
-    PurchaseSubscription() = {};
+    ReadinessSubscription().Reset();
+    PurchaseSubscription().Reset();
     s_initialized = false;
     s_isPopupOpen = false;
     FlashPackConfigProvider::ResetForTests();

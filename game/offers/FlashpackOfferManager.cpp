@@ -13,15 +13,8 @@
 namespace Plumwick::Offers {
 
 void FlashpackOfferManager::OnEnable() {
-    FlashPackOfferService::OnOfferCycleStarted().Unsubscribe(this,
-                                                             &FlashpackOfferManager::HandleOfferCycleStarted);
-    FlashPackOfferService::OnOfferCycleStarted().Subscribe(this,
-                                                           &FlashpackOfferManager::HandleOfferCycleStarted);
-}
-
-void FlashpackOfferManager::OnDisable() {
-    FlashPackOfferService::OnOfferCycleStarted().Unsubscribe(this,
-                                                             &FlashpackOfferManager::HandleOfferCycleStarted);
+    ListenWhileEnabled(FlashPackOfferService::OnOfferCycleStarted(),
+                       &FlashpackOfferManager::HandleOfferCycleStarted);
 }
 
 void FlashpackOfferManager::HandleOfferCycleStarted(int64_t offerStartUtc) {

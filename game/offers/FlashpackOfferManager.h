@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void HandleOfferCycleStarted(int64_t offerStartUtc);

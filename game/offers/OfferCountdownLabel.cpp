@@ -22,13 +22,11 @@ std::string OfferCountdownLabel::FormatHMS(std::chrono::seconds remaining) {
 }
 
 void OfferCountdownLabel::OnEnable() {
-    StateChanged().Unsubscribe(this, &OfferCountdownLabel::Refresh);
-    StateChanged().Subscribe(this, &OfferCountdownLabel::Refresh);
+    ListenWhileEnabled(StateChanged(), &OfferCountdownLabel::Refresh);
     Refresh();
 }
 
 void OfferCountdownLabel::OnDisable() {
-    StateChanged().Unsubscribe(this, &OfferCountdownLabel::Refresh);
     StopTimer();
 }
 

@@ -21,8 +21,7 @@ void HideOnAdsRemoved::Start() {
 Engine::Task<> HideOnAdsRemoved::StartAsync() {
     const Engine::Ref<HideOnAdsRemoved> self(this);
     try {
-        IAPEvents::Subscribe(this, &HideOnAdsRemoved::OnAdsRemoved);
-        _subscribed = true;
+        Listen<IAPEvents>(&HideOnAdsRemoved::OnAdsRemoved);
         const bool removed = co_await Kerbo::Purchase::Controller::IapController::GetAreAdsRemovedAsync();
         if (removed && self.Get() != nullptr) {
             GetSceneObject().SetActive(false);
@@ -35,12 +34,6 @@ Engine::Task<> HideOnAdsRemoved::StartAsync() {
 
 void HideOnAdsRemoved::OnAdsRemoved(const Plumwick::GameEvents::IAP::AdsRemovedEvent&) {
     GetSceneObject().SetActive(false);
-}
-
-void HideOnAdsRemoved::OnDestroy() {
-    if (_subscribed) {
-        IAPEvents::Unsubscribe(this, &HideOnAdsRemoved::OnAdsRemoved);
-    }
 }
 
 }  // namespace KerboStudio::KerboLibs::InAppPurchaseSystem

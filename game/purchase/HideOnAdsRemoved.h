@@ -14,13 +14,10 @@ namespace KerboStudio::KerboLibs::InAppPurchaseSystem {
 class HideOnAdsRemoved final : public Engine::Component {
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();
     void OnAdsRemoved(const Plumwick::GameEvents::IAP::AdsRemovedEvent& event);
-
-    bool _subscribed = false;
 };
 
 }  // namespace KerboStudio::KerboLibs::InAppPurchaseSystem

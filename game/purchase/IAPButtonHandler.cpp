@@ -61,14 +61,6 @@ void IAPButtonHandler::OnEnable() {
     Init(true);
 }
 
-void IAPButtonHandler::OnDestroy() {
-    if (_link.subscribedBefore) {
-        IapController::IAPSystemInitialized().Unsubscribe(_link.ready);
-        IapController::Instance().IAPSystemInitFailed.Unsubscribe(_link.failed);
-        _link.subscribedBefore = false;
-    }
-}
-
 void IAPButtonHandler::SubscribeToStore() {
     if (_link.subscribedBefore) {
         return;
@@ -76,16 +68,16 @@ void IAPButtonHandler::SubscribeToStore() {
     // The store's events outlive scenes, and a button set up before it ever woke gets no OnDestroy:
     // the handlers reach the button only while it exists.
     const Engine::Ref<IAPButtonHandler> self(this);
-    _link.ready = IapController::IAPSystemInitialized().Subscribe([self](LocalStore* storeController) {
+    Keep(IapController::IAPSystemInitialized().Listen([self](LocalStore* storeController) {
         if (IAPButtonHandler* button = self.Get()) {
             button->OnIAPSystemInitialized(storeController);
         }
-    });
-    _link.failed = IapController::Instance().IAPSystemInitFailed.Subscribe([self] {
+    }));
+    Keep(IapController::Instance().IAPSystemInitFailed.Listen([self] {
         if (IAPButtonHandler* button = self.Get()) {
             button->OnIAPSystemInitializationFailed();
         }
-    });
+    }));
     _link.subscribedBefore = true;
 }
 

@@ -56,7 +56,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void CheckButtonType() const;
@@ -68,8 +67,6 @@ private:
         Kerbo::Purchase::Core::LocalStore* storeController = nullptr;
         bool isInitialized = false;
         bool subscribedBefore = false;
-        Engine::EventToken ready;
-        Engine::EventToken failed;
         StoreLink() = default;
         StoreLink(const StoreLink&) {}
         StoreLink& operator=(const StoreLink&) { return *this; }

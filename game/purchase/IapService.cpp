@@ -26,7 +26,6 @@ IapService::IapService(IKerboIapSink& sink) : _sink(sink) {
 
 IapService::~IapService() {
     *_alive = false;
-    Unsubscribe();
     if (InstanceSlot() == this) {
         InstanceSlot() = nullptr;
     }
@@ -53,7 +52,6 @@ Engine::Task<> IapService::InitializePurchasingAsync(
     std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems> catalog) {
     _initState = IapInitState::Initializing;
     _storeController = &LocalStore::Instance();
-    _storeLifetime = _storeController->Lifetime();
     _storeController->SetStoreReconnectionRetryPolicyOnDisconnection(
         {RETRY_BASE_DELAY_MS, RETRY_MAX_DELAY_MS, RETRY_GROWTH_FACTOR});
     Subscribe();
@@ -71,38 +69,21 @@ Engine::Task<> IapService::InitializePurchasingAsync(
 
 void IapService::Subscribe() {
     LocalStore& store = *_storeController;
-    _tokens = {
-        store.OnStoreDisconnected.Subscribe(
-            [this](const std::string& failure) { OnInitializeFailed(failure); }),
-        store.OnProductsFetched.Subscribe(
-            [this](const std::vector<Product>& products) { OnProductsFetched(products); }),
-        store.OnProductsFetchFailed.Subscribe(
-            [this](const std::string& failure) { OnProductsFetchFailed(failure); }),
-        store.OnPurchasePending.Subscribe([this](const Order& order) { OnPurchasePending(order); }),
-        store.OnPurchaseFailed.Subscribe([this](const FailedOrder& order) { OnPurchaseFailed(order); }),
-        store.OnPurchaseConfirmed.Subscribe([this](const Order& order) { OnPurchaseConfirmed(order); }),
-        store.OnPurchaseDeferred.Subscribe([this](const Order& order) { OnPurchaseDeferred(order); }),
-    };
-}
-
-void IapService::Unsubscribe() {
-    if (_storeController == nullptr || _tokens.size() != 7) {
-        return;
-    }
-    if (_storeLifetime.expired()) {
-        // The store went first; its events went with it.
-        _tokens.clear();
-        return;
-    }
-    LocalStore& store = *_storeController;
-    store.OnStoreDisconnected.Unsubscribe(_tokens[0]);
-    store.OnProductsFetched.Unsubscribe(_tokens[1]);
-    store.OnProductsFetchFailed.Unsubscribe(_tokens[2]);
-    store.OnPurchasePending.Unsubscribe(_tokens[3]);
-    store.OnPurchaseFailed.Unsubscribe(_tokens[4]);
-    store.OnPurchaseConfirmed.Unsubscribe(_tokens[5]);
-    store.OnPurchaseDeferred.Unsubscribe(_tokens[6]);
-    _tokens.clear();
+    _subscriptions.clear();
+    _subscriptions.push_back(store.OnStoreDisconnected.Listen(
+        [this](const std::string& failure) { OnInitializeFailed(failure); }));
+    _subscriptions.push_back(store.OnProductsFetched.Listen(
+        [this](const std::vector<Product>& products) { OnProductsFetched(products); }));
+    _subscriptions.push_back(store.OnProductsFetchFailed.Listen(
+        [this](const std::string& failure) { OnProductsFetchFailed(failure); }));
+    _subscriptions.push_back(
+        store.OnPurchasePending.Listen([this](const Order& order) { OnPurchasePending(order); }));
+    _subscriptions.push_back(
+        store.OnPurchaseFailed.Listen([this](const FailedOrder& order) { OnPurchaseFailed(order); }));
+    _subscriptions.push_back(
+        store.OnPurchaseConfirmed.Listen([this](const Order& order) { OnPurchaseConfirmed(order); }));
+    _subscriptions.push_back(
+        store.OnPurchaseDeferred.Listen([this](const Order& order) { OnPurchaseDeferred(order); }));
 }
 
 void IapService::OnInitializeFailed(const std::string& failure) {

@@ -65,7 +65,6 @@ private:
     Engine::Task<> InitializePurchasingAsync(
         std::shared_ptr<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems> catalog);
     void Subscribe();
-    void Unsubscribe();
     void OnInitializeFailed(const std::string& failure);
     void OnProductsFetched(const std::vector<Product>& products);
     void OnProductsFetchFailed(const std::string& failure);
@@ -76,12 +75,12 @@ private:
     Engine::Task<> UpdateWalletInternal(Order order);
 
     LocalStore* _storeController = nullptr;
-    std::weak_ptr<const void> _storeLifetime;
     IapInitState _initState = IapInitState::NotInitialized;
     Controller::KerboIapConfig::WalletGetter _updateWalletGetter;
     IKerboIapSink& _sink;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    std::vector<Engine::EventToken> _tokens;
+    // Ended with this service; ending after the store went is a no-op.
+    std::vector<Engine::Subscription> _subscriptions;
 };
 
 }  // namespace Kerbo::Purchase::Core

@@ -33,11 +33,8 @@ Levels::LevelManager* GetLevelManager() {
 }  // namespace
 
 void FeaturePermissionManager::OnEnable() {
-    _returnToken = Engine::Permissions::OnReturnedFromSettings().Subscribe([this] { OnReturnedFromSettings(); });
-}
-
-void FeaturePermissionManager::OnDisable() {
-    Engine::Permissions::OnReturnedFromSettings().Unsubscribe(_returnToken);
+    KeepWhileEnabled(
+        Engine::Permissions::OnReturnedFromSettings().Listen([this] { OnReturnedFromSettings(); }));
 }
 
 const FeaturePermission* FeaturePermissionManager::FindEntry(int32_t levelId) const {

@@ -46,7 +46,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     const FeaturePermission* FindEntry(int32_t levelId) const;
@@ -65,7 +64,6 @@ private:
     std::optional<Engine::TaskCompletionSource<bool>> _permissionTcs;
     AskingPermissionType _pendingType = AskingPermissionType::None;
     std::shared_ptr<const AskingPermissionFeatureAsset> _pendingFeature;
-    Engine::EventToken _returnToken;
 };
 
 }  // namespace Plumwick

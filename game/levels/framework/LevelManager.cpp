@@ -145,21 +145,17 @@ void LevelManager::ForgetRunState() {
 }
 
 void LevelManager::OnEnable() {
-    _languageToken = LocalizationHelper::OnLanguageChanged().Subscribe([this](const std::string&) { RefreshAndClamp(); });
-    _localeToken = Engine::Localization::SelectedLocaleChanged().Subscribe([this](const Engine::Locale&) { RefreshAndClamp(); });
+    KeepWhileEnabled(
+        LocalizationHelper::OnLanguageChanged().Listen([this](const std::string&) { RefreshAndClamp(); }));
+    KeepWhileEnabled(Engine::Localization::SelectedLocaleChanged().Listen(
+        [this](const Engine::Locale&) { RefreshAndClamp(); }));
     Engine::Ref<LevelManager> self(this);
     // Remote configuration that was ready before this component answers at once.
-    _remoteConfigToken = Analytics::FirebaseRemoteConfigManager::OnInitialized().Subscribe([self] {
+    KeepWhileEnabled(Analytics::FirebaseRemoteConfigManager::OnInitialized().Listen([self] {
         if (LevelManager* manager = self.Get()) {
             manager->OnRemoteConfigReadyAsync().Forget();
         }
-    });
-}
-
-void LevelManager::OnDisable() {
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(_languageToken);
-    Engine::Localization::SelectedLocaleChanged().Unsubscribe(_localeToken);
-    Analytics::FirebaseRemoteConfigManager::OnInitialized().Unsubscribe(_remoteConfigToken);
+    }));
 }
 
 Engine::Task<> LevelManager::OnRemoteConfigReadyAsync() {

@@ -121,7 +121,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
     int32_t _currentLevelId = 0;
     std::optional<std::string> _currentLevelID;
@@ -153,9 +152,6 @@ private:
     bool _hintUsedInCurrentLevel = false;
     bool _isLevelLoading = false;
     int32_t _pendingStartLevelNo = -1;
-    Engine::EventToken _languageToken;
-    Engine::EventToken _localeToken;
-    Engine::EventToken _remoteConfigToken;
 };
 
 }  // namespace Plumwick::Levels

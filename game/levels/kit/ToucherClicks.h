@@ -1,11 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
-#include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 namespace Plumwick::Tools {
 class Toucher;
@@ -28,7 +26,7 @@ public:
     void Clear();
 
 private:
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _tokens;
+    std::vector<Engine::Subscription> _subscriptions;
 };
 
 }  // namespace Plumwick::Levels::Kit

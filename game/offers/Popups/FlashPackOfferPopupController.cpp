@@ -49,12 +49,11 @@ void FlashPackOfferPopupController::OnInit() {
 }
 
 void FlashPackOfferPopupController::OnEnable() {
-    FlashPackOfferService::OnStateChanged().Unsubscribe(this, &FlashPackOfferPopupController::OnStateChanged);
-    FlashPackOfferService::OnStateChanged().Subscribe(this, &FlashPackOfferPopupController::OnStateChanged);
+    ListenWhileEnabled(FlashPackOfferService::OnStateChanged(),
+                       &FlashPackOfferPopupController::OnStateChanged);
 }
 
 void FlashPackOfferPopupController::OnDisable() {
-    FlashPackOfferService::OnStateChanged().Unsubscribe(this, &FlashPackOfferPopupController::OnStateChanged);
     if (Engine::Button* claim = claimButton.Get()) {
         claim->onClick.RemoveListener(this, &FlashPackOfferPopupController::OnClaimClicked);
     }

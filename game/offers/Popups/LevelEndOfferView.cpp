@@ -18,8 +18,8 @@ void LevelEndOfferView::OnInitialized() {
             cell->Initialize();
         }
     }
-    GameEvents::GameplayEvents::Unsubscribe(this, &LevelEndOfferView::HandleLevelCompleted);
-    GameEvents::GameplayEvents::Subscribe(this, &LevelEndOfferView::HandleLevelCompleted);
+    _levelStarted.subscription =
+        GameEvents::GameplayEvents::Listen(this, &LevelEndOfferView::HandleLevelCompleted);
     RegisterCancelTrigger();
     if (AnimationTrigger* show = showAnimationTrigger.Get()) {
         show->TriggerAnimation();
@@ -49,11 +49,6 @@ Engine::Task<> LevelEndOfferView::HandleLevelCompletedAsync() {
                                .ToString());
     }
     co_return;
-}
-
-void LevelEndOfferView::OnDestroy() {
-    GameEvents::GameplayEvents::Unsubscribe(this, &LevelEndOfferView::HandleLevelCompleted);
-    OfferViewBase::OnDestroy();
 }
 
 }  // namespace Plumwick

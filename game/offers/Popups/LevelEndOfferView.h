@@ -29,10 +29,18 @@ public:
 protected:
     void OnInitialized() override;
     bool PlayFallbackCloseAnimation(std::function<void()>& onCompleted) override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> HandleLevelCompletedAsync();
+
+    // Each showing listens anew. A placed copy of the template starts without the original's.
+    struct LevelStartedListener final {
+        Engine::Subscription subscription;
+        LevelStartedListener() = default;
+        LevelStartedListener(const LevelStartedListener&) {}
+        LevelStartedListener& operator=(const LevelStartedListener&) { return *this; }
+    };
+    LevelStartedListener _levelStarted;
 };
 
 }  // namespace Plumwick

@@ -7,14 +7,9 @@
 #include "game/common/Managers/LocalizationHelper.h"
 
 void ImageFollowLocalizedText::OnEnable() {
-    Plumwick::LocalizationHelper::OnLanguageChanged().Subscribe(this,
-                                                                &ImageFollowLocalizedText::OnLanguageChanged);
+    ListenWhileEnabled(Plumwick::LocalizationHelper::OnLanguageChanged(),
+                       &ImageFollowLocalizedText::OnLanguageChanged);
     Refresh();
-}
-
-void ImageFollowLocalizedText::OnDisable() {
-    Plumwick::LocalizationHelper::OnLanguageChanged().Unsubscribe(
-        this, &ImageFollowLocalizedText::OnLanguageChanged);
 }
 
 void ImageFollowLocalizedText::OnLanguageChanged(const std::string&) {

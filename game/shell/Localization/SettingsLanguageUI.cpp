@@ -72,7 +72,6 @@ void SettingsLanguageUI::OnEnable() {
 
 void SettingsLanguageUI::OnDisable() {
     _isEnabled = false;
-    UnbindListeners();
     StopCoroutine(_refreshRoutine);
     StopCoroutine(_forceRoutine);
     _refreshRoutine = {};
@@ -80,25 +79,13 @@ void SettingsLanguageUI::OnDisable() {
 }
 
 void SettingsLanguageUI::BindListeners() {
-    // Removed first, so a listener is never added twice.
-    UnbindListeners();
     if (Engine::Button* const button = continueEnglishButton.Get()) {
-        button->onClick.AddListener(this, &SettingsLanguageUI::OnContinueEnglishClicked);
+        ListenWhileEnabled(button->onClick, &SettingsLanguageUI::OnContinueEnglishClicked);
     }
     if (Engine::Button* const button = switchToNativeButton.Get()) {
-        button->onClick.AddListener(this, &SettingsLanguageUI::OnSwitchToNativeClicked);
+        ListenWhileEnabled(button->onClick, &SettingsLanguageUI::OnSwitchToNativeClicked);
     }
-    LocalizationHelper::OnLanguageChanged().Subscribe(this, &SettingsLanguageUI::OnLanguageChanged);
-}
-
-void SettingsLanguageUI::UnbindListeners() {
-    if (Engine::Button* const button = continueEnglishButton.Get()) {
-        button->onClick.RemoveListener(this, &SettingsLanguageUI::OnContinueEnglishClicked);
-    }
-    if (Engine::Button* const button = switchToNativeButton.Get()) {
-        button->onClick.RemoveListener(this, &SettingsLanguageUI::OnSwitchToNativeClicked);
-    }
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(this, &SettingsLanguageUI::OnLanguageChanged);
+    ListenWhileEnabled(LocalizationHelper::OnLanguageChanged(), &SettingsLanguageUI::OnLanguageChanged);
 }
 
 void SettingsLanguageUI::RefreshView() {

@@ -58,7 +58,6 @@ protected:
 
 private:
     void BindListeners();
-    void UnbindListeners();
     void RefreshView();
     void ResolveDeviceLocale();
     void RefreshButtons();

@@ -7,15 +7,9 @@
 #include "game/levels/framework/LevelManager.h"
 
 void MyKerboApiEventController::OnEnable() {
-    _rewardedCountToken =
-        Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Subscribe(&OnWatchedRewardedCountChanged);
-    Plumwick::GameEvents::GameplayEvents::Subscribe(this, &MyKerboApiEventController::OnLevelCompleted);
-}
-
-void MyKerboApiEventController::OnDisable() {
-    Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Unsubscribe(_rewardedCountToken);
-    _rewardedCountToken = {};
-    Plumwick::GameEvents::GameplayEvents::Unsubscribe(this, &MyKerboApiEventController::OnLevelCompleted);
+    KeepWhileEnabled(
+        Plumwick::Ads::MyAdManager::OnWatchedRewardedCountChanged().Listen(&OnWatchedRewardedCountChanged));
+    ListenWhileEnabled<Plumwick::GameEvents::GameplayEvents>(&MyKerboApiEventController::OnLevelCompleted);
 }
 
 void MyKerboApiEventController::OnLevelCompleted(const Plumwick::GameEvents::Gameplay::LevelCompletedEvent&) {

@@ -9,12 +9,9 @@
 class MyKerboApiEventController final : public Engine::Component {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // The level manager's current level is sent; the event's own number is not read.
     void OnLevelCompleted(const Plumwick::GameEvents::Gameplay::LevelCompletedEvent& gameEvent);
     static void OnWatchedRewardedCountChanged(int count);
-
-    Engine::EventToken _rewardedCountToken;
 };

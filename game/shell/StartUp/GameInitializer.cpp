@@ -228,21 +228,16 @@ Engine::Task<> GameInitializer::WaitForRemoteConfigReadyAsync(float timeoutSecon
         co_return;
     }
     Engine::TaskCompletionSource<bool> ready;
-    // The token is filled in after subscribing; the handler reads it through the shared holder.
-    const auto token = std::make_shared<Engine::EventToken>();
-    *token = RemoteConfig::OnInitialized().Subscribe([ready, token]() {
-        RemoteConfig::OnInitialized().Unsubscribe(*token);
-        ready.TrySetResult(true);
-    });
+    // Ends with this wait, whichever way it ends.
+    const Engine::Subscription initialized =
+        RemoteConfig::OnInitialized().Listen([ready]() { ready.TrySetResult(true); });
     if (RemoteConfig::IsInitialized()) {
-        RemoteConfig::OnInitialized().Unsubscribe(*token);
         co_return;
     }
     Engine::Task<bool> readyTask = ready.GetTask();
     static_cast<void>(
         co_await Engine::WhenAny({readyTask, GameTime::WaitSecondsAsync(timeoutSeconds, true)}));
     if (!readyTask.IsCompleted()) {
-        RemoteConfig::OnInitialized().Unsubscribe(*token);
         Engine::Log::Warning(
             "[InitialCoin] Remote Config was not initialized before timeout. Initial coin will use fallback "
             "value.");

@@ -29,12 +29,8 @@ Engine::HorizontalAlignment Mirrored(Engine::HorizontalAlignment alignment) {
 void RightToLeftMirror::OnEnable() {
     const Engine::Locale* selected = Engine::Localization::SelectedLocale();
     Apply(selected != nullptr && selected->rightToLeft);
-    _localeToken = Engine::Localization::SelectedLocaleChanged().Subscribe(
-        [this](const Engine::Locale& locale) { Apply(locale.rightToLeft); });
-}
-
-void RightToLeftMirror::OnDisable() {
-    Engine::Localization::SelectedLocaleChanged().Unsubscribe(_localeToken);
+    KeepWhileEnabled(Engine::Localization::SelectedLocaleChanged().Listen(
+        [this](const Engine::Locale& locale) { Apply(locale.rightToLeft); }));
 }
 
 void RightToLeftMirror::Apply(bool rightToLeft) {

@@ -14,13 +14,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Apply(bool rightToLeft);
 
     bool _mirrored = false;
-    Engine::EventToken _localeToken;
 };
 
 }  // namespace Plumwick

@@ -140,12 +140,10 @@ Engine::Task<> Level10::SetUpAsync() {
         }
 
         if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-            detector->onShake.Unsubscribe(_shakeToken);
-            _shakeToken = detector->onShake.Subscribe([this] { OnShakeDetected(); });
+            _shake = detector->onShake.Listen([this] { OnShakeDetected(); });
         }
         if (Tools::Toucher* button = noButtonToucher.Get()) {
-            button->onClick.Unsubscribe(_answerToken);
-            _answerToken = button->onClick.Subscribe([this] { OnAnswerClicked(); });
+            _answer = button->onClick.Listen([this] { OnAnswerClicked(); });
         }
         StopCoroutine(tutorialRoutine);
         tutorialRoutine = StartCoroutine(TutorialLoop());

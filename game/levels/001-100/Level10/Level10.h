@@ -81,8 +81,8 @@ private:
     void OnAnswerClicked();
     void SetTutorialVisible(bool visible);
 
-    Engine::EventToken _shakeToken;
-    Engine::EventToken _answerToken;
+    Engine::Subscription _shake;
+    Engine::Subscription _answer;
 };
 
 }  // namespace Plumwick::Levels

@@ -33,19 +33,12 @@ void Level100::Start() {
         }
     }
 
-    for (auto& [toucher, token] : _tapTokens) {
-        if (Tools::Toucher* previous = toucher.Get()) {
-            previous->onClick.Unsubscribe(token);
-        }
-    }
-    _tapTokens.clear();
     for (const Engine::Ref<Level100_Circle>& circle : circles) {
         Tools::Toucher* toucher = circle ? circle->CircleToucher() : nullptr;
         if (toucher == nullptr) {
             continue;
         }
-        _tapTokens.emplace_back(toucher,
-                                toucher->onClick.Subscribe([this, circle] { OnCircleClicked(circle); }));
+        Keep(toucher->onClick.Listen([this, circle] { OnCircleClicked(circle); }));
     }
 }
 

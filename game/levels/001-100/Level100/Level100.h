@@ -56,8 +56,6 @@ private:
     void PlayWinEffects(const Engine::Ref<Level100_Circle>& last);
 
     std::vector<std::pair<Engine::Ref<Level100_Circle>, bool>> _circleHadAnyNeighbour;
-    // One tap subscription per circle, in `circles` order.
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _tapTokens;
 };
 
 }  // namespace Plumwick::Levels

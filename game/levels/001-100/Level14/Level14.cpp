@@ -114,16 +114,10 @@ void Level14::MovingCircle::ChangeVelocityDirection() {
 }
 
 void Level14::Start() {
-    for (size_t i = 0; i < _clickTokens.size() && i < movingCircles.size(); ++i) {
-        if (Tools::Toucher* toucher = movingCircles[i].circleToucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.assign(movingCircles.size(), Engine::EventToken{});
     for (size_t i = 0; i < movingCircles.size(); ++i) {
         movingCircles[i]._owner = Engine::Ref<Engine::Component>(this);
         if (Tools::Toucher* toucher = movingCircles[i].circleToucher.Get()) {
-            _clickTokens[i] = toucher->onClick.Subscribe([this, i] { OnCircleClicked(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnCircleClicked(i); }));
         }
     }
     ExtensionMethods::WaitAndDo(*this, INITIALIZE_DELAY, [this] {
@@ -132,9 +126,7 @@ void Level14::Start() {
         }
     });
     if (Tools::TriggerEmitter* bounds = sceneBoundsTE.Get()) {
-        bounds->onTriggerExit2D.Unsubscribe(_boundsExitToken);
-        _boundsExitToken = bounds->onTriggerExit2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnSceneBoundsExit(other); });
+        Keep(bounds->onTriggerExit2D.Listen([this](Engine::Collider2D& other) { OnSceneBoundsExit(other); }));
     }
 }
 

@@ -84,9 +84,6 @@ protected:
 private:
     void OnCircleClicked(size_t index);
     void OnSceneBoundsExit(Engine::Collider2D& other);
-
-    std::vector<Engine::EventToken> _clickTokens;
-    Engine::EventToken _boundsExitToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -63,15 +63,9 @@ void Level15::Start() {
         }
         hourDigits[i].Initialize(value);
     }
-    for (size_t i = 0; i < _clickTokens.size() && i < hourDigits.size(); ++i) {
-        if (Tools::Toucher* toucher = hourDigits[i].hourToucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-    _clickTokens.assign(hourDigits.size(), Engine::EventToken{});
     for (size_t i = 0; i < hourDigits.size(); ++i) {
         if (Tools::Toucher* toucher = hourDigits[i].hourToucher.Get()) {
-            _clickTokens[i] = toucher->onClick.Subscribe([this, i] { OnDigitClicked(i); });
+            Keep(toucher->onClick.Listen([this, i] { OnDigitClicked(i); }));
         }
     }
 }

@@ -58,8 +58,6 @@ protected:
 private:
     void OnDigitClicked(size_t index);
     bool ShowsDigits(const std::vector<int>& digits) const;
-
-    std::vector<Engine::EventToken> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -20,14 +20,10 @@ constexpr float SETTLE_DURATION = 0.2f;
 
 void Level16::Start() {
     if (Tools::TriggerEmitter* finish = finishLineTE.Get()) {
-        finish->onTriggerEnter2D.Unsubscribe(_finishToken);
-        _finishToken = finish->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnFinishLineEntered(other); });
+        Listen(finish->onTriggerEnter2D, &Level16::OnFinishLineEntered);
     }
     if (GyroBasedMovement* movement = circleMovement.Get()) {
-        movement->onCollisionEnter2D.Unsubscribe(_collisionToken);
-        _collisionToken = movement->onCollisionEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnCircleCollided(other); });
+        Listen(movement->onCollisionEnter2D, &Level16::OnCircleCollided);
     }
 }
 

@@ -36,9 +36,6 @@ protected:
 private:
     void OnFinishLineEntered(Engine::Collider2D& other);
     void OnCircleCollided(Engine::Collider2D& other);
-
-    Engine::EventToken _finishToken;
-    Engine::EventToken _collisionToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -12,14 +12,7 @@ namespace Plumwick::Levels {
 
 void Level19::Start() {
     if (Tools::Toucher* toucher = playButtonToucher.Get()) {
-        toucher->onClick.Unsubscribe(_playClickToken);
-        _playClickToken = toucher->onClick.Subscribe([this] { Win(0.5f, 1.0f); });
-    }
-}
-
-void Level19::OnDestroy() {
-    if (Tools::Toucher* toucher = playButtonToucher.Get()) {
-        toucher->onClick.Unsubscribe(_playClickToken);
+        Keep(toucher->onClick.Listen([this] { Win(0.5f, 1.0f); }));
     }
 }
 

@@ -31,10 +31,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    Engine::EventToken _playClickToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -56,11 +56,6 @@ std::string ToLower(const std::string& text) {
 
 void Level2::Start() { InitializeAsync().Forget(); }
 
-void Level2::OnDestroy() {
-    UnsubscribeLetters();
-    MainLevelBase::OnDestroy();
-}
-
 bool Level2::IsGone() const { return IsDestroyed() || !GetSceneObject().ActiveInHierarchy(); }
 
 Engine::Task<> Level2::InitializeAsync() {
@@ -73,7 +68,6 @@ Engine::Task<> Level2::InitializeAsync() {
 
     draggingCharacters.clear();
     snappedCount = 0;
-    UnsubscribeLetters();
     for (auto it = letterPlaces.rbegin(); it != letterPlaces.rend(); ++it) {
         if (Tools::LetterPlace* place = it->Get()) {
             Engine::Destroy(place->GetSceneObject());
@@ -119,12 +113,11 @@ Engine::Task<> Level2::InitializeAsync() {
             continue;
         }
         const Engine::Ref<Engine::TextRenderer> letterRef(letter);
-        const Engine::EventToken token = snapper->onSnapped.Subscribe([this, letterRef](Tools::TriggerEmitter& emitter) {
+        Keep(snapper->onSnapped.Listen([this, letterRef](Tools::TriggerEmitter& emitter) {
             if (Engine::TextRenderer* snapped = letterRef.Get()) {
                 OnLetterSnapped(*snapped, emitter);
             }
-        });
-        _letterSubscriptions.push_back({letterRef, token});
+        }));
     }
 
     // Once the letters stand in the question, that is where a stray drop sends them back.
@@ -198,17 +191,6 @@ void Level2::CheckWin() {
     if (snappedCount == static_cast<int>(letterPlaces.size())) {
         Win(0.5f, 2.0f);
     }
-}
-
-void Level2::UnsubscribeLetters() {
-    for (const LetterSubscription& subscription : _letterSubscriptions) {
-        if (Engine::TextRenderer* letter = subscription.letter.Get()) {
-            if (Tools::Snapper* snapper = letter->GetComponent<Tools::Snapper>()) {
-                snapper->onSnapped.Unsubscribe(subscription.token);
-            }
-        }
-    }
-    _letterSubscriptions.clear();
 }
 
 }  // namespace Plumwick::Levels

@@ -51,18 +51,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     bool IsGone() const;
     void OnLetterSnapped(Engine::TextRenderer& letter, Tools::TriggerEmitter& emitter);
-    void UnsubscribeLetters();
-
-    struct LetterSubscription {
-        Engine::Ref<Engine::TextRenderer> letter;
-        Engine::EventToken token;
-    };
-    std::vector<LetterSubscription> _letterSubscriptions;
 };
 
 }  // namespace Plumwick::Levels

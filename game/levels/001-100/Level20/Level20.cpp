@@ -58,8 +58,7 @@ Engine::Task<::MenuButton*> RealMenuButtonAsync() {
 }  // namespace
 
 void Level20::Start() {
-    LevelManager::OnLevelStarted().Unsubscribe(_levelStartedToken);
-    _levelStartedToken = LevelManager::OnLevelStarted().Subscribe([this](int32_t) { _levelStarted = true; });
+    Keep(LevelManager::OnLevelStarted().Listen([this](int32_t) { _levelStarted = true; }));
     Init().Forget();
 }
 
@@ -85,19 +84,11 @@ Engine::Task<> Level20::Init() {
             setter->Initialize(*question);
         }
         if (Tools::TriggerEmitter* target = circleTE.Get()) {
-            target->onTriggerEnter2D.Unsubscribe(_dropToken);
-            _dropToken =
-                target->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& other) { OnDropped(other); });
+            Keep(target->onTriggerEnter2D.Listen([this](Engine::Collider2D& other) { OnDropped(other); }));
         }
-        for (size_t i = 0; i < squares.size() && i < _squareTokens.size(); ++i) {
-            if (Tools::Toucher* toucher = squares[i].squareToucher.Get()) {
-                toucher->onClick.Unsubscribe(_squareTokens[i]);
-            }
-        }
-        _squareTokens.assign(squares.size(), Engine::EventToken{});
         for (size_t i = 0; i < squares.size(); ++i) {
             if (Tools::Toucher* toucher = squares[i].squareToucher.Get()) {
-                _squareTokens[i] = toucher->onClick.Subscribe([this, i] { OnSquareClicked(squares[i]); });
+                Keep(toucher->onClick.Listen([this, i] { OnSquareClicked(squares[i]); }));
             }
         }
     } catch (const std::exception& error) {
@@ -222,15 +213,6 @@ void Level20::OnDropped(Engine::Collider2D& other) {
 }
 
 void Level20::OnDestroy() {
-    LevelManager::OnLevelStarted().Unsubscribe(_levelStartedToken);
-    if (Tools::TriggerEmitter* target = circleTE.Get()) {
-        target->onTriggerEnter2D.Unsubscribe(_dropToken);
-    }
-    for (size_t i = 0; i < squares.size() && i < _squareTokens.size(); ++i) {
-        if (Tools::Toucher* toucher = squares[i].squareToucher.Get()) {
-            toucher->onClick.Unsubscribe(_squareTokens[i]);
-        }
-    }
     ShowRealMenuButtonAsync().Forget();
 }
 

@@ -68,9 +68,6 @@ private:
 
     bool _resetPositionTaken = false;
     bool _levelStarted = false;
-    Engine::EventToken _levelStartedToken;
-    Engine::EventToken _dropToken;
-    std::vector<Engine::EventToken> _squareTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -35,8 +35,7 @@ constexpr float LIGHT_FADE_SECONDS = 0.2f;
 
 void Level3::SwitchButton::Initialize() {
     if (Tools::Toucher* toucher = switchToucher.Get()) {
-        toucher->onClick.Unsubscribe(_clickToken);
-        _clickToken = toucher->onClick.Subscribe([this] { ChangeSwitch(); });
+        _click = toucher->onClick.Listen([this] { ChangeSwitch(); });
     }
     Engine::Transform* handle = switchHandle.Get();
     Engine::Transform* darkPoint = switchHandleDarkPoint.Get();
@@ -75,23 +74,11 @@ void Level3::SwitchButton::ApplyColors(const Engine::Color& background, const En
 
 void Level3::Start() {
     switchButton.Initialize();
-    switchButton.onSwitchChanged.Unsubscribe(*this, &Level3::OnSwitchChanged);
-    switchButton.onSwitchChanged.Subscribe(*this, &Level3::OnSwitchChanged);
+    Listen(switchButton.onSwitchChanged, &Level3::OnSwitchChanged);
     if (Tools::CircleButtonOnSprite* circle = circleButton.Get()) {
-        circle->onClick.Unsubscribe(*this, &Level3::OnCircleClicked);
-        circle->onClick.Subscribe(*this, &Level3::OnCircleClicked);
+        Listen(circle->onClick, &Level3::OnCircleClicked);
     }
     SetSwitchButtonPosition();
-}
-
-void Level3::OnDestroy() {
-    switchButton.onSwitchChanged.Unsubscribe(*this, &Level3::OnSwitchChanged);
-    if (Tools::Toucher* toucher = switchButton.switchToucher.Get()) {
-        toucher->onClick.Unsubscribe(switchButton._clickToken);
-    }
-    if (Tools::CircleButtonOnSprite* circle = circleButton.Get()) {
-        circle->onClick.Unsubscribe(*this, &Level3::OnCircleClicked);
-    }
 }
 
 void Level3::SetSwitchButtonPosition() {

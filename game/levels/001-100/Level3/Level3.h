@@ -49,7 +49,8 @@ public:
     private:
         void ApplyColors(const Engine::Color& background, const Engine::Color& toggle) const;
 
-        Engine::EventToken _clickToken;
+        // A new Initialize replaces the tap handler.
+        Engine::Subscription _click;
         friend class Level3;
     };
 
@@ -76,7 +77,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCircleClicked();

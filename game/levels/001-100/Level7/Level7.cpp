@@ -43,12 +43,6 @@ Engine::Task<> Level7::StartAsync() {
     }
 }
 
-void Level7::OnDestroy() {
-    if (Tools::CircleButtonOnSprite* circle = circleButton.Get()) {
-        circle->onClick.Unsubscribe(*this, &Level7::OnCircleClicked);
-    }
-}
-
 void Level7::OnHintUnlocked(const GameEvents::Gameplay::HintUnlockedEvent&) {
     isHintUnlocked = true;
     TryWinCheck();
@@ -66,8 +60,7 @@ void Level7::TryWinCheck() {
     ChangeLevelEndColorItems(0.0f);
     if (Tools::CircleButtonOnSprite* circle = circleButton.Get()) {
         circle->AnimateCircleEffects();
-        circle->onClick.Unsubscribe(*this, &Level7::OnCircleClicked);
-        circle->onClick.Subscribe(*this, &Level7::OnCircleClicked);
+        Listen(circle->onClick, &Level7::OnCircleClicked);
     }
 }
 

@@ -32,7 +32,6 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();

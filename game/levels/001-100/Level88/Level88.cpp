@@ -69,48 +69,25 @@ void Level88::Start() {
     _rightLineCol = _rightLine ? _rightLine->GetComponent<Engine::Collider2D>() : nullptr;
     _leftLineSr = _leftLine ? _leftLine->GetComponent<Engine::SpriteRenderer>() : nullptr;
     _rightLineSr = _rightLine ? _rightLine->GetComponent<Engine::SpriteRenderer>() : nullptr;
-    Bind(true);
-}
-
-void Level88::OnDestroy() {
-    Bind(false);
-}
-
-void Level88::Bind(bool subscribe) {
-    const auto bind = [subscribe, this](auto* source, auto& event, auto method) {
-        if (source == nullptr) {
-            return;
-        }
-        event(*source).Unsubscribe(*this, method);
-        if (subscribe) {
-            event(*source).Subscribe(*this, method);
-        }
-    };
-    const auto clicks = [](Tools::Toucher& toucher) -> Engine::Event<>& { return toucher.onClick; };
-    const auto enters = [](Tools::TriggerEmitter& emitter) -> Engine::Event<Engine::Collider2D&>& {
-        return emitter.onTriggerEnter2D;
-    };
-    bind(_leftToucher.Get(), clicks, &Level88::OnLeftTapped);
-    bind(_rightToucher.Get(), clicks, &Level88::OnRightTapped);
-    bind(_topTrigger.Get(), enters, &Level88::OnTopOrBottomEntered);
-    bind(_bottomTrigger.Get(), enters, &Level88::OnTopOrBottomEntered);
-    bind(_centerTrigger.Get(), enters, &Level88::OnCenterEntered);
-
-    for (size_t i = 0; i < _holderTokens.size() && i < _holders.size(); ++i) {
-        if (Tools::TriggerEmitter* holder = _holders[i].Get()) {
-            holder->onTriggerEnter2D.Unsubscribe(_holderTokens[i]);
+    if (Tools::Toucher* left = _leftToucher.Get()) {
+        Listen(left->onClick, &Level88::OnLeftTapped);
+    }
+    if (Tools::Toucher* right = _rightToucher.Get()) {
+        Listen(right->onClick, &Level88::OnRightTapped);
+    }
+    for (const Engine::Ref<Tools::TriggerEmitter>& wall : {_topTrigger, _bottomTrigger}) {
+        if (Tools::TriggerEmitter* emitter = wall.Get()) {
+            Listen(emitter->onTriggerEnter2D, &Level88::OnTopOrBottomEntered);
         }
     }
-    _holderTokens.clear();
-    if (!subscribe) {
-        return;
+    if (Tools::TriggerEmitter* center = _centerTrigger.Get()) {
+        Listen(center->onTriggerEnter2D, &Level88::OnCenterEntered);
     }
     for (size_t i = 0; i < _holders.size(); ++i) {
-        Tools::TriggerEmitter* holder = _holders[i].Get();
-        _holderTokens.push_back(holder != nullptr
-                                    ? holder->onTriggerEnter2D.Subscribe(
-                                          [this, i](Engine::Collider2D& other) { OnHolderEntered(i, other); })
-                                    : Engine::EventToken{});
+        if (Tools::TriggerEmitter* holder = _holders[i].Get()) {
+            Keep(holder->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { OnHolderEntered(i, other); }));
+        }
     }
 }
 

@@ -72,10 +72,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void Bind(bool subscribe);
     void OnLeftTapped();
     void OnRightTapped();
     void OnWallTapped(bool left);
@@ -99,7 +97,6 @@ private:
     Engine::Ref<Engine::Collider2D> _rightLineCol;
     Engine::Ref<Engine::SpriteRenderer> _leftLineSr;
     Engine::Ref<Engine::SpriteRenderer> _rightLineSr;
-    std::vector<Engine::EventToken> _holderTokens;
 };
 
 }  // namespace Plumwick::Levels

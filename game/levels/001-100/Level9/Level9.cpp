@@ -32,13 +32,11 @@ void SetEffectShown(const Level9::Circle& circle, bool shown) {
 
 void Level9::Start() {
     for (size_t i = 0; i < circles.size(); ++i) {
-        Circle& circle = circles[i];
-        Tools::Toucher* toucher = circle.CircleToucher.Get();
+        Tools::Toucher* toucher = circles[i].CircleToucher.Get();
         if (toucher == nullptr) {
             continue;
         }
-        toucher->onClick.Unsubscribe(circle.clickToken);
-        circle.clickToken = toucher->onClick.Subscribe([this, i] { OnCircleClicked(i); });
+        Keep(toucher->onClick.Listen([this, i] { OnCircleClicked(i); }));
     }
     LightFirstCircle();
 }

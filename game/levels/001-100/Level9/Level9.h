@@ -30,8 +30,6 @@ public:
         Engine::Ref<AnimationTrigger> FallingAnimationTrigger;
         // From the unlit to the lit colour.
         Engine::Ref<AutoColorTween> circleColorTween;
-
-        Engine::EventToken clickToken;
     };
 
     // Seconds from a wrong tap to the start-over.

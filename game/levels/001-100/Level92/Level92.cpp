@@ -63,17 +63,10 @@ void Level92::Start() {
         red->GetSceneObject().SetTag(redBallTag);
     }
     if (Tools::TriggerEmitter* trigger = greenTriggerEmitter.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level92::OnGreenEnter);
-        trigger->onTriggerEnter2D.Subscribe(*this, &Level92::OnGreenEnter);
+        Listen(trigger->onTriggerEnter2D, &Level92::OnGreenEnter);
     }
     _activePreset = nullptr;
     EvaluateDistance(true);
-}
-
-void Level92::OnDestroy() {
-    if (Tools::TriggerEmitter* trigger = greenTriggerEmitter.Get()) {
-        trigger->onTriggerEnter2D.Unsubscribe(*this, &Level92::OnGreenEnter);
-    }
 }
 
 void Level92::Update() {

@@ -81,7 +81,6 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     PulsePreset& PresetFor(Band band);

@@ -1,6 +1,7 @@
 #include "game/levels/001-100/Level95/Level95.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/Animations/AnimationTrigger.h"
 #include "core/Utilities/ExtensionMethods.h"
@@ -78,9 +79,7 @@ void Level95::Start() {
 }
 
 void Level95::OnDisable() {
-    if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(_shakeToken);
-    }
+    _shake.Reset();
     _resetTween.Kill();
 }
 
@@ -89,18 +88,16 @@ void Level95::SetUp() {
     _splitStage = 0;
     _resetTween.Kill();
     if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(_shakeToken);
-        _shakeToken = detector->onShake.Subscribe([this] { OnShake(); });
+        _shake = detector->onShake.Listen([this] { OnShake(); });
     }
+    size_t slotHandler = 0;
     for (Slot* slot : AllSlots()) {
         slot->filled = false;
         slot->filledBy = nullptr;
         if (Tools::TriggerEmitter* emitter = slot->triggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(slot->enterToken);
-            emitter->onTriggerExit2D.Unsubscribe(slot->exitToken);
-            slot->enterToken = emitter->onTriggerEnter2D.Subscribe(
+            _slotHandlers[slotHandler++] = emitter->onTriggerEnter2D.Listen(
                 [this, slot](Engine::Collider2D& other) { OnSlotEnter(*slot, other); });
-            slot->exitToken = emitter->onTriggerExit2D.Subscribe([](Engine::Collider2D&) {});
+            _slotHandlers[slotHandler++] = emitter->onTriggerExit2D.Listen([](Engine::Collider2D&) {});
         }
     }
     SetUpPiece(fullPiece, PieceSize::Full, true);
@@ -110,6 +107,15 @@ void Level95::SetUp() {
         SetUpPiece(*quarter, PieceSize::Quarter, false);
     }
     _activePieces = {&fullPiece};
+}
+
+Level95::PieceHandlers& Level95::HandlersOf(const Piece& piece) {
+    const std::array<const Piece*, PIECE_COUNT> pieces{&fullPiece, &halfA, &halfB, &q0, &q1, &q2, &q3};
+    const auto found = std::find(pieces.begin(), pieces.end(), &piece);
+    if (found == pieces.end()) {
+        throw std::logic_error("HandlersOf: not a piece of this level");
+    }
+    return _pieceHandlers[static_cast<size_t>(found - pieces.begin())];
 }
 
 void Level95::SetUpPiece(Piece& piece, PieceSize size, bool active) {
@@ -127,10 +133,9 @@ void Level95::SetUpPiece(Piece& piece, PieceSize size, bool active) {
     }
     SetHoldOverlay(piece, false, true);
     if (Tools::Toucher* toucher = piece.toucher.Get()) {
-        toucher->onPress.Unsubscribe(piece.pressToken);
-        toucher->onRelease.Unsubscribe(piece.releaseToken);
-        piece.pressToken = toucher->onPress.Subscribe([this, &piece] { OnPress(piece); });
-        piece.releaseToken = toucher->onRelease.Subscribe([this, &piece] { OnRelease(piece); });
+        PieceHandlers& handlers = HandlersOf(piece);
+        handlers.press = toucher->onPress.Listen([this, &piece] { OnPress(piece); });
+        handlers.release = toucher->onRelease.Listen([this, &piece] { OnRelease(piece); });
     }
 }
 

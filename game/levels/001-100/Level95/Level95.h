@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,8 +51,6 @@ public:
         bool isHeld = false;
         glm::vec3 initialPos{0.0f};
         glm::vec3 initialScale{1.0f};
-        Engine::EventToken pressToken;
-        Engine::EventToken releaseToken;
     };
 
     struct Slot {
@@ -63,8 +62,6 @@ public:
         Engine::Ref<Tools::AutoColorTween> outlineColorTween;
         bool filled = false;
         Piece* filledBy = nullptr;
-        Engine::EventToken enterToken;
-        Engine::EventToken exitToken;
     };
 
     // How far a split piece first stands from its parent's middle, and how much further it slides.
@@ -135,7 +132,17 @@ private:
     bool _locked = false;
     int _splitStage = 0;
     Engine::Tween _resetTween;
-    Engine::EventToken _shakeToken;
+    // Each set-up of a piece or of the slots replaces its handlers; the shake ends when disabled.
+    struct PieceHandlers {
+        Engine::Subscription press;
+        Engine::Subscription release;
+    };
+    static constexpr size_t PIECE_COUNT = 7;
+    PieceHandlers& HandlersOf(const Piece& piece);
+    std::array<PieceHandlers, PIECE_COUNT> _pieceHandlers;
+    // Entry and exit of each slot, in AllSlots() order.
+    std::array<Engine::Subscription, 6> _slotHandlers;
+    Engine::Subscription _shake;
     bool _won = false;
 };
 

@@ -71,18 +71,16 @@ void Level99::Init() {
         if (area == nullptr) {
             continue;
         }
-        area->onTriggerEnter2D.Unsubscribe(slot.enterListener);
-        area->onTriggerExit2D.Unsubscribe(slot.exitListener);
-        slot.enterListener = area->onTriggerEnter2D.Subscribe([self, i](Engine::Collider2D& other) {
+        Keep(area->onTriggerEnter2D.Listen([self, i](Engine::Collider2D& other) {
             if (Level99* level = self.Get()) {
                 level->OnSlotTriggerEnter(level->slots[i], other);
             }
-        });
-        slot.exitListener = area->onTriggerExit2D.Subscribe([self, i](Engine::Collider2D& other) {
+        }));
+        Keep(area->onTriggerExit2D.Listen([self, i](Engine::Collider2D& other) {
             if (Level99* level = self.Get()) {
                 level->OnSlotTriggerExit(level->slots[i], other);
             }
-        });
+        }));
     }
     for (BarItem& bar : bars) {
         if (Engine::SceneObject* root = bar.Root.Get()) {

@@ -45,9 +45,6 @@ public:
         Engine::Ref<Engine::Transform> SnapPoint;
         Engine::Ref<Tools::TriggerEmitter> TriggerEmitter;
         BarItem* Occupant = nullptr;
-        // The level's own listeners on the area, taken off before it listens again.
-        Engine::EventToken enterListener;
-        Engine::EventToken exitListener;
     };
 
     struct BarItem {

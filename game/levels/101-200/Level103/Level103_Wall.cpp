@@ -13,12 +13,6 @@ void Level103_Wall::Start() {
     Init();
 }
 
-void Level103_Wall::OnDestroy() {
-    if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level103_Wall::ChangeColor);
-    }
-}
-
 void Level103_Wall::Init() {
     if (Engine::SpriteRenderer* wall = _wallSpriteRenderer.Get()) {
         _initialPosition = wall->GetTransform().Position();
@@ -29,8 +23,7 @@ void Level103_Wall::Init() {
         _defaultOutlineColor = outline->GetColor();
     }
     if (Tools::Toucher* toucher = _toucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level103_Wall::ChangeColor);
-        toucher->onClick.Subscribe(*this, &Level103_Wall::ChangeColor);
+        Listen(toucher->onClick, &Level103_Wall::ChangeColor);
     }
 }
 

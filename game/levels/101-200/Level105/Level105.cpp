@@ -197,15 +197,12 @@ void Level105::StopBoxFall(BoxData& box) {
     Tools::Toucher* toucher = box.Toucher.Get();
     if (box.OnWater && toucher != nullptr) {
         toucher->isActive = true;
-        toucher->onPress.Unsubscribe(box.pressToken);
-        box.pressToken = toucher->onPress.Subscribe([this, &box] { ResetBoxWithClick(box); });
+        box.press = toucher->onPress.Listen([this, &box] { ResetBoxWithClick(box); });
     }
 }
 
 void Level105::ResetBoxWithClick(BoxData& box) {
-    if (Tools::Toucher* toucher = box.Toucher.Get()) {
-        toucher->onPress.Unsubscribe(box.pressToken);
-    }
+    box.press.Reset();
     Kit::PlaySoundOnce(boxReturnSFX);
     PlayHaptic(HapticPresetType::Failure);
     box.Reset();

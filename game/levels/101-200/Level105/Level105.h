@@ -45,6 +45,10 @@ public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr float SCALE_IN_SECONDS = 0.5f;
 
+    Level105() = default;
+    // The boxes hold live subscriptions, so the level is never cloned.
+    Level105(const Level105&) = delete;
+
     struct BoxData {
         Engine::Ref<Tools::Toucher> Toucher;
         Engine::Ref<Engine::Collider2D> Collider;
@@ -58,7 +62,8 @@ public:
         bool IsFalling = false;
         bool IsLocked = false;
         glm::vec3 StartScale{1.0f};
-        Engine::EventToken pressToken;
+        // Set while the box waits on the water for its tap back.
+        Engine::Subscription press;
 
         void Reset();
     };

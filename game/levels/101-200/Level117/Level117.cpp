@@ -58,54 +58,29 @@ void Level117::Ball::UpdateVisual() const {
 }
 
 void Level117::Start() {
-    Unbind();
     for (ColoredBar& bar : bars) {
         if (Tools::Toucher* toucher = bar.barToucher.Get()) {
-            const Engine::EventToken token = toucher->onClick.Subscribe([this, &bar] { OnBarClicked(bar); });
-            _unbind.emplace_back([ref = Engine::Ref<Tools::Toucher>(toucher), token] {
-                if (Tools::Toucher* alive = ref.Get()) {
-                    alive->onClick.Unsubscribe(token);
-                }
-            });
+            Keep(toucher->onClick.Listen([this, &bar] { OnBarClicked(bar); }));
         }
         if (Tools::TriggerEmitter* emitter = bar.barTriggerEmitter.Get()) {
-            const Engine::EventToken token = emitter->onTriggerEnter2D.Subscribe(
-                [this, &bar](Engine::Collider2D& other) { OnBarTriggerEnter(bar, other); });
-            _unbind.emplace_back([ref = Engine::Ref<Tools::TriggerEmitter>(emitter), token] {
-                if (Tools::TriggerEmitter* alive = ref.Get()) {
-                    alive->onTriggerEnter2D.Unsubscribe(token);
-                }
-            });
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, &bar](Engine::Collider2D& other) { OnBarTriggerEnter(bar, other); }));
         }
         bar.UpdateVisual();
     }
     for (Ball& ball : balls) {
         if (Tools::Dragger* dragger = ball.ballDragger.Get()) {
-            const Engine::EventToken started =
-                dragger->onDragStarted.Subscribe([this, &ball] { OnBallBeginDrag(ball); });
-            const Engine::EventToken ended =
-                dragger->onDragEnded.Subscribe([this, &ball] { OnBallEndDrag(ball); });
-            _unbind.emplace_back([ref = Engine::Ref<Tools::Dragger>(dragger), started, ended] {
-                if (Tools::Dragger* alive = ref.Get()) {
-                    alive->onDragStarted.Unsubscribe(started);
-                    alive->onDragEnded.Unsubscribe(ended);
-                }
-            });
+            Keep(dragger->onDragStarted.Listen([this, &ball] { OnBallBeginDrag(ball); }));
+            Keep(dragger->onDragEnded.Listen([this, &ball] { OnBallEndDrag(ball); }));
         }
         ball.UpdateVisual();
     }
     for (Zone& zone : zones) {
         if (Tools::TriggerEmitter* emitter = zone.zoneTrigger.Get()) {
-            const Engine::EventToken entered = emitter->onTriggerEnter2D.Subscribe(
-                [this, &zone](Engine::Collider2D& other) { OnZoneTriggerEnter(zone, other); });
-            const Engine::EventToken exited = emitter->onTriggerExit2D.Subscribe(
-                [this, &zone](Engine::Collider2D& other) { OnZoneTriggerExit(zone, other); });
-            _unbind.emplace_back([ref = Engine::Ref<Tools::TriggerEmitter>(emitter), entered, exited] {
-                if (Tools::TriggerEmitter* alive = ref.Get()) {
-                    alive->onTriggerEnter2D.Unsubscribe(entered);
-                    alive->onTriggerExit2D.Unsubscribe(exited);
-                }
-            });
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, &zone](Engine::Collider2D& other) { OnZoneTriggerEnter(zone, other); }));
+            Keep(emitter->onTriggerExit2D.Listen(
+                [this, &zone](Engine::Collider2D& other) { OnZoneTriggerExit(zone, other); }));
         }
     }
     MakeBarsSolid();
@@ -117,17 +92,6 @@ void Level117::Start() {
         ball.isDragging = false;
         CheckAndUpdateBallZone(ball);
     }
-}
-
-void Level117::OnDestroy() {
-    Unbind();
-}
-
-void Level117::Unbind() {
-    for (const std::function<void()>& unbind : _unbind) {
-        unbind();
-    }
-    _unbind.clear();
 }
 
 void Level117::OnBarClicked(ColoredBar& bar) {

@@ -99,10 +99,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void Unbind();
     void OnBarClicked(ColoredBar& bar);
     void OnBallBeginDrag(Ball& ball);
     void OnBallEndDrag(Ball& ball);
@@ -123,7 +121,6 @@ private:
     bool _hasWon = false;
     bool _isAnyBallResetting = false;
     std::unordered_map<const Ball*, glm::vec3> _ballInitialPositions;
-    std::vector<std::function<void()>> _unbind;
 };
 
 }  // namespace Plumwick::Levels

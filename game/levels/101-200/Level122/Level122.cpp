@@ -15,23 +15,10 @@ void Level122::Start() {
         shape->GetSceneObject().SetActive(false);
     }
     SetCaretShown(false);
-    Unsubscribe();
     if (Engine::InputField* field = _inputField.Get()) {
-        field->onSelect.Subscribe(*this, &Level122::OnSelected);
-        field->onDeselect.Subscribe(*this, &Level122::OnDeselected);
-        field->onEndEdit.Subscribe(*this, &Level122::OnEndEdit);
-    }
-}
-
-void Level122::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level122::Unsubscribe() {
-    if (Engine::InputField* field = _inputField.Get()) {
-        field->onSelect.Unsubscribe(*this, &Level122::OnSelected);
-        field->onDeselect.Unsubscribe(*this, &Level122::OnDeselected);
-        field->onEndEdit.Unsubscribe(*this, &Level122::OnEndEdit);
+        Listen(field->onSelect, &Level122::OnSelected);
+        Listen(field->onDeselect, &Level122::OnDeselected);
+        Listen(field->onEndEdit, &Level122::OnEndEdit);
     }
 }
 

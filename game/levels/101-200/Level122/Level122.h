@@ -32,14 +32,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnSelected(const std::string& text);
     void OnDeselected(const std::string& text);
     void OnEndEdit(const std::string& text);
     void SetCaretShown(bool shown);
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

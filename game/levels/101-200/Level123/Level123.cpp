@@ -54,26 +54,12 @@ void Level123::Start() {
     }
     MobileCaret* caretOne = _mobileCaret1.Get();
     MobileCaret* caretTwo = _mobileCaret2.Get();
-    one->onSelect.Subscribe([this, one, caretOne](const std::string&) { OnSelected(*one, caretOne); });
-    two->onSelect.Subscribe([this, two, caretTwo](const std::string&) { OnSelected(*two, caretTwo); });
-    one->onDeselect.Subscribe([this, one, caretOne](const std::string&) { OnDeselected(*one, caretOne); });
-    two->onDeselect.Subscribe([this, two, caretTwo](const std::string&) { OnDeselected(*two, caretTwo); });
-    one->onEndEdit.Subscribe([this, two, caretOne](const std::string&) { OnEndEdit(*two, caretOne); });
-    two->onEndEdit.Subscribe([this, one, caretTwo](const std::string&) { OnEndEdit(*one, caretTwo); });
-}
-
-void Level123::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level123::Unsubscribe() {
-    for (const Engine::Ref<Engine::InputField>& field : {_inputField1, _inputField2}) {
-        if (Engine::InputField* alive = field.Get()) {
-            alive->onSelect.RemoveAllListeners();
-            alive->onDeselect.RemoveAllListeners();
-            alive->onEndEdit.RemoveAllListeners();
-        }
-    }
+    Keep(one->onSelect.Listen([this, one, caretOne](const std::string&) { OnSelected(*one, caretOne); }));
+    Keep(two->onSelect.Listen([this, two, caretTwo](const std::string&) { OnSelected(*two, caretTwo); }));
+    Keep(one->onDeselect.Listen([this, one, caretOne](const std::string&) { OnDeselected(*one, caretOne); }));
+    Keep(two->onDeselect.Listen([this, two, caretTwo](const std::string&) { OnDeselected(*two, caretTwo); }));
+    Keep(one->onEndEdit.Listen([this, two, caretOne](const std::string&) { OnEndEdit(*two, caretOne); }));
+    Keep(two->onEndEdit.Listen([this, one, caretTwo](const std::string&) { OnEndEdit(*one, caretTwo); }));
 }
 
 void Level123::OnSelected(Engine::InputField& field, MobileCaret* caret) {

@@ -50,14 +50,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnSelected(Engine::InputField& field, MobileCaret* caret);
     void OnDeselected(Engine::InputField& field, MobileCaret* caret);
     void OnEndEdit(Engine::InputField& other, MobileCaret* caret);
     void CheckSuccess();
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

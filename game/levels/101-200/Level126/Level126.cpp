@@ -61,8 +61,7 @@ void Level126::Start() {
         up->isActive = false;
     }
     if (Tools::TriggerEmitter* plate = downRotatorPlateTriggerEmitter.Get()) {
-        plate->onTriggerExit2D.Unsubscribe(*this, &Level126::OnPlateTriggerExit);
-        plate->onTriggerExit2D.Subscribe(*this, &Level126::OnPlateTriggerExit);
+        Listen(plate->onTriggerExit2D, &Level126::OnPlateTriggerExit);
     }
     if (Tools::Rotator* down = downRotator.Get()) {
         _previousRotatorAngle = down->Angle();
@@ -70,12 +69,6 @@ void Level126::Start() {
     _leftFrictionRenderers = SpritesUnder(frictionLeftRoot.Get());
     _rightFrictionRenderers = SpritesUnder(frictionRightRoot.Get());
     ResetLevel();
-}
-
-void Level126::OnDestroy() {
-    if (Tools::TriggerEmitter* plate = downRotatorPlateTriggerEmitter.Get()) {
-        plate->onTriggerExit2D.Unsubscribe(*this, &Level126::OnPlateTriggerExit);
-    }
 }
 
 void Level126::OnDisable() {

@@ -81,7 +81,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void CheckDownRotatorFriction();

@@ -95,7 +95,6 @@ void Level130::Awake() {
 }
 
 void Level130::OnDestroy() {
-    UnbindEvents();
     _resetTween.Kill();
     _resetEndTween.Kill();
 }
@@ -158,42 +157,21 @@ void Level130::CacheBeamLimits() {
 
 void Level130::BindEvents() {
     if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Subscribe(*this, &Level130::OnShake);
+        Listen(detector->onShake, &Level130::OnShake);
     }
     if (Tools::TriggerEmitter* bin = leftContainer.Get()) {
-        bin->onTriggerEnter2D.Subscribe(*this, &Level130::OnLeftEnter);
+        Listen(bin->onTriggerEnter2D, &Level130::OnLeftEnter);
     }
     if (Tools::TriggerEmitter* bin = rightContainer.Get()) {
-        bin->onTriggerEnter2D.Subscribe(*this, &Level130::OnRightEnter);
+        Listen(bin->onTriggerEnter2D, &Level130::OnRightEnter);
     }
     if (Tools::TriggerEmitter* gap = stuckZone.Get()) {
-        gap->onTriggerEnter2D.Subscribe(*this, &Level130::OnStuckEnter);
-        gap->onTriggerExit2D.Subscribe(*this, &Level130::OnStuckExit);
+        Listen(gap->onTriggerEnter2D, &Level130::OnStuckEnter);
+        Listen(gap->onTriggerExit2D, &Level130::OnStuckExit);
     }
     for (const Engine::Ref<Tools::TriggerEmitter>& zone : killZones) {
         if (Tools::TriggerEmitter* kill = zone.Get()) {
-            kill->onTriggerEnter2D.Subscribe(*this, &Level130::OnKillEnter);
-        }
-    }
-}
-
-void Level130::UnbindEvents() {
-    if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(*this, &Level130::OnShake);
-    }
-    if (Tools::TriggerEmitter* bin = leftContainer.Get()) {
-        bin->onTriggerEnter2D.Unsubscribe(*this, &Level130::OnLeftEnter);
-    }
-    if (Tools::TriggerEmitter* bin = rightContainer.Get()) {
-        bin->onTriggerEnter2D.Unsubscribe(*this, &Level130::OnRightEnter);
-    }
-    if (Tools::TriggerEmitter* gap = stuckZone.Get()) {
-        gap->onTriggerEnter2D.Unsubscribe(*this, &Level130::OnStuckEnter);
-        gap->onTriggerExit2D.Unsubscribe(*this, &Level130::OnStuckExit);
-    }
-    for (const Engine::Ref<Tools::TriggerEmitter>& zone : killZones) {
-        if (Tools::TriggerEmitter* kill = zone.Get()) {
-            kill->onTriggerEnter2D.Unsubscribe(*this, &Level130::OnKillEnter);
+            Listen(kill->onTriggerEnter2D, &Level130::OnKillEnter);
         }
     }
 }

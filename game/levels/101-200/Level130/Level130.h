@@ -128,7 +128,6 @@ private:
     void CacheStartData();
     void CacheBeamLimits();
     void BindEvents();
-    void UnbindEvents();
     void HandleBeamDrag();
     void ApplyBeamTarget();
     void UpdateOnBeamStates();

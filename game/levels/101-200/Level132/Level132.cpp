@@ -28,20 +28,8 @@ Level132::Level132()
 
 void Level132::Start() {
     TypedAnswerLevel::Start();
-    Unsubscribe();
     if (Tools::Snapper* snapper = blackhole.Get()) {
-        snapper->onSnappedWithLerp.Subscribe(*this, &Level132::OnSnap);
-    }
-}
-
-void Level132::OnDestroy() {
-    TypedAnswerLevel::OnDestroy();
-    Unsubscribe();
-}
-
-void Level132::Unsubscribe() {
-    if (Tools::Snapper* snapper = blackhole.Get()) {
-        snapper->onSnappedWithLerp.Unsubscribe(*this, &Level132::OnSnap);
+        Listen(snapper->onSnappedWithLerp, &Level132::OnSnap);
     }
 }
 

@@ -37,13 +37,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnRightAnswer() override;
     void OnWrongAnswer() override;
 
 private:
     void OnSnap(Tools::TriggerEmitter& target);
-    void Unsubscribe();
 };
 
 }  // namespace Plumwick::Levels

@@ -63,13 +63,10 @@ void Level136::Start() {
             SetAlpha(*sprite, 0.0f);
         }
     }
-    Unbind();
     for (const bool first : {true, false}) {
         if (Tools::DraggerWithPhysics* circle = (first ? circle1 : circle2).Get()) {
-            _tokens.emplace_back(
-                circle, circle->onCollisionEnter.Subscribe([this, first](const Engine::Collision2D& c) {
-                    OnCircleCollisionEnter(c, first);
-                }));
+            Keep(circle->onCollisionEnter.Listen(
+                [this, first](const Engine::Collision2D& c) { OnCircleCollisionEnter(c, first); }));
         }
     }
 }
@@ -78,19 +75,6 @@ void Level136::Update() {
     if (!_circlesMerged && !_hasWon) {
         CheckCirclesMerge();
     }
-}
-
-void Level136::OnDestroy() {
-    Unbind();
-}
-
-void Level136::Unbind() {
-    for (const auto& [circle, token] : _tokens) {
-        if (Tools::DraggerWithPhysics* alive = circle.Get()) {
-            alive->onCollisionEnter.Unsubscribe(token);
-        }
-    }
-    _tokens.clear();
 }
 
 void Level136::HandleWin() {

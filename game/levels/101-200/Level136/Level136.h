@@ -71,10 +71,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    void Unbind();
     void CheckCirclesMerge();
     void OnCircleCollisionEnter(const Engine::Collision2D& collision, bool first);
     void MergeCirclesToHeart();
@@ -87,7 +85,6 @@ private:
     bool _hasWon = false;
     glm::vec3 _circle1InitialPos{0.0f};
     glm::vec3 _circle2InitialPos{0.0f};
-    std::vector<std::pair<Engine::Ref<Tools::DraggerWithPhysics>, Engine::EventToken>> _tokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -54,14 +54,7 @@ void Level138::Start() {
     _reading = Reading{};
     _laps = 0;
     if (Tools::Toucher* play = _playBtn.Get()) {
-        play->onClick.Unsubscribe(*this, &Level138::OnPlayClicked);
-        play->onClick.Subscribe(*this, &Level138::OnPlayClicked);
-    }
-}
-
-void Level138::OnDestroy() {
-    if (Tools::Toucher* play = _playBtn.Get()) {
-        play->onClick.Unsubscribe(*this, &Level138::OnPlayClicked);
+        Listen(play->onClick, &Level138::OnPlayClicked);
     }
 }
 

@@ -98,59 +98,40 @@ void Level142::Start() {
         }
         _lastClickTimes[wall] = NOT_PRESSED;
         if (Tools::Toucher* toucher = wall->GetComponent<Tools::Toucher>()) {
-            const Engine::EventToken token = toucher->onPress.Subscribe([self, ref] {
+            Keep(toucher->onPress.Listen([self, ref] {
                 if (self && ref) {
                     self->OnWallClicked(*ref.Get());
                 }
-            });
-            _unbinders.push_back([source = Engine::Ref<Tools::Toucher>(toucher), token] {
-                if (source) {
-                    source->onPress.Unsubscribe(token);
-                }
-            });
+            }));
         }
-        const Engine::EventToken started = wall->onDragStarted.Subscribe([ref] {
+        Keep(wall->onDragStarted.Listen([ref] {
             if (ref) {
                 if (Engine::Rigidbody2D* body = ref->GetComponent<Engine::Rigidbody2D>()) {
                     body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
                 }
             }
-        });
-        const Engine::EventToken ended = wall->onDragEnded.Subscribe([self, ref] {
+        }));
+        Keep(wall->onDragEnded.Listen([self, ref] {
             if (self && ref) {
                 self->OnWallDragEnded(*ref.Get());
             }
-        });
-        _unbinders.push_back([ref, started, ended] {
-            if (ref) {
-                ref->onDragStarted.Unsubscribe(started);
-                ref->onDragEnded.Unsubscribe(ended);
-            }
-        });
+        }));
         if (Engine::Rigidbody2D* body = wall->GetComponent<Engine::Rigidbody2D>()) {
             body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
         }
         for (Tools::TriggerEmitter* end :
              wall->GetSceneObject().GetComponentsInChildren<Tools::TriggerEmitter>(true)) {
             const Engine::Ref<Tools::TriggerEmitter> endRef(end);
-            const Engine::EventToken entered =
-                end->onTriggerEnter2D.Subscribe([self, endRef](Engine::Collider2D& other) {
-                    if (self && endRef) {
-                        self->OnEndEntered(other, *endRef.Get());
-                    }
-                });
-            const Engine::EventToken exited =
-                end->onTriggerExit2D.Subscribe([self, endRef](Engine::Collider2D& other) {
-                    if (self && endRef) {
-                        self->OnEndExited(other, *endRef.Get());
-                    }
-                });
-            _unbinders.push_back([endRef, entered, exited] {
-                if (endRef) {
-                    endRef->onTriggerEnter2D.Unsubscribe(entered);
-                    endRef->onTriggerExit2D.Unsubscribe(exited);
+            Keep(end->onTriggerEnter2D.Listen([self, endRef](Engine::Collider2D& other) {
+                if (self && endRef) {
+                    self->OnEndEntered(other, *endRef.Get());
                 }
-            });
+            }));
+            Keep(end->onTriggerExit2D.Listen([self, endRef](Engine::Collider2D& other) {
+                if (self && endRef) {
+                    self->OnEndExited(other, *endRef.Get());
+                }
+            }));
         }
     }
     StartBallMovement();
@@ -166,13 +147,6 @@ void Level142::StopSubBassLoop() const {
     if (!subBassLoopSFX.empty()) {
         Engine::Audio::StopAllOfSound(subBassLoopSFX);
     }
-}
-
-void Level142::OnDestroy() {
-    for (const std::function<void()>& unbind : _unbinders) {
-        unbind();
-    }
-    _unbinders.clear();
 }
 
 void Level142::Update() {

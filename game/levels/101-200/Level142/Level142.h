@@ -72,7 +72,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     bool IsLevelEnclosed() const;
@@ -95,7 +94,6 @@ private:
     bool _hasWon = false;
     bool _isRotating = false;
     // Each takes one of the level's handlers off a kit event again.
-    std::vector<std::function<void()>> _unbinders;
 };
 
 }  // namespace Plumwick::Levels

@@ -45,16 +45,9 @@ glm::vec3 Level150::OrbitOffset(float radiusX, float angleDegrees) const {
 void Level150::Start() {
     InitInput();
     if (Tools::TriggerEmitter* circle = playerCircle.Get()) {
-        _contactToken =
-            circle->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& other) { OnContact(other); });
+        Keep(circle->onTriggerEnter2D.Listen([this](Engine::Collider2D& other) { OnContact(other); }));
     }
     ResetToStart();
-}
-
-void Level150::OnDestroy() {
-    if (Tools::TriggerEmitter* circle = playerCircle.Get()) {
-        circle->onTriggerEnter2D.Unsubscribe(_contactToken);
-    }
 }
 
 void Level150::InitInput() {

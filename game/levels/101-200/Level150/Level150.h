@@ -71,7 +71,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void InitInput();
@@ -94,7 +93,6 @@ private:
     bool _hasGravitySample = false;
     double _nextShakeTime = 0.0;
     Engine::Tween _radiusTween;
-    Engine::EventToken _contactToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -60,8 +60,7 @@ bool Level155::IsAtGap(const RingSegment& ring, float angle) {
 void Level155::Start() {
     if (Tools::Toucher* button = _actionToucher.Get()) {
         button->isActive = false;
-        button->onClick.Unsubscribe(*this, &Level155::OnAction);
-        button->onClick.Subscribe(*this, &Level155::OnAction);
+        Listen(button->onClick, &Level155::OnAction);
     }
     _angle = _startAngle;
     _idx = _rings.empty() ? 0 : std::clamp(_startRingIndex, 0, static_cast<int>(_rings.size()) - 1);
@@ -71,12 +70,6 @@ void Level155::Start() {
         _isWaitingForUserAction = true;
         _calibrationTilt = Engine::Accelerometer::Acceleration();
     });
-}
-
-void Level155::OnDestroy() {
-    if (Tools::Toucher* button = _actionToucher.Get()) {
-        button->onClick.Unsubscribe(*this, &Level155::OnAction);
-    }
 }
 
 void Level155::Update() {

@@ -27,21 +27,15 @@ void Level156::Start() {
         if (swiper == nullptr) {
             continue;
         }
-        Handlers handlers;
-        handlers.swiper = swiper;
         if (swiper->swipeOptions.size() > 0) {
-            handlers.options.push_back(
-                swiper->swipeOptions[0].onSwiped.Subscribe([this, i] { OnMoveLeft(i); }));
+            Keep(swiper->swipeOptions[0].onSwiped.Listen([this, i] { OnMoveLeft(i); }));
         }
         if (swiper->swipeOptions.size() > 1) {
-            handlers.options.push_back(
-                swiper->swipeOptions[1].onSwiped.Subscribe([this, i] { OnMoveRight(i); }));
+            Keep(swiper->swipeOptions[1].onSwiped.Listen([this, i] { OnMoveRight(i); }));
         }
         if (Tools::Toucher* toucher = swiper->GetSceneObject().GetComponent<Tools::Toucher>()) {
-            handlers.toucher = toucher;
             Keep(toucher->onPress.Listen([this, i] { ScaleSwiper(i); }));
         }
-        _handlers.push_back(std::move(handlers));
     }
     if (!swipers.empty()) {
         if (const Tools::Swiper* first = swipers[0].Get()) {
@@ -53,18 +47,6 @@ void Level156::Start() {
             smallScale = initialScale * SMALL_SCALE;
         }
     }
-}
-
-void Level156::OnDestroy() {
-    for (const Handlers& handlers : _handlers) {
-        if (Tools::Swiper* swiper = handlers.swiper.Get()) {
-            for (size_t option = 0; option < handlers.options.size() && option < swiper->swipeOptions.size();
-                 ++option) {
-                swiper->swipeOptions[option].onSwiped.Unsubscribe(handlers.options[option]);
-            }
-        }
-    }
-    _handlers.clear();
 }
 
 void Level156::OnMoveLeft(size_t item) {

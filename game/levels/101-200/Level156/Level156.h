@@ -40,7 +40,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnMoveLeft(size_t item);
@@ -57,13 +56,6 @@ private:
     glm::vec3 initialScale{1.0f};
     glm::vec3 smallScale{1.0f};
     bool isLevelCompleted = false;
-    // The level's handlers on one item, taken off when the level goes.
-    struct Handlers {
-        Engine::Ref<Tools::Swiper> swiper;
-        std::vector<Engine::EventToken> options;
-        Engine::Ref<Tools::Toucher> toucher;
-    };
-    std::vector<Handlers> _handlers;
 };
 
 }  // namespace Plumwick::Levels

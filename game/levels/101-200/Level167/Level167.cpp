@@ -110,16 +110,9 @@ void Level167::Awake() {
 }
 
 void Level167::OnEnable() {
-    if (Tools::Toucher* toucher = _toucher.Get(); toucher != nullptr && !_clickToken) {
-        _clickToken = toucher->onClick.Subscribe([this] { StartMoving(); });
+    if (Tools::Toucher* toucher = _toucher.Get()) {
+        KeepWhileEnabled(toucher->onClick.Listen([this] { StartMoving(); }));
     }
-}
-
-void Level167::OnDisable() {
-    if (Tools::Toucher* toucher = _toucher.Get(); toucher != nullptr && _clickToken) {
-        toucher->onClick.Unsubscribe(*_clickToken);
-    }
-    _clickToken.reset();
 }
 
 void Level167::Start() {
@@ -127,17 +120,10 @@ void Level167::Start() {
     for (Level167_Ball* ball : Engine::FindObjectsOfType<Level167_Ball>(true)) {
         _allBallsInScene.emplace_back(ball);
     }
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get(); emitter != nullptr && !_triggerToken) {
-        _triggerToken = emitter->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { HandleBallInteraction(other); });
+    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get()) {
+        Keep(emitter->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { HandleBallInteraction(other); }));
     }
-}
-
-void Level167::OnDestroy() {
-    if (Tools::TriggerEmitter* emitter = _triggerEmitter.Get(); emitter != nullptr && _triggerToken) {
-        emitter->onTriggerEnter2D.Unsubscribe(*_triggerToken);
-    }
-    _triggerToken.reset();
 }
 
 void Level167::StartMoving() {

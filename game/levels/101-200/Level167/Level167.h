@@ -98,9 +98,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void MoveToNextNode();
@@ -117,8 +115,6 @@ private:
     std::vector<Engine::Ref<Level167_Ball>> _allBallsInScene;
     glm::vec3 _initialPosition{0.0f};
     glm::quat _initialRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::optional<Engine::EventToken> _clickToken;
-    std::optional<Engine::EventToken> _triggerToken;
 };
 
 }  // namespace Plumwick::Levels

@@ -42,10 +42,6 @@ void Level169::OnDisable() {
     KillResetTweens();
 }
 
-void Level169::OnDestroy() {
-    Unbind();
-}
-
 void Level169::BuildMapAndCacheAnim() {
     _map.clear();
     for (size_t i = 0; i < _boxes.size(); ++i) {
@@ -66,21 +62,11 @@ void Level169::BuildMapAndCacheAnim() {
 }
 
 void Level169::Bind() {
-    Unbind();
     for (size_t i = 0; i < _boxes.size(); ++i) {
         if (Tools::Toucher* toucher = _boxes[i].Toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnBoxClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnBoxClicked(i); }));
         }
     }
-}
-
-void Level169::Unbind() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
 }
 
 void Level169::OnBoxClicked(size_t index) {

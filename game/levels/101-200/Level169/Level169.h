@@ -68,12 +68,10 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void BuildMapAndCacheAnim();
     void Bind();
-    void Unbind();
     void SoftReset();
     void KillResetTweens();
     void SetInput(bool enabled);
@@ -93,7 +91,6 @@ private:
     bool _resetting = false;
     Engine::Tween _resetTween;
     Engine::Sequence _shakeSeq;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -33,20 +33,6 @@ void Level171::Start() {
     StartAsync().Forget();
 }
 
-void Level171::OnDestroy() {
-    if (!_subscribed) {
-        return;
-    }
-    _subscribed = false;
-    if (Tools::Dragger* dragger = _dragger.Get()) {
-        dragger->onDragEnded.Unsubscribe(*this, &Level171::OnDragEnded);
-    }
-    if (Tools::TriggerEmitter* emitter = _draggerTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &Level171::OnDraggerTriggerEnter);
-        emitter->onTriggerExit2D.Unsubscribe(*this, &Level171::OnDraggerTriggerExit);
-    }
-}
-
 bool Level171::IsGone() const {
     return IsDestroyed() || !GetSceneObject().ActiveInHierarchy();
 }
@@ -65,11 +51,11 @@ Engine::Task<> Level171::StartAsync() {
     }
     _subscribed = true;
     if (Tools::Dragger* dragger = _dragger.Get()) {
-        dragger->onDragEnded.Subscribe(*this, &Level171::OnDragEnded);
+        Listen(dragger->onDragEnded, &Level171::OnDragEnded);
     }
     if (Tools::TriggerEmitter* emitter = _draggerTriggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &Level171::OnDraggerTriggerEnter);
-        emitter->onTriggerExit2D.Subscribe(*this, &Level171::OnDraggerTriggerExit);
+        Listen(emitter->onTriggerEnter2D, &Level171::OnDraggerTriggerEnter);
+        Listen(emitter->onTriggerExit2D, &Level171::OnDraggerTriggerExit);
     }
 }
 

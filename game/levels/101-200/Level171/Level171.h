@@ -49,7 +49,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();

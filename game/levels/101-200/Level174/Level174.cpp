@@ -39,10 +39,6 @@ void Level174::Awake() {
 }
 
 void Level174::OnDestroy() {
-    for (const std::function<void()>& unsubscribe : _unsubscribe) {
-        unsubscribe();
-    }
-    _unsubscribe.clear();
     _failCall.Kill();
 }
 
@@ -70,23 +66,11 @@ void Level174::Subscribe() {
             continue;
         }
         if (Tools::Dragger* dragger = piece.dragger.Get()) {
-            const Engine::EventToken started =
-                dragger->onDragStarted.Subscribe([this, i] { OnDragStart(i); });
-            const Engine::EventToken ended = dragger->onDragEnded.Subscribe([this, i] { OnDragEnd(i); });
-            _unsubscribe.emplace_back([handle = piece.dragger, started, ended] {
-                if (Tools::Dragger* alive = handle.Get()) {
-                    alive->onDragStarted.Unsubscribe(started);
-                    alive->onDragEnded.Unsubscribe(ended);
-                }
-            });
+            Keep(dragger->onDragStarted.Listen([this, i] { OnDragStart(i); }));
+            Keep(dragger->onDragEnded.Listen([this, i] { OnDragEnd(i); }));
         }
         if (Tools::Toucher* toucher = piece.toucher.Get()) {
-            const Engine::EventToken clicked = toucher->onClick.Subscribe([this, i] { OnPieceClicked(i); });
-            _unsubscribe.emplace_back([handle = piece.toucher, clicked] {
-                if (Tools::Toucher* alive = handle.Get()) {
-                    alive->onClick.Unsubscribe(clicked);
-                }
-            });
+            Keep(toucher->onClick.Listen([this, i] { OnPieceClicked(i); }));
         }
     }
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
@@ -95,16 +79,9 @@ void Level174::Subscribe() {
         if (trigger == nullptr) {
             continue;
         }
-        const Engine::EventToken entered = trigger->onTriggerEnter2D.Subscribe(
-            [this, i](Engine::Collider2D& other) { OnSlotEnter(i, other); });
-        const Engine::EventToken exited = trigger->onTriggerExit2D.Subscribe(
-            [this, i](Engine::Collider2D& other) { OnSlotExit(i, other); });
-        _unsubscribe.emplace_back([handle = slot.trigger, entered, exited] {
-            if (Tools::TriggerEmitter* alive = handle.Get()) {
-                alive->onTriggerEnter2D.Unsubscribe(entered);
-                alive->onTriggerExit2D.Unsubscribe(exited);
-            }
-        });
+        Keep(trigger->onTriggerEnter2D.Listen(
+            [this, i](Engine::Collider2D& other) { OnSlotEnter(i, other); }));
+        Keep(trigger->onTriggerExit2D.Listen([this, i](Engine::Collider2D& other) { OnSlotExit(i, other); }));
     }
 }
 

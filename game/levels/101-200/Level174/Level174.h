@@ -102,7 +102,6 @@ private:
     // The exits a piece's own collider switch raises are no move of the piece.
     bool _switchingCollider = false;
     Engine::Tween _failCall;
-    std::vector<std::function<void()>> _unsubscribe;
 };
 
 }  // namespace Plumwick::Levels

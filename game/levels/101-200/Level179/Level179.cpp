@@ -19,15 +19,6 @@ void Level179::Awake() {
     _hasAnyInteraction = false;
 }
 
-void Level179::OnDestroy() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
-}
-
 void Level179::NormalizeAllPieceStepsFromTransform() {
     for (const Piece& piece : allPieces) {
         if (Engine::Transform* transform = piece.tr.Get()) {
@@ -43,7 +34,7 @@ void Level179::BindEvents() {
             piece.toucher = piece.tr->GetSceneObject().GetComponent<Tools::Toucher>();
         }
         if (Tools::Toucher* toucher = piece.toucher.Get()) {
-            _clickTokens.emplace_back(toucher, toucher->onClick.Subscribe([this, i] { OnPieceClicked(i); }));
+            Keep(toucher->onClick.Listen([this, i] { OnPieceClicked(i); }));
         }
     }
 }

@@ -45,7 +45,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void NormalizeAllPieceStepsFromTransform();
@@ -57,7 +56,6 @@ private:
 
     bool _locked = false;
     bool _hasAnyInteraction = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -46,7 +46,6 @@ void Level181::Awake() {
 }
 
 void Level181::OnDestroy() {
-    UnbindEvents();
     KillAllTweens();
 }
 
@@ -64,23 +63,10 @@ void Level181::BindEvents() {
     }
     _bound = true;
     if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Subscribe(*this, &Level181::OnBallClicked);
+        Listen(toucher->onClick, &Level181::OnBallClicked);
     }
     if (Tools::TriggerEmitter* line = lineTrigger.Get()) {
-        line->onTriggerEnter2D.Subscribe(*this, &Level181::OnLineTriggerEnter);
-    }
-}
-
-void Level181::UnbindEvents() {
-    if (!_bound) {
-        return;
-    }
-    _bound = false;
-    if (Tools::Toucher* toucher = ballToucher.Get()) {
-        toucher->onClick.Unsubscribe(*this, &Level181::OnBallClicked);
-    }
-    if (Tools::TriggerEmitter* line = lineTrigger.Get()) {
-        line->onTriggerEnter2D.Unsubscribe(*this, &Level181::OnLineTriggerEnter);
+        Listen(line->onTriggerEnter2D, &Level181::OnLineTriggerEnter);
     }
 }
 

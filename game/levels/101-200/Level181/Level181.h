@@ -72,7 +72,6 @@ protected:
 private:
     void CacheSuccessColors();
     void BindEvents();
-    void UnbindEvents();
     void OnBallClicked();
     void OnLineTriggerEnter(Engine::Collider2D& other);
     void ActivateBall();

@@ -38,10 +38,6 @@ void Level183::Start() {
     StartAsync().Forget();
 }
 
-void Level183::OnDestroy() {
-    UnsubscribeAll();
-}
-
 bool Level183::IsGone() const {
     return IsDestroyed() || !GetSceneObject().ActiveInHierarchy();
 }
@@ -76,9 +72,8 @@ Engine::Task<> Level183::InitializeAsync() {
             setter->Initialize(*question);
         }
     }
-    if (place != nullptr && place->TriggerEmitter.Get() != nullptr && !_placeSubscribed) {
-        place->TriggerEmitter->onTriggerExit2D.Subscribe(*this, &Level183::OnLetterLeftPlace);
-        _placeSubscribed = true;
+    if (place != nullptr && place->TriggerEmitter.Get() != nullptr && !_placeExit.IsActive()) {
+        _placeExit = place->TriggerEmitter->onTriggerExit2D.Listen(*this, &Level183::OnLetterLeftPlace);
     }
     for (const Engine::Ref<Engine::SceneObject>& ball : balls) {
         Engine::SceneObject* object = ball.Get();
@@ -88,12 +83,12 @@ Engine::Task<> Level183::InitializeAsync() {
         }
         const Engine::Ref<Engine::SceneObject> pressed(object);
         const Engine::Ref<AnimationTrigger> animation(AnimationOf(*object));
-        toucher->onPress.Subscribe([self, pressed, animation] {
+        Keep(toucher->onPress.Listen([self, pressed, animation] {
             Engine::SceneObject* target = pressed.Get();
             if (self && target != nullptr) {
                 self->OnBallPressed(*target, animation.Get());
             }
-        });
+        }));
     }
     isInitialized = true;
 }
@@ -138,7 +133,7 @@ void Level183::OnLetterLeftPlace(Engine::Collider2D& other) {
     if (dragger == nullptr || !other.GetTransform().IsChildOf(dragger->GetTransform())) {
         return;
     }
-    UnsubscribeAll();
+    _placeExit.Reset();
     dragger->CancelDrag(false);
     Kit::PlaySoundOnce(subBassDropSfx);
     PlayHaptic(HapticPresetType::SoftImpact);
@@ -161,18 +156,6 @@ void Level183::PlayBallAnimations() {
             if (AnimationTrigger* animation = AnimationOf(*object)) {
                 animation->TriggerAnimation();
             }
-        }
-    }
-}
-
-void Level183::UnsubscribeAll() {
-    if (!_placeSubscribed) {
-        return;
-    }
-    _placeSubscribed = false;
-    if (Tools::LetterPlace* place = _letterPlace.Get()) {
-        if (Tools::TriggerEmitter* emitter = place->TriggerEmitter.Get()) {
-            emitter->onTriggerExit2D.Unsubscribe(*this, &Level183::OnLetterLeftPlace);
         }
     }
 }

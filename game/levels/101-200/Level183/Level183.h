@@ -47,7 +47,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task<> StartAsync();
@@ -56,9 +55,9 @@ private:
     void OnBallPressed(Engine::SceneObject& ball, AnimationTrigger* animation);
     void OnLetterLeftPlace(Engine::Collider2D& other);
     void PlayBallAnimations();
-    void UnsubscribeAll();
 
-    bool _placeSubscribed = false;
+    // Ended once the letter has left its place.
+    Engine::Subscription _placeExit;
 };
 
 }  // namespace Plumwick::Levels

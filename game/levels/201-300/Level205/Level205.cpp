@@ -35,9 +35,6 @@ void Level205::Start() {
 
 void Level205::OnDestroy() {
     _clicks.Clear();
-    if (Engine::InputField* field = _inputField.Get()) {
-        field->onValueChanged.Unsubscribe(*this, &Level205::CheckResult);
-    }
 }
 
 // Read once: a level started before midnight keeps the day it started on.
@@ -47,8 +44,7 @@ void Level205::CalculateAnswer() {
 
 void Level205::SetupButtons() {
     if (Engine::InputField* field = _inputField.Get()) {
-        field->onValueChanged.Unsubscribe(*this, &Level205::CheckResult);
-        field->onValueChanged.Subscribe(*this, &Level205::CheckResult);
+        Listen(field->onValueChanged, &Level205::CheckResult);
     }
     _clicks.Clear();
     for (size_t i = 0; i < _buttons.size(); ++i) {

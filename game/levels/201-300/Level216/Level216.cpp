@@ -102,44 +102,23 @@ void Level216::Start() {
         if (Tools::Dragger* dragger = square.Dragger.Get()) {
             square.InitialScale = dragger->GetTransform().LocalScale();
             square.InitialPosition = dragger->GetTransform().Position();
-            _dragTokens.emplace_back(
-                dragger,
-                std::pair{dragger->onDragStarted.Subscribe([this, &square] { OnSquareDragStarted(square); }),
-                          dragger->onDragEnded.Subscribe([this, &square] { OnSquareDragEnded(square); })});
+            Keep(dragger->onDragStarted.Listen([this, &square] { OnSquareDragStarted(square); }));
+            Keep(dragger->onDragEnded.Listen([this, &square] { OnSquareDragEnded(square); }));
         }
         if (Tools::TriggerEmitter* emitter = square.TriggerEmitter.Get()) {
-            _triggerTokens.emplace_back(
-                emitter,
-                std::pair{emitter->onTriggerEnter2D.Subscribe([this, &square](Engine::Collider2D& other) {
-                              if (Slot* slot = GetSlotByCollider(other)) {
-                                  square.HoveringSlot = slot;
-                              }
-                          }),
-                          emitter->onTriggerExit2D.Subscribe([this, &square](Engine::Collider2D& other) {
-                              Slot* slot = GetSlotByCollider(other);
-                              if (slot != nullptr && square.HoveringSlot == slot) {
-                                  square.HoveringSlot = nullptr;
-                              }
-                          })});
+            Keep(emitter->onTriggerEnter2D.Listen([this, &square](Engine::Collider2D& other) {
+                if (Slot* slot = GetSlotByCollider(other)) {
+                    square.HoveringSlot = slot;
+                }
+            }));
+            Keep(emitter->onTriggerExit2D.Listen([this, &square](Engine::Collider2D& other) {
+                Slot* slot = GetSlotByCollider(other);
+                if (slot != nullptr && square.HoveringSlot == slot) {
+                    square.HoveringSlot = nullptr;
+                }
+            }));
         }
     }
-}
-
-void Level216::OnDestroy() {
-    for (const auto& [dragger, tokens] : _dragTokens) {
-        if (Tools::Dragger* alive = dragger.Get()) {
-            alive->onDragStarted.Unsubscribe(tokens.first);
-            alive->onDragEnded.Unsubscribe(tokens.second);
-        }
-    }
-    for (const auto& [emitter, tokens] : _triggerTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(tokens.first);
-            alive->onTriggerExit2D.Unsubscribe(tokens.second);
-        }
-    }
-    _dragTokens.clear();
-    _triggerTokens.clear();
 }
 
 Level216::Slot* Level216::GetSlotByCollider(const Engine::Collider2D& collider) {

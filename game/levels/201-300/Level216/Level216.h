@@ -86,7 +86,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Slot* GetSlotByCollider(const Engine::Collider2D& collider);
@@ -111,11 +110,6 @@ private:
     glm::vec3 _triangleInitialRotation{0.0f};
     std::vector<glm::vec3> _trailsInitialScales;
     std::vector<glm::vec3> _trailsInitialLocalPositions;
-    std::vector<std::pair<Engine::Ref<Tools::Dragger>, std::pair<Engine::EventToken, Engine::EventToken>>>
-        _dragTokens;
-    std::vector<
-        std::pair<Engine::Ref<Tools::TriggerEmitter>, std::pair<Engine::EventToken, Engine::EventToken>>>
-        _triggerTokens;
 };
 
 }  // namespace Plumwick::Levels

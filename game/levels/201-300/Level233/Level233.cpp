@@ -58,8 +58,7 @@ void Level233::Start() {
             }
             if (Tools::Toucher* toucher = petal.Toucher.Get()) {
                 Petal* tapped = &petal;
-                _clickTokens.emplace_back(
-                    toucher, toucher->onClick.Subscribe([this, tapped] { OnPetalTapped(*tapped); }));
+                Keep(toucher->onClick.Listen([this, tapped] { OnPetalTapped(*tapped); }));
             }
             petal.OnRequestAnimation = [this](Petal& requester, const glm::vec3& clickPos) {
                 PlayFillAnimation(requester, clickPos);
@@ -71,12 +70,6 @@ void Level233::Start() {
 }
 
 void Level233::OnDestroy() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
     LevelCompleted.RemoveAllListeners();
 }
 

@@ -64,7 +64,6 @@ private:
     void CheckLevelCompletion();
     void LevelComplete();
 
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
     bool _complete = false;
 };
 

@@ -52,12 +52,10 @@ void Level235::Start() {
         }
         if (Tools::TriggerEmitter* emitter = box.trigger.Get()) {
             const int index = static_cast<int>(i);
-            _triggerTokens.emplace_back(
-                emitter,
-                std::pair{emitter->onTriggerEnter2D.Subscribe(
-                              [this, index](Engine::Collider2D& other) { OnBallEnter(index, other); }),
-                          emitter->onTriggerExit2D.Subscribe(
-                              [this, index](Engine::Collider2D& other) { OnBallExit(index, other); })});
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, index](Engine::Collider2D& other) { OnBallEnter(index, other); }));
+            Keep(emitter->onTriggerExit2D.Listen(
+                [this, index](Engine::Collider2D& other) { OnBallExit(index, other); }));
         }
     }
     if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
@@ -66,16 +64,6 @@ void Level235::Start() {
     _currentIndex = -1;
     _targetIndex = 0;
     BeginMoveToTarget();
-}
-
-void Level235::OnDestroy() {
-    for (const auto& [emitter, tokens] : _triggerTokens) {
-        if (Tools::TriggerEmitter* alive = emitter.Get()) {
-            alive->onTriggerEnter2D.Unsubscribe(tokens.first);
-            alive->onTriggerExit2D.Unsubscribe(tokens.second);
-        }
-    }
-    _triggerTokens.clear();
 }
 
 void Level235::BeginMoveToTarget() {

@@ -59,7 +59,6 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     bool IsValid(int index) const { return index >= 0 && index < static_cast<int>(_boxes.size()); }
@@ -85,9 +84,6 @@ private:
     float _shakeT = 0.0f;
     bool _enteredTargetTrigger = false;
     int _enteredBoxIndex = -1;
-    std::vector<
-        std::pair<Engine::Ref<Tools::TriggerEmitter>, std::pair<Engine::EventToken, Engine::EventToken>>>
-        _triggerTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -41,36 +41,25 @@ void Level252::Start() {
         _keyStartPositionY = transform.LocalPosition().y;
         _keyStartScale = transform.LocalScale();
     }
-    UnsubscribeControls();
     for (const DraggableObject& object : _draggableObjects) {
         Tools::Dragger* dragger = object.Dragger.Get();
         if (dragger == nullptr) {
             continue;
         }
         const Engine::Ref<AnimationTrigger> outline = object.OutlineTrigger;
-        dragger->onDragStarted.Subscribe([outline] {
+        Keep(dragger->onDragStarted.Listen([outline] {
             PlayHaptic(HapticPresetType::LightImpact);
             if (AnimationTrigger* trigger = outline.Get()) {
                 trigger->TriggerAnimation();
             }
-        });
-        dragger->onDragEnded.Subscribe([this] {
+        }));
+        Keep(dragger->onDragEnded.Listen([this] {
             Kit::PlaySoundOnce(_dragEndSFX);
             PlayHaptic(HapticPresetType::LightImpact);
-        });
+        }));
     }
     if (Engine::Button* key = _keyButton.Get()) {
-        key->onClick.AddListener(this, &Level252::OnKeyClicked);
-    }
-}
-
-void Level252::OnDestroy() {
-    UnsubscribeControls();
-}
-
-void Level252::UnsubscribeControls() {
-    if (Engine::Button* key = _keyButton.Get()) {
-        key->onClick.RemoveListener(this, &Level252::OnKeyClicked);
+        Listen(key->onClick, &Level252::OnKeyClicked);
     }
 }
 

@@ -64,7 +64,6 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnHintPanelOpened(const GameEvents::Gameplay::HintPanelOpenedEvent& opened);
@@ -72,7 +71,6 @@ private:
     void OnKeyClicked();
     void RequestHintPanelClose();
     void MoveKeyTo(float localY);
-    void UnsubscribeControls();
 
     float _keyStartPositionY = 0.0f;
     glm::vec3 _keyStartScale{1.0f};

@@ -37,21 +37,10 @@ void Level253::Start() {
             circle.child0ActiveAtStart = popped->ActiveSelf();
         }
         if (Tools::ToucherMultiTouch* toucher = circle.toucher.Get()) {
-            _subscriptions.push_back(
-                Subscription{toucher, toucher->onPress.Subscribe([this, i] { OnCirclePress(i); }),
-                             toucher->onRelease.Subscribe([this, i] { OnCircleRelease(i); })});
+            Keep(toucher->onPress.Listen([this, i] { OnCirclePress(i); }));
+            Keep(toucher->onRelease.Listen([this, i] { OnCircleRelease(i); }));
         }
     }
-}
-
-void Level253::OnDestroy() {
-    for (const Subscription& subscription : _subscriptions) {
-        if (Tools::ToucherMultiTouch* toucher = subscription.toucher.Get()) {
-            toucher->onPress.Unsubscribe(subscription.press);
-            toucher->onRelease.Unsubscribe(subscription.release);
-        }
-    }
-    _subscriptions.clear();
 }
 
 void Level253::OnCirclePress(size_t index) {

@@ -42,7 +42,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCirclePress(size_t index);
@@ -56,12 +55,6 @@ private:
     std::vector<bool> _circlePressing;
     bool _won = false;
     bool _resetting = false;
-    struct Subscription {
-        Engine::Ref<Tools::ToucherMultiTouch> toucher;
-        Engine::EventToken press;
-        Engine::EventToken release;
-    };
-    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace Plumwick::Levels

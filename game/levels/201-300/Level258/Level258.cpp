@@ -26,15 +26,6 @@ void Level258::Awake() {
     }
 }
 
-void Level258::OnDestroy() {
-    for (auto& [emitter, token] : _subscriptions) {
-        if (Tools::TriggerEmitter* live = emitter.Get()) {
-            live->onTriggerEnter2D.Unsubscribe(token);
-        }
-    }
-    _subscriptions.clear();
-}
-
 void Level258::CacheStartStates() {
     for (DragItem& item : _items) {
         Engine::Transform* root = item.root.Get();
@@ -74,15 +65,13 @@ void Level258::CacheColliders() {
 void Level258::RegisterEvents() {
     for (size_t i = 0; i < _items.size(); ++i) {
         if (Tools::TriggerEmitter* emitter = _items[i].triggerEmitter.Get()) {
-            _subscriptions.emplace_back(
-                emitter, emitter->onTriggerEnter2D.Subscribe(
-                             [this, i](Engine::Collider2D& other) { HandleItemTriggerEnter(i, other); }));
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { HandleItemTriggerEnter(i, other); }));
         }
     }
     if (Tools::TriggerEmitter* final = _finalTrigger.Get()) {
-        _subscriptions.emplace_back(
-            final, final->onTriggerEnter2D.Subscribe(
-                       [this](Engine::Collider2D& other) { HandleFinalTriggerEnter(other); }));
+        Keep(final->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { HandleFinalTriggerEnter(other); }));
     }
 }
 

@@ -65,7 +65,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void CacheStartStates();
@@ -78,7 +77,6 @@ private:
     void ReturnDraggedItem(DragItem& item);
 
     std::vector<std::pair<Engine::Ref<Engine::Collider2D>, size_t>> _itemByCollider;
-    std::vector<std::pair<Engine::Ref<Tools::TriggerEmitter>, Engine::EventToken>> _subscriptions;
     bool _won = false;
 };
 

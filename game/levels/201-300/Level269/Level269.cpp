@@ -55,42 +55,29 @@ void Level269::Start() {
     InitializeLevel();
 }
 
-void Level269::OnDestroy() {
-    for (size_t i = 0; i < _moveableObjects.size(); ++i) {
-        if (Tools::TriggerEmitter* emitter = _moveableObjects[i].TriggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(_contactTokens[i]);
-        }
-        if (Tools::Toucher* toucher = _moveableObjects[i].Toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
-}
-
 void Level269::InitializeLevel() {
     _exitedStickCount = 0;
     _isLevelFailed = false;
-    _clickTokens.assign(_moveableObjects.size(), {});
-    _contactTokens.assign(_moveableObjects.size(), {});
     const Engine::Ref<Level269> self(this);
     for (size_t i = 0; i < _moveableObjects.size(); ++i) {
         MoveableObject& stick = _moveableObjects[i];
         stick.IsMoving = false;
         stick.HasExited = false;
         if (Tools::TriggerEmitter* emitter = stick.TriggerEmitter.Get()) {
-            _contactTokens[i] = emitter->onTriggerEnter2D.Subscribe([self, i](Engine::Collider2D& other) {
+            Keep(emitter->onTriggerEnter2D.Listen([self, i](Engine::Collider2D& other) {
                 if (Level269* level = self.Get()) {
                     level->HandleCollision(i, other);
                 }
-            });
+            }));
         }
         if (Tools::Toucher* toucher = stick.Toucher.Get()) {
             stick.InitialPosition = toucher->GetTransform().Position();
             toucher->onClick.RemoveAllListeners();
-            _clickTokens[i] = toucher->onClick.Subscribe([self, i] {
+            Keep(toucher->onClick.Listen([self, i] {
                 if (Level269* level = self.Get()) {
                     level->OnStickClicked(i);
                 }
-            });
+            }));
         }
     }
 }

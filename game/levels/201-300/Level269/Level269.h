@@ -70,7 +70,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void InitializeLevel();
@@ -83,8 +82,6 @@ private:
 
     int _exitedStickCount = 0;
     bool _isLevelFailed = false;
-    std::vector<Engine::EventToken> _clickTokens;
-    std::vector<Engine::EventToken> _contactTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -47,19 +47,9 @@ void Level270::Start() {
         }
     }
     if (MicLevelReader* mic = _micLevelReader.Get()) {
-        mic->onMicLevelReaded.Subscribe(*this, &Level270::OnMicLevelRead);
+        _micLevelRead = mic->onMicLevelReaded.Listen(*this, &Level270::OnMicLevelRead);
     }
     _sequenceCoroutine = StartCoroutine(LevelSequenceRoutine());
-}
-
-void Level270::OnDestroy() {
-    UnsubscribeMic();
-}
-
-void Level270::UnsubscribeMic() {
-    if (MicLevelReader* mic = _micLevelReader.Get()) {
-        mic->onMicLevelReaded.Unsubscribe(*this, &Level270::OnMicLevelRead);
-    }
 }
 
 Engine::Routine Level270::LevelSequenceRoutine() {
@@ -225,7 +215,7 @@ void Level270::CheckWinCondition() {
         return;
     }
     _isLevelCompleted = true;
-    UnsubscribeMic();
+    _micLevelRead.Reset();
     if (AnimationTrigger* outline = _outlineAnimation.Get()) {
         outline->TriggerAnimation();
     }

@@ -74,7 +74,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Engine::Routine LevelSequenceRoutine();
@@ -87,7 +86,6 @@ private:
     void FailLevel();
     void ResetLevel();
     void CheckWinCondition();
-    void UnsubscribeMic();
 
     bool _isLevelCompleted = false;
     bool _isLevelFailed = false;
@@ -97,6 +95,8 @@ private:
     BoxObject* _currentlyMovingBox = nullptr;
     BoxObject* _currentTargetBox = nullptr;
     Engine::RoutineHandle _sequenceCoroutine;
+    // Ended once the level is won.
+    Engine::Subscription _micLevelRead;
 };
 
 }  // namespace Plumwick::Levels

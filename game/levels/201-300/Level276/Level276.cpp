@@ -100,7 +100,6 @@ void Level276::CacheBlockColliders() {
     _blockRigidbodies.clear();
     _blockStartPositions.clear();
     _blockPlacementColliders.clear();
-    _blockTokens.clear();
     for (const Engine::Ref<Tools::DraggerWithPhysics>& ref : blockDraggers) {
         Tools::DraggerWithPhysics* block = ref.Get();
         if (block == nullptr) {
@@ -113,10 +112,8 @@ void Level276::CacheBlockColliders() {
         _blockPlacementColliders[block] = TaggedCollider(object);
         block->onDragStarted.RemoveAllListeners();
         block->onDragEnded.RemoveAllListeners();
-        _blockTokens.push_back(
-            {ref,
-             {block->onDragStarted.Subscribe([this, block] { OnBlockDragStarted(*block); }),
-              block->onDragEnded.Subscribe([this, block] { OnBlockDragEnded(*block); })}});
+        Keep(block->onDragStarted.Listen([this, block] { OnBlockDragStarted(*block); }));
+        Keep(block->onDragEnded.Listen([this, block] { OnBlockDragEnded(*block); }));
     }
 }
 
@@ -149,7 +146,6 @@ void Level276::Start() {
     if (Tools::TriggerEmitter* finish = finishEmitter.Get()) {
         Listen(finish->onTriggerEnter2D, &Level276::OnFinishTriggerEnter2D);
     }
-    _ballSubscribed = true;
     if (Engine::Collider2D* collider = ballCollider.Get()) {
         collider->SetIsTrigger(false);
     }
@@ -160,17 +156,7 @@ void Level276::Start() {
 }
 
 void Level276::OnDestroy() {
-    for (auto& [ref, tokens] : _blockTokens) {
-        if (Tools::DraggerWithPhysics* block = ref.Get()) {
-            block->onDragStarted.Unsubscribe(tokens[0]);
-            block->onDragEnded.Unsubscribe(tokens[1]);
-        }
-    }
-    _blockTokens.clear();
     StopRollingLoopSfx();
-    if (!_ballSubscribed) {
-        return;
-    }
 }
 
 void Level276::StopBall(Engine::RigidbodyType2D type) const {

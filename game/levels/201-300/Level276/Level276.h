@@ -110,9 +110,6 @@ private:
     int _ballDefaultLayer = 0;
     bool _isBallAnimating = false;
     Engine::SoundHandle _rollingLoopSound;
-    std::vector<std::pair<Engine::Ref<Tools::DraggerWithPhysics>, std::array<Engine::EventToken, 2>>>
-        _blockTokens;
-    bool _ballSubscribed = false;
 };
 
 }  // namespace Plumwick::Levels

@@ -21,49 +21,29 @@ constexpr float WIN_DELAY = 2.0f;
 }  // namespace
 
 void Level279::Awake() {
-    _slotEnterTokens.assign(_slots.size(), Engine::EventToken{});
     for (size_t i = 0; i < _slots.size(); ++i) {
         TriggerSlot& slot = _slots[i];
         if (Tools::TriggerEmitter* emitter = slot.triggerEmitter.Get()) {
             slot.insideColliders.clear();
-            _slotEnterTokens[i] = emitter->onTriggerEnter2D.Subscribe(
-                [this, i](Engine::Collider2D& other) { HandleTriggerEnter(i, other); });
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, i](Engine::Collider2D& other) { HandleTriggerEnter(i, other); }));
             Keep(emitter->onTriggerExit2D.Listen(
                 [this, i](Engine::Collider2D& other) { HandleTriggerExit(i, other); }));
         }
     }
-    _dragStartTokens.assign(_dragItems.size(), Engine::EventToken{});
-    _collisionTokens.assign(_dragItems.size(), Engine::EventToken{});
     for (size_t i = 0; i < _dragItems.size(); ++i) {
         DragItem& item = _dragItems[i];
         if (Tools::DraggerWithPhysics* dragger = item.dragger.Get();
             dragger != nullptr && item.rb.Get() != nullptr) {
-            _dragStartTokens[i] = dragger->onDragStarted.Subscribe([this, i] { OnDragStart(i); });
+            Keep(dragger->onDragStarted.Listen([this, i] { OnDragStart(i); }));
             Keep(dragger->onDragEnded.Listen([this, i] { OnDragEnd(i); }));
         }
         if (Tools::TriggerEmitter* emitter = item.triggerEmitter.Get()) {
-            _collisionTokens[i] =
-                emitter->onCollisionEnter2D.Subscribe([this, i](const Engine::Collision2D&) {
-                    if (!_isLevelComplete) {
-                        TriggerAnimationOnChild0(i);
-                    }
-                });
-        }
-    }
-}
-
-void Level279::OnDestroy() {
-    for (size_t i = 0; i < _slots.size() && i < _slotEnterTokens.size(); ++i) {
-        if (Tools::TriggerEmitter* emitter = _slots[i].triggerEmitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(_slotEnterTokens[i]);
-        }
-    }
-    for (size_t i = 0; i < _dragItems.size() && i < _dragStartTokens.size(); ++i) {
-        if (Tools::DraggerWithPhysics* dragger = _dragItems[i].dragger.Get()) {
-            dragger->onDragStarted.Unsubscribe(_dragStartTokens[i]);
-        }
-        if (Tools::TriggerEmitter* emitter = _dragItems[i].triggerEmitter.Get()) {
-            emitter->onCollisionEnter2D.Unsubscribe(_collisionTokens[i]);
+            Keep(emitter->onCollisionEnter2D.Listen([this, i](const Engine::Collision2D&) {
+                if (!_isLevelComplete) {
+                    TriggerAnimationOnChild0(i);
+                }
+            }));
         }
     }
 }

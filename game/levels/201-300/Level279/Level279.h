@@ -53,7 +53,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool IsValidCollider(const Engine::Collider2D& other) const;
@@ -66,9 +65,6 @@ private:
     void CheckWin();
 
     bool _isLevelComplete = false;
-    std::vector<Engine::EventToken> _slotEnterTokens;
-    std::vector<Engine::EventToken> _dragStartTokens;
-    std::vector<Engine::EventToken> _collisionTokens;
 };
 
 }  // namespace Plumwick::Levels

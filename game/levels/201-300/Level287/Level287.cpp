@@ -23,21 +23,10 @@ Engine::Color Parse(const std::string& html) {
 
 void Level287::OnEnable() {
     for (size_t i = 0; i < _items.size(); ++i) {
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = _items[i].toucher.Get()) {
-            token = toucher->onClick.Subscribe([this, i] { OnItemClicked(static_cast<int>(i)); });
-        }
-        _clickTokens.push_back(token);
-    }
-}
-
-void Level287::OnDisable() {
-    for (size_t i = 0; i < _clickTokens.size() && i < _items.size(); ++i) {
-        if (Tools::Toucher* toucher = _items[i].toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
+            KeepWhileEnabled(toucher->onClick.Listen([this, i] { OnItemClicked(static_cast<int>(i)); }));
         }
     }
-    _clickTokens.clear();
 }
 
 void Level287::Start() {

@@ -48,7 +48,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -63,7 +62,6 @@ private:
     Engine::Color _startRgbColor;
     Engine::Color _correctRgbColor;
     Engine::Color _wrongRgbColor;
-    std::vector<Engine::EventToken> _clickTokens;
     Engine::Tween _resetCall;
 };
 

@@ -17,9 +17,7 @@ namespace Plumwick::Levels {
 
 void Level288::Start() {
     if (Tools::TriggerEmitter* zone = _triggerEmitter.Get()) {
-        zone->onTriggerEnter2D.Unsubscribe(_enterToken);
-        _enterToken =
-            zone->onTriggerEnter2D.Subscribe([this](Engine::Collider2D& other) { OnZoneEntered(other); });
+        Listen(zone->onTriggerEnter2D, &Level288::OnZoneEntered);
     }
     _isWinCalled = false;
     _tag1Placed = false;
@@ -33,12 +31,6 @@ void Level288::Start() {
     }
     for (Tag1Item& item : _tag1Items) {
         item.isPlaced = false;
-    }
-}
-
-void Level288::OnDestroy() {
-    if (Tools::TriggerEmitter* zone = _triggerEmitter.Get()) {
-        zone->onTriggerEnter2D.Unsubscribe(_enterToken);
     }
 }
 

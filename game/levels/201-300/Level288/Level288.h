@@ -54,7 +54,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnZoneEntered(Engine::Collider2D& other);
@@ -69,7 +68,6 @@ private:
     bool _tag1Placed = false;
     bool _tag2Placed = false;
     bool _isBusy = false;
-    Engine::EventToken _enterToken;
 };
 
 }  // namespace Plumwick::Levels

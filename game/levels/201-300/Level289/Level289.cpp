@@ -38,17 +38,14 @@ void Level289::Start() {
 
 void Level289::Subscribe() {
     Level289_TextInteractable* interactable = _interactable.Get();
-    if (interactable == nullptr || _foundToken.IsValid()) {
+    if (interactable == nullptr || _found.IsActive()) {
         return;
     }
-    _foundToken = interactable->OnAllBooLettersFound.Subscribe([this] { OnAllBooLettersFound(); });
+    _found = interactable->OnAllBooLettersFound.Listen([this] { OnAllBooLettersFound(); });
 }
 
 void Level289::OnDisable() {
-    if (Level289_TextInteractable* interactable = _interactable.Get()) {
-        interactable->OnAllBooLettersFound.Unsubscribe(_foundToken);
-    }
-    _foundToken = {};
+    _found.Reset();
 }
 
 void Level289::OnAllBooLettersFound() {

@@ -54,7 +54,8 @@ private:
     void OnAllBooLettersFound();
     void GrowGhost();
 
-    Engine::EventToken _foundToken;
+    // Held while enabled; the first of OnEnable and Start that finds the text makes it.
+    Engine::Subscription _found;
     bool _ghostAppeared = false;
 };
 

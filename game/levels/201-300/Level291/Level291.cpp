@@ -74,21 +74,10 @@ void Level291::Start() {
         }
     }
     for (TouchableObject& mark : touchableObjects) {
-        Engine::EventToken token;
         if (Tools::Toucher* toucher = mark.Toucher.Get()) {
-            token = toucher->onClick.Subscribe([this, &mark] { OnXClicked(mark); });
-        }
-        _clickTokens.push_back(token);
-    }
-}
-
-void Level291::OnDestroy() {
-    for (size_t i = 0; i < _clickTokens.size() && i < touchableObjects.size(); ++i) {
-        if (Tools::Toucher* toucher = touchableObjects[i].Toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
+            Keep(toucher->onClick.Listen([this, &mark] { OnXClicked(mark); }));
         }
     }
-    _clickTokens.clear();
 }
 
 void Level291::OnXClicked(TouchableObject& mark) {

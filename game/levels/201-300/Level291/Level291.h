@@ -57,7 +57,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Count(const TouchableObject& mark, int delta);
@@ -68,7 +67,6 @@ private:
     void Rebuild();
 
     std::vector<Engine::Color> gridOriginalColors;
-    std::vector<Engine::EventToken> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

@@ -67,22 +67,19 @@ void Level295::Listen() {
     }
     _listening = true;
     if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
-        _shakeToken = detector->onShake.Subscribe([this] { OnShake(); });
+        KeepWhileEnabled(detector->onShake.Listen([this] { OnShake(); }));
     }
     if (Tools::TriggerEmitter* emitter = _blueBox.triggerEmitter.Get()) {
-        _blueEnterToken = emitter->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnEnteredBox(_blueBox, other); });
+        KeepWhileEnabled(emitter->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { OnEnteredBox(_blueBox, other); }));
     }
     if (Tools::TriggerEmitter* emitter = _redBox.triggerEmitter.Get()) {
-        _redEnterToken = emitter->onTriggerEnter2D.Subscribe(
-            [this](Engine::Collider2D& other) { OnEnteredBox(_redBox, other); });
+        KeepWhileEnabled(emitter->onTriggerEnter2D.Listen(
+            [this](Engine::Collider2D& other) { OnEnteredBox(_redBox, other); }));
     }
 }
 
 void Level295::OnDisable() {
-    if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(_shakeToken);
-    }
     for (BoxData* box : {&_blueBox, &_redBox}) {
         if (Tools::TriggerEmitter* emitter = box->triggerEmitter.Get()) {
             emitter->onTriggerEnter2D.RemoveAllListeners();

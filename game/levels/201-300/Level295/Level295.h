@@ -100,9 +100,6 @@ private:
     bool _isLevelComplete = false;
     bool _recorded = false;
     bool _listening = false;
-    Engine::EventToken _shakeToken;
-    Engine::EventToken _blueEnterToken;
-    Engine::EventToken _redEnterToken;
 };
 
 }  // namespace Plumwick::Levels

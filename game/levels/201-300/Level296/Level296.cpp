@@ -70,20 +70,10 @@ void Level296::Start() {
             bar.initialParticleScaleX = particle->Shape().scale.x;
         }
         if (Tools::Toucher* toucher = bar.Toucher.Get()) {
-            _tokens.emplace_back(toucher->onPress.Subscribe([this, i] { OnPressed(i); }),
-                                 toucher->onRelease.Subscribe([this, i] { OnReleased(i); }));
+            Keep(toucher->onPress.Listen([this, i] { OnPressed(i); }));
+            Keep(toucher->onRelease.Listen([this, i] { OnReleased(i); }));
         }
     }
-}
-
-void Level296::OnDestroy() {
-    for (size_t i = 0; i < _bars.size() && i < _tokens.size(); ++i) {
-        if (Tools::Toucher* toucher = _bars[i].Toucher.Get()) {
-            toucher->onPress.Unsubscribe(_tokens[i].first);
-            toucher->onRelease.Unsubscribe(_tokens[i].second);
-        }
-    }
-    _tokens.clear();
 }
 
 float Level296::PointerWorldY() const {

@@ -66,7 +66,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     float PointerWorldY() const;
@@ -83,7 +82,6 @@ private:
     float _dragStartHeight = 0.0f;
     bool _isResetting = false;
     bool _levelCompleted = false;
-    std::vector<std::pair<Engine::EventToken, Engine::EventToken>> _tokens;
 };
 
 }  // namespace Plumwick::Levels

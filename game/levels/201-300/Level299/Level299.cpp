@@ -134,8 +134,7 @@ void Level299::Start() {
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (Tools::Toucher* toucher = boxes[i]->toucher.Get()) {
             const MoveDirection direction = DIRECTIONS[i];
-            _clickTokens[i] =
-                toucher->onClick.Subscribe([this, direction] { OnDirectionClicked(direction); });
+            Keep(toucher->onClick.Listen([this, direction] { OnDirectionClicked(direction); }));
         }
     }
     if (Engine::Transform* ball = _ball.Get()) {
@@ -152,15 +151,6 @@ void Level299::Start() {
     }
     ColorBoxes(false);
     CheckWin();
-}
-
-void Level299::OnDestroy() {
-    const std::array<BoxItem*, 4> boxes = Boxes();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (Tools::Toucher* toucher = boxes[i]->toucher.Get()) {
-            toucher->onClick.Unsubscribe(_clickTokens[i]);
-        }
-    }
 }
 
 int Level299::CellOf(const Engine::Transform* object) const {

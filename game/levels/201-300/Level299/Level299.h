@@ -110,7 +110,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::array<BoxItem*, 4> Boxes() { return {&_upBox, &_downBox, &_leftBox, &_rightBox}; }
@@ -140,7 +139,6 @@ private:
     Engine::Color _correctPlaceColor;
     Engine::Color _winColor;
     std::array<Engine::Tween, 4> _colorTweens{};
-    std::array<Engine::EventToken, 4> _clickTokens{};
 };
 
 }  // namespace Plumwick::Levels

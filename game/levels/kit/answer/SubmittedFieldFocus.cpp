@@ -18,15 +18,13 @@ void SubmittedFieldFocus::Bind(Engine::Component& owner, Engine::InputField& fie
     _field = &field;
     _busy = std::move(busy);
     _startScale = field.GetTransform().LocalScale();
-    _selectToken = field.onSelect.Subscribe([this](const std::string&) { OnSelect(); });
-    _deselectToken = field.onDeselect.Subscribe([this](const std::string&) { OnDeselect(); });
+    _select = field.onSelect.Listen([this](const std::string&) { OnSelect(); });
+    _deselect = field.onDeselect.Listen([this](const std::string&) { OnDeselect(); });
 }
 
 void SubmittedFieldFocus::Unbind() {
-    if (Engine::InputField* field = _field.Get()) {
-        field->onSelect.Unsubscribe(_selectToken);
-        field->onDeselect.Unsubscribe(_deselectToken);
-    }
+    _select.Reset();
+    _deselect.Reset();
     _field = nullptr;
 }
 

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 class MobileCaret;
 
@@ -42,8 +42,8 @@ private:
     Engine::Ref<Engine::InputField> _field;
     std::function<bool()> _busy;
     glm::vec3 _startScale{1.0f};
-    Engine::EventToken _selectToken;
-    Engine::EventToken _deselectToken;
+    Engine::Subscription _select;
+    Engine::Subscription _deselect;
 };
 
 }  // namespace Plumwick::Levels

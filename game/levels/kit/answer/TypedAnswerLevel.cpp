@@ -87,10 +87,9 @@ TypedAnswerLevel::TypedAnswerLevel(std::string_view correctAnswer, std::string w
 
 void TypedAnswerLevel::Start() {
     if (_rules.intake == Intake::SubmitButton) {
-        Unsubscribe();
         _correctAnswer = ResolveAnswer();
         if (Tools::Toucher* submit = submitButtonToucher.Get()) {
-            submit->onClick.Subscribe(*this, &TypedAnswerLevel::OnSubmitClicked);
+            Listen(submit->onClick, &TypedAnswerLevel::OnSubmitClicked);
         }
         return;
     }
@@ -111,13 +110,12 @@ void TypedAnswerLevel::Start() {
     } else {
         ShowCaret(false);
     }
-    Unsubscribe();
     if (Engine::InputField* field = inputField.Get()) {
-        field->onValueChanged.Subscribe(*this, &TypedAnswerLevel::OnValueChanged);
-        field->onEndEdit.Subscribe(*this, &TypedAnswerLevel::OnEndEdit);
+        Listen(field->onValueChanged, &TypedAnswerLevel::OnValueChanged);
+        Listen(field->onEndEdit, &TypedAnswerLevel::OnEndEdit);
         if (_rules.focus == Focus::PulseAndCaret) {
-            field->onSelect.Subscribe(*this, &TypedAnswerLevel::OnSelectInput);
-            field->onDeselect.Subscribe(*this, &TypedAnswerLevel::OnDeselectInput);
+            Listen(field->onSelect, &TypedAnswerLevel::OnSelectInput);
+            Listen(field->onDeselect, &TypedAnswerLevel::OnDeselectInput);
         }
     }
 }
@@ -130,20 +128,7 @@ void TypedAnswerLevel::LateUpdate() {
 }
 
 void TypedAnswerLevel::OnDestroy() {
-    Unsubscribe();
     _focus.Unbind();
-}
-
-void TypedAnswerLevel::Unsubscribe() {
-    if (Tools::Toucher* submit = submitButtonToucher.Get()) {
-        submit->onClick.Unsubscribe(*this, &TypedAnswerLevel::OnSubmitClicked);
-    }
-    if (Engine::InputField* field = inputField.Get()) {
-        field->onValueChanged.Unsubscribe(*this, &TypedAnswerLevel::OnValueChanged);
-        field->onEndEdit.Unsubscribe(*this, &TypedAnswerLevel::OnEndEdit);
-        field->onSelect.Unsubscribe(*this, &TypedAnswerLevel::OnSelectInput);
-        field->onDeselect.Unsubscribe(*this, &TypedAnswerLevel::OnDeselectInput);
-    }
 }
 
 void TypedAnswerLevel::ShowCaret(bool shown) {

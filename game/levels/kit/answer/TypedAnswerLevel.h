@@ -168,7 +168,6 @@ private:
     void ShowWrongOnFramedField();
     void ShowRightWithSubmitButton();
     void ShowWrongWithSubmitButton();
-    void Unsubscribe();
 
     std::string _correctAnswer;
     TypedAnswerRules _rules;

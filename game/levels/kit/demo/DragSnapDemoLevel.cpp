@@ -41,14 +41,7 @@ void DragSnapDemoLevel::BuildScene(Engine::Scene&) {
 
 void DragSnapDemoLevel::Start() {
     if (Tools::Snapper* snapper = keySnapper.Get()) {
-        snapper->onSnapped.Unsubscribe(this, &DragSnapDemoLevel::OnKeySnapped);
-        snapper->onSnapped.Subscribe(this, &DragSnapDemoLevel::OnKeySnapped);
-    }
-}
-
-void DragSnapDemoLevel::OnDestroy() {
-    if (Tools::Snapper* snapper = keySnapper.Get()) {
-        snapper->onSnapped.Unsubscribe(this, &DragSnapDemoLevel::OnKeySnapped);
+        Listen(snapper->onSnapped, &DragSnapDemoLevel::OnKeySnapped);
     }
 }
 

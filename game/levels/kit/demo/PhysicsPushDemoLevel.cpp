@@ -53,14 +53,7 @@ void PhysicsPushDemoLevel::BuildScene(Engine::Scene&) {
 
 void PhysicsPushDemoLevel::Start() {
     if (Tools::TriggerEmitter* goal = goalEmitter.Get()) {
-        goal->onTriggerEnter2D.Unsubscribe(this, &PhysicsPushDemoLevel::OnGoalEntered);
-        goal->onTriggerEnter2D.Subscribe(this, &PhysicsPushDemoLevel::OnGoalEntered);
-    }
-}
-
-void PhysicsPushDemoLevel::OnDestroy() {
-    if (Tools::TriggerEmitter* goal = goalEmitter.Get()) {
-        goal->onTriggerEnter2D.Unsubscribe(this, &PhysicsPushDemoLevel::OnGoalEntered);
+        Listen(goal->onTriggerEnter2D, &PhysicsPushDemoLevel::OnGoalEntered);
     }
 }
 

@@ -28,7 +28,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnGoalEntered(Engine::Collider2D& other);

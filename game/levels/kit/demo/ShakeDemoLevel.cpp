@@ -48,21 +48,10 @@ void ShakeDemoLevel::BuildScene(Engine::Scene&) {
 
 void ShakeDemoLevel::Start() {
     if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(this, &ShakeDemoLevel::OnShake);
-        detector->onShake.Subscribe(this, &ShakeDemoLevel::OnShake);
+        Listen(detector->onShake, &ShakeDemoLevel::OnShake);
     }
     if (Tools::TriggerEmitter* basket = basketEmitter.Get()) {
-        basket->onTriggerEnter2D.Unsubscribe(this, &ShakeDemoLevel::OnBasketEntered);
-        basket->onTriggerEnter2D.Subscribe(this, &ShakeDemoLevel::OnBasketEntered);
-    }
-}
-
-void ShakeDemoLevel::OnDestroy() {
-    if (Tools::ShakeDetector* detector = shakeDetector.Get()) {
-        detector->onShake.Unsubscribe(this, &ShakeDemoLevel::OnShake);
-    }
-    if (Tools::TriggerEmitter* basket = basketEmitter.Get()) {
-        basket->onTriggerEnter2D.Unsubscribe(this, &ShakeDemoLevel::OnBasketEntered);
+        Listen(basket->onTriggerEnter2D, &ShakeDemoLevel::OnBasketEntered);
     }
 }
 

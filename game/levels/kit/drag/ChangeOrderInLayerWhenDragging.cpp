@@ -52,21 +52,13 @@ void ChangeOrderInLayerWhenDragging::Start() {
     if (!_dragger) {
         return;
     }
-    _dragger->onDragStarted.Subscribe(*this, &ChangeOrderInLayerWhenDragging::SetDraggingConfigs);
+    Listen(_dragger->onDragStarted, &ChangeOrderInLayerWhenDragging::SetDraggingConfigs);
     // Chosen once: auto reset switched on later still restores at the end of the drag.
     _restoresOnPositionReset = _dragger->autoResetPositionOnRelease;
     if (_restoresOnPositionReset) {
-        _dragger->onPositionReset.Subscribe(*this, &ChangeOrderInLayerWhenDragging::ResetConfigs);
+        Listen(_dragger->onPositionReset, &ChangeOrderInLayerWhenDragging::ResetConfigs);
     } else {
-        _dragger->onDragEnded.Subscribe(*this, &ChangeOrderInLayerWhenDragging::ResetConfigs);
-    }
-}
-
-void ChangeOrderInLayerWhenDragging::OnDestroy() {
-    if (Dragger* dragger = _dragger.Get()) {
-        dragger->onDragStarted.Unsubscribe(*this, &ChangeOrderInLayerWhenDragging::SetDraggingConfigs);
-        dragger->onPositionReset.Unsubscribe(*this, &ChangeOrderInLayerWhenDragging::ResetConfigs);
-        dragger->onDragEnded.Unsubscribe(*this, &ChangeOrderInLayerWhenDragging::ResetConfigs);
+        Listen(_dragger->onDragEnded, &ChangeOrderInLayerWhenDragging::ResetConfigs);
     }
 }
 

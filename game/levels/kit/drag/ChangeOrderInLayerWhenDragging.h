@@ -33,7 +33,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetDraggingConfigs();

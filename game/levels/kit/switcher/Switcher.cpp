@@ -13,13 +13,8 @@
 namespace Plumwick::Tools {
 
 void Switcher::OnEnable() {
-    SwitcherItem::OnItemReleased.Subscribe(*this, &Switcher::OnItemReleased);
-    SwitcherPlace::OnItemsChanged.Subscribe(*this, &Switcher::OnItemsChanged);
-}
-
-void Switcher::OnDisable() {
-    SwitcherItem::OnItemReleased.Unsubscribe(*this, &Switcher::OnItemReleased);
-    SwitcherPlace::OnItemsChanged.Unsubscribe(*this, &Switcher::OnItemsChanged);
+    ListenWhileEnabled(SwitcherItem::OnItemReleased, &Switcher::OnItemReleased);
+    ListenWhileEnabled(SwitcherPlace::OnItemsChanged, &Switcher::OnItemsChanged);
 }
 
 void Switcher::Start() {

@@ -18,16 +18,13 @@ void SwitcherItem::Awake() {
     dragger = GetComponent<Dragger>();
 }
 
-void SwitcherItem::OnDestroy() {
-    if (Dragger* itemDragger = dragger.Get()) {
-        itemDragger->onDragEnded.Unsubscribe(*this, &SwitcherItem::OnDragEnded);
-    }
-}
-
 void SwitcherItem::Initialize(SwitcherChangeType changeType) {
     _changeType = changeType;
-    if (Dragger* itemDragger = dragger.Get()) {
-        itemDragger->onDragEnded.Subscribe(*this, &SwitcherItem::OnDragEnded);
+    // Listened to once, however often the item is initialized.
+    Dragger* itemDragger = dragger.Get();
+    if (itemDragger != nullptr && !_listening) {
+        _listening = true;
+        Listen(itemDragger->onDragEnded, &SwitcherItem::OnDragEnded);
     }
 }
 

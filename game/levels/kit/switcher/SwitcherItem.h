@@ -36,7 +36,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnDragEnded();
@@ -44,6 +43,7 @@ private:
     SwitcherChangeType _changeType = SwitcherChangeType::OnRelease;
     Engine::Ref<Tools::SwitcherPlace> _switcherPlace;
     Engine::Ref<Tools::SwitcherPlace> _candidatePlace;
+    bool _listening = false;
 };
 
 }  // namespace Plumwick::Tools

@@ -23,21 +23,16 @@ void SwitcherPlace::Awake() {
     triggerEmitter = GetComponent<TriggerEmitter>();
 }
 
-void SwitcherPlace::OnDestroy() {
-    if (TriggerEmitter* emitter = triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Unsubscribe(*this, &SwitcherPlace::OnItemEntered);
-        emitter->onTriggerExit2D.Unsubscribe(*this, &SwitcherPlace::OnItemExited);
-    }
-}
-
 void SwitcherPlace::Initialize(Tools::SwitcherItem& initialItem, SwitcherChangeType switcherChangeType) {
     changeType = switcherChangeType;
     TakeItem(initialItem);
     initialItem.Initialize(switcherChangeType);
-    // Subscribing the same member twice is ignored, so a second Initialize never doubles a handler.
-    if (TriggerEmitter* emitter = triggerEmitter.Get()) {
-        emitter->onTriggerEnter2D.Subscribe(*this, &SwitcherPlace::OnItemEntered);
-        emitter->onTriggerExit2D.Subscribe(*this, &SwitcherPlace::OnItemExited);
+    // Listened to once, so a second Initialize never doubles a handler.
+    TriggerEmitter* emitter = triggerEmitter.Get();
+    if (emitter != nullptr && !_listening) {
+        _listening = true;
+        Listen(emitter->onTriggerEnter2D, &SwitcherPlace::OnItemEntered);
+        Listen(emitter->onTriggerExit2D, &SwitcherPlace::OnItemExited);
     }
 }
 

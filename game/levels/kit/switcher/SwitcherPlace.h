@@ -45,7 +45,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnItemEntered(Engine::Collider2D& other);
@@ -57,6 +56,7 @@ private:
 
     Engine::Ref<Tools::SwitcherItem> _switcherItem;
     Engine::Ref<Tools::SwitcherItem> _otherInsideItem;
+    bool _listening = false;
 };
 
 }  // namespace Plumwick::Tools

@@ -23,31 +23,14 @@ void TiltBallIntoBoxLevel::Awake() {
 
 void TiltBallIntoBoxLevel::Start() {
     BounceEntry();
-    Unsubscribe();
     if (Tools::TriggerEmitter* box = boxTE.Get()) {
-        box->onTriggerEnter2D.Subscribe(*this, &TiltBallIntoBoxLevel::OnBoxEntered);
+        Listen(box->onTriggerEnter2D, &TiltBallIntoBoxLevel::OnBoxEntered);
     }
     if (Tools::TriggerEmitter* falling = fallingTE.Get()) {
-        falling->onTriggerEnter2D.Subscribe(*this, &TiltBallIntoBoxLevel::OnFallingZoneEntered);
+        Listen(falling->onTriggerEnter2D, &TiltBallIntoBoxLevel::OnFallingZoneEntered);
     }
     if (::GyroBasedMovement* movement = circleMovementScript.Get()) {
-        movement->onCollisionEnter2D.Subscribe(*this, &TiltBallIntoBoxLevel::OnBallHit);
-    }
-}
-
-void TiltBallIntoBoxLevel::OnDestroy() {
-    Unsubscribe();
-}
-
-void TiltBallIntoBoxLevel::Unsubscribe() {
-    if (Tools::TriggerEmitter* box = boxTE.Get()) {
-        box->onTriggerEnter2D.Unsubscribe(*this, &TiltBallIntoBoxLevel::OnBoxEntered);
-    }
-    if (Tools::TriggerEmitter* falling = fallingTE.Get()) {
-        falling->onTriggerEnter2D.Unsubscribe(*this, &TiltBallIntoBoxLevel::OnFallingZoneEntered);
-    }
-    if (::GyroBasedMovement* movement = circleMovementScript.Get()) {
-        movement->onCollisionEnter2D.Unsubscribe(*this, &TiltBallIntoBoxLevel::OnBallHit);
+        Listen(movement->onCollisionEnter2D, &TiltBallIntoBoxLevel::OnBallHit);
     }
 }
 

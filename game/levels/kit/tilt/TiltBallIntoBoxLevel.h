@@ -45,14 +45,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void BounceEntry();
     void OnBoxEntered(Engine::Collider2D& other);
     void OnFallingZoneEntered(Engine::Collider2D& other);
     void OnBallHit(Engine::Collider2D& other);
-    void Unsubscribe();
 
     glm::vec3 ballStartPoint{0.0f};
     Engine::RoutineHandle _bounceEntryWait;

@@ -15,18 +15,9 @@ namespace Plumwick::Tools {
 Snapper::Snapper(const Snapper& other)
     : ToolBase(other), snapConfigs(other.snapConfigs), gizmosRadius(other.gizmosRadius) {}
 
-// The handlers hold this snapper, so they must not outlive it on an emitter that stays.
-Snapper::~Snapper() {
-    UnsubscribeAll();
-}
-
 void Snapper::Awake() {
     _dragger = GetComponent<DraggerBase>();
     SubscribeNewEntries();
-}
-
-void Snapper::OnDestroy() {
-    UnsubscribeAll();
 }
 
 void Snapper::SetSnapConfig(TriggerEmitter& newTriggerEmitter, int /*changingConfigIndex*/) {
@@ -35,24 +26,13 @@ void Snapper::SetSnapConfig(TriggerEmitter& newTriggerEmitter, int /*changingCon
 }
 
 void Snapper::SubscribeNewEntries() {
-    while (_subscriptions.size() < snapConfigs.size()) {
-        const size_t index = _subscriptions.size();
-        Subscription subscription{snapConfigs[index].triggerEmitter, {}};
-        if (TriggerEmitter* emitter = subscription.emitter.Get()) {
-            subscription.token = emitter->onTriggerEnter2D.Subscribe(
-                [this, index](Engine::Collider2D& other) { OnEntered(index, other); });
-        }
-        _subscriptions.push_back(subscription);
-    }
-}
-
-void Snapper::UnsubscribeAll() {
-    for (const Subscription& subscription : _subscriptions) {
-        if (TriggerEmitter* emitter = subscription.emitter.Get()) {
-            emitter->onTriggerEnter2D.Unsubscribe(subscription.token);
+    while (_listenedEntries < snapConfigs.size()) {
+        const size_t index = _listenedEntries++;
+        if (TriggerEmitter* emitter = snapConfigs[index].triggerEmitter.Get()) {
+            Keep(emitter->onTriggerEnter2D.Listen(
+                [this, index](Engine::Collider2D& other) { OnEntered(index, other); }));
         }
     }
-    _subscriptions.clear();
 }
 
 void Snapper::OnEntered(size_t index, Engine::Collider2D& other) {

@@ -87,7 +87,6 @@ public:
     Snapper() = default;
     // A copy takes the designer's entries only; it subscribes them itself when it wakes.
     Snapper(const Snapper& other);
-    ~Snapper() override;
 
     // Appends an entry with the record's defaults for the emitter and listens to it. Entries already
     // there keep their single subscription. `changingConfigIndex` is unused; callers pass 0.
@@ -95,22 +94,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    struct Subscription {
-        Engine::Ref<TriggerEmitter> emitter;
-        Engine::EventToken token;
-    };
-
     void SubscribeNewEntries();
-    void UnsubscribeAll();
     void OnEntered(size_t index, Engine::Collider2D& other);
     void Place(const SnapConfigs& config, TriggerEmitter& emitter);
 
     Engine::Ref<DraggerBase> _dragger;
-    // One per entry of snapConfigs, in the same order, once that entry is listened to.
-    std::vector<Subscription> _subscriptions;
+    // The leading entries of snapConfigs that are listened to.
+    size_t _listenedEntries = 0;
 };
 
 }  // namespace Plumwick::Tools

@@ -40,17 +40,10 @@ DailyGiftButtonNotificationController& DailyGiftButtonNotificationController::Bu
 
 void DailyGiftButtonNotificationController::OnEnable() {
     if (DailyGiftService* service = Service()) {
-        service->OnDailyGiftChanged.Subscribe(*this,
-                                              &DailyGiftButtonNotificationController::RefreshAsyncWrapper);
+        ListenWhileEnabled(service->OnDailyGiftChanged,
+                           &DailyGiftButtonNotificationController::RefreshAsyncWrapper);
     }
     RefreshAsyncWrapper();
-}
-
-void DailyGiftButtonNotificationController::OnDisable() {
-    if (DailyGiftService* service = Service()) {
-        service->OnDailyGiftChanged.Unsubscribe(*this,
-                                                &DailyGiftButtonNotificationController::RefreshAsyncWrapper);
-    }
 }
 
 Engine::Task<> DailyGiftButtonNotificationController::RefreshAsync() {

@@ -77,14 +77,11 @@ void DailyGiftPanelController::OnInit() {
 void DailyGiftPanelController::OnEnable() {
     PanelControllerBase::OnEnable();
     if (DailyGiftService* service = Service()) {
-        service->OnDailyGiftChanged.Subscribe(*this, &DailyGiftPanelController::RefreshAsyncWrapper);
+        ListenWhileEnabled(service->OnDailyGiftChanged, &DailyGiftPanelController::RefreshAsyncWrapper);
     }
 }
 
 void DailyGiftPanelController::OnDisable() {
-    if (DailyGiftService* service = Service()) {
-        service->OnDailyGiftChanged.Unsubscribe(*this, &DailyGiftPanelController::RefreshAsyncWrapper);
-    }
     StopTimer();
     PanelControllerBase::OnDisable();
 }

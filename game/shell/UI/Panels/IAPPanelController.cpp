@@ -123,46 +123,20 @@ void IAPPanelController::Show(bool animActive) {
 
 void IAPPanelController::OnEnable() {
     if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanelController::CloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &IAPPanelController::CloseButtonClicked);
     }
     if (Engine::Button* button = _miniShopCloseButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanelController::CloseButtonClicked);
+        ListenWhileEnabled(button->onClick, &IAPPanelController::CloseButtonClicked);
     }
     if (Engine::Button* button = _moreOffersButton.Get()) {
-        button->onClick.AddListener(this, &IAPPanelController::OnMoreOffersButtonClicked);
+        ListenWhileEnabled(button->onClick, &IAPPanelController::OnMoreOffersButtonClicked);
     }
-    // Never held twice.
-    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanelController::Refresh);
-    FlashPackOfferService::OnStateChanged().Subscribe(*this, &IAPPanelController::Refresh);
-    MilestoneOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanelController::Refresh);
-    MilestoneOfferService::OnStateChanged().Subscribe(*this, &IAPPanelController::Refresh);
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanelController::OnLanguageChanged);
-    LocalizationHelper::OnLanguageChanged().Subscribe(*this, &IAPPanelController::OnLanguageChanged);
-    if (!_adsRemovedSubscription.held) {
-        GameEvents::IAPEvents::Subscribe(this, &IAPPanelController::OnAdsRemoved);
-        _adsRemovedSubscription.held = true;
-    }
+    ListenWhileEnabled(FlashPackOfferService::OnStateChanged(), &IAPPanelController::Refresh);
+    ListenWhileEnabled(MilestoneOfferService::OnStateChanged(), &IAPPanelController::Refresh);
+    ListenWhileEnabled(LocalizationHelper::OnLanguageChanged(), &IAPPanelController::OnLanguageChanged);
+    ListenWhileEnabled<GameEvents::IAPEvents>(&IAPPanelController::OnAdsRemoved);
     Refresh();
     HideFullShop();
-}
-
-void IAPPanelController::OnDisable() {
-    if (Engine::Button* button = _closeButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanelController::CloseButtonClicked);
-    }
-    if (Engine::Button* button = _miniShopCloseButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanelController::CloseButtonClicked);
-    }
-    if (Engine::Button* button = _moreOffersButton.Get()) {
-        button->onClick.RemoveListener(this, &IAPPanelController::OnMoreOffersButtonClicked);
-    }
-    FlashPackOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanelController::Refresh);
-    MilestoneOfferService::OnStateChanged().Unsubscribe(*this, &IAPPanelController::Refresh);
-    LocalizationHelper::OnLanguageChanged().Unsubscribe(*this, &IAPPanelController::OnLanguageChanged);
-    if (_adsRemovedSubscription.held) {
-        GameEvents::IAPEvents::Unsubscribe(this, &IAPPanelController::OnAdsRemoved);
-        _adsRemovedSubscription.held = false;
-    }
 }
 
 void IAPPanelController::OnMoreOffersButtonClicked() {

@@ -82,7 +82,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnMoreOffersButtonClicked();
@@ -105,14 +104,6 @@ private:
     bool _onFullShop = false;
     bool _isFlashPackLoading = false;
     std::optional<bool> _activeMilestoneAdsRemovedState;
-    // Held while enabled; a copy of the panel starts unsubscribed.
-    struct Subscription final {
-        bool held = false;
-        Subscription() = default;
-        Subscription(const Subscription&) {}
-        Subscription& operator=(const Subscription&) { return *this; }
-    };
-    Subscription _adsRemovedSubscription;
 };
 
 }  // namespace Plumwick

@@ -125,27 +125,16 @@ void LevelMenuPanelController::HideLayout() {
 }
 
 void LevelMenuPanelController::OnEnable() {
-    LevelButton::LevelStartButtonPressed().Subscribe(*this,
-                                                     &LevelMenuPanelController::OnLevelStartButtonPressed);
+    ListenWhileEnabled(LevelButton::LevelStartButtonPressed(),
+                       &LevelMenuPanelController::OnLevelStartButtonPressed);
     if (CustomScrollRect* scroll = _scrollRect.Get()) {
         scroll->SetDirection(_direction);
     }
     if (ScrollObserver* observer = _scrollObserver.Get()) {
-        observer->ScrollEndedLocal.Subscribe(*this, &LevelMenuPanelController::OnScrollEnded);
+        ListenWhileEnabled(observer->ScrollEndedLocal, &LevelMenuPanelController::OnScrollEnded);
     }
     if (LevelMenuCloseButton* close = _levelMenuCloseButton.Get()) {
-        close->Clicked.Subscribe(*this, &LevelMenuPanelController::OnCloseButtonClicked);
-    }
-}
-
-void LevelMenuPanelController::OnDisable() {
-    LevelButton::LevelStartButtonPressed().Unsubscribe(*this,
-                                                       &LevelMenuPanelController::OnLevelStartButtonPressed);
-    if (ScrollObserver* observer = _scrollObserver.Get()) {
-        observer->ScrollEndedLocal.Unsubscribe(*this, &LevelMenuPanelController::OnScrollEnded);
-    }
-    if (LevelMenuCloseButton* close = _levelMenuCloseButton.Get()) {
-        close->Clicked.Unsubscribe(*this, &LevelMenuPanelController::OnCloseButtonClicked);
+        ListenWhileEnabled(close->Clicked, &LevelMenuPanelController::OnCloseButtonClicked);
     }
 }
 

@@ -62,7 +62,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnLevelStartButtonPressed(int levelNumber);

@@ -8,13 +8,11 @@ using Analytics::MyNotificationManager;
 
 void NotificationToggleButton::OnEnable() {
     SettingsToggleButton::OnEnable();
-    _statusToken = MyNotificationManager::OnNotificationStatusChanged().Subscribe(
-        [this](bool isAllowed) { OnNotificationStatusChanged(isAllowed); });
+    KeepWhileEnabled(MyNotificationManager::OnNotificationStatusChanged().Listen(
+        [this](bool isAllowed) { OnNotificationStatusChanged(isAllowed); }));
 }
 
 void NotificationToggleButton::OnDisable() {
-    MyNotificationManager::OnNotificationStatusChanged().Unsubscribe(_statusToken);
-    _statusToken = {};
     SettingsToggleButton::OnDisable();
 }
 

@@ -19,8 +19,6 @@ protected:
 
 private:
     void OnNotificationStatusChanged(bool isAllowed);
-
-    Engine::EventToken _statusToken;
 };
 
 }  // namespace Plumwick
