@@ -14,9 +14,11 @@ namespace KerboStudio::Core {
 void RegisterLoadHooks() {
     // Known before boot, so test fixtures can check that every outside host points at loopback.
     KerboLibs::Utilities::NetworkSettings::Register();
-    Engine::LoadHooks::Register(Engine::LoadPhase::SubsystemRegistration, "RequestBus.OnSubsystemRegistration",
+    Engine::LoadHooks::Register(Engine::LoadPhase::SubsystemRegistration,
+                                "RequestBus.OnSubsystemRegistration",
                                 [] { Messaging::RequestBus::OnSubsystemRegistration(); });
-    Engine::LoadHooks::Register(Engine::LoadPhase::SubsystemRegistration, "CoroutineManager.OnSubsystemRegistration",
+    Engine::LoadHooks::Register(Engine::LoadPhase::SubsystemRegistration,
+                                "CoroutineManager.OnSubsystemRegistration",
                                 [] { KerboLibs::Utilities::CoroutineManager::OnSubsystemRegistration(); });
     Engine::LoadHooks::Register(Engine::LoadPhase::BeforeSceneLoad, "ThreadDispatcher.Init",
                                 [] { KerboLibs::Utilities::ThreadDispatcher::Init(); });

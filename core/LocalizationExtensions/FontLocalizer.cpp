@@ -83,7 +83,8 @@ void FontLocalizer::OnStringUpdated(const std::string&) {
 void FontLocalizer::LocalizeFollowers() {
     for (FontLocalizer* localizer : Engine::FindObjectsOfType<FontLocalizer>(true)) {
         auto* stringEvent = localizer->GetComponent<Engine::LocalizeStringEvent>();
-        if (localizer->followStringEvent && stringEvent != nullptr && !stringEvent->StringReference().IsEmpty()) {
+        if (localizer->followStringEvent && stringEvent != nullptr &&
+            !stringEvent->StringReference().IsEmpty()) {
             localizer->OnStringUpdated({});
         }
     }

@@ -39,7 +39,9 @@ void CoroutineManager::OnDestroy() {
     }
 }
 
-void CoroutineManager::OnApplicationQuit() { s_isQuitting = true; }
+void CoroutineManager::OnApplicationQuit() {
+    s_isQuitting = true;
+}
 
 const Wait::Instruction& CoroutineManager::WaitForFixedUpdate() {
     static const Wait::Instruction s_waitForFixedUpdate = Wait::FixedUpdate();
@@ -62,9 +64,11 @@ Routine CoroutineManager::WaitForSecondsCoroutine(float duration, FrameTimeFunct
     }
 }
 
-Routine CoroutineManager::RunDelayedCoroutine(float delayInSeconds, Action action, Condition interruptCondition,
+Routine CoroutineManager::RunDelayedCoroutine(float delayInSeconds, Action action,
+                                              Condition interruptCondition,
                                               FrameTimeFunction deltaTimeFunction) {
-    co_yield WaitForSecondsCoroutine(delayInSeconds, std::move(deltaTimeFunction), std::move(interruptCondition));
+    co_yield WaitForSecondsCoroutine(delayInSeconds, std::move(deltaTimeFunction),
+                                     std::move(interruptCondition));
     if (action) {
         action();
     }
@@ -127,7 +131,8 @@ Routine CoroutineManager::LerpCoroutine(std::function<void(float)> lerpAction, A
 }
 
 Routine CoroutineManager::RunInEveryUpdateForAWhileCoroutine(float duration, Action actionToRepeat,
-                                                             Action completedAction, Condition interruptCondition,
+                                                             Action completedAction,
+                                                             Condition interruptCondition,
                                                              FrameTimeFunction deltaTimeFunction) {
     const FrameTimeFunction& frameTime = deltaTimeFunction ? deltaTimeFunction : TimeHelper::DeltaTimeFunc();
     float elapsed = 0;
@@ -149,8 +154,9 @@ Routine CoroutineManager::RunInEveryUpdateForAWhileCoroutine(float duration, Act
     }
 }
 
-Routine CoroutineManager::RunPeriodicallyForAWhileCoroutine(float duration, float period, Action actionToRepeat,
-                                                            float firstTimeDelay, Action completedAction,
+Routine CoroutineManager::RunPeriodicallyForAWhileCoroutine(float duration, float period,
+                                                            Action actionToRepeat, float firstTimeDelay,
+                                                            Action completedAction,
                                                             Condition interruptCondition,
                                                             FrameTimeFunction deltaTimeFunction) {
     const FrameTimeFunction frameTime = deltaTimeFunction ? deltaTimeFunction : TimeHelper::DeltaTimeFunc();
@@ -196,8 +202,8 @@ Routine CoroutineManager::RunForeverInEveryUpdateCoroutine(Action actionToRepeat
     }
 }
 
-Engine::RoutineHandle CoroutineManagerExtensions::StartCoroutine(Routine routine,
-                                                                 const Engine::Ref<Engine::Component>& coroutineOwner) {
+Engine::RoutineHandle CoroutineManagerExtensions::StartCoroutine(
+    Routine routine, const Engine::Ref<Engine::Component>& coroutineOwner) {
     if (Engine::Component* owner = coroutineOwner.Get()) {
         return owner->StartCoroutine(std::move(routine));
     }

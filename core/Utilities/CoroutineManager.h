@@ -19,11 +19,13 @@ public:
     // The shared host; made on first use, none while the application quits.
     static CoroutineManager* Instance();
 
-    static Engine::Routine RunDelayedCoroutine(float delayInSeconds, Action action, Condition interruptCondition = {},
+    static Engine::Routine RunDelayedCoroutine(float delayInSeconds, Action action,
+                                               Condition interruptCondition = {},
                                                FrameTimeFunction deltaTimeFunction = {});
     static Engine::Routine RunDelayedInFramesCoroutine(Action action, int delayInFrames = 1);
     static Engine::Routine LerpCoroutine(std::function<void(float)> lerpAction, Action completedAction = {},
-                                         Condition interruptCondition = {}, FrameTimeFunction deltaTimeFunction = {},
+                                         Condition interruptCondition = {},
+                                         FrameTimeFunction deltaTimeFunction = {},
                                          float durationInSeconds = 1.0f, bool useFixedUpdate = false);
     static Engine::Routine WaitForSecondsCoroutine(float duration, FrameTimeFunction deltaTimeFunction = {},
                                                    Condition interruptCondition = {});
@@ -32,11 +34,13 @@ public:
                                                               Action completedAction = {},
                                                               Condition interruptCondition = {},
                                                               FrameTimeFunction deltaTimeFunction = {});
-    static Engine::Routine RunPeriodicallyForAWhileCoroutine(float duration, float period, Action actionToRepeat,
-                                                             float firstTimeDelay = 0, Action completedAction = {},
+    static Engine::Routine RunPeriodicallyForAWhileCoroutine(float duration, float period,
+                                                             Action actionToRepeat, float firstTimeDelay = 0,
+                                                             Action completedAction = {},
                                                              Condition interruptCondition = {},
                                                              FrameTimeFunction deltaTimeFunction = {});
-    static Engine::Routine RunForeverInEveryUpdateCoroutine(Action actionToRepeat, Action completedAction = {},
+    static Engine::Routine RunForeverInEveryUpdateCoroutine(Action actionToRepeat,
+                                                            Action completedAction = {},
                                                             Condition interruptCondition = {});
 
     // The one wait-for-physics-step instruction every fixed-step interpolation yields.

@@ -116,11 +116,13 @@ Engine::RoutineHandle ExtensionMethods::WaitAndDoRealtime(Engine::Component& own
     return owner.StartCoroutine(WaitThenRun(Engine::Wait::Realtime(waitTime), std::move(action)));
 }
 
-Engine::RoutineHandle ExtensionMethods::WaitAndDoEndOfFrame(Engine::Component& owner, std::function<void()> action) {
+Engine::RoutineHandle ExtensionMethods::WaitAndDoEndOfFrame(Engine::Component& owner,
+                                                            std::function<void()> action) {
     return owner.StartCoroutine(WaitThenRun(Engine::Wait::EndOfFrame(), std::move(action)));
 }
 
-void ExtensionMethods::ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other, bool copyTransform) {
+void ExtensionMethods::ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other,
+                                   bool copyTransform) {
     if (copyTransform) {
         const Engine::Transform& from = object.GetTransform();
         Engine::Transform& to = other.GetTransform();
@@ -136,6 +138,7 @@ Engine::Sequence ExtensionMethods::DoHit(Engine::Transform& transform, float tim
     const float half = timeInSeconds / 2.0f;
     return Engine::Tweens::CreateSequence()
         .Append(Engine::TransformTweens::Rotate(transform, glm::vec3(0.0f, 0.0f, -30.0f), half))
-        .Append(Engine::TransformTweens::Rotate(transform, glm::vec3(0.0f), half).SetEase(Engine::Ease::OutBack))
+        .Append(
+            Engine::TransformTweens::Rotate(transform, glm::vec3(0.0f), half).SetEase(Engine::Ease::OutBack))
         .SetTarget(transform);
 }

@@ -49,7 +49,8 @@ public:
     // Runs `action` once at least waitTime seconds of scaled game time have passed, tested once a
     // frame after the per-frame callbacks (0 or less: next frame; frozen at time scale 0). The wait
     // belongs to `owner`: it ends unrun when the owner's object is deactivated or destroyed.
-    static Engine::RoutineHandle WaitAndDo(Engine::Component& owner, float waitTime, std::function<void()> action);
+    static Engine::RoutineHandle WaitAndDo(Engine::Component& owner, float waitTime,
+                                           std::function<void()> action);
     // The same on unscaled real time.
     static Engine::RoutineHandle WaitAndDoRealtime(Engine::Component& owner, float waitTime,
                                                    std::function<void()> action);
@@ -58,7 +59,8 @@ public:
 
     // Swaps `object` for `other`: optionally `other` takes its world pose and local scale, then
     // `object` is deactivated and `other` activated.
-    static void ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other, bool copyTransform = false);
+    static void ReplaceWith(Engine::SceneObject& object, Engine::SceneObject& other,
+                            bool copyTransform = false);
 
     // A small hit: the world rotation turns to (0, 0, -30) in half the time, then back to (0, 0, 0)
     // in the other half with an overshooting ease-out. The transform is the sequence's target.

@@ -38,14 +38,11 @@ public:
     // Fixed for the whole run.
     static LogLevel CurrentLevel() { return LogLevel::Error; }
 
-    static void Log(std::string_view message,
-                    CallSite location = CallSite::Current());
+    static void Log(std::string_view message, CallSite location = CallSite::Current());
     static void Log(std::string_view message, std::string_view caller, std::string_view file);
-    static void LogWarning(std::string_view message,
-                           CallSite location = CallSite::Current());
+    static void LogWarning(std::string_view message, CallSite location = CallSite::Current());
     static void LogWarning(std::string_view message, std::string_view caller, std::string_view file);
-    static void LogError(std::string_view message,
-                         CallSite location = CallSite::Current());
+    static void LogError(std::string_view message, CallSite location = CallSite::Current());
     static void LogError(std::string_view message, std::string_view caller, std::string_view file);
 
 private:

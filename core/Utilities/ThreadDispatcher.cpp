@@ -5,9 +5,13 @@
 
 namespace KerboStudio::KerboLibs::Utilities {
 
-void ThreadDispatcher::Init() { Engine::SceneObject::Create("ThreadDispatcher").AddComponent<ThreadDispatcher>(); }
+void ThreadDispatcher::Init() {
+    Engine::SceneObject::Create("ThreadDispatcher").AddComponent<ThreadDispatcher>();
+}
 
-void ThreadDispatcher::AddAction(std::function<void()> action) { Engine::MainThreadQueue::Post(std::move(action)); }
+void ThreadDispatcher::AddAction(std::function<void()> action) {
+    Engine::MainThreadQueue::Post(std::move(action));
+}
 
 void ThreadDispatcher::Awake() {
     if (s_instance && s_instance.Get() != this) {

@@ -26,8 +26,14 @@ namespace KerboStudio::Core::Utilities {
 using KerboLibs::Utilities::FrameTimeFunction;
 using KerboLibs::Utilities::TimeHelper;
 
-const FrameTimeFunction& TimeFunctions::DeltaTimeFunc() { return TimeHelper::DeltaTimeFunc(); }
-const FrameTimeFunction& TimeFunctions::UnscaledDeltaTimeFunc() { return TimeHelper::UnscaledDeltaTimeFunc(); }
-const FrameTimeFunction& TimeFunctions::FixedDeltaTimeFunc() { return TimeHelper::FixedDeltaTimeFunc(); }
+const FrameTimeFunction& TimeFunctions::DeltaTimeFunc() {
+    return TimeHelper::DeltaTimeFunc();
+}
+const FrameTimeFunction& TimeFunctions::UnscaledDeltaTimeFunc() {
+    return TimeHelper::UnscaledDeltaTimeFunc();
+}
+const FrameTimeFunction& TimeFunctions::FixedDeltaTimeFunc() {
+    return TimeHelper::FixedDeltaTimeFunc();
+}
 
 }  // namespace KerboStudio::Core::Utilities

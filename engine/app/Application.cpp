@@ -53,17 +53,31 @@ std::optional<std::string> Application::IdentifierProblem(std::string_view value
     return std::nullopt;
 }
 
-bool Application::IsPlaying() { return s_playing; }
-bool Application::IsQuitting() { return s_quitting; }
-void Application::Quit() { s_quitRequested = true; }
+bool Application::IsPlaying() {
+    return s_playing;
+}
+bool Application::IsQuitting() {
+    return s_quitting;
+}
+void Application::Quit() {
+    s_quitRequested = true;
+}
 void Application::Quit(int exitCode) {
     s_requestedExitCode = exitCode;
     s_quitRequested = true;
 }
-bool Application::QuitRequested() { return s_quitRequested; }
-int Application::RequestedExitCode() { return s_requestedExitCode; }
-bool Application::IsPaused() { return s_paused; }
-bool Application::IsFocused() { return s_focused; }
+bool Application::QuitRequested() {
+    return s_quitRequested;
+}
+int Application::RequestedExitCode() {
+    return s_requestedExitCode;
+}
+bool Application::IsPaused() {
+    return s_paused;
+}
+bool Application::IsFocused() {
+    return s_focused;
+}
 
 void Application::SetPaused(bool paused) {
     if (s_paused == paused) {
@@ -84,12 +98,20 @@ void Application::SetFocused(bool focused) {
     detail::Lifecycle::DispatchFocus(focused);
 }
 
-bool Application::NeverSleep() { return s_neverSleep; }
-void Application::SetNeverSleep(bool neverSleep) { s_neverSleep = neverSleep; }
+bool Application::NeverSleep() {
+    return s_neverSleep;
+}
+void Application::SetNeverSleep(bool neverSleep) {
+    s_neverSleep = neverSleep;
+}
 
 namespace detail {
-void ApplicationControl::SetPlaying(bool playing) { s_playing = playing; }
-void ApplicationControl::SetQuitting(bool quitting) { s_quitting = quitting; }
+void ApplicationControl::SetPlaying(bool playing) {
+    s_playing = playing;
+}
+void ApplicationControl::SetQuitting(bool quitting) {
+    s_quitting = quitting;
+}
 void ApplicationControl::Reset() {
     s_quitRequested = false;
     s_requestedExitCode = 0;

@@ -90,10 +90,16 @@ std::optional<std::string> Runtime::Boot(const RuntimeOptions& options) {
     return std::nullopt;
 }
 
-bool Runtime::IsBooted() { return s_booted; }
-const RuntimeOptions& Runtime::Options() { return s_options; }
+bool Runtime::IsBooted() {
+    return s_booted;
+}
+const RuntimeOptions& Runtime::Options() {
+    return s_options;
+}
 
-void Runtime::Frame() { Frame(s_options.frameSeconds); }
+void Runtime::Frame() {
+    Frame(s_options.frameSeconds);
+}
 
 void Runtime::Frame(double unscaledSeconds) {
     if (!s_booted) {
@@ -132,9 +138,9 @@ void Runtime::Shutdown() {
     PlayerPrefs::Save();
 
     // Saves and file jobs finish on their workers; their results still reach the main thread.
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(s_options.quitWaitSeconds));
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(s_options.quitWaitSeconds));
     while (true) {
         MainThreadQueue::Drain();
         TaskScheduler::RunPending();

@@ -13,7 +13,9 @@ namespace Engine {
 struct RoutineAccess {
     static RoutineHandle MakeHandle(uint64_t id) { return RoutineHandle(id); }
     static uint64_t Id(const RoutineHandle& h) { return h._id; }
-    static std::coroutine_handle<Routine::promise_type> Take(Routine& r) { return std::exchange(r._handle, {}); }
+    static std::coroutine_handle<Routine::promise_type> Take(Routine& r) {
+        return std::exchange(r._handle, {});
+    }
 };
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -45,8 +47,8 @@ struct Entry {
     Ref<Component> hostRef;
     std::vector<Handle> stack;
     Wait::Kind kind = Wait::Kind::NextFrame;
-    int64_t frame = 0;       // frame of the yield
-    double until = 0;        // target time for timed waits, or target frame for Frames
+    int64_t frame = 0;  // frame of the yield
+    double until = 0;   // target time for timed waits, or target frame for Frames
     std::function<bool()> predicate;
     uint64_t waitingFor = 0;  // another routine's id
     bool running = false;
@@ -116,13 +118,20 @@ void Advance(Entry& entry) {
         }
         entry.kind = promise.wait.kind;
         switch (entry.kind) {
-            case Wait::Kind::Frames: entry.until = static_cast<double>(entry.frame) + promise.wait.amount; break;
-            case Wait::Kind::Seconds: entry.until = Time::TimeSinceStart() + promise.wait.amount; break;
+            case Wait::Kind::Frames:
+                entry.until = static_cast<double>(entry.frame) + promise.wait.amount;
+                break;
+            case Wait::Kind::Seconds:
+                entry.until = Time::TimeSinceStart() + promise.wait.amount;
+                break;
             case Wait::Kind::Realtime:
                 entry.until = Time::RealtimeSinceStartupAsDouble() + promise.wait.amount;
                 break;
-            case Wait::Kind::Until: entry.predicate = std::move(promise.wait.predicate); break;
-            default: break;
+            case Wait::Kind::Until:
+                entry.predicate = std::move(promise.wait.predicate);
+                break;
+            default:
+                break;
         }
         break;
     }
@@ -135,9 +144,12 @@ void Advance(Entry& entry) {
 bool Due(Entry& entry) {
     const int64_t frame = Time::FrameCount();
     switch (entry.kind) {
-        case Wait::Kind::NextFrame: return frame > entry.frame;
-        case Wait::Kind::Frames: return static_cast<double>(frame) >= entry.until && frame > entry.frame;
-        case Wait::Kind::Seconds: return frame > entry.frame && Time::TimeSinceStart() + TIME_EPSILON >= entry.until;
+        case Wait::Kind::NextFrame:
+            return frame > entry.frame;
+        case Wait::Kind::Frames:
+            return static_cast<double>(frame) >= entry.until && frame > entry.frame;
+        case Wait::Kind::Seconds:
+            return frame > entry.frame && Time::TimeSinceStart() + TIME_EPSILON >= entry.until;
         case Wait::Kind::Realtime:
             return frame > entry.frame && Time::RealtimeSinceStartupAsDouble() + TIME_EPSILON >= entry.until;
         case Wait::Kind::Until:
@@ -149,7 +161,8 @@ bool Due(Entry& entry) {
             }
             return !entry.predicate || entry.predicate();
         case Wait::Kind::EndOfFrame:
-        case Wait::Kind::FixedUpdate: return false;
+        case Wait::Kind::FixedUpdate:
+            return false;
     }
     return false;
 }
@@ -188,7 +201,9 @@ void ResumeDue(IsDue isDue) {
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return _id != 0 && FindEntry(_id) != nullptr; }
+bool RoutineHandle::IsRunning() const {
+    return _id != 0 && FindEntry(_id) != nullptr;
+}
 
 namespace detail {
 
@@ -237,7 +252,9 @@ void RoutineScheduler::RunFixedStep() {
     ResumeDue([](Entry& e) { return e.kind == Wait::Kind::FixedUpdate; });
 }
 
-void RoutineScheduler::RunFrame() { ResumeDue([](Entry& e) { return Due(e); }); }
+void RoutineScheduler::RunFrame() {
+    ResumeDue([](Entry& e) { return Due(e); });
+}
 
 void RoutineScheduler::RunEndOfFrame() {
     ResumeDue([](Entry& e) { return e.kind == Wait::Kind::EndOfFrame; });
@@ -251,7 +268,9 @@ size_t RoutineScheduler::RunningCount() {
     return n;
 }
 
-void RoutineScheduler::ResetForTests() { s_state = SchedulerState{}; }
+void RoutineScheduler::ResetForTests() {
+    s_state = SchedulerState{};
+}
 
 }  // namespace detail
 }  // namespace Engine

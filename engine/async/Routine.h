@@ -19,17 +19,31 @@ struct Instruction {
     double amount = 0;
     std::function<bool()> predicate;
 };
-inline Instruction NextFrame() { return {Kind::NextFrame, 0, {}}; }
-inline Instruction Frames(int frames) { return {Kind::Frames, static_cast<double>(frames), {}}; }
+inline Instruction NextFrame() {
+    return {Kind::NextFrame, 0, {}};
+}
+inline Instruction Frames(int frames) {
+    return {Kind::Frames, static_cast<double>(frames), {}};
+}
 // Scaled game time: frozen while the time scale is 0.
-inline Instruction Seconds(float seconds) { return {Kind::Seconds, seconds, {}}; }
-inline Instruction Realtime(float seconds) { return {Kind::Realtime, seconds, {}}; }
+inline Instruction Seconds(float seconds) {
+    return {Kind::Seconds, seconds, {}};
+}
+inline Instruction Realtime(float seconds) {
+    return {Kind::Realtime, seconds, {}};
+}
 // After the frame has been drawn.
-inline Instruction EndOfFrame() { return {Kind::EndOfFrame, 0, {}}; }
+inline Instruction EndOfFrame() {
+    return {Kind::EndOfFrame, 0, {}};
+}
 // After the next physics step.
-inline Instruction FixedUpdate() { return {Kind::FixedUpdate, 0, {}}; }
+inline Instruction FixedUpdate() {
+    return {Kind::FixedUpdate, 0, {}};
+}
 // Checked once a frame, from the next frame on.
-inline Instruction Until(std::function<bool()> predicate) { return {Kind::Until, 0, std::move(predicate)}; }
+inline Instruction Until(std::function<bool()> predicate) {
+    return {Kind::Until, 0, std::move(predicate)};
+}
 inline Instruction While(std::function<bool()> predicate) {
     return {Kind::Until, 0, [p = std::move(predicate)] { return !p(); }};
 }
@@ -61,7 +75,9 @@ public:
         RoutineHandle other;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(Wait::Instruction instruction) {

@@ -53,16 +53,22 @@ void WriteConsole(const LogEntry& entry) {
     static const bool isTerminal = isatty(STDOUT_FILENO) == 1;
     const char* prefix = "";
     switch (entry.severity) {
-        case LogSeverity::Info: break;
-        case LogSeverity::Warning: prefix = "warning: "; break;
-        case LogSeverity::Error: prefix = "error: "; break;
-        case LogSeverity::Exception: prefix = "exception: "; break;
+        case LogSeverity::Info:
+            break;
+        case LogSeverity::Warning:
+            prefix = "warning: ";
+            break;
+        case LogSeverity::Error:
+            prefix = "error: ";
+            break;
+        case LogSeverity::Exception:
+            prefix = "exception: ";
+            break;
     }
     const std::string text = isTerminal ? ToTerminal(entry.text) : entry.text;
     std::fprintf(stdout, "%s%s\n", prefix, text.c_str());
     std::fflush(stdout);
 }
-
 
 }  // namespace
 
@@ -78,11 +84,21 @@ void Log::Write(LogSeverity severity, std::string_view text) {
     }
 }
 
-void Log::Info(std::string_view text) { Write(LogSeverity::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogSeverity::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogSeverity::Error, text); }
-void Log::Exception(const std::exception& error) { Write(LogSeverity::Exception, FullText(error)); }
-void Log::Exception(std::exception_ptr error) { Write(LogSeverity::Exception, FullText(error)); }
+void Log::Info(std::string_view text) {
+    Write(LogSeverity::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogSeverity::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogSeverity::Error, text);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogSeverity::Exception, FullText(error));
+}
+void Log::Exception(std::exception_ptr error) {
+    Write(LogSeverity::Exception, FullText(error));
+}
 
 void Log::AddSink(ILogSink* sink) {
     auto& state = State();

@@ -7,7 +7,8 @@ namespace Engine {
 AnimationCurve::AnimationCurve() : AnimationCurve(Linear(0, 0, 1, 1)) {}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::sort(_keys.begin(), _keys.end(),
+              [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -15,7 +16,8 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
         return AnimationCurve(std::vector<Keyframe>{{timeStart, valueStart, 0, 0}});
     }
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve(std::vector<Keyframe>{{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
+    return AnimationCurve(
+        std::vector<Keyframe>{{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {

@@ -8,8 +8,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
-#include "engine/render/DrawSources.h"
 #include "engine/render/CameraBackground.h"
+#include "engine/render/DrawSources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
@@ -81,14 +81,16 @@ std::vector<SpriteMask*>& TrackedMasks() {
 }
 
 bool IsShown(const Component& component, const SceneObject& object) {
-    return !component.IsDestroyed() && component.Enabled() && !object.IsDestroyed() && object.ActiveInHierarchy();
+    return !component.IsDestroyed() && component.Enabled() && !object.IsDestroyed() &&
+           object.ActiveInHierarchy();
 }
 
 template <class T>
 std::vector<T*> ShownInHierarchyOrder(const std::vector<T*>& tracked) {
     std::vector<T*> shown;
     for (T* item : tracked) {
-        if (const SceneObject* object = detail::Lifecycle::ObjectOf(*item); object != nullptr && IsShown(*item, *object)) {
+        if (const SceneObject* object = detail::Lifecycle::ObjectOf(*item);
+            object != nullptr && IsShown(*item, *object)) {
             shown.push_back(item);
         }
     }
@@ -299,7 +301,8 @@ DrawList DrawList::Build() {
         std::vector<SortLevel>& levels = entries[i].levels;
         // Outermost group first.
         for (const auto& [group, t] : entryGroups[i]) {
-            levels.insert(levels.begin(), SortLevel{group->GetSortingKey(), depthOf(*t), ranks[groupKeys.at(group)]});
+            levels.insert(levels.begin(),
+                          SortLevel{group->GetSortingKey(), depthOf(*t), ranks[groupKeys.at(group)]});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), DrawsBefore);

@@ -15,9 +15,13 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _sceneObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _sceneObject->GetTransform();
+}
 
-const std::string& Component::Name() const { return _sceneObject->Name(); }
+const std::string& Component::Name() const {
+    return _sceneObject->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
@@ -35,7 +39,9 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return detail::RoutineScheduler::Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& handle) { detail::RoutineScheduler::Stop(*this, handle); }
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    detail::RoutineScheduler::Stop(*this, handle);
+}
 
 namespace {
 Routine Repeat(std::function<void()> action, float delaySeconds, float repeatRate) {
@@ -87,6 +93,8 @@ void Component::EndSubscriptions(bool destroyed) {
     ending.clear();
 }
 
-void Component::StopAllCoroutines() { detail::RoutineScheduler::StopAllHostedBy(*this); }
+void Component::StopAllCoroutines() {
+    detail::RoutineScheduler::StopAllHostedBy(*this);
+}
 
 }  // namespace Engine

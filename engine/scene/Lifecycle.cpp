@@ -12,7 +12,6 @@
 
 namespace Engine {
 
-
 namespace detail {
 namespace {
 
@@ -56,7 +55,6 @@ bool VisitUntil(SceneObject& object, const std::function<bool(SceneObject&)>& vi
     return true;
 }
 
-
 }  // namespace
 
 void Lifecycle::CompactActive() {
@@ -86,9 +84,13 @@ void Lifecycle::Invoke(Component& component, void (Component::*hook)()) {
     }
 }
 
-bool Lifecycle::BuildScopeOpen() { return s_life.buildDepth > 0; }
+bool Lifecycle::BuildScopeOpen() {
+    return s_life.buildDepth > 0;
+}
 
-void Lifecycle::OpenBuildScope() { s_life.buildDepth += 1; }
+void Lifecycle::OpenBuildScope() {
+    s_life.buildDepth += 1;
+}
 
 void Lifecycle::CloseBuildScope() {
     if (--s_life.buildDepth > 0) {
@@ -288,7 +290,8 @@ void Lifecycle::FlushDestroyed() {
         const double now = Time::TimeSinceStart();
         auto due = std::partition(s_life.delayed.begin(), s_life.delayed.end(),
                                   [&](const DelayedDestroy& d) { return d.object && d.at > now; });
-        std::vector<DelayedDestroy> fire(std::make_move_iterator(due), std::make_move_iterator(s_life.delayed.end()));
+        std::vector<DelayedDestroy> fire(std::make_move_iterator(due),
+                                         std::make_move_iterator(s_life.delayed.end()));
         s_life.delayed.erase(due, s_life.delayed.end());
         for (auto& d : fire) {
             if (SceneObject* o = d.object.Get()) {
@@ -455,11 +458,13 @@ void Lifecycle::DispatchQuit() {
 }
 
 size_t Lifecycle::ActiveComponentCount() {
-    return static_cast<size_t>(std::count_if(s_life.active.begin(), s_life.active.end(),
-                                             [](Component* c) { return c != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(s_life.active.begin(), s_life.active.end(), [](Component* c) { return c != nullptr; }));
 }
 
-void Lifecycle::ResetForTests() { s_life = LifecycleState{}; }
+void Lifecycle::ResetForTests() {
+    s_life = LifecycleState{};
+}
 
 }  // namespace detail
 }  // namespace Engine

@@ -57,7 +57,9 @@ void Release(uint32_t slot) {
 
 }  // namespace
 
-Object::Object() : _instanceId(TheRegistry().nextInstanceId++) { Bind(this, Acquire(), _slot, _generation); }
+Object::Object() : _instanceId(TheRegistry().nextInstanceId++) {
+    Bind(this, Acquire(), _slot, _generation);
+}
 
 Object::Object(const Object& other, int) : _instanceId(TheRegistry().nextInstanceId++) {
     const auto* context = detail::CloneContext::Active();
@@ -65,7 +67,9 @@ Object::Object(const Object& other, int) : _instanceId(TheRegistry().nextInstanc
     Bind(this, reserved != 0 ? reserved : Acquire(), _slot, _generation);
 }
 
-Object::~Object() { Release(_slot); }
+Object::~Object() {
+    Release(_slot);
+}
 
 void ObjectAccess::MarkDestroyed(Object& o) {
     Release(o._slot);
@@ -84,7 +88,9 @@ Object* ObjectRegistry::Resolve(uint32_t slot, uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-uint32_t ObjectRegistry::GenerationOf(uint32_t slot) { return TheRegistry().slots[slot].generation; }
+uint32_t ObjectRegistry::GenerationOf(uint32_t slot) {
+    return TheRegistry().slots[slot].generation;
+}
 
 uint32_t ObjectRegistry::Reserve() {
     const uint32_t slot = Acquire();
@@ -92,9 +98,13 @@ uint32_t ObjectRegistry::Reserve() {
     return slot;
 }
 
-size_t ObjectRegistry::LiveCount() { return TheRegistry().live; }
+size_t ObjectRegistry::LiveCount() {
+    return TheRegistry().live;
+}
 
-CloneContext::CloneContext() : _previous(s_active) { s_active = this; }
+CloneContext::CloneContext() : _previous(s_active) {
+    s_active = this;
+}
 
 CloneContext::~CloneContext() {
     // Reserved slots nobody claimed (a copy that threw) go back to the free list.

@@ -26,8 +26,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(other.Get()) {}
 
     Ref(const Ref& other) : _slot(other._slot), _generation(other._generation) { RemapForClone(); }
     Ref& operator=(const Ref& other) {

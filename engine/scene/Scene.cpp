@@ -19,7 +19,11 @@ std::vector<SceneObject*> Scene::RootObjects() const {
     return roots;
 }
 
-BuildScope::BuildScope() { detail::Lifecycle::OpenBuildScope(); }
-BuildScope::~BuildScope() { detail::Lifecycle::CloseBuildScope(); }
+BuildScope::BuildScope() {
+    detail::Lifecycle::OpenBuildScope();
+}
+BuildScope::~BuildScope() {
+    detail::Lifecycle::CloseBuildScope();
+}
 
 }  // namespace Engine

@@ -113,14 +113,23 @@ struct SceneLoadOperation::State {
     Scene* scene = nullptr;
 };
 
-float SceneLoadOperation::Progress() const { return _state->progress; }
-bool SceneLoadOperation::IsDone() const { return _state->done; }
-Scene* SceneLoadOperation::LoadedScene() const { return _state->scene; }
-Task<Scene*> SceneLoadOperation::AsTask() const { return _task; }
+float SceneLoadOperation::Progress() const {
+    return _state->progress;
+}
+bool SceneLoadOperation::IsDone() const {
+    return _state->done;
+}
+Scene* SceneLoadOperation::LoadedScene() const {
+    return _state->scene;
+}
+Task<Scene*> SceneLoadOperation::AsTask() const {
+    return _task;
+}
 
 namespace {
 
-Task<Scene*> LoadOverFrames(std::shared_ptr<SceneLoadOperation::State> op, std::string name, LoadSceneMode mode) {
+Task<Scene*> LoadOverFrames(std::shared_ptr<SceneLoadOperation::State> op, std::string name,
+                            LoadSceneMode mode) {
     co_await NextFrame();
     op->progress = 0.9f;
     Scene& scene = SceneManager::LoadScene(name, mode);
@@ -174,7 +183,9 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder 
     State().registrations.push_back(Registration{buildIndex, std::move(name), std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) { return FindRegistration(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return FindRegistration(name) != nullptr;
+}
 
 void SceneManager::ReplaceSceneForTests(std::string_view name, SceneBuilder builder) {
     if (!builder) {
@@ -212,7 +223,8 @@ Scene& SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 void SceneManager::UnloadScene(Scene& scene) {
     auto& state = State();
-    const auto it = std::find_if(state.loaded.begin(), state.loaded.end(), [&](const auto& p) { return p.get() == &scene; });
+    const auto it = std::find_if(state.loaded.begin(), state.loaded.end(),
+                                 [&](const auto& p) { return p.get() == &scene; });
     if (it == state.loaded.end()) {
         return;
     }
@@ -222,7 +234,8 @@ void SceneManager::UnloadScene(Scene& scene) {
     scene._loaded = false;
     DestroyContents(scene);
     // Find again: callbacks of the destroyed objects may have loaded or unloaded scenes.
-    const auto at = std::find_if(state.loaded.begin(), state.loaded.end(), [&](const auto& p) { return p.get() == &scene; });
+    const auto at = std::find_if(state.loaded.begin(), state.loaded.end(),
+                                 [&](const auto& p) { return p.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*at);
     state.loaded.erase(at);
     if (state.active == owned.get()) {
@@ -233,7 +246,9 @@ void SceneManager::UnloadScene(Scene& scene) {
     }
 }
 
-Scene* SceneManager::ActiveScene() { return State().active; }
+Scene* SceneManager::ActiveScene() {
+    return State().active;
+}
 
 void SceneManager::SetActiveScene(Scene& scene) {
     if (!IsLoaded(&scene)) {
@@ -251,7 +266,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(State().loaded.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(State().loaded.size());
+}
 
 Scene& SceneManager::GetSceneAt(int index) {
     auto& loaded = State().loaded;

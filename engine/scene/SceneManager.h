@@ -56,7 +56,8 @@ public:
     static void UnloadScene(Scene& scene);
 
     // The same over frames, as tasks; the scene is built on the next frame.
-    static SceneLoadOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+    static SceneLoadOperation LoadSceneAsync(std::string_view name,
+                                             LoadSceneMode mode = LoadSceneMode::Additive);
     // A scene that is not loaded (any more) gives a completed task.
     static Task<> UnloadSceneAsync(Scene& scene);
     static Task<> UnloadSceneAsync(std::string_view name);

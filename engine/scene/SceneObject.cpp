@@ -13,7 +13,6 @@
 
 namespace Engine {
 
-
 namespace {
 
 std::unique_ptr<Component> CloneTransform(const Component& c) {
@@ -29,7 +28,9 @@ void CollectSubtree(const SceneObject& root, std::vector<const SceneObject*>& ou
 
 }  // namespace
 
-void SceneAccess::Rebind(SceneObject& object, Scene& scene) { object._scene = &scene; }
+void SceneAccess::Rebind(SceneObject& object, Scene& scene) {
+    object._scene = &scene;
+}
 
 int LayerNameToLayer(std::string_view name) {
     if (name == "Default") {
@@ -120,7 +121,8 @@ void SceneObject::SetActive(bool active) {
     }
     _activeSelf = active;
     const Transform* parent = _transform->Parent();
-    detail::Lifecycle::HierarchyActiveChanged(*this, parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
+    detail::Lifecycle::HierarchyActiveChanged(
+        *this, parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool isTransform) {
@@ -207,7 +209,9 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
     return found;
 }
 
-void Destroy(SceneObject& object) { detail::Lifecycle::MarkDestroyed(object); }
+void Destroy(SceneObject& object) {
+    detail::Lifecycle::MarkDestroyed(object);
+}
 
 void Destroy(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) {
@@ -224,7 +228,9 @@ void Destroy(SceneObject& object, float delaySeconds) {
     detail::Lifecycle::ScheduleDestroy(object, Time::TimeSinceStart() + delaySeconds);
 }
 
-void DestroyImmediate(SceneObject& object) { detail::Lifecycle::DestroyNow(object); }
+void DestroyImmediate(SceneObject& object) {
+    detail::Lifecycle::DestroyNow(object);
+}
 
 void DontDestroyOnLoad(SceneObject& object) {
     if (object.GetTransform().Parent() != nullptr) {
@@ -240,7 +246,8 @@ void DontDestroyOnLoad(SceneObject& object) {
     CollectSubtree(object, subtree);
     auto& fromObjects = SceneAccess::Objects(from);
     for (const SceneObject* o : subtree) {
-        auto it = std::find_if(fromObjects.begin(), fromObjects.end(), [&](const auto& p) { return p.get() == o; });
+        auto it =
+            std::find_if(fromObjects.begin(), fromObjects.end(), [&](const auto& p) { return p.get() == o; });
         auto owned = std::move(*it);
         fromObjects.erase(it);
         owned->_scene = &persistent;
@@ -257,7 +264,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
     std::vector<const SceneObject*> originals;
     CollectSubtree(original, originals);
 
-    Scene& scene = parent != nullptr ? parent->GetSceneObject().GetScene() : SceneManager::SceneForNewObject();
+    Scene& scene =
+        parent != nullptr ? parent->GetSceneObject().GetScene() : SceneManager::SceneForNewObject();
     // Awake and OnEnable of the copy wait until it is complete and placed; the clone context must
     // end before that, so handles copied by Awake are not remapped.
     BuildScope scope;
@@ -273,8 +281,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
                 }
                 if (c->_cloner == nullptr) {
                     const Component& component = *c;
-                    throw std::logic_error("Instantiate: a component of type " + DemangledName(typeid(component)) +
-                                           " cannot be copied");
+                    throw std::logic_error("Instantiate: a component of type " +
+                                           DemangledName(typeid(component)) + " cannot be copied");
                 }
                 context.Map(ObjectAccess::Slot(*c), detail::ObjectRegistry::Reserve());
             }
@@ -287,7 +295,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
     for (size_t i = 1; i < originals.size(); ++i) {
         const SceneObject& originalParent = originals[i]->GetTransform().Parent()->GetSceneObject();
         const auto at = std::find(originals.begin(), originals.end(), &originalParent);
-        clones[static_cast<size_t>(at - originals.begin())]->GetTransform().AdoptChild(clones[i]->GetTransform());
+        clones[static_cast<size_t>(at - originals.begin())]->GetTransform().AdoptChild(
+            clones[i]->GetTransform());
     }
     SceneObject& root = *clones.front();
     Transform& rootTransform = root.GetTransform();
@@ -298,7 +307,8 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool wo
     if (parent != nullptr) {
         rootTransform.SetParent(parent, worldPositionStays);
     }
-    detail::Lifecycle::HierarchyActiveChanged(root, parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
+    detail::Lifecycle::HierarchyActiveChanged(
+        root, parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
     return root;
 }
 

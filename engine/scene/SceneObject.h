@@ -127,13 +127,14 @@ void DontDestroyOnLoad(SceneObject& object);
 
 // Copies an object with its components and children. References between objects inside the copy
 // point into the copy. The copy is placed under `parent` (world pose kept when worldPositionStays).
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
 // The copy at a world pose, under `parent` when given.
 SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);
 template <class T>
-    requires std::derived_from<T, Component>
-T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::derived_from<T, Component> T& Instantiate(const T& original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     SceneObject& copy = Instantiate(original.GetSceneObject(), parent, worldPositionStays);
     T* component = copy.GetComponent<T>();
     if (component == nullptr) {

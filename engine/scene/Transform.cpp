@@ -15,7 +15,6 @@ namespace {
 
 uint64_t s_nextStamp = 1;
 
-
 void MoveSubtreeToScene(Transform& root, Scene& to) {
     Scene& from = root.GetSceneObject().GetScene();
     if (&from == &to) {
@@ -27,7 +26,8 @@ void MoveSubtreeToScene(Transform& root, Scene& to) {
         Transform* t = stack.back();
         stack.pop_back();
         SceneObject* o = &t->GetSceneObject();
-        const auto it = std::find_if(fromObjects.begin(), fromObjects.end(), [&](const auto& p) { return p.get() == o; });
+        const auto it =
+            std::find_if(fromObjects.begin(), fromObjects.end(), [&](const auto& p) { return p.get() == o; });
         auto owned = std::move(*it);
         fromObjects.erase(it);
         SceneAccess::Objects(to).push_back(std::move(owned));
@@ -39,7 +39,6 @@ void MoveSubtreeToScene(Transform& root, Scene& to) {
 }
 
 }  // namespace
-
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -80,7 +79,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::Position() const {
     return _parent != nullptr ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f))
@@ -88,7 +89,8 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent != nullptr ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    _localPosition =
+        _parent != nullptr ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
     Touch();
 }
 
@@ -111,9 +113,15 @@ void Transform::SetLocalRotation(const glm::quat& local) {
     Touch();
 }
 
-glm::vec3 Transform::EulerAngles() const { return Mathf::ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(Mathf::Euler(worldDegrees)); }
-glm::vec3 Transform::LocalEulerAngles() const { return Mathf::ToEuler(_localRotation); }
+glm::vec3 Transform::EulerAngles() const {
+    return Mathf::ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& worldDegrees) {
+    SetRotation(Mathf::Euler(worldDegrees));
+}
+glm::vec3 Transform::LocalEulerAngles() const {
+    return Mathf::ToEuler(_localRotation);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& localDegrees) {
     SetLocalRotation(Mathf::Euler(localDegrees));
 }
@@ -127,9 +135,15 @@ glm::vec3 Transform::LossyScale() const {
     return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
 }
 
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -137,7 +151,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(Rotation()) * world;
 }

@@ -105,5 +105,4 @@ private:
     uint64_t _stamp = 0;
 };
 
-
 }  // namespace Engine

@@ -25,9 +25,15 @@ TimeState s_time;
 
 }  // namespace
 
-float Time::DeltaTime() { return s_time.inFixedStep ? s_time.fixedDeltaTime : s_time.deltaTime; }
-float Time::UnscaledDeltaTime() { return s_time.unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return s_time.fixedDeltaTime; }
+float Time::DeltaTime() {
+    return s_time.inFixedStep ? s_time.fixedDeltaTime : s_time.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return s_time.unscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return s_time.fixedDeltaTime;
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0)) {
@@ -36,11 +42,21 @@ void Time::SetFixedDeltaTime(float seconds) {
     s_time.fixedDeltaTime = seconds;
 }
 
-double Time::TimeSinceStart() { return s_time.inFixedStep ? s_time.fixedTime : s_time.time; }
-double Time::UnscaledTime() { return s_time.unscaledTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(s_time.realtime); }
-double Time::RealtimeSinceStartupAsDouble() { return s_time.realtime; }
-float Time::TimeScale() { return s_time.timeScale; }
+double Time::TimeSinceStart() {
+    return s_time.inFixedStep ? s_time.fixedTime : s_time.time;
+}
+double Time::UnscaledTime() {
+    return s_time.unscaledTime;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(s_time.realtime);
+}
+double Time::RealtimeSinceStartupAsDouble() {
+    return s_time.realtime;
+}
+float Time::TimeScale() {
+    return s_time.timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
@@ -49,14 +65,24 @@ void Time::SetTimeScale(float scale) {
     s_time.timeScale = scale;
 }
 
-int64_t Time::FrameCount() { return s_time.frameCount; }
-int Time::TargetFrameRate() { return s_time.targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { s_time.targetFrameRate = framesPerSecond; }
-bool Time::InFixedStep() { return s_time.inFixedStep; }
+int64_t Time::FrameCount() {
+    return s_time.frameCount;
+}
+int Time::TargetFrameRate() {
+    return s_time.targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    s_time.targetFrameRate = framesPerSecond;
+}
+bool Time::InFixedStep() {
+    return s_time.inFixedStep;
+}
 
 namespace detail {
 
-void TimeControl::Reset() { s_time = TimeState{}; }
+void TimeControl::Reset() {
+    s_time = TimeState{};
+}
 
 void TimeControl::BeginFrame(double unscaledSeconds) {
     const double unscaled = std::max(0.0, unscaledSeconds);
@@ -86,7 +112,9 @@ void TimeControl::BeginFixedStep() {
     s_time.fixedTime += s_time.fixedDeltaTime;
 }
 
-void TimeControl::EndFixedStep() { s_time.inFixedStep = false; }
+void TimeControl::EndFixedStep() {
+    s_time.inFixedStep = false;
+}
 
 }  // namespace detail
 }  // namespace Engine

@@ -7,8 +7,8 @@ namespace {
 using Plumwick::App::ParseCommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
-    const auto result =
-        ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--screenshot", "a.png", "--level", "7"});
+    const auto result = ParseCommandLine(
+        {"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--screenshot", "a.png", "--level", "7"});
     ASSERT_TRUE(result.commandLine) << result.error;
     const auto& line = *result.commandLine;
     EXPECT_TRUE(line.headless);
@@ -20,15 +20,9 @@ TEST(CommandLine, ParsesEveryOption) {
 
 TEST(CommandLine, RefusesBadLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},
-        {"--seconds"},
-        {"--seconds", "-1"},
-        {"--seconds", "abc"},
-        {"--seconds", "inf"},
-        {"--data-dir"},
-        {"--level", "0"},
-        {"--level", "3x"},
-        {"--screenshot", "a.png"},  // needs --seconds
+        {"--bogus"},          {"--seconds"},        {"--seconds", "-1"},
+        {"--seconds", "abc"}, {"--seconds", "inf"}, {"--data-dir"},
+        {"--level", "0"},     {"--level", "3x"},    {"--screenshot", "a.png"},  // needs --seconds
     };
     for (const auto& args : bad) {
         const auto result = ParseCommandLine(args);

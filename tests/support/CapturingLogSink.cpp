@@ -42,7 +42,9 @@ std::vector<std::string> CapturingLogSink::Texts() const {
     return lines;
 }
 
-bool CapturingLogSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CapturingLogSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t CapturingLogSink::Count(std::string_view fragment) const {
     std::lock_guard lock(_mutex);

@@ -25,7 +25,9 @@ HeadlessEngine::HeadlessEngine(const Options& options) {
     }
 }
 
-void HeadlessEngine::Shutdown() { Engine::Runtime::Shutdown(); }
+void HeadlessEngine::Shutdown() {
+    Engine::Runtime::Shutdown();
+}
 
 HeadlessEngine::~HeadlessEngine() {
     Engine::Runtime::Shutdown();

@@ -19,7 +19,8 @@ namespace Plumwick::Testing {
 inline void UseLevelTexts(const std::filesystem::path& folder, std::initializer_list<int32_t> levelIds,
                           const std::string& tableName, const nlohmann::json& texts) {
     const std::filesystem::path tables = folder / "localization";
-    std::filesystem::copy(Engine::Localization::TablesFolder(), tables, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Engine::Localization::TablesFolder(), tables,
+                          std::filesystem::copy_options::recursive);
     for (const int32_t id : levelIds) {
         std::filesystem::remove_all(tables / "MainLevelsStringTable" / ("Level" + std::to_string(id)));
     }

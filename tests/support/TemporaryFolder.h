@@ -12,7 +12,8 @@ namespace Plumwick::Testing {
 
 // A fresh folder under the system's temporary folder; the caller removes it.
 inline std::filesystem::path MakeTempFolder(const char* prefix = "plumwick-test-") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }

@@ -93,10 +93,10 @@ struct MemberResponse {
     bool operator==(const MemberResponse&) const = default;
 };
 
-#define KERBO_PARTICIPATION_STATUS(X)                                                   \
-    X(PENDING, "PENDING")                                                               \
-    X(APPROVED, "APPROVED") X(REJECTED, "REJECTED") X(BANNED, "BANNED") X(LEFT, "LEFT") \
-        X(CANCELED, "CANCELED")
+#define KERBO_PARTICIPATION_STATUS(X) \
+    X(PENDING, "PENDING")             \
+    X(APPROVED, "APPROVED")           \
+    X(REJECTED, "REJECTED") X(BANNED, "BANNED") X(LEFT, "LEFT") X(CANCELED, "CANCELED")
 #define KERBO_PARTICIPATION_RESPONSE_MEMBERS(X) \
     X(Id, "id", Uuid, OPTIONAL)                 \
     X(UserId, "userId", Uuid, REQUIRED)         \
@@ -124,10 +124,11 @@ struct DateRange {
     bool operator==(const DateRange&) const = default;
 };
 
-#define KERBO_WEEK_DAYS(X)                                                                      \
-    X(MONDAY, "MONDAY")                                                                         \
-    X(TUESDAY, "TUESDAY") X(WEDNESDAY, "WEDNESDAY") X(THURSDAY, "THURSDAY") X(FRIDAY, "FRIDAY") \
-        X(SATURDAY, "SATURDAY") X(SUNDAY, "SUNDAY")
+#define KERBO_WEEK_DAYS(X)    \
+    X(MONDAY, "MONDAY")       \
+    X(TUESDAY, "TUESDAY")     \
+    X(WEDNESDAY, "WEDNESDAY") \
+    X(THURSDAY, "THURSDAY") X(FRIDAY, "FRIDAY") X(SATURDAY, "SATURDAY") X(SUNDAY, "SUNDAY")
 #define KERBO_EVENT_DATES_MEMBERS(X)                   \
     X(DayOfWeek, "dayOfWeek", DayOfWeekEnum, REQUIRED) \
     X(DateRange, "dateRange", std::optional<Model::DateRange>, REQUIRED)
@@ -192,16 +193,17 @@ struct Tournament {
     bool operator==(const Tournament&) const = default;
 };
 
-#define KERBO_TOURNAMENT_REWARD_TYPE(X)                                                         \
-    X(BATTLENORMALTEAMREWARD, "BATTLE_NORMAL_TEAM_REWARD")                                      \
-    X(BATTLEHARDTEAMREWARD, "BATTLE_HARD_TEAM_REWARD")                                          \
-    X(BATTLESUPERHARDTEAMREWARD, "BATTLE_SUPER_HARD_TEAM_REWARD")                               \
-    X(BATTLENORMALTOPCONTRIBUTOR, "BATTLE_NORMAL_TOP_CONTRIBUTOR")                              \
-    X(BATTLEHARDTOPCONTRIBUTOR, "BATTLE_HARD_TOP_CONTRIBUTOR")                                  \
-    X(BATTLESUPERHARDTOPCONTRIBUTOR, "BATTLE_SUPER_HARD_TOP_CONTRIBUTOR")                       \
-    X(TREASUREMILESTONE1, "TREASURE_MILESTONE_1")                                               \
-    X(TREASUREMILESTONE2, "TREASURE_MILESTONE_2") X(TREASUREMILESTONE3, "TREASURE_MILESTONE_3") \
-        X(TREASUREEXTRACONTRIBUTION, "TREASURE_EXTRA_CONTRIBUTION")
+#define KERBO_TOURNAMENT_REWARD_TYPE(X)                                   \
+    X(BATTLENORMALTEAMREWARD, "BATTLE_NORMAL_TEAM_REWARD")                \
+    X(BATTLEHARDTEAMREWARD, "BATTLE_HARD_TEAM_REWARD")                    \
+    X(BATTLESUPERHARDTEAMREWARD, "BATTLE_SUPER_HARD_TEAM_REWARD")         \
+    X(BATTLENORMALTOPCONTRIBUTOR, "BATTLE_NORMAL_TOP_CONTRIBUTOR")        \
+    X(BATTLEHARDTOPCONTRIBUTOR, "BATTLE_HARD_TOP_CONTRIBUTOR")            \
+    X(BATTLESUPERHARDTOPCONTRIBUTOR, "BATTLE_SUPER_HARD_TOP_CONTRIBUTOR") \
+    X(TREASUREMILESTONE1, "TREASURE_MILESTONE_1")                         \
+    X(TREASUREMILESTONE2, "TREASURE_MILESTONE_2")                         \
+    X(TREASUREMILESTONE3, "TREASURE_MILESTONE_3")                         \
+    X(TREASUREEXTRACONTRIBUTION, "TREASURE_EXTRA_CONTRIBUTION")
 #define KERBO_TOURNAMENT_REWARD_MEMBERS(X)          \
     X(RewardId, "rewardId", Uuid, REQUIRED)         \
     X(TournamentId, "tournamentId", Uuid, REQUIRED) \
@@ -218,10 +220,11 @@ struct TournamentReward {
 };
 
 // Team rank.
-#define KERBO_GOAL_TYPE(X)                                          \
-    X(WEEKLYMEMBERCOUNT, "WEEKLY_MEMBER_COUNT")                     \
-    X(WEEKLYHELPS, "WEEKLY_HELPS") X(WEEKLYLEVELS, "WEEKLY_LEVELS") \
-        X(WEEKLYTEAMADVENTURE, "WEEKLY_TEAM_ADVENTURE") X(WEEKLYBATTLETOPRANK, "WEEKLY_BATTLE_TOP_RANK")
+#define KERBO_GOAL_TYPE(X)                      \
+    X(WEEKLYMEMBERCOUNT, "WEEKLY_MEMBER_COUNT") \
+    X(WEEKLYHELPS, "WEEKLY_HELPS")              \
+    X(WEEKLYLEVELS, "WEEKLY_LEVELS")            \
+    X(WEEKLYTEAMADVENTURE, "WEEKLY_TEAM_ADVENTURE") X(WEEKLYBATTLETOPRANK, "WEEKLY_BATTLE_TOP_RANK")
 #define KERBO_GOAL_SNAPSHOT_MEMBERS(X)                 \
     X(Type, "type", TypeEnum, REQUIRED)                \
     X(TargetValue, "targetValue", int32_t, REQUIRED)   \

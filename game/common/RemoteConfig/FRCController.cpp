@@ -20,10 +20,17 @@ using Analytics::FirebaseRemoteConfigManager;
 std::string CoinTable(const char* flashPackPrefix) {
     const std::string prefix = "com.kerbostudio.plumwick.";
     const std::vector<std::pair<std::string, int>> packs = {
-        {prefix + "pack2", 2000},       {prefix + "pack3", 8000},   {prefix + "pack4", 50000},
-        {prefix + "pack5", 100000},     {prefix + "pack6", 25000},  {prefix + "pack11new", 25000},
-        {prefix + "pack13", 10000},     {prefix + "pack21", 10000}, {prefix + flashPackPrefix, 2000},
-        {prefix + flashPackPrefix + "2", 5000}, {prefix + flashPackPrefix + "3", 9000},
+        {prefix + "pack2", 2000},
+        {prefix + "pack3", 8000},
+        {prefix + "pack4", 50000},
+        {prefix + "pack5", 100000},
+        {prefix + "pack6", 25000},
+        {prefix + "pack11new", 25000},
+        {prefix + "pack13", 10000},
+        {prefix + "pack21", 10000},
+        {prefix + flashPackPrefix, 2000},
+        {prefix + flashPackPrefix + "2", 5000},
+        {prefix + flashPackPrefix + "3", 9000},
     };
     nlohmann::ordered_json table = {{"packs", nlohmann::ordered_json::array()}};
     for (const auto& [productId, coinAmount] : packs) {
@@ -33,7 +40,8 @@ std::string CoinTable(const char* flashPackPrefix) {
 }
 
 std::string InterstitialDefault(int rewardedBlockSeconds) {
-    return R"({"startLevel":5,"reopenAfterXLevels":1,"rewardedBlockSeconds":)" + std::to_string(rewardedBlockSeconds) +
+    return R"({"startLevel":5,"reopenAfterXLevels":1,"rewardedBlockSeconds":)" +
+           std::to_string(rewardedBlockSeconds) +
            R"(,"intervalConfig":{"levels":[50,100],"seconds":[60,60,60]}})";
 }
 
@@ -68,12 +76,14 @@ struct Table final {
     Parameter<int> skipLevelPrice{"skip_price_android", 2900, "skip_price_ios", 2900, NON_NEGATIVE};
     Parameter<bool> noAdsButtonOpensShopPanel{"no_ads_button_opens_shop_panel", true};
     Parameter<std::string> adjustPartnerNetworksS2S{"level_complete_event_networks_s2s", ""};
-    Parameter<std::string> hintCosts{"hint_costs_android", HINT_COSTS_DEFAULT, "hint_costs_ios", HINT_COSTS_DEFAULT};
+    Parameter<std::string> hintCosts{"hint_costs_android", HINT_COSTS_DEFAULT, "hint_costs_ios",
+                                     HINT_COSTS_DEFAULT};
     Parameter<bool> skipLevelEnabled{"skip_level_enabled_android", true, "skip_level_enabled_ios", true};
     Parameter<std::string> flashPackConfigJson{"flashpack_config_android", FLASH_PACK_DEFAULT,
                                                "flashpack_config_ios", FLASH_PACK_DEFAULT};
     Parameter<std::string> levelOrderDeltaEn{"level_order_en_android", "", "level_order_en_ios", ""};
-    Parameter<std::string> levelOrderDeltaGlobal{"level_order_global_android", "", "level_order_global_ios", ""};
+    Parameter<std::string> levelOrderDeltaGlobal{"level_order_global_android", "", "level_order_global_ios",
+                                                 ""};
     Parameter<bool> useNefta{"use_nefta", false};
     Parameter<std::string> failOfferConfigJson{"fail_offer_config_android", FAIL_OFFER_DEFAULT,
                                                "fail_offer_config_ios", FAIL_OFFER_DEFAULT};
@@ -81,8 +91,8 @@ struct Table final {
                                                    "level_end_offer_config_ios", LEVEL_END_OFFER_DEFAULT};
     Parameter<std::string> milestoneOfferConfigJson{"milestone_offer_config_android", MILESTONE_OFFER_DEFAULT,
                                                     "milestone_offer_config_ios", MILESTONE_OFFER_DEFAULT};
-    Parameter<std::string> iapCoinConfigJson{"iap_coin_config_android", CoinTable("fpo"), "iap_coin_config_ios",
-                                             CoinTable("FPO")};
+    Parameter<std::string> iapCoinConfigJson{"iap_coin_config_android", CoinTable("fpo"),
+                                             "iap_coin_config_ios", CoinTable("FPO")};
     Parameter<std::string> rewardConfigJson{"success_reward_config_android", REWARD_DEFAULT,
                                             "success_reward_config_ios", REWARD_DEFAULT};
     Parameter<std::string> dailyGiftConfigJson{"daily_gift_config_android", DAILY_GIFT_DEFAULT,
@@ -113,21 +123,33 @@ int BuiltInHintCost(int hintIndex1Based) {
 
 }  // namespace
 
-const FRCController::Parameter<bool>& FRCController::IsUserPropertySet() { return GetTable().isUserPropertySet; }
+const FRCController::Parameter<bool>& FRCController::IsUserPropertySet() {
+    return GetTable().isUserPropertySet;
+}
 const FRCController::Parameter<std::string>& FRCController::InterstitialConfigJson() {
     return GetTable().interstitialConfigJson;
 }
-const FRCController::Parameter<std::string>& FRCController::RateUsLevels() { return GetTable().rateUsLevels; }
-const FRCController::Parameter<int>& FRCController::RewardedTokenAmount() { return GetTable().rewardedTokenAmount; }
-const FRCController::Parameter<int>& FRCController::SkipLevelPrice() { return GetTable().skipLevelPrice; }
+const FRCController::Parameter<std::string>& FRCController::RateUsLevels() {
+    return GetTable().rateUsLevels;
+}
+const FRCController::Parameter<int>& FRCController::RewardedTokenAmount() {
+    return GetTable().rewardedTokenAmount;
+}
+const FRCController::Parameter<int>& FRCController::SkipLevelPrice() {
+    return GetTable().skipLevelPrice;
+}
 const FRCController::Parameter<bool>& FRCController::NoAdsButtonOpensShopPanel() {
     return GetTable().noAdsButtonOpensShopPanel;
 }
 const FRCController::Parameter<std::string>& FRCController::AdjustPartnerNetworksS2S() {
     return GetTable().adjustPartnerNetworksS2S;
 }
-const FRCController::Parameter<std::string>& FRCController::HintCosts() { return GetTable().hintCosts; }
-const FRCController::Parameter<bool>& FRCController::SkipLevelEnabled() { return GetTable().skipLevelEnabled; }
+const FRCController::Parameter<std::string>& FRCController::HintCosts() {
+    return GetTable().hintCosts;
+}
+const FRCController::Parameter<bool>& FRCController::SkipLevelEnabled() {
+    return GetTable().skipLevelEnabled;
+}
 const FRCController::Parameter<std::string>& FRCController::FlashPackConfigJson() {
     return GetTable().flashPackConfigJson;
 }
@@ -137,7 +159,9 @@ const FRCController::Parameter<std::string>& FRCController::LevelOrderDeltaEn() 
 const FRCController::Parameter<std::string>& FRCController::LevelOrderDeltaGlobal() {
     return GetTable().levelOrderDeltaGlobal;
 }
-const FRCController::Parameter<bool>& FRCController::UseNefta() { return GetTable().useNefta; }
+const FRCController::Parameter<bool>& FRCController::UseNefta() {
+    return GetTable().useNefta;
+}
 const FRCController::Parameter<std::string>& FRCController::FailOfferConfigJson() {
     return GetTable().failOfferConfigJson;
 }
@@ -150,11 +174,15 @@ const FRCController::Parameter<std::string>& FRCController::MilestoneOfferConfig
 const FRCController::Parameter<std::string>& FRCController::IapCoinConfigJson() {
     return GetTable().iapCoinConfigJson;
 }
-const FRCController::Parameter<std::string>& FRCController::RewardConfigJson() { return GetTable().rewardConfigJson; }
+const FRCController::Parameter<std::string>& FRCController::RewardConfigJson() {
+    return GetTable().rewardConfigJson;
+}
 const FRCController::Parameter<std::string>& FRCController::DailyGiftConfigJson() {
     return GetTable().dailyGiftConfigJson;
 }
-const FRCController::Parameter<int>& FRCController::InitialCoinAmount() { return GetTable().initialCoinAmount; }
+const FRCController::Parameter<int>& FRCController::InitialCoinAmount() {
+    return GetTable().initialCoinAmount;
+}
 
 int FRCController::GetIapCoinAmount(const std::string& productId, int fallback) {
     return Economy::IapRemoteConfigResolver::GetCoinAmount(productId, fallback);
@@ -166,8 +194,9 @@ void FRCController::EnsureBuilt() {
 
 int FRCController::GetInitialCoinAmount() {
     const int value = InitialCoinAmount().Value();
-    Engine::Log::Info("[FRC] InitialCoinAmount requested. Value: " + std::to_string(value) +
-                      ", IsInitialized: " + (FirebaseRemoteConfigManager::IsInitialized() ? "True" : "False"));
+    Engine::Log::Info(
+        "[FRC] InitialCoinAmount requested. Value: " + std::to_string(value) +
+        ", IsInitialized: " + (FirebaseRemoteConfigManager::IsInitialized() ? "True" : "False"));
     return value;
 }
 
@@ -202,7 +231,9 @@ RewardConfig FRCController::GetRewardConfig() {
     return RewardConfig{};
 }
 
-Offers::FlashPackConfig FRCController::GetFlashPackConfig() { return Offers::FlashPackConfigProvider::GetConfig(); }
+Offers::FlashPackConfig FRCController::GetFlashPackConfig() {
+    return Offers::FlashPackConfigProvider::GetConfig();
+}
 
 DailyGiftRemoteConfig FRCController::GetDailyGiftConfig() {
     try {

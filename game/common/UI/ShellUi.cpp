@@ -78,7 +78,8 @@ std::shared_ptr<const Engine::Sprite> RoundedSprite() {
 }
 
 std::shared_ptr<const Engine::Sprite> CircleSprite() {
-    static const std::shared_ptr<const Engine::Sprite> s_sprite = Engine::Sprite::Shape(Engine::SpriteShape::Circle);
+    static const std::shared_ptr<const Engine::Sprite> s_sprite =
+        Engine::Sprite::Shape(Engine::SpriteShape::Circle);
     return s_sprite;
 }
 
@@ -129,10 +130,11 @@ Engine::UIText& AddLabel(Engine::RectTransform& rect, const std::string& text, f
     return label;
 }
 
-Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string& table, const std::string& key,
-                                  float size, const Engine::Color& color) {
+Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string& table,
+                                  const std::string& key, float size, const Engine::Color& color) {
     Engine::UIText& label = AddLabel(rect, "", size, color);
-    Engine::LocalizeStringEvent& localizer = rect.GetSceneObject().AddComponent<Engine::LocalizeStringEvent>();
+    Engine::LocalizeStringEvent& localizer =
+        rect.GetSceneObject().AddComponent<Engine::LocalizeStringEvent>();
     localizer.SetTextTarget(&label);
     // Each new text takes its language's font, and right-to-left texts are shaped.
     AddFontLocalizer(label).followStringEvent = true;
@@ -165,8 +167,8 @@ ScalableButton& AddLocalizedButton(Engine::RectTransform& rect, const Engine::Co
     return button;
 }
 
-ScalableButton& AddIconButton(Engine::RectTransform& rect, const Engine::Color& color, const std::string& glyph,
-                              float glyphSize) {
+ScalableButton& AddIconButton(Engine::RectTransform& rect, const Engine::Color& color,
+                              const std::string& glyph, float glyphSize) {
     Engine::Image& face = AddImage(rect, color, true);
     face.SetSprite(CircleSprite());
     ScalableButton& button = rect.GetSceneObject().AddComponent<ScalableButton>();

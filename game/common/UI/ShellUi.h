@@ -77,8 +77,9 @@ Engine::Image& AddRoundedImage(Engine::RectTransform& rect, const Engine::Color&
 Engine::UIText& AddLabel(Engine::RectTransform& rect, const std::string& text, float size,
                          const Engine::Color& color = Colors::TEXT_LIGHT);
 // A label whose text follows `key` of `table` in the selected language.
-Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string& table, const std::string& key,
-                                  float size, const Engine::Color& color = Colors::TEXT_LIGHT);
+Engine::UIText& AddLocalizedLabel(Engine::RectTransform& rect, const std::string& table,
+                                  const std::string& key, float size,
+                                  const Engine::Color& color = Colors::TEXT_LIGHT);
 Engine::LocalizeStringEvent* LabelLocalizer(Engine::UIText& label);
 // The font localizer through which a label whose text code sets takes the font and shaping of the
 // text's language from the game's font map.
@@ -91,8 +92,8 @@ ScalableButton& AddLocalizedButton(Engine::RectTransform& rect, const Engine::Co
                                    const std::string& table, const std::string& key,
                                    float labelSize = Sizes::BODY);
 // A round button with a short glyph or symbol as its face.
-ScalableButton& AddIconButton(Engine::RectTransform& rect, const Engine::Color& color, const std::string& glyph,
-                              float glyphSize = Sizes::HEADING);
+ScalableButton& AddIconButton(Engine::RectTransform& rect, const Engine::Color& color,
+                              const std::string& glyph, float glyphSize = Sizes::HEADING);
 
 // The full-screen frame of a layout: root, controller T, its canvas with the background; returns the
 // canvas transform to build on.

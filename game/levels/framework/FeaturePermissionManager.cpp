@@ -87,11 +87,14 @@ void FeaturePermissionManager::StartLevelFromFlow() const {
     }
 }
 
-Engine::Task<bool> FeaturePermissionManager::CheckPermissionAsync(int32_t currentLevelNo, int32_t currentLevelID) {
+Engine::Task<bool> FeaturePermissionManager::CheckPermissionAsync(int32_t currentLevelNo,
+                                                                  int32_t currentLevelID) {
     // One pending completion only: a second flow would orphan the first start's.
     if (_isAsking) {
-        Engine::Log::Warning("[FeaturePermissionManager] A permission flow is already waiting for the player; "
-                             "level " + std::to_string(currentLevelNo) + " is not started");
+        Engine::Log::Warning(
+            "[FeaturePermissionManager] A permission flow is already waiting for the player; "
+            "level " +
+            std::to_string(currentLevelNo) + " is not started");
         co_return false;
     }
     _askingLevelNo = currentLevelNo;
@@ -192,7 +195,8 @@ Engine::Task<> FeaturePermissionManager::ShowSettingsPopupAsync(
         co_return;
     }
     popup->Show(
-        std::move(permissionFeature), [self] {
+        std::move(permissionFeature),
+        [self] {
             if (FeaturePermissionManager* manager = self.Get()) {
                 manager->OpenAppSettings();
             }

@@ -33,7 +33,8 @@ public:
     // True when granted.
     Engine::Task<bool> RequestFlowAsync(AskingPermissionType type);
     Engine::Task<> RequestSystemPermissionAsync(AskingPermissionType type);
-    Engine::Task<> ShowSettingsPopupAsync(std::shared_ptr<const AskingPermissionFeatureAsset> permissionFeature);
+    Engine::Task<> ShowSettingsPopupAsync(
+        std::shared_ptr<const AskingPermissionFeatureAsset> permissionFeature);
     void CompletePermission(bool granted);
     void OpenAppSettings();
     void ResolvePermissionAfterReturn();

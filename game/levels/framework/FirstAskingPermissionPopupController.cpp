@@ -41,10 +41,10 @@ void FirstAskingPermissionPopupController::BuildTemplate(Engine::SceneObject& ro
     Engine::RectTransform& card = *frame.card;
 
     Engine::RectTransform& first = TextBlockRect("FirstText", card);
-    popup->_explanationText1 = &Paragraph("ExplanationText1", first.GetTransform(), 0.0f, 260.0f,
-                                          ShellUi::Sizes::HEADING);
-    popup->_explanationText2 = &Paragraph("ExplanationText2", first.GetTransform(), 290.0f, 340.0f,
-                                          ShellUi::Sizes::BODY);
+    popup->_explanationText1 =
+        &Paragraph("ExplanationText1", first.GetTransform(), 0.0f, 260.0f, ShellUi::Sizes::HEADING);
+    popup->_explanationText2 =
+        &Paragraph("ExplanationText2", first.GetTransform(), 290.0f, 340.0f, ShellUi::Sizes::BODY);
     popup->_firstText = &first.GetSceneObject();
 
     Engine::RectTransform& second = TextBlockRect("SecondText", card);
@@ -57,8 +57,8 @@ void FirstAskingPermissionPopupController::BuildTemplate(Engine::SceneObject& ro
                                                      {0.0f, 230.0f}, {700.0f, ShellUi::Sizes::BUTTON_HEIGHT});
     popup->_allowButton =
         &ShellUi::AddLocalizedButton(allow, ShellUi::Colors::POSITIVE, TABLE, "Permissions_Allow");
-    Engine::RectTransform& notNow = ShellUi::Anchored("NotNowButton", card.GetTransform(), {0.5f, 0.0f},
-                                                      {0.0f, 60.0f}, {700.0f, 130.0f});
+    Engine::RectTransform& notNow =
+        ShellUi::Anchored("NotNowButton", card.GetTransform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {700.0f, 130.0f});
     popup->_notNowButton =
         &ShellUi::AddLocalizedButton(notNow, ShellUi::Colors::NEUTRAL, TABLE, "Permissions_NotNow");
 }
@@ -77,17 +77,18 @@ void FirstAskingPermissionPopupController::OnDisable() {
     PopupControllerBase::OnDisable();
 }
 
-Engine::Task<FirstAskingPermissionPopupController::OperationResult> FirstAskingPermissionPopupController::ShowAsync(
+Engine::Task<FirstAskingPermissionPopupController::OperationResult>
+FirstAskingPermissionPopupController::ShowAsync(
     std::shared_ptr<const AskingPermissionFeatureAsset> askingPermission) {
     AddToNavigationStack();
     ShowFirstTimeExplanationText();
     if (askingPermission != nullptr) {
         KerboStudio::LocalizationExtensions::FontLocalizer::Localize(_explanationText1.Get(),
-                                                                          askingPermission->ExplanationString1);
+                                                                     askingPermission->ExplanationString1);
         KerboStudio::LocalizationExtensions::FontLocalizer::Localize(_explanationText2.Get(),
-                                                                          askingPermission->ExplanationString2);
+                                                                     askingPermission->ExplanationString2);
         KerboStudio::LocalizationExtensions::FontLocalizer::Localize(_explanationTextSecondTime.Get(),
-                                                                          askingPermission->ExplanationString4);
+                                                                     askingPermission->ExplanationString4);
     }
     _showingFirstText = true;
     _result.emplace();

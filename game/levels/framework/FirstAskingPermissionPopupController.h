@@ -34,7 +34,8 @@ public:
 
     static void BuildTemplate(Engine::SceneObject& root);
 
-    Engine::Task<OperationResult> ShowAsync(std::shared_ptr<const AskingPermissionFeatureAsset> askingPermission);
+    Engine::Task<OperationResult> ShowAsync(
+        std::shared_ptr<const AskingPermissionFeatureAsset> askingPermission);
     void AllowButtonClicked();
     void NotNowButtonClicked();
     void Hide();

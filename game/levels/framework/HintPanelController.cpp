@@ -100,8 +100,9 @@ HintCell& BuildCellTemplate(Engine::Transform& content) {
     hintText.SetAutoSize(true);
     hintText.SetFontSizeMin(20.0f);
     hintText.SetFontSizeMax(Sizes::SMALL);
-    textRect.GetSceneObject().AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>().fontMapSource =
-        KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
+    textRect.GetSceneObject()
+        .AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>()
+        .fontMapSource = KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
     cell.hintText = &hintText;
     cell.unlockView = &unlock.GetSceneObject();
 

@@ -51,8 +51,9 @@ void LevelBase::AddColorItemOnSuccess(AutoColorTween* item) {
     if (item == nullptr) {
         return;
     }
-    const bool present = std::any_of(changingColorItemsOnSuccess.begin(), changingColorItemsOnSuccess.end(),
-                                     [item](const Engine::Ref<AutoColorTween>& entry) { return entry.Get() == item; });
+    const bool present =
+        std::any_of(changingColorItemsOnSuccess.begin(), changingColorItemsOnSuccess.end(),
+                    [item](const Engine::Ref<AutoColorTween>& entry) { return entry.Get() == item; });
     if (!present) {
         changingColorItemsOnSuccess.emplace_back(item);
     }
@@ -65,7 +66,8 @@ void LevelBase::ChangeLevelEndColorItems(float delayForColorChange) {
                 tween->PlayColorTween(0.0f, true);
             }
         }
-        GameEvents::GameplayEvents::Raise(GameEvents::Gameplay::SoundEventContainer::EndLevelColorsChangedEvent{});
+        GameEvents::GameplayEvents::Raise(
+            GameEvents::Gameplay::SoundEventContainer::EndLevelColorsChangedEvent{});
     });
 }
 

@@ -81,7 +81,6 @@ T& Required(T* controller, const char* name) {
     return *controller;
 }
 
-
 // The finish flows' hold on the task overlay, which blocks input until they are done.
 Engine::Task<Guid> HoldTaskOverlayAsync() {
     Plumwick::TaskOverlayController& overlay =
@@ -176,11 +175,14 @@ bool LevelManager::EnsureSuppliers() {
     }
     const std::shared_ptr<::ProgressionSaveData> progression = _saveManagerService->GetProgressionSaveData();
     GameServices* services = GameServices::Instance();
-    const std::shared_ptr<const LevelSceneSet> sceneSet = services != nullptr ? services->_levelSceneSet : nullptr;
-    _mainLevelSupplierAndroid = MainLevelSupplier::ForGroup(LevelOrderTables::LanguageGroup::English, sceneSet, progression);
-    _globalLevelSupplierAndroid = MainLevelSupplier::ForGroup(LevelOrderTables::LanguageGroup::Global, sceneSet, progression);
-    _levelOrderApplier = std::make_unique<LevelOrderApplier>(_mainLevelSupplierAndroid.get(),
-                                                              _globalLevelSupplierAndroid.get(), progression.get());
+    const std::shared_ptr<const LevelSceneSet> sceneSet =
+        services != nullptr ? services->_levelSceneSet : nullptr;
+    _mainLevelSupplierAndroid =
+        MainLevelSupplier::ForGroup(LevelOrderTables::LanguageGroup::English, sceneSet, progression);
+    _globalLevelSupplierAndroid =
+        MainLevelSupplier::ForGroup(LevelOrderTables::LanguageGroup::Global, sceneSet, progression);
+    _levelOrderApplier = std::make_unique<LevelOrderApplier>(
+        _mainLevelSupplierAndroid.get(), _globalLevelSupplierAndroid.get(), progression.get());
     return true;
 }
 
@@ -232,7 +234,8 @@ LevelSupplierBase* LevelManager::CurrentLevelSupplier() {
 }
 
 int32_t LevelManager::TotalLevelCount() const {
-    return _currentLevelSupplier != nullptr ? _currentLevelSupplier->TotalLevelCount() : DEFAULT_TOTAL_LEVEL_COUNT;
+    return _currentLevelSupplier != nullptr ? _currentLevelSupplier->TotalLevelCount()
+                                            : DEFAULT_TOTAL_LEVEL_COUNT;
 }
 
 int32_t LevelManager::TotalLevelCountEn() const {
@@ -266,7 +269,8 @@ std::string LevelManager::GetLevelID(int32_t levelNo, LevelType) {
     return supplier != nullptr ? supplier->GetLevelID(levelNo) : std::string();
 }
 
-std::optional<LevelSceneSet::SceneReference> LevelManager::GetSceneReference(int32_t levelNo, std::string& levelId) {
+std::optional<LevelSceneSet::SceneReference> LevelManager::GetSceneReference(int32_t levelNo,
+                                                                             std::string& levelId) {
     levelId = GetLevelID(levelNo);
     if (levelId.empty()) {
         Engine::Log::Error("LevelID is null/empty for levelNo:" + std::to_string(levelNo) +
@@ -301,8 +305,8 @@ std::optional<LevelSceneSet::SceneReference> LevelManager::GetSceneReferenceOfId
     }
     const std::optional<LevelSceneSet::LevelMetadata>& entry = entries[static_cast<size_t>(info.IDNo - 1)];
     if (!entry || !entry->SceneReference().RuntimeKeyIsValid()) {
-        Engine::Log::Error("No scene for levelID:'" + levelId + "': its scene set entry is empty (Supplier:" +
-                           SupplierName() + ")");
+        Engine::Log::Error("No scene for levelID:'" + levelId +
+                           "': its scene set entry is empty (Supplier:" + SupplierName() + ")");
         return std::nullopt;
     }
     return entry->SceneReference();
@@ -387,7 +391,8 @@ void LevelManager::StartLatestReachedLevel() {
         } catch (const std::exception& error) {
             Engine::Log::Error(LogInfo("LevelManager", "StartLatestReachedLevel", error.what()).ToString());
         }
-    }(self).Forget();
+    }(self)
+                                                 .Forget();
 }
 
 Engine::Task<> LevelManager::StartNextLevelAsync() {
@@ -434,7 +439,8 @@ Engine::Task<bool> LevelManager::StartLevelInternal(int32_t levelNo) {
     Engine::Log::Info("Geçerli sayı! Integer değeri: " + std::to_string(idNo));
 
     GameServices* services = GameServices::Instance();
-    FeaturePermissionManager* permissions = services != nullptr ? services->FeaturePermissionManager() : nullptr;
+    FeaturePermissionManager* permissions =
+        services != nullptr ? services->FeaturePermissionManager() : nullptr;
     bool handledByPermissionFlow = false;
     if (permissions != nullptr) {
         permissions->ResetHandledLevelOpen();
@@ -508,7 +514,8 @@ Engine::Task<bool> LevelManager::OpenLevelAsync(int32_t levelNo) {
             _isCurrentLevelPlaying = true;
 
             Plumwick::UIManager& ui = RequiredUIManager();
-            Plumwick::HomeLayoutController& home = Required(co_await ui.HomeLayoutController(), "the home layout");
+            Plumwick::HomeLayoutController& home =
+                Required(co_await ui.HomeLayoutController(), "the home layout");
             Plumwick::GameplayLayoutController& gameplay =
                 Required(co_await ui.GameplayLayoutController(), "the gameplay layout");
             gameplay.Init();
@@ -649,7 +656,8 @@ Engine::Task<int32_t> LevelManager::GetLevelEndRewardCoinAmountAsync(bool inters
         const int32_t remainder = reward.interval == 0 ? since : since % reward.interval;
         co_return remainder == 0 ? reward.coinAmount : 0;
     } catch (const std::exception& error) {
-        Engine::Log::Error(LogInfo("LevelManager", "GetLevelEndRewardCoinAmountAsync", error.what()).ToString());
+        Engine::Log::Error(
+            LogInfo("LevelManager", "GetLevelEndRewardCoinAmountAsync", error.what()).ToString());
     }
     co_return 0;
 }
@@ -706,7 +714,8 @@ Engine::Task<> LevelManager::SkipPendingStartLevelAsync() {
         _pendingStartLevelNo = -1;
         FinishLevel(LevelFinishStatus::Skip);
     } catch (const std::exception& error) {
-        Engine::Log::Error(LogInfo("LevelManager", "SkipPendingStartLevelViaFinishLevel", error.what()).ToString());
+        Engine::Log::Error(
+            LogInfo("LevelManager", "SkipPendingStartLevelViaFinishLevel", error.what()).ToString());
     }
 }
 

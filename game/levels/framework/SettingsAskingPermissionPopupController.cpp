@@ -75,12 +75,12 @@ void SettingsAskingPermissionPopupController::BuildTemplate(Engine::SceneObject&
     popup->_openSettingButton =
         &ShellUi::AddLocalizedButton(open, ShellUi::Colors::PRIMARY, TABLE, "Permissions_OpenSettings");
 
-    Engine::RectTransform& skip = ShellUi::Anchored("SkipButton", card.GetTransform(), {0.5f, 0.0f},
-                                                    {0.0f, 60.0f}, {720.0f, 140.0f});
+    Engine::RectTransform& skip =
+        ShellUi::Anchored("SkipButton", card.GetTransform(), {0.5f, 0.0f}, {0.0f, 60.0f}, {720.0f, 140.0f});
     popup->_skipButton = &ShellUi::AddButton(skip, ShellUi::Colors::NEUTRAL, "");
     // The label takes the left part; the free mark or the price sits at the right end.
-    Engine::RectTransform& textRect =
-        ShellUi::Anchored("SkipText", skip.GetTransform(), {1.0f, 0.5f}, {SKIP_TEXT_X, 0.0f}, {500.0f, 120.0f});
+    Engine::RectTransform& textRect = ShellUi::Anchored("SkipText", skip.GetTransform(), {1.0f, 0.5f},
+                                                        {SKIP_TEXT_X, 0.0f}, {500.0f, 120.0f});
     popup->_skipTextRect = &textRect;
     Engine::RectTransform& skipLabel = ShellUi::Stretched("SkipLabel", textRect.GetTransform());
     ShellUi::AddLocalizedLabel(skipLabel, TABLE, "Permissions_SkipLevel", ShellUi::Sizes::BODY);
@@ -123,8 +123,9 @@ void SettingsAskingPermissionPopupController::OnDisable() {
     PopupControllerBase::OnDisable();
 }
 
-void SettingsAskingPermissionPopupController::Show(std::shared_ptr<const AskingPermissionFeatureAsset> askingFeature,
-                                                   std::function<void()> onContinue, std::function<void()> onSkip) {
+void SettingsAskingPermissionPopupController::Show(
+    std::shared_ptr<const AskingPermissionFeatureAsset> askingFeature, std::function<void()> onContinue,
+    std::function<void()> onSkip) {
     AddToNavigationStack();
     _onContinue = std::move(onContinue);
     _onSkip = std::move(onSkip);
@@ -149,7 +150,8 @@ Engine::Task<> SettingsAskingPermissionPopupController::ShowAsync(
         SetSkipText(!finishedBefore);
         SetActivationStateAsync(true).Forget();
     } catch (const std::exception& error) {
-        Engine::Log::Error(LogInfo("SettingsAskingPermissionPopupController", "Show", error.what()).ToString());
+        Engine::Log::Error(
+            LogInfo("SettingsAskingPermissionPopupController", "Show", error.what()).ToString());
     }
 }
 
@@ -160,7 +162,8 @@ void SettingsAskingPermissionPopupController::SetSkipText(bool skipTextActive) {
     }
     SetActive(_coinIconView, !skipTextActive);
     if (Engine::RectTransform* rect = _skipTextRect.Get()) {
-        rect->SetAnchoredPosition({skipTextActive ? SKIP_TEXT_X : CONTINUE_TEXT_X, rect->AnchoredPosition().y});
+        rect->SetAnchoredPosition(
+            {skipTextActive ? SKIP_TEXT_X : CONTINUE_TEXT_X, rect->AnchoredPosition().y});
     }
 }
 

@@ -41,8 +41,8 @@ public:
     static void BuildTemplate(Engine::SceneObject& root);
 
     // Fire-and-forget.
-    void Show(std::shared_ptr<const AskingPermissionFeatureAsset> askingFeature, std::function<void()> onContinue,
-              std::function<void()> onSkip);
+    void Show(std::shared_ptr<const AskingPermissionFeatureAsset> askingFeature,
+              std::function<void()> onContinue, std::function<void()> onSkip);
     void OpenSettingsButtonClicked();
     void SkipButtonClicked();
     void Hide();

@@ -70,8 +70,8 @@ void Toucher::Bounce() {
     _bounceTween.Complete();
     Engine::Transform& transform = GetTransform();
     const glm::vec3 top = transform.LocalScale() + glm::vec3(bounceAmount.x, bounceAmount.y, 0.0f);
-    _bounceTween = Engine::TransformTweens::Scale(transform, top, bounceDuration)
-                       .SetLoops(2, Engine::LoopType::Yoyo);
+    _bounceTween =
+        Engine::TransformTweens::Scale(transform, top, bounceDuration).SetLoops(2, Engine::LoopType::Yoyo);
 }
 
 }  // namespace Plumwick::Tools

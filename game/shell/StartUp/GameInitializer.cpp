@@ -121,8 +121,9 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
         levels.CurrentLevelSupplier();
         const int32_t total = levels.TotalLevelCount();
         if (*s_levelNoToStartWith > total) {
-            Engine::Log::Error("[GameInitializer] There is no level " + std::to_string(*s_levelNoToStartWith) +
-                               ": the current order has " + std::to_string(total) + " levels");
+            Engine::Log::Error("[GameInitializer] There is no level " +
+                               std::to_string(*s_levelNoToStartWith) + ": the current order has " +
+                               std::to_string(total) + " levels");
             levelBeyondTheOrder = true;
             Engine::Application::Quit(2);
         } else {

@@ -31,7 +31,8 @@ protected:
         Engine::detail::ScreenControl::Reset();
         Plumwick::Testing::EngineShowcase::Register();
         Plumwick::Testing::ScreenDemo::Register(2);
-        Engine::SceneManager::LoadSceneAsync(Plumwick::Testing::ScreenDemo::NAME, Engine::LoadSceneMode::Single);
+        Engine::SceneManager::LoadSceneAsync(Plumwick::Testing::ScreenDemo::NAME,
+                                             Engine::LoadSceneMode::Single);
         game.Frames(3);
         EXPECT_NE(Engine::SceneManager::GetSceneByName(Plumwick::Testing::ScreenDemo::NAME), nullptr);
         // The demo's home screen slides in first.

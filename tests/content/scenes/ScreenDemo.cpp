@@ -63,7 +63,6 @@ enum class DemoScreen { Home, Popup, Panel };
 
 // ---- building blocks ----
 
-
 RectTransform& Place(const char* name, Engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size) {
     RectTransform& rect = RectTransform::Create(name, &parent);
@@ -81,7 +80,6 @@ Engine::Image& Panel(RectTransform& rect, const Color& color) {
     image.SetColor(color);
     return image;
 }
-
 
 Engine::Button& MakeButton(const char* name, Engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                            const std::string& text) {
@@ -294,14 +292,14 @@ Engine::Task<> DemoUIManager::ShowHomeAsync() {
 
 // ---- templates ----
 
-
 void BuildHome(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoHomeLayout& home = UI::BuildScreenRoot<DemoHomeLayout>(root, "HomeScreen", canvas);
     SceneUi::Fill("Background", *canvas).GetSceneObject().AddComponent<Engine::Image>().SetColor(BACKGROUND);
-    SceneUi::Label(Place("Title", *canvas, {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 160.0f}), "Screens", 96.0f);
+    SceneUi::Label(Place("Title", *canvas, {0.5f, 1.0f}, {0.0f, -260.0f}, {900.0f, 160.0f}), "Screens",
+                   96.0f);
     SceneUi::Label(Place("Hint", *canvas, {0.5f, 1.0f}, {0.0f, -400.0f}, {900.0f, 100.0f}),
-          "Esc closes the top screen", 40.0f);
+                   "Esc closes the top screen", 40.0f);
     home.popupButton = MakeButton("PopupButton", *canvas, {0.5f, 0.5f}, {0.0f, 110.0f}, "Open popup");
     home.panelButton = MakeButton("PanelButton", *canvas, {0.5f, 0.5f}, {0.0f, -110.0f}, "Open panel");
     home.showcaseButton =
@@ -312,14 +310,15 @@ void BuildPopup(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoPopup& popup = UI::BuildScreenRoot<DemoPopup>(root, "PopupScreen", canvas);
     // The backdrop takes the touches around the card.
-    Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& backdrop =
+        SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
     RectTransform& card = Place("Card", *canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 620.0f});
     Panel(card, CARD);
-    SceneUi::Label(Place("Title", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f}), "A popup",
-          72.0f);
+    SceneUi::Label(Place("Title", card.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {760.0f, 120.0f}),
+                   "A popup", 72.0f);
     SceneUi::Label(Place("Text", card.GetTransform(), {0.5f, 0.5f}, {0.0f, 20.0f}, {760.0f, 120.0f}),
-          "It fades in and settles.", 42.0f);
+                   "It fades in and settles.", 42.0f);
     popup.closeButton = MakeButton("CloseButton", card.GetTransform(), {0.5f, 0.0f}, {0.0f, 130.0f}, "Close");
     popup.SetDisabler(&backdrop);
     popup.SetDisplayStateChangeAnimContainer(&card.GetTransform());
@@ -328,15 +327,16 @@ void BuildPopup(SceneObject& root) {
 void BuildPanel(SceneObject& root) {
     Engine::Transform* canvas = nullptr;
     DemoPanel& panel = UI::BuildScreenRoot<DemoPanel>(root, "PanelScreen", canvas);
-    Engine::Image& backdrop = SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& backdrop =
+        SceneUi::Fill("Backdrop", *canvas).GetSceneObject().AddComponent<Engine::Image>();
     backdrop.SetColor(BACKDROP);
     RectTransform& sheet = Place("Sheet", *canvas, {0.5f, 0.0f}, {0.0f, 420.0f}, {1000.0f, 760.0f});
     Panel(sheet, CARD);
     sheet.GetSceneObject().AddComponent<SlideAnimation>();
-    SceneUi::Label(Place("Title", sheet.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {900.0f, 120.0f}), "A panel",
-          72.0f);
+    SceneUi::Label(Place("Title", sheet.GetTransform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {900.0f, 120.0f}),
+                   "A panel", 72.0f);
     SceneUi::Label(Place("Text", sheet.GetTransform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 120.0f}),
-          "It slides up and back down.", 42.0f);
+                   "It slides up and back down.", 42.0f);
     panel.closeButton =
         MakeButton("CloseButton", sheet.GetTransform(), {0.5f, 0.0f}, {0.0f, 140.0f}, "Close");
     panel.SetDisabler(&backdrop);
@@ -391,8 +391,9 @@ void BuildScreenDemo(Engine::Transform* parent) {
     AddContainer(managerRect.GetTransform(), DemoScreen::Popup, "PopupContainer", POPUP_KEY);
     AddContainer(managerRect.GetTransform(), DemoScreen::Panel, "PanelContainer", PANEL_KEY);
     // Last, so it lies over every screen while one loads.
-    Engine::Image& overlay =
-        SceneUi::Fill("DisablerOverlay", canvasRect.GetTransform()).GetSceneObject().AddComponent<Engine::Image>();
+    Engine::Image& overlay = SceneUi::Fill("DisablerOverlay", canvasRect.GetTransform())
+                                 .GetSceneObject()
+                                 .AddComponent<Engine::Image>();
     overlay.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     manager.SetMasterCanvas(canvasObject.GetComponent<Engine::Canvas>());
     manager.SetDisablerOverlayImage(&overlay);

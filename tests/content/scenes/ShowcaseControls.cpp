@@ -38,8 +38,6 @@ RectTransform& Place(const char* name, Engine::Transform& parent, glm::vec2 anch
     return rect;
 }
 
-
-
 }  // namespace
 
 void ShowcaseControls::Build(RectTransform& canvasRoot) {

@@ -23,10 +23,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
-#include "tests/support/LoopbackPorts.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -86,7 +86,9 @@ private:
     std::vector<std::string> methods;
 };
 
-std::string ClosedUrl() { return Plumwick::Testing::ClosedLoopbackUrl(); }
+std::string ClosedUrl() {
+    return Plumwick::Testing::ClosedLoopbackUrl();
+}
 
 class InternetConnectionCheckerTest : public ::testing::Test {
 protected:

@@ -21,9 +21,9 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "tests/engine/time/TimeZoneGuard.h"
-#include "tests/support/LoopbackPorts.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LoopbackPorts.h"
 
 namespace {
 
@@ -117,7 +117,9 @@ private:
     std::vector<Bytes> _requests;
 };
 
-std::string ClosedAddress() { return "127.0.0.1:" + std::to_string(Plumwick::Testing::ClosedLoopbackPort()); }
+std::string ClosedAddress() {
+    return "127.0.0.1:" + std::to_string(Plumwick::Testing::ClosedLoopbackPort());
+}
 
 Engine::DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                      int millisecond = 0) {

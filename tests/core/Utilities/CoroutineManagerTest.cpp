@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Utilities/CoroutineManager.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -52,8 +52,8 @@ TEST_F(CoroutineManagerTest, ZeroDurationWaitStillTakesOneFrame) {
 TEST_F(CoroutineManagerTest, InterruptedDelayRunsItsActionAtOnce) {
     bool interrupt = false;
     bool done = false;
-    CoroutineManagerExtensions::StartCoroutine(
-        CoroutineManager::RunDelayedCoroutine(10.0f, [&] { done = true; }, [&] { return interrupt; }));
+    CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedCoroutine(
+        10.0f, [&] { done = true; }, [&] { return interrupt; }));
     Frame();
     EXPECT_FALSE(done);
     interrupt = true;
@@ -63,9 +63,11 @@ TEST_F(CoroutineManagerTest, InterruptedDelayRunsItsActionAtOnce) {
 
 TEST_F(CoroutineManagerTest, DelayInFrames) {
     int runs = 0;
-    CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedInFramesCoroutine([&] { ++runs; }, 0));
+    CoroutineManagerExtensions::StartCoroutine(
+        CoroutineManager::RunDelayedInFramesCoroutine([&] { ++runs; }, 0));
     EXPECT_EQ(runs, 1);
-    CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedInFramesCoroutine([&] { ++runs; }, 1));
+    CoroutineManagerExtensions::StartCoroutine(
+        CoroutineManager::RunDelayedInFramesCoroutine([&] { ++runs; }, 1));
     EXPECT_EQ(runs, 1);
     Frame();
     EXPECT_EQ(runs, 2);
@@ -95,7 +97,8 @@ TEST_F(CoroutineManagerTest, LerpFeedsZeroThenRisingValuesThenOne) {
 TEST_F(CoroutineManagerTest, LerpWithoutActionLogsAndEnds) {
     Plumwick::Testing::CapturingLogSink log;
     bool completed = false;
-    CoroutineManagerExtensions::StartCoroutine(CoroutineManager::LerpCoroutine({}, [&] { completed = true; }));
+    CoroutineManagerExtensions::StartCoroutine(
+        CoroutineManager::LerpCoroutine({}, [&] { completed = true; }));
     EXPECT_FALSE(completed);
     EXPECT_EQ(log.Lines(Engine::LogSeverity::Error),
               (std::vector<std::string>{"LerpCoroutine --> lerpAction cannot be null!"}));
@@ -113,10 +116,15 @@ TEST_F(CoroutineManagerTest, WhichInterruptedRoutinesRunTheirCompletion) {
              return CoroutineManager::RunInEveryUpdateForAWhileCoroutine(10.0f, {}, done, stop);
          },
          false},
-        {"forever", [](auto done, auto stop) { return CoroutineManager::RunForeverInEveryUpdateCoroutine({}, done, stop); },
+        {"forever",
+         [](auto done, auto stop) {
+             return CoroutineManager::RunForeverInEveryUpdateCoroutine({}, done, stop);
+         },
          true},
         {"lerp",
-         [](auto done, auto stop) { return CoroutineManager::LerpCoroutine([](float) {}, done, stop, {}, 10.0f); },
+         [](auto done, auto stop) {
+             return CoroutineManager::LerpCoroutine([](float) {}, done, stop, {}, 10.0f);
+         },
          true},
     };
     for (const auto& c : cases) {
@@ -162,7 +170,8 @@ TEST_F(CoroutineManagerTest, SharedHostSurvivesSceneLoadsAndOwnersStopTheirOwn) 
     auto& owner = Engine::SceneObject::Create("Owner").AddComponent<Owner>();
     int shared = 0;
     int owned = 0;
-    CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedCoroutine(1.0f, [&] { ++shared; }));
+    CoroutineManagerExtensions::StartCoroutine(
+        CoroutineManager::RunDelayedCoroutine(1.0f, [&] { ++shared; }));
     CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedCoroutine(1.0f, [&] { ++owned; }),
                                                Engine::Ref<Engine::Component>(&owner));
     Engine::SceneManager::LoadScene("B");
@@ -176,8 +185,8 @@ TEST_F(CoroutineManagerTest, SharedHostSurvivesSceneLoadsAndOwnersStopTheirOwn) 
 
 TEST_F(CoroutineManagerTest, StopWithoutOwnerStopsOnTheSharedHost) {
     int runs = 0;
-    const auto handle =
-        CoroutineManagerExtensions::StartCoroutine(CoroutineManager::RunDelayedCoroutine(1.0f, [&] { ++runs; }));
+    const auto handle = CoroutineManagerExtensions::StartCoroutine(
+        CoroutineManager::RunDelayedCoroutine(1.0f, [&] { ++runs; }));
     CoroutineManagerExtensions::StopCoroutine(handle);
     for (int i = 0; i < 6; ++i) {
         Frame();

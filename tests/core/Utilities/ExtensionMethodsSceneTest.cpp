@@ -34,7 +34,8 @@ TEST_F(WaitAndDoTest, ZeroWaitRunsOnTheNextFrameNeverInline) {
 }
 
 TEST_F(WaitAndDoTest, NeverRunsWhenTheOwnersSceneUnloadsFirst) {
-    Engine::SceneManager::RegisterScene(1, "Level", [](Engine::Scene&) { SceneObject::Create("Piece").AddComponent<Owner>(); });
+    Engine::SceneManager::RegisterScene(
+        1, "Level", [](Engine::Scene&) { SceneObject::Create("Piece").AddComponent<Owner>(); });
     Engine::Scene& level = Engine::SceneManager::LoadScene("Level", Engine::LoadSceneMode::Additive);
     ExtensionMethods::WaitAndDo(*SceneObject::Find("Piece")->GetComponent<Owner>(), 1.0f, [&] { ++runs; });
     engine.RunFor(0.5);

@@ -15,10 +15,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/settings/Settings.h"
-#include "tests/support/LoopbackPorts.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/LoopbackPorts.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ using KerboStudio::KerboLibs::Utilities::NetworkSettings;
 
 struct Host final : Engine::Component {};
 
-std::string ClosedUrl() { return Plumwick::Testing::ClosedLoopbackUrl(); }
+std::string ClosedUrl() {
+    return Plumwick::Testing::ClosedLoopbackUrl();
+}
 
 class CheckInternetConnectionTest : public ::testing::Test {
 protected:

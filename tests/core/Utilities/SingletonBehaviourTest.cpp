@@ -41,7 +41,8 @@ TEST_F(SingletonBehaviourTest, SecondInstanceLosesItsComponentAndTheFirstStays) 
     EXPECT_EQ(instance->Name(), "First");
     EXPECT_EQ(Engine::SceneObject::Find("Second")->GetComponent<Keeper>(), nullptr);
     EXPECT_NE(Engine::SceneObject::Find("Second"), nullptr);
-    EXPECT_EQ(log.Count("There are more than one singleton object! : Plumwick.Testing.Keeper. Destroyed!"), 1u);
+    EXPECT_EQ(log.Count("There are more than one singleton object! : Plumwick.Testing.Keeper. Destroyed!"),
+              1u);
 }
 
 TEST_F(SingletonBehaviourTest, DestroyedInstanceIsFoundAgainAndSurvivesLoadsWhenAsked) {
@@ -62,7 +63,8 @@ TEST_F(SingletonBehaviourTest, DispatcherRunsActionsFromOtherThreadsOnTheMainThr
     std::vector<int> order;
     std::thread worker([&] {
         for (int i = 0; i < 3; ++i) {
-            KerboStudio::KerboLibs::Utilities::ThreadDispatcher::AddAction([&order, i] { order.push_back(i); });
+            KerboStudio::KerboLibs::Utilities::ThreadDispatcher::AddAction(
+                [&order, i] { order.push_back(i); });
         }
     });
     worker.join();

@@ -191,8 +191,8 @@ TEST_F(LifecycleTest, DestroyImmediateTakesChildrenLastFirst) {
     AddRecorder(SceneObject::Create("C2", parent.GetTransform()), "C2");
     s_calls.clear();
     Engine::DestroyImmediate(parent);
-    EXPECT_EQ(s_calls, (std::vector<std::string>{"C2.OnDisable", "C2.OnDestroy", "C1.OnDisable", "C1.OnDestroy",
-                                                 "P.OnDisable", "P.OnDestroy"}));
+    EXPECT_EQ(s_calls, (std::vector<std::string>{"C2.OnDisable", "C2.OnDestroy", "C1.OnDisable",
+                                                 "C1.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
     EXPECT_EQ(SceneObject::Find("P"), nullptr);
 }
 

@@ -45,7 +45,9 @@ protected:
     void WriteFile(const std::string& text) {
         std::ofstream(_folder / FirebaseRemoteConfigManager::OVERRIDES_FILE_NAME) << text;
     }
-    static void Fetch() { ASSERT_TRUE(FirebaseRemoteConfigManager::FetchDataAsync().IsCompletedSuccessfully()); }
+    static void Fetch() {
+        ASSERT_TRUE(FirebaseRemoteConfigManager::FetchDataAsync().IsCompletedSuccessfully());
+    }
 
     Plumwick::Testing::TemporaryFolder _folder;
     Plumwick::Testing::CapturingLogSink _log;
@@ -54,7 +56,8 @@ protected:
 };
 
 TEST_F(FirebaseRemoteConfigManagerTest, ValuesAreDefaultsUntilAFetchActivatesTheFile) {
-    const FirebaseRemoteConfigManager::ParameterInfo<int> price("test_price_android", 10, "test_price_ios", 20);
+    const FirebaseRemoteConfigManager::ParameterInfo<int> price("test_price_android", 10, "test_price_ios",
+                                                                20);
     const FirebaseRemoteConfigManager::ParameterInfo<double> ratio("test_ratio", 0.5);
     WriteFile(R"({"test_price_android": 70, "test_ratio": "0.25"})");
     EXPECT_EQ(price.Value(), 10);
@@ -217,7 +220,8 @@ TEST(FirebaseRemoteConfigParameterTest, AnUnsupportedTypeThrowsNamingIt) {
         FAIL() << "constructed";
     } catch (const std::invalid_argument& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message.rfind("FirebaseRemoteConfigManager --> ParameterInfo --> Unsupported type: ", 0), 0u)
+        EXPECT_EQ(message.rfind("FirebaseRemoteConfigManager --> ParameterInfo --> Unsupported type: ", 0),
+                  0u)
             << message;
         EXPECT_FALSE(FirebaseRemoteConfigManager::DefaultOf("test_list"));
     }

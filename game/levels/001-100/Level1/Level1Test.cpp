@@ -35,7 +35,8 @@ TEST_P(Level1Test, DraggingTheTriangleIntoTheCircleArmsPlayAndPressingPlayWins) 
     harness.Drag("Triangle", harness.ScreenPointOf(circle));
     harness.RunFor(0.5);
     EXPECT_LT(DistanceBetween(triangle, circle), 0.3f) << "snapped onto the circle's middle";
-    EXPECT_EQ(triangle.GetTransform().Parent(), &circle.GetTransform()) << "the triangle now rides with the circle";
+    EXPECT_EQ(triangle.GetTransform().Parent(), &circle.GetTransform())
+        << "the triangle now rides with the circle";
     EXPECT_TRUE(play->isActive);
 
     harness.Tap("PlayButton");

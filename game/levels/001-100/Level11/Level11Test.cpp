@@ -16,9 +16,9 @@
 
 namespace {
 
-using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level11;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 11;
@@ -51,7 +51,10 @@ public:
 
     Level11& Level() const { return *_level; }
     float LampAlpha(int number) const {
-        return _harness.Get("Lamp" + std::to_string(number)).GetComponent<Engine::SpriteRenderer>()->GetColor().a;
+        return _harness.Get("Lamp" + std::to_string(number))
+            .GetComponent<Engine::SpriteRenderer>()
+            ->GetColor()
+            .a;
     }
 
 private:

@@ -25,12 +25,12 @@ namespace Plumwick::Levels {
 
 namespace {
 
+using Kit::SceneBuilder;
 using Kit::Palette::BLUE;
 using Kit::Palette::GREEN;
 using Kit::Palette::INK;
 using Kit::Palette::INK_SOFT;
 using Kit::Palette::WHITE;
-using Kit::SceneBuilder;
 
 constexpr float ROW_Y = 0.0f;
 constexpr float TILE_SIZE = 1.0f;
@@ -85,8 +85,11 @@ std::vector<TweenAnimationParams> Ripple() {
 
 // A faint slot in the row, drawn under whatever lies on it.
 void Slot(const std::string& name, float x) {
-    SceneBuilder::Object(name).At(x, ROW_Y, 0.2f).Scale(TILE_SIZE + 0.12f, TILE_SIZE + 0.12f)
-        .Shape(Engine::SpriteShape::RoundedRect, Faded(INK_SOFT, 0.25f)).Order(0);
+    SceneBuilder::Object(name)
+        .At(x, ROW_Y, 0.2f)
+        .Scale(TILE_SIZE + 0.12f, TILE_SIZE + 0.12f)
+        .Shape(Engine::SpriteShape::RoundedRect, Faded(INK_SOFT, 0.25f))
+        .Order(0);
 }
 
 }  // namespace
@@ -106,25 +109,32 @@ void BuildLevel12Scene(Engine::Scene&) {
 
     std::vector<Tools::SwitcherItem*> items;
     for (size_t i = 0; i < std::size(PLACE_X); ++i) {
-        SceneBuilder place = SceneBuilder::Object("Place" + std::to_string(i + 1)).At(PLACE_X[i], ROW_Y)
-            .BoxCollider({TILE_SIZE, TILE_SIZE}, true)
-            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); })
-            .With<Tools::SwitcherPlace>();
+        SceneBuilder place =
+            SceneBuilder::Object("Place" + std::to_string(i + 1))
+                .At(PLACE_X[i], ROW_Y)
+                .BoxCollider({TILE_SIZE, TILE_SIZE}, true)
+                .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); })
+                .With<Tools::SwitcherPlace>();
         switcher.switcherPlaces.emplace_back(&place.Get<Tools::SwitcherPlace>());
 
         const std::string letter = START_LETTERS[i];
         // The tile draws the card; the letter on the item itself is what fades in.
-        SceneBuilder item = SceneBuilder::Object("Letter" + letter).At(PLACE_X[i], ROW_Y, -0.1f)
-            .Text(letter, LETTER_FONT_SIZE, INK).Order(6)
-            .BoxCollider({TILE_SIZE * 0.95f, TILE_SIZE * 0.95f}, true)
-            .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
-            .With<Tools::SwitcherItem>();
-        SceneBuilder tile = item.Child("Tile").Scale(TILE_SIZE, TILE_SIZE)
-            .Shape(Engine::SpriteShape::RoundedRect, WHITE).Order(5)
-            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-                tween.startColor = WHITE;
-                tween.targetColor = GREEN;
-            });
+        SceneBuilder item =
+            SceneBuilder::Object("Letter" + letter)
+                .At(PLACE_X[i], ROW_Y, -0.1f)
+                .Text(letter, LETTER_FONT_SIZE, INK)
+                .Order(6)
+                .BoxCollider({TILE_SIZE * 0.95f, TILE_SIZE * 0.95f}, true)
+                .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
+                .With<Tools::SwitcherItem>();
+        SceneBuilder tile = item.Child("Tile")
+                                .Scale(TILE_SIZE, TILE_SIZE)
+                                .Shape(Engine::SpriteShape::RoundedRect, WHITE)
+                                .Order(5)
+                                .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                    tween.startColor = WHITE;
+                                    tween.targetColor = GREEN;
+                                });
         level.AddColorItemOnSuccess(&tile.Get<Tools::AutoColorTween>());
         level.letterTexts.emplace_back(&item.Get<Engine::TextRenderer>());
         items.push_back(&item.Get<Tools::SwitcherItem>());
@@ -138,48 +148,66 @@ void BuildLevel12Scene(Engine::Scene&) {
         }
     }
 
-    SceneBuilder gap = SceneBuilder::Object("XPlace").At(X_GAP_X, ROW_Y)
-        .BoxCollider({TILE_SIZE * 0.8f, TILE_SIZE * 0.8f}, true)
-        .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
+    SceneBuilder gap =
+        SceneBuilder::Object("XPlace")
+            .At(X_GAP_X, ROW_Y)
+            .BoxCollider({TILE_SIZE * 0.8f, TILE_SIZE * 0.8f}, true)
+            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
     Tools::TriggerEmitter& gapEmitter = gap.Get<Tools::TriggerEmitter>();
 
-    SceneBuilder x = SceneBuilder::Object("X").At(0.0f, X_START_Y, -0.2f).Scale(TILE_SIZE, TILE_SIZE)
-        .Shape(Engine::SpriteShape::Circle, BLUE).Order(7)
-        .CircleCollider(0.5f, true)
-        .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
-        .With<Tools::Snapper>([&](Tools::Snapper& snapper) { snapper.snapConfigs.emplace_back(&gapEmitter); });
+    SceneBuilder x = SceneBuilder::Object("X")
+                         .At(0.0f, X_START_Y, -0.2f)
+                         .Scale(TILE_SIZE, TILE_SIZE)
+                         .Shape(Engine::SpriteShape::Circle, BLUE)
+                         .Order(7)
+                         .CircleCollider(0.5f, true)
+                         .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); })
+                         .With<Tools::Snapper>(
+                             [&](Tools::Snapper& snapper) { snapper.snapConfigs.emplace_back(&gapEmitter); });
     SceneBuilder xLetter = x.Child("XLetter").Text("X", LETTER_FONT_SIZE, WHITE).Order(8);
     level.xSnapper = &x.Get<Tools::Snapper>();
     level.letterX = &xLetter.Get<Engine::TextRenderer>();
     level.circleSpriteRenderer = &x.Get<Engine::SpriteRenderer>();
 
-    SceneBuilder ripple = SceneBuilder::Object("PlayRipple").At(0.0f, PLAY_Y, 0.1f).Scale(PLAY_SIZE, PLAY_SIZE)
-        .Shape(Engine::SpriteShape::Ring, Faded(GREEN, 0.6f), Engine::ShapeOptions{.innerRatio = 0.85f}).Order(0)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) {
-            trigger.animationParams = Ripple();
-            trigger.autoPlayOnStart = true;
-        })
-        .Active(false);
+    SceneBuilder ripple =
+        SceneBuilder::Object("PlayRipple")
+            .At(0.0f, PLAY_Y, 0.1f)
+            .Scale(PLAY_SIZE, PLAY_SIZE)
+            .Shape(Engine::SpriteShape::Ring, Faded(GREEN, 0.6f), Engine::ShapeOptions{.innerRatio = 0.85f})
+            .Order(0)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) {
+                trigger.animationParams = Ripple();
+                trigger.autoPlayOnStart = true;
+            })
+            .Active(false);
     level.CircleEffects.emplace_back(&ripple.Object());
 
-    SceneBuilder play = SceneBuilder::Object("PlayButton").At(0.0f, PLAY_Y).Scale(PLAY_SIZE, PLAY_SIZE)
-        .Shape(Engine::SpriteShape::Circle, INK_SOFT).Order(1)
-        .CircleCollider(0.5f, true)
-        .With<Tools::Toucher>([](Tools::Toucher& toucher) {
-            toucher.bounceOnClick = true;
-            toucher.SetUpCollider();
-        })
-        .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
-            tween.startColor = INK_SOFT;
-            tween.targetColor = GREEN;
-            tween.duration = 0.4f;
-        });
+    SceneBuilder play = SceneBuilder::Object("PlayButton")
+                            .At(0.0f, PLAY_Y)
+                            .Scale(PLAY_SIZE, PLAY_SIZE)
+                            .Shape(Engine::SpriteShape::Circle, INK_SOFT)
+                            .Order(1)
+                            .CircleCollider(0.5f, true)
+                            .With<Tools::Toucher>([](Tools::Toucher& toucher) {
+                                toucher.bounceOnClick = true;
+                                toucher.SetUpCollider();
+                            })
+                            .With<Tools::AutoColorTween>([](Tools::AutoColorTween& tween) {
+                                tween.startColor = INK_SOFT;
+                                tween.targetColor = GREEN;
+                                tween.duration = 0.4f;
+                            });
     level.AddColorItemOnSuccess(&play.Get<Tools::AutoColorTween>());
     level.playButtonToucher = &play.Get<Tools::Toucher>();
     // Points right; nudged right so the triangle's weight sits in the middle of the button.
-    SceneBuilder triangle = play.Child("PlayTriangle").At(0.05f, 0.0f).Scale(0.42f, 0.42f).Rotation(-90.0f)
-        .Shape(Engine::SpriteShape::Triangle, WHITE).Order(2)
-        .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Pulse()}; });
+    SceneBuilder triangle =
+        play.Child("PlayTriangle")
+            .At(0.05f, 0.0f)
+            .Scale(0.42f, 0.42f)
+            .Rotation(-90.0f)
+            .Shape(Engine::SpriteShape::Triangle, WHITE)
+            .Order(2)
+            .With<AnimationTrigger>([](AnimationTrigger& trigger) { trigger.animationParams = {Pulse()}; });
     level.triangleAnimation = &triangle.Get<AnimationTrigger>();
 }
 

@@ -18,9 +18,9 @@
 
 namespace {
 
-using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level12;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 12;

@@ -52,7 +52,8 @@ Engine::Routine Level13::IntroRoutine() {
             Engine::Color color = renderer->GetColor();
             color.a = 0.0f;
             renderer->SetColor(color);
-            Engine::RendererTweens::Fade(*renderer, 1.0f, CIRCLE_FADE_DURATION).SetEase(Engine::Ease::OutQuad);
+            Engine::RendererTweens::Fade(*renderer, 1.0f, CIRCLE_FADE_DURATION)
+                .SetEase(Engine::Ease::OutQuad);
         }
         co_yield Engine::Wait::Seconds(CIRCLE_FADE_STAGGER);
     }
@@ -80,7 +81,8 @@ void Level13::OnSpotEntered(size_t index, Engine::Collider2D& other) {
     PlayLaugh();
     PlayHaptic(HapticPresetType::SoftImpact);
     ExtensionMethods::WaitAndDo(*this, HAPTIC_INTERVAL, [] { PlayHaptic(HapticPresetType::SoftImpact); });
-    ExtensionMethods::WaitAndDo(*this, 2.0f * HAPTIC_INTERVAL, [] { PlayHaptic(HapticPresetType::SoftImpact); });
+    ExtensionMethods::WaitAndDo(*this, 2.0f * HAPTIC_INTERVAL,
+                                [] { PlayHaptic(HapticPresetType::SoftImpact); });
 
     const Engine::Ref<Tools::Dragger> circle(dragger);
     const Engine::Ref<Level13> self(this);

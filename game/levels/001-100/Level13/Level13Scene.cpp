@@ -19,13 +19,13 @@ namespace Plumwick::Levels {
 
 namespace {
 
+using Kit::SceneBuilder;
 using Kit::Palette::BLUE;
 using Kit::Palette::GREEN;
 using Kit::Palette::INK;
 using Kit::Palette::INK_SOFT;
 using Kit::Palette::PINK;
 using Kit::Palette::YELLOW;
-using Kit::SceneBuilder;
 
 struct Spot {
     float x;
@@ -73,14 +73,20 @@ TweenAnimationParams FadeTo(float alpha, float seconds) {
 Engine::SceneObject& Smiley(const std::string& name, const Spot& spot) {
     SceneBuilder face = SceneBuilder::Object(name).At(spot.x, spot.y, -0.3f);
     for (const float eyeX : {-0.2f, 0.2f}) {
-        face.Child(eyeX < 0.0f ? "EyeLeft" : "EyeRight").At(eyeX, 0.15f).Scale(0.16f, 0.2f)
-            .Shape(Engine::SpriteShape::Circle, INK).Order(10);
+        face.Child(eyeX < 0.0f ? "EyeLeft" : "EyeRight")
+            .At(eyeX, 0.15f)
+            .Scale(0.16f, 0.2f)
+            .Shape(Engine::SpriteShape::Circle, INK)
+            .Order(10);
     }
     constexpr int SMILE_DOTS = 7;
     for (int i = 0; i < SMILE_DOTS; ++i) {
         const float angle = 3.14159265f * (1.15f + 0.7f * static_cast<float>(i) / (SMILE_DOTS - 1));
-        face.Child("Smile" + std::to_string(i + 1)).At(0.3f * std::cos(angle), 0.05f + 0.3f * std::sin(angle))
-            .Scale(0.1f, 0.1f).Shape(Engine::SpriteShape::Circle, INK).Order(10);
+        face.Child("Smile" + std::to_string(i + 1))
+            .At(0.3f * std::cos(angle), 0.05f + 0.3f * std::sin(angle))
+            .Scale(0.1f, 0.1f)
+            .Shape(Engine::SpriteShape::Circle, INK)
+            .Order(10);
     }
     return face.Object();
 }
@@ -95,8 +101,10 @@ void BuildLevel13Scene(Engine::Scene&) {
     questionColor.startColor = INK;
     questionColor.targetColor = GREEN;
 
-    SceneBuilder::Sound("13_Laugh_1", {Engine::SoundSynthesizer::Arpeggio({520.0f, 480.0f, 520.0f, 480.0f}, 0.1f)});
-    SceneBuilder::Sound("13_Laugh_3", {Engine::SoundSynthesizer::Arpeggio({620.0f, 560.0f, 500.0f, 440.0f, 620.0f}, 0.09f)});
+    SceneBuilder::Sound("13_Laugh_1",
+                        {Engine::SoundSynthesizer::Arpeggio({520.0f, 480.0f, 520.0f, 480.0f}, 0.1f)});
+    SceneBuilder::Sound(
+        "13_Laugh_3", {Engine::SoundSynthesizer::Arpeggio({620.0f, 560.0f, 500.0f, 440.0f, 620.0f}, 0.09f)});
 
     Level13& level = SceneBuilder::Object("Level13").With<Level13>().Get<Level13>();
     level.levelText = &question;
@@ -107,10 +115,15 @@ void BuildLevel13Scene(Engine::Scene&) {
     int number = 1;
     for (const Spot& spot : SPOTS) {
         const std::string index = std::to_string(number++);
-        SceneBuilder place = SceneBuilder::Object("Spot" + index).At(spot.x, spot.y)
-            .CircleCollider(SPOT_RADIUS, true)
-            .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
-        place.Child("SpotDot").Scale(0.34f, 0.3f).Shape(Engine::SpriteShape::Circle, Faded(INK_SOFT, 0.55f)).Order(0);
+        SceneBuilder place =
+            SceneBuilder::Object("Spot" + index)
+                .At(spot.x, spot.y)
+                .CircleCollider(SPOT_RADIUS, true)
+                .With<Tools::TriggerEmitter>([](Tools::TriggerEmitter& emitter) { emitter.SetUpCollider(); });
+        place.Child("SpotDot")
+            .Scale(0.34f, 0.3f)
+            .Shape(Engine::SpriteShape::Circle, Faded(INK_SOFT, 0.55f))
+            .Order(0);
         level.smileyTriggerEmitters.emplace_back(&place.Get<Tools::TriggerEmitter>());
         level.smileys.emplace_back(&Smiley("Smiley" + index, spot));
     }
@@ -118,23 +131,33 @@ void BuildLevel13Scene(Engine::Scene&) {
     const Engine::Color colors[] = {YELLOW, PINK, BLUE};
     for (size_t i = 0; i < std::size(CIRCLE_X); ++i) {
         const std::string index = std::to_string(i + 1);
-        SceneBuilder circle = SceneBuilder::Object("Circle" + index).At(CIRCLE_X[i], CIRCLE_ROW_Y, -0.2f)
-            .Scale(CIRCLE_SCALE, CIRCLE_SCALE).Tag(Level13::CIRCLE_TAG)
-            .CircleCollider(0.5f * DISC_SIZE / CIRCLE_SCALE, true)
-            .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); });
+        SceneBuilder circle =
+            SceneBuilder::Object("Circle" + index)
+                .At(CIRCLE_X[i], CIRCLE_ROW_Y, -0.2f)
+                .Scale(CIRCLE_SCALE, CIRCLE_SCALE)
+                .Tag(Level13::CIRCLE_TAG)
+                .CircleCollider(0.5f * DISC_SIZE / CIRCLE_SCALE, true)
+                .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); });
         const float discScale = DISC_SIZE / CIRCLE_SCALE;
         // The first trigger under a circle rings out when it settles on its spot.
-        circle.Child("Glow").Scale(discScale, discScale)
-            .Shape(Engine::SpriteShape::Ring, Faded(colors[i], 0.8f), Engine::ShapeOptions{.innerRatio = 0.88f}).Order(4)
+        circle.Child("Glow")
+            .Scale(discScale, discScale)
+            .Shape(Engine::SpriteShape::Ring, Faded(colors[i], 0.8f),
+                   Engine::ShapeOptions{.innerRatio = 0.88f})
+            .Order(4)
             .With<AnimationTrigger>([discScale](AnimationTrigger& trigger) {
-                trigger.animationParams = {ScaleTo(discScale * 1.6f, 0.6f, Engine::Ease::OutQuad), FadeTo(0.0f, 0.6f)};
+                trigger.animationParams = {ScaleTo(discScale * 1.6f, 0.6f, Engine::Ease::OutQuad),
+                                           FadeTo(0.0f, 0.6f)};
             });
         // Clear until the intro fades it in, so no disc shows before its turn.
-        SceneBuilder disc = circle.Child("Disc").Scale(discScale, discScale)
-            .Shape(Engine::SpriteShape::Circle, Faded(colors[i], 0.0f)).Order(5)
-            .With<AnimationTrigger>([discScale](AnimationTrigger& trigger) {
-                trigger.animationParams = {ScaleTo(discScale * 1.15f, 0.25f, Engine::Ease::OutQuad, 4)};
-            });
+        SceneBuilder disc =
+            circle.Child("Disc")
+                .Scale(discScale, discScale)
+                .Shape(Engine::SpriteShape::Circle, Faded(colors[i], 0.0f))
+                .Order(5)
+                .With<AnimationTrigger>([discScale](AnimationTrigger& trigger) {
+                    trigger.animationParams = {ScaleTo(discScale * 1.15f, 0.25f, Engine::Ease::OutQuad, 4)};
+                });
         level.allCircleRenderers.emplace_back(&disc.Get<Engine::SpriteRenderer>());
         level.allCircleEffects.emplace_back(&disc.Get<AnimationTrigger>());
     }

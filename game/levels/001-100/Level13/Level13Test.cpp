@@ -17,9 +17,9 @@
 
 namespace {
 
-using Plumwick::Testing::HapticsOn;
 using Plumwick::Levels::Level13;
 using Plumwick::Levels::LevelFinishStatus;
+using Plumwick::Testing::HapticsOn;
 using Plumwick::Testing::LevelHarness;
 
 constexpr int LEVEL_ID = 13;
@@ -35,7 +35,8 @@ Level13& OpenLevel(const LevelHarness& harness) {
 }
 
 void DragOnto(LevelHarness& harness, int circle, int spot) {
-    harness.Drag("Circle" + std::to_string(circle), harness.ScreenPointOf(harness.Get("Spot" + std::to_string(spot))));
+    harness.Drag("Circle" + std::to_string(circle),
+                 harness.ScreenPointOf(harness.Get("Spot" + std::to_string(spot))));
 }
 
 class Level13Test : public ::testing::TestWithParam<const char*> {};
@@ -51,7 +52,8 @@ TEST_P(Level13Test, ThreeCirclesOnThreeSpotsFindEverySmileyAndWin) {
     EXPECT_EQ(level.FoundSmileyCount(), 1);
     Engine::SceneObject& smiley = harness.Get("Smiley1");
     EXPECT_TRUE(smiley.ActiveInHierarchy());
-    EXPECT_EQ(smiley.GetTransform().Parent(), &harness.Get("Circle1").GetTransform()) << "the circle keeps it";
+    EXPECT_EQ(smiley.GetTransform().Parent(), &harness.Get("Circle1").GetTransform())
+        << "the circle keeps it";
 
     DragOnto(harness, 3, 2);
     harness.RunFor(FIND_SECONDS + 0.2);

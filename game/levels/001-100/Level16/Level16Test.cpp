@@ -80,8 +80,7 @@ TEST(Level16Test, AtTheLineTheCircleStopsAndSitsOnIt) {
     ASSERT_FALSE(movement->Enabled()) << "the line took the circle";
     harness.Device().acceleration = glm::vec3(-TILT_G, -TILT_G, -0.7f);
     harness.RunFor(0.5);
-    EXPECT_NEAR(glm::distance(circle.GetTransform().Position(), line.GetTransform().Position()), 0.0f,
-                0.05f);
+    EXPECT_NEAR(glm::distance(circle.GetTransform().Position(), line.GetTransform().Position()), 0.0f, 0.05f);
 }
 
 TEST(Level16Test, EveryBumpIntoAWallPlaysTheHitSound) {

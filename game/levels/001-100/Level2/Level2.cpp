@@ -54,9 +54,13 @@ std::string ToLower(const std::string& text) {
 
 }  // namespace
 
-void Level2::Start() { InitializeAsync().Forget(); }
+void Level2::Start() {
+    InitializeAsync().Forget();
+}
 
-bool Level2::IsGone() const { return IsDestroyed() || !GetSceneObject().ActiveInHierarchy(); }
+bool Level2::IsGone() const {
+    return IsDestroyed() || !GetSceneObject().ActiveInHierarchy();
+}
 
 Engine::Task<> Level2::InitializeAsync() {
     // The level may be closed during any wait: each resume checks through a handle first.

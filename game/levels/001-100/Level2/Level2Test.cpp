@@ -149,7 +149,9 @@ TEST_P(Level2Test, ALetterDroppedAnywhereElseGlidesBackToItsSpotInTheQuestion) {
     // Onto another letter's place, coming from straight above it, then onto empty paper.
     const std::size_t other = play.level->letterPlaces.size() - 1;
     const glm::vec2 otherPlace = play.ScreenPointOfPlace(other);
-    play.DragLetter(*first, otherPlace, otherPlace + (play.ScreenPointOfWorld({0.0f, 2.0f}) - play.ScreenPointOfWorld({0.0f, 0.0f})));
+    play.DragLetter(
+        *first, otherPlace,
+        otherPlace + (play.ScreenPointOfWorld({0.0f, 2.0f}) - play.ScreenPointOfWorld({0.0f, 0.0f})));
     play.harness.RunFor(1.0);
     EXPECT_EQ(play.level->snappedCount, 0);
     EXPECT_LT(glm::distance(first->GetTransform().Position(), spot), 0.01f);
@@ -170,8 +172,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(AllLocales, Level2ContentTest,
-                         ::testing::Values("en", "ar", "cs", "de", "es", "fr", "hu", "id", "it", "ja", "ko", "pl",
-                                           "pt", "ro", "ru", "th", "tr", "vi", "zh", "zh-TW"),
+                         ::testing::Values("en", "ar", "cs", "de", "es", "fr", "hu", "id", "it", "ja", "ko",
+                                           "pl", "pt", "ro", "ru", "th", "tr", "vi", "zh", "zh-TW"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
@@ -191,12 +193,14 @@ TEST_P(Level2ContentTest, TheAnswerHasDistinctCharactersEachStandingInTheQuestio
     const std::u32string answerCharacters = Engine::Utf8::Decode(culture->ToLower(*answer));
     ASSERT_GE(answerCharacters.size(), 2u);
     const std::multiset<char32_t> expected(answerCharacters.begin(), answerCharacters.end());
-    EXPECT_EQ(std::set<char32_t>(answerCharacters.begin(), answerCharacters.end()).size(), answerCharacters.size())
+    EXPECT_EQ(std::set<char32_t>(answerCharacters.begin(), answerCharacters.end()).size(),
+              answerCharacters.size())
         << "a repeated character could never be placed";
 
     const std::regex span("<style=\"tricky\">(.*?)</style>", std::regex::icase);
     std::multiset<char32_t> spans;
-    for (auto it = std::sregex_iterator(question->begin(), question->end(), span); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(question->begin(), question->end(), span);
+         it != std::sregex_iterator(); ++it) {
         const std::u32string characters = Engine::Utf8::Decode(culture->ToLower((*it)[1].str()));
         ASSERT_EQ(characters.size(), 1u) << "span \"" << (*it)[1].str() << "\" holds one character";
         spans.insert(characters.front());

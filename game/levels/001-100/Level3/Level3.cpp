@@ -51,7 +51,8 @@ void Level3::SwitchButton::ChangeSwitch() {
     Engine::Transform* target = isDarkMode ? switchHandleLightPoint.Get() : switchHandleDarkPoint.Get();
     if (handle != nullptr && target != nullptr) {
         Engine::Tweens::Kill(*handle);
-        Engine::TransformTweens::Move(*handle, target->Position(), KNOB_MOVE_SECONDS).SetEase(Engine::Ease::OutQuad);
+        Engine::TransformTweens::Move(*handle, target->Position(), KNOB_MOVE_SECONDS)
+            .SetEase(Engine::Ease::OutQuad);
     }
     isDarkMode = !isDarkMode;
     if (isDarkMode) {
@@ -98,7 +99,8 @@ void Level3::SetSwitchButtonPosition() {
         parent->SetPosition({world.x, world.y, parentPosition.z});
     } catch (const std::exception& error) {
         Engine::Log::Error(
-            KerboStudio::Core::Utilities::LogInfo("Level3", "SetSwitchButtonPosition", error.what()).ToString());
+            KerboStudio::Core::Utilities::LogInfo("Level3", "SetSwitchButtonPosition", error.what())
+                .ToString());
     }
 }
 

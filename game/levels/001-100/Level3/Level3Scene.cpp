@@ -51,10 +51,12 @@ struct Decor {
 };
 
 constexpr Decor STARS[] = {
-    {-2.0f, 1.6f, 0.30f}, {1.9f, 1.3f, 0.22f}, {0.9f, 2.0f, 0.16f}, {-1.5f, -3.9f, 0.24f}, {2.1f, -3.3f, 0.30f},
+    {-2.0f, 1.6f, 0.30f},  {1.9f, 1.3f, 0.22f},  {0.9f, 2.0f, 0.16f},
+    {-1.5f, -3.9f, 0.24f}, {2.1f, -3.3f, 0.30f},
 };
 constexpr Decor CLOUDS[] = {
-    {1.6f, 1.5f, 0.9f}, {-1.9f, -3.6f, 0.7f},
+    {1.6f, 1.5f, 0.9f},
+    {-1.9f, -3.6f, 0.7f},
 };
 
 void AddSounds() {
@@ -63,7 +65,8 @@ void AddSounds() {
     click.decayPerSecond = 40.0f;
     SceneBuilder::Sound(SWITCH_SFX, {click});
     const auto pluck = [](float frequency) {
-        Engine::SynthSound note = Engine::SoundSynthesizer::Tone(frequency, 0.25f, Engine::Waveform::Triangle);
+        Engine::SynthSound note =
+            Engine::SoundSynthesizer::Tone(frequency, 0.25f, Engine::Waveform::Triangle);
         note.decayPerSecond = 8.0f;
         return note;
     };
@@ -91,8 +94,16 @@ SceneBuilder BuildVersion(const std::string& name, const Engine::Color& sky, boo
                 .Order(-10);
         }
         // A crescent: the sky covers most of a full moon.
-        version.Child("Moon").At(-1.8f, 0.6f).Scale(0.6f, 0.6f).Shape(Engine::SpriteShape::Circle, Palette::WHITE).Order(-10);
-        version.Child("MoonShadow").At(-1.62f, 0.7f).Scale(0.52f, 0.52f).Shape(Engine::SpriteShape::Circle, sky).Order(-9);
+        version.Child("Moon")
+            .At(-1.8f, 0.6f)
+            .Scale(0.6f, 0.6f)
+            .Shape(Engine::SpriteShape::Circle, Palette::WHITE)
+            .Order(-10);
+        version.Child("MoonShadow")
+            .At(-1.62f, 0.7f)
+            .Scale(0.52f, 0.52f)
+            .Shape(Engine::SpriteShape::Circle, sky)
+            .Order(-9);
     } else {
         for (const Decor& cloud : CLOUDS) {
             version.Child("Cloud" + std::to_string(number++))
@@ -101,7 +112,11 @@ SceneBuilder BuildVersion(const std::string& name, const Engine::Color& sky, boo
                 .Shape(Engine::SpriteShape::RoundedRect, CLOUD, Engine::ShapeOptions{.cornerRadius = 0.5f})
                 .Order(-10);
         }
-        version.Child("Sun").At(-1.8f, 0.9f).Scale(0.7f, 0.7f).Shape(Engine::SpriteShape::Circle, Palette::ORANGE).Order(-10);
+        version.Child("Sun")
+            .At(-1.8f, 0.9f)
+            .Scale(0.7f, 0.7f)
+            .Shape(Engine::SpriteShape::Circle, Palette::ORANGE)
+            .Order(-10);
     }
     return version;
 }
@@ -126,13 +141,14 @@ void BuildLevel3Scene(Engine::Scene&) {
     light.Active(false);
 
     SceneBuilder switchParent = SceneBuilder::Object("SwitchParent");
-    SceneBuilder track = switchParent.Child("SwitchTrack")
-                             .At(SWITCH_OFFSET_X, SWITCH_OFFSET_Y)
-                             .Scale(TRACK_WIDTH, TRACK_HEIGHT)
-                             .Shape(Engine::SpriteShape::RoundedRect, NIGHT_TRACK, Engine::ShapeOptions{.cornerRadius = 0.5f})
-                             .Order(30)
-                             .BoxCollider({1.0f, 1.0f}, true)
-                             .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
+    SceneBuilder track =
+        switchParent.Child("SwitchTrack")
+            .At(SWITCH_OFFSET_X, SWITCH_OFFSET_Y)
+            .Scale(TRACK_WIDTH, TRACK_HEIGHT)
+            .Shape(Engine::SpriteShape::RoundedRect, NIGHT_TRACK, Engine::ShapeOptions{.cornerRadius = 0.5f})
+            .Order(30)
+            .BoxCollider({1.0f, 1.0f}, true)
+            .With<Tools::Toucher>([](Tools::Toucher& toucher) { toucher.SetUpCollider(); });
     SceneBuilder darkPoint =
         switchParent.Child("SwitchDarkPoint").At(SWITCH_OFFSET_X + KNOB_TRAVEL, SWITCH_OFFSET_Y);
     SceneBuilder lightPoint =
@@ -155,16 +171,16 @@ void BuildLevel3Scene(Engine::Scene&) {
                                   tween.targetColor = Palette::GREEN;
                                   tween.duration = 0.4f;
                               });
-    circle.With<Tools::CircleButtonOnSprite>([&circle](Tools::CircleButtonOnSprite& button) {
-        button.toucher = &circle.Get<Tools::Toucher>();
-    });
+    circle.With<Tools::CircleButtonOnSprite>(
+        [&circle](Tools::CircleButtonOnSprite& button) { button.toucher = &circle.Get<Tools::Toucher>(); });
 
     // Shown at the third tap: a ring that spreads out and a star that pops up in the circle.
-    SceneBuilder ring = SceneBuilder::Object("SuccessRing")
-                            .At(0.0f, CIRCLE_Y)
-                            .Scale(CIRCLE_DIAMETER, CIRCLE_DIAMETER)
-                            .Shape(Engine::SpriteShape::Ring, Palette::GREEN, Engine::ShapeOptions{.innerRatio = 0.9f})
-                            .Order(4);
+    SceneBuilder ring =
+        SceneBuilder::Object("SuccessRing")
+            .At(0.0f, CIRCLE_Y)
+            .Scale(CIRCLE_DIAMETER, CIRCLE_DIAMETER)
+            .Shape(Engine::SpriteShape::Ring, Palette::GREEN, Engine::ShapeOptions{.innerRatio = 0.9f})
+            .Order(4);
     ring.With<AnimationTrigger>([](AnimationTrigger& trigger) {
         TweenAnimationParams grow = Step(AnimationType::Scale, 0.6f, Engine::Ease::OutQuad);
         grow.endValueV3 = {1.2f, 1.2f, 0.0f};

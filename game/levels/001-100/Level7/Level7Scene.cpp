@@ -54,7 +54,8 @@ void BuildLevel7Scene(Engine::Scene&) {
                             .Shape(Engine::SpriteShape::Ring, WithAlpha(Palette::YELLOW, 0.0f),
                                    Engine::ShapeOptions{.innerRatio = 0.86f})
                             .Order(4);
-    Tools::AutoColorTween& haloColor = Recolour(halo, WithAlpha(Palette::YELLOW, 0.0f), WithAlpha(Palette::ORANGE, 0.8f));
+    Tools::AutoColorTween& haloColor =
+        Recolour(halo, WithAlpha(Palette::YELLOW, 0.0f), WithAlpha(Palette::ORANGE, 0.8f));
     AnimationTrigger& breathe = halo.With<AnimationTrigger>([](AnimationTrigger& trigger) {
                                         TweenAnimationParams step;
                                         step.AnimationTypo = AnimationType::Scale;

@@ -42,12 +42,13 @@ const TriangleSetup TRIANGLES[] = {
 
 Level202::TriangleData BuildTriangle(SceneBuilder& rod, int number, const TriangleSetup& setup) {
     const std::string name = "Triangle" + std::to_string(number);
-    SceneBuilder triangle = rod.Child(name)
-                                .At(setup.localX, 0.0f)
-                                .Rotation(setup.localDegrees)
-                                .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
-                                .BoxCollider({1.0f, 1.0f}, true)
-                                .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); });
+    SceneBuilder triangle =
+        rod.Child(name)
+            .At(setup.localX, 0.0f)
+            .Rotation(setup.localDegrees)
+            .Scale(TRIANGLE_SIZE, TRIANGLE_SIZE)
+            .BoxCollider({1.0f, 1.0f}, true)
+            .With<Tools::Dragger>([](Tools::Dragger& dragger) { dragger.SetUpComponents(); });
     // The pulse plays on the face: a drag start stops an animation of the dragged object itself,
     // which would put it back where that animation began.
     SceneBuilder face = triangle.Child("Face")

@@ -216,8 +216,7 @@ bool DraggerBase::UsePageDragBounds() {
     Engine::SceneObject* bounds = Engine::SceneObject::Find(PAGE_DRAG_BOUNDS_NAME);
     if (bounds == nullptr) {
         Engine::Log::Error(std::string("Add an object named \"") + PAGE_DRAG_BOUNDS_NAME +
-                           "\" to the level scene: it bounds the drag of " +
-                           GetSceneObject().Name() + ".");
+                           "\" to the level scene: it bounds the drag of " + GetSceneObject().Name() + ".");
         return false;
     }
     dragBoundsCollider = bounds->GetComponent<Engine::Collider2D>();

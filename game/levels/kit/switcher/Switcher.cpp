@@ -18,9 +18,11 @@ void Switcher::OnEnable() {
 }
 
 void Switcher::Start() {
-    if (switcherItems.size() != switcherPlaces.size() || correctSwitcherItemsOrder.size() != switcherPlaces.size()) {
+    if (switcherItems.size() != switcherPlaces.size() ||
+        correctSwitcherItemsOrder.size() != switcherPlaces.size()) {
         // Scene content error: only the places that have a starting item take part.
-        Engine::Log::Error("Switcher " + Name() + ": switcherPlaces, switcherItems and correctSwitcherItemsOrder " +
+        Engine::Log::Error("Switcher " + Name() +
+                           ": switcherPlaces, switcherItems and correctSwitcherItemsOrder " +
                            "must have the same length (" + std::to_string(switcherPlaces.size()) + ", " +
                            std::to_string(switcherItems.size()) + ", " +
                            std::to_string(correctSwitcherItemsOrder.size()) + ").");

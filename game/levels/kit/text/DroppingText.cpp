@@ -6,7 +6,9 @@
 
 namespace Plumwick::Tools {
 
-void DroppingText::SetDroppingTextPoint(const glm::vec3& position) { DroppingTextPoint->SetPosition(position); }
+void DroppingText::SetDroppingTextPoint(const glm::vec3& position) {
+    DroppingTextPoint->SetPosition(position);
+}
 
 void DroppingText::SetTargetParent(Engine::Transform& parent) {
     Engine::Transform& point = *DroppingTextPoint;

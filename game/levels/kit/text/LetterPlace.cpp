@@ -2,6 +2,8 @@
 
 namespace Plumwick::Tools {
 
-void LetterPlace::MakeDisabled() { indicatorTweenAnimationTrigger->TriggerAnimation(); }
+void LetterPlace::MakeDisabled() {
+    indicatorTweenAnimationTrigger->TriggerAnimation();
+}
 
 }  // namespace Plumwick::Tools

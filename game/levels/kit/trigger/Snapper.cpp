@@ -84,8 +84,8 @@ void Snapper::Place(const SnapConfigs& config, TriggerEmitter& emitter) {
     Engine::Transform& transform = GetTransform();
     const Engine::Transform* point = config.targetPoint.Get();
 
-    const glm::vec3 position = point != nullptr ? point->Position()
-                                                : emitter.GetTransform().Position() + config.positionOffset;
+    const glm::vec3 position =
+        point != nullptr ? point->Position() : emitter.GetTransform().Position() + config.positionOffset;
     std::optional<glm::quat> pointRotation;
     std::optional<glm::vec3> eulerRotation;
     if (point != nullptr && config.useTargetPointRotation) {

@@ -73,7 +73,9 @@ public:
 
         // Swaps the target without touching any subscription: the entry still listens to the
         // emitter it was subscribed to, and snaps onto (and reports) the new one.
-        void UpdateTriggerEmitter(Tools::TriggerEmitter* newTriggerEmitter) { triggerEmitter = newTriggerEmitter; }
+        void UpdateTriggerEmitter(Tools::TriggerEmitter* newTriggerEmitter) {
+            triggerEmitter = newTriggerEmitter;
+        }
     };
 
     std::vector<SnapConfigs> snapConfigs;

@@ -79,8 +79,9 @@ void LevelSuccesLayoutController::BuildTemplate(Engine::SceneObject& root) {
     text.SetAutoSize(true);
     text.SetFontSizeMin(ShellUi::Sizes::BODY);
     text.SetFontSizeMax(ShellUi::Sizes::TITLE);
-    textRect.GetSceneObject().AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>().fontMapSource =
-        KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
+    textRect.GetSceneObject()
+        .AddComponent<KerboStudio::LocalizationExtensions::FontLocalizer>()
+        .fontMapSource = KerboStudio::LocalizationExtensions::FontLocalizer::FontMapSource::Shared;
     LevelEndText& endText = textRect.GetSceneObject().AddComponent<LevelEndText>();
     endText.text = &text;
 

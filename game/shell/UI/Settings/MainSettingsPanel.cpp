@@ -32,7 +32,8 @@ void MainSettingsPanel::Initialize() {
         toggle->Initialize(ToSettingsToggleButtonState(AudioManager::MusicStatus()));
     }
     if (NotificationToggleButton* toggle = notificationToggleButton.Get()) {
-        toggle->Initialize(ToSettingsToggleButtonState(Analytics::MyNotificationManager::IsNotificationsAllowed()));
+        toggle->Initialize(
+            ToSettingsToggleButtonState(Analytics::MyNotificationManager::IsNotificationsAllowed()));
     }
     if (HapticToggleButton* toggle = hapticToggleButton.Get()) {
         toggle->Initialize(ToSettingsToggleButtonState(::HapticManager::HapticStatus()));

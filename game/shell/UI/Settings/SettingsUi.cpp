@@ -16,11 +16,12 @@ constexpr float CAPTION_WIDTH = 560.0f;
 constexpr float ROW_PADDING = 32.0f;
 const Engine::Color ROW_COLOR{0.914f, 0.902f, 0.875f, 1.0f};
 
-Engine::SceneObject& AddPillIcon(Engine::Transform& toggle, const std::string& name, const Engine::Color& color,
-                                 const std::string& labelKey) {
+Engine::SceneObject& AddPillIcon(Engine::Transform& toggle, const std::string& name,
+                                 const Engine::Color& color, const std::string& labelKey) {
     Engine::RectTransform& icon = ShellUi::Stretched(name, toggle);
     ShellUi::AddRoundedImage(icon, color, false);
-    ShellUi::AddLocalizedLabel(ShellUi::Stretched("Label", icon.GetTransform()), TABLE, labelKey, Sizes::BODY);
+    ShellUi::AddLocalizedLabel(ShellUi::Stretched("Label", icon.GetTransform()), TABLE, labelKey,
+                               Sizes::BODY);
     return icon.GetSceneObject();
 }
 
@@ -37,10 +38,10 @@ ToggleRow BuildToggleRow(Engine::Transform& parent, const std::string& name, con
     // Caption and switch change sides for languages read right to left.
     row.GetSceneObject().AddComponent<RightToLeftMirror>();
 
-    Engine::RectTransform& caption =
-        ShellUi::Anchored("Caption", row.GetTransform(), {0.0f, 0.5f}, {ROW_PADDING, 0.0f},
-                          {CAPTION_WIDTH, ROW_HEIGHT});
-    Engine::UIText& label = ShellUi::AddLocalizedLabel(caption, TABLE, captionKey, Sizes::BODY, Colors::TEXT_DARK);
+    Engine::RectTransform& caption = ShellUi::Anchored("Caption", row.GetTransform(), {0.0f, 0.5f},
+                                                       {ROW_PADDING, 0.0f}, {CAPTION_WIDTH, ROW_HEIGHT});
+    Engine::UIText& label =
+        ShellUi::AddLocalizedLabel(caption, TABLE, captionKey, Sizes::BODY, Colors::TEXT_DARK);
     label.SetHorizontalAlignment(Engine::HorizontalAlignment::Left);
 
     Engine::RectTransform& toggle =

@@ -37,7 +37,8 @@ ToggleRow BuildToggleRow(Engine::Transform& parent, const std::string& name, con
                          float top);
 
 template <class TToggle>
-TToggle& AddToggle(Engine::Transform& parent, const std::string& name, const std::string& captionKey, float top) {
+TToggle& AddToggle(Engine::Transform& parent, const std::string& name, const std::string& captionKey,
+                   float top) {
     const ToggleRow row = BuildToggleRow(parent, name, captionKey, top);
     TToggle& toggle = row.toggleObject->AddComponent<TToggle>();
     toggle.toggleButton = row.button;

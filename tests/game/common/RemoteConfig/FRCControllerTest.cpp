@@ -95,7 +95,7 @@ struct KeyCase {
 };
 
 #define PARAMETER(name) \
-    #name, [] { return json(FRCController::name().Value()); }, [] { return json(FRCController::name().DefaultValue()); }, \
+#name, [] { return json(FRCController::name().Value()); }, [] { return json(FRCController::name().DefaultValue()); }, \
         [] { return FRCController::name().Key(); }, [] { return FRCController::name().IosKey(); },                     \
         [] { return json(FRCController::name().IosDefaultValue()); }
 
@@ -105,16 +105,18 @@ std::vector<KeyCase> KeyTable() {
         {PARAMETER(InterstitialConfigJson), "interstitial_config_android", "interstitial_config_ios",
          INTERSTITIAL_ANDROID, INTERSTITIAL_IOS},
         {PARAMETER(RateUsLevels), "rate_level_index_android", "rate_level_index_ios", "4,12", "4,12"},
-        {PARAMETER(RewardedTokenAmount), "rewarded_token_amount_android", "rewarded_token_amount_ios", 900, 900},
+        {PARAMETER(RewardedTokenAmount), "rewarded_token_amount_android", "rewarded_token_amount_ios", 900,
+         900},
         {PARAMETER(SkipLevelPrice), "skip_price_android", "skip_price_ios", 2900, 2900},
-        {PARAMETER(NoAdsButtonOpensShopPanel), "no_ads_button_opens_shop_panel", "no_ads_button_opens_shop_panel",
-         true, true},
+        {PARAMETER(NoAdsButtonOpensShopPanel), "no_ads_button_opens_shop_panel",
+         "no_ads_button_opens_shop_panel", true, true},
         {PARAMETER(AdjustPartnerNetworksS2S), "level_complete_event_networks_s2s",
          "level_complete_event_networks_s2s", "", ""},
         {PARAMETER(HintCosts), "hint_costs_android", "hint_costs_ios", "900,1900,2900,2900,2900",
          "900,1900,2900,2900,2900"},
         {PARAMETER(SkipLevelEnabled), "skip_level_enabled_android", "skip_level_enabled_ios", true, true},
-        {PARAMETER(FlashPackConfigJson), "flashpack_config_android", "flashpack_config_ios", FLASH_PACK, FLASH_PACK},
+        {PARAMETER(FlashPackConfigJson), "flashpack_config_android", "flashpack_config_ios", FLASH_PACK,
+         FLASH_PACK},
         {PARAMETER(LevelOrderDeltaEn), "level_order_en_android", "level_order_en_ios", "", ""},
         {PARAMETER(LevelOrderDeltaGlobal), "level_order_global_android", "level_order_global_ios", "", ""},
         {PARAMETER(UseNefta), "use_nefta", "use_nefta", false, false},
@@ -126,7 +128,8 @@ std::vector<KeyCase> KeyTable() {
          MILESTONE_OFFER, MILESTONE_OFFER},
         // The coin tables are checked on their own below.
         {PARAMETER(IapCoinConfigJson), "iap_coin_config_android", "iap_coin_config_ios", nullptr, nullptr},
-        {PARAMETER(RewardConfigJson), "success_reward_config_android", "success_reward_config_ios", REWARD, REWARD},
+        {PARAMETER(RewardConfigJson), "success_reward_config_android", "success_reward_config_ios", REWARD,
+         REWARD},
         {PARAMETER(DailyGiftConfigJson), "daily_gift_config_android", "daily_gift_config_ios", DAILY_GIFT,
          DAILY_GIFT},
         {PARAMETER(InitialCoinAmount), "initial_coin_amount_android", "initial_coin_amount_ios", 1800, 1800},
@@ -155,7 +158,7 @@ TEST_F(FRCControllerTest, EveryParameterHasItsKeysAndDefaultAndRegistersTheDefau
 TEST_F(FRCControllerTest, CoinTableDefaultsListTheElevenPacksPerPlatform) {
     const std::string prefix = "com.kerbostudio.plumwick.";
     const std::vector<std::pair<std::string, int>> common = {
-        {"pack2", 2000}, {"pack3", 8000},      {"pack4", 50000},  {"pack5", 100000},
+        {"pack2", 2000},  {"pack3", 8000},      {"pack4", 50000},  {"pack5", 100000},
         {"pack6", 25000}, {"pack11new", 25000}, {"pack13", 10000}, {"pack21", 10000}};
     const struct {
         std::string text;
@@ -164,8 +167,9 @@ TEST_F(FRCControllerTest, CoinTableDefaultsListTheElevenPacksPerPlatform) {
                      {FRCController::IapCoinConfigJson().IosDefaultValue(), "FPO"}};
     for (const auto& platform : platforms) {
         auto expected = common;
-        expected.insert(expected.end(), {{platform.flashPack, 2000}, {platform.flashPack + "2", 5000},
-                                         {platform.flashPack + "3", 9000}});
+        expected.insert(
+            expected.end(),
+            {{platform.flashPack, 2000}, {platform.flashPack + "2", 5000}, {platform.flashPack + "3", 9000}});
         const json table = json::parse(platform.text);
         ASSERT_EQ(table.size(), 1u);
         const auto& packs = table.at("packs");
@@ -294,8 +298,8 @@ TEST_F(FRCControllerTest, InitialCoinAmountLogsTheValueAndWhetherRemoteValuesAre
 }
 
 TEST_F(FRCControllerTest, HintCostsBeforeActivationClampToTheBuiltInList) {
-    const std::pair<int, int> cases[] = {{1, 900}, {2, 1900}, {3, 2900}, {5, 2900},
-                                         {9, 2900}, {0, 900}, {-4, 900}, {INT_MIN, 900}};
+    const std::pair<int, int> cases[] = {{1, 900},  {2, 1900}, {3, 2900}, {5, 2900},
+                                         {9, 2900}, {0, 900},  {-4, 900}, {INT_MIN, 900}};
     for (const auto& [hint, cost] : cases) {
         EXPECT_EQ(FRCController::GetHintCost(hint), cost) << "hint " << hint;
     }
@@ -339,7 +343,8 @@ TEST_F(FRCControllerTest, InterstitialIntervalsFollowTheRemoteLevelsAndSeconds) 
         {{{"intervalConfig", {{"levels", {10}}, {"seconds", {30, 90}}}}}, {{5, 30}, {10, 90}, {300, 90}}},
         {{{"intervalConfig", {{"levels", {50, 100}}, {"seconds", {1, 2, 3}}}}},
          {{0, 1}, {49, 1}, {50, 2}, {99, 2}, {100, 3}, {1000, 3}}},
-        {{{"intervalConfig", {{"levels", {10, 20, 30}}, {"seconds", {7, 8}}}}}, {{5, 7}, {15, 8}, {25, 8}, {35, 8}}},
+        {{{"intervalConfig", {{"levels", {10, 20, 30}}, {"seconds", {7, 8}}}}},
+         {{5, 7}, {15, 8}, {25, 8}, {35, 8}}},
         {{{"intervalConfig", {{"levels", {10}}, {"seconds", json::array()}}}}, {{1, 60}, {50, 60}}},
         {{{"intervalConfig", {{"levels", {10}}, {"seconds", nullptr}}}}, {{1, 60}}},
         {{{"intervalConfig", {{"levels", json::array()}, {"seconds", {45, 90}}}}}, {{1, 45}, {500, 45}}},
@@ -420,7 +425,8 @@ TEST_F(FRCControllerTest, CommaListsKeepEmptyPartsAndTurnNonNumbersIntoZero) {
     EXPECT_TRUE(FRCExtensions::ParseToStringList(nullptr).empty());
 
     Activate({{"rate_level_index_android", "4,,x, 7 ,99999999999"}});
-    EXPECT_EQ(FRCExtensions::ParseToIntList(&FRCController::RateUsLevels()), (std::vector<int>{4, 0, 0, 7, 0}));
+    EXPECT_EQ(FRCExtensions::ParseToIntList(&FRCController::RateUsLevels()),
+              (std::vector<int>{4, 0, 0, 7, 0}));
     Activate({{"level_order_en_android", " a,,b "}});
     EXPECT_EQ(FRCExtensions::ParseToStringList(&FRCController::LevelOrderDeltaEn()),
               (std::vector<std::string>{" a", "", "b "}));

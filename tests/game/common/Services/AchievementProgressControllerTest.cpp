@@ -65,8 +65,6 @@ protected:
         Place();
     }
 
-
-
     Container& Record() { return services->SaveManagerService()->GetAchievementSaveData()->DataContainer(); }
     LocalGamesService& Games() { return static_cast<LocalGamesService&>(service->GamesService()); }
 

@@ -139,7 +139,8 @@ TEST_F(TaskOverlayControllerTest, UnknownOrReleasedIdLogsInformationThenErrorAnd
 }
 
 TEST_F(TaskOverlayControllerTest, ComesOnTopOfTheNavigationStackAndSwallowsTheBackKey) {
-    const std::vector<KerboStudio::Core::UI::IBackButtonSignalReceiver*> before = scene.manager->NavigationStack();
+    const std::vector<KerboStudio::Core::UI::IBackButtonSignalReceiver*> before =
+        scene.manager->NavigationStack();
     const auto* activeLayout = scene.manager->ActiveLayoutController();
     const Guid first = ShowTransparent();
     scene.engine.Frames(3);

@@ -143,7 +143,8 @@ protected:
     }
     void Press(const Engine::Ref<Engine::Button>& button) {
         ASSERT_NE(button.Get(), nullptr);
-        const auto corners = button->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
+        const auto corners =
+            button->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners();
         scene.Tap(glm::vec2(corners[0] + corners[2]) * 0.5f);
         Settle();
     }
@@ -151,9 +152,7 @@ protected:
         Device().State().appInBackground = false;
         Settle();
     }
-    bool CameraAsked() {
-        return saves->GetPermissionsSaveData()->DataContainer().AskedPermissions.Camera;
-    }
+    bool CameraAsked() { return saves->GetPermissionsSaveData()->DataContainer().AskedPermissions.Camera; }
 
     Plumwick::Testing::CapturingLogSink log;
     Plumwick::Testing::GameUI::GameUITestScene scene;

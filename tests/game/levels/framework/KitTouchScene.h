@@ -48,7 +48,9 @@ public:
         return ui.Box(name, {300.0f, 300.0f}, Screen(at) - WidgetTestScene::SCREEN_CENTRE);
     }
 
-    glm::vec2 Screen(glm::vec2 world) const { return glm::vec2(camera->WorldToScreenPoint(glm::vec3(world, 0.0f))); }
+    glm::vec2 Screen(glm::vec2 world) const {
+        return glm::vec2(camera->WorldToScreenPoint(glm::vec3(world, 0.0f)));
+    }
 
     // Each of these queues one finger event and steps one frame.
     void Down(glm::vec2 world, int64_t finger = FINGER) {

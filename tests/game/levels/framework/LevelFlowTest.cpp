@@ -61,8 +61,10 @@ protected:
             table.levelOrderDict[static_cast<int32_t>(i + 1)] = ids[i];
         }
         table.useDictCountAsTotal = true;
-        Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::English, table);
-        Plumwick::Levels::LevelOrderTables::Register(Plumwick::Levels::LevelOrderTables::LanguageGroup::Global, table);
+        Plumwick::Levels::LevelOrderTables::Register(
+            Plumwick::Levels::LevelOrderTables::LanguageGroup::English, table);
+        Plumwick::Levels::LevelOrderTables::Register(
+            Plumwick::Levels::LevelOrderTables::LanguageGroup::Global, table);
         for (int32_t id = 1; id <= 3; ++id) {
             Plumwick::Testing::RegisterPlaceholderLevel(id);
         }

@@ -13,8 +13,9 @@ TEST(LevelManagerTest, ParsesADecimalLevelIdAndRejectsAnythingElseWithItsErrorLi
         const char* id;
         int32_t number;
         bool valid;
-    } cases[] = {{"1", 1, true},    {"42", 42, true},  {"300", 300, true}, {"", 0, false},
-                 {"abc", 0, false}, {"12x", 0, false}, {" 7", 7, true},    {"+57", 57, true}, {"99999999999", 0, false}};
+    } cases[] = {{"1", 1, true},  {"42", 42, true},  {"300", 300, true},
+                 {"", 0, false},  {"abc", 0, false}, {"12x", 0, false},
+                 {" 7", 7, true}, {"+57", 57, true}, {"99999999999", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         Plumwick::Testing::CapturingLogSink log;

@@ -31,15 +31,16 @@ TEST(SceneBuilder, AnObjectReadsAsItsListOfParts) {
     EXPECT_EQ(camera.GetSceneObject().GetComponent<Engine::CameraBackground>()->color,
               (Engine::Color{0.1f, 0.2f, 0.3f, 1.0f}));
 
-    SceneBuilder ball = SceneBuilder::Object("Ball")
-                            .At(1.0f, 2.0f)
-                            .Scale(0.5f, 0.5f)
-                            .Shape(Engine::SpriteShape::Circle, {1.0f, 0.0f, 0.0f, 1.0f})
-                            .Order(3)
-                            .CircleCollider(0.5f, true)
-                            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
-                            .Tag("CustomTag1")
-                            .With<Plumwick::Tools::Toucher>([](auto& toucher) { toucher.bounceOnClick = true; });
+    SceneBuilder ball =
+        SceneBuilder::Object("Ball")
+            .At(1.0f, 2.0f)
+            .Scale(0.5f, 0.5f)
+            .Shape(Engine::SpriteShape::Circle, {1.0f, 0.0f, 0.0f, 1.0f})
+            .Order(3)
+            .CircleCollider(0.5f, true)
+            .Body(Engine::RigidbodyType2D::Kinematic, 0.0f)
+            .Tag("CustomTag1")
+            .With<Plumwick::Tools::Toucher>([](auto& toucher) { toucher.bounceOnClick = true; });
     SceneBuilder label = ball.Child("Label").At(0.0f, -1.0f).Text("7", 1.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
     Engine::SceneObject& object = ball.Object();

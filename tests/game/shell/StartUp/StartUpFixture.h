@@ -90,8 +90,9 @@ protected:
         // A one-product catalogue, so the purchase layer starts as in the app.
         auto pack = std::make_shared<Kerbo::Purchase::Core::IAPCatalogItemInfo>();
         pack->_productCatalogItem.id = "com.kerbostudio.plumwick.pack2";
-        options.androidCatalogItems = std::make_shared<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>(
-            std::vector<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems::ItemPtr>{pack});
+        options.androidCatalogItems =
+            std::make_shared<const KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems>(
+                std::vector<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPCatalogItems::ItemPtr>{pack});
         StartUpScenes::Build(splash, options);
     }
 

@@ -106,8 +106,6 @@ protected:
         _engine->Frame();
     }
 
-
-
     void SetBalance(int32_t balance) { Await(data->SetCoinCountAsync(balance)); }
     int32_t StoredBalance() { return Await(saves->GetWalletSaveData()->GetCoinCountAsync()); }
 

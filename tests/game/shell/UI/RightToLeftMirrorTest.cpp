@@ -23,12 +23,12 @@ TEST(RightToLeftMirror, ARowChangesSidesWithTheLanguageAndBackAgain) {
     Engine::Localization::SetSelectedLocale(*Engine::Locale::Find("en"));
     Engine::RectTransform& row = Engine::RectTransform::Create("Row", nullptr);
     row.SetSizeDelta({900.0f, 140.0f});
-    Engine::RectTransform& caption =
-        Plumwick::ShellUi::Anchored("Caption", row.GetTransform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {500.0f, 140.0f});
+    Engine::RectTransform& caption = Plumwick::ShellUi::Anchored("Caption", row.GetTransform(), {0.0f, 0.5f},
+                                                                 {40.0f, 0.0f}, {500.0f, 140.0f});
     Engine::UIText& label = Plumwick::ShellUi::AddLabel(caption, "Sound", 44.0f);
     label.SetHorizontalAlignment(HorizontalAlignment::Left);
-    Engine::RectTransform& toggle =
-        Plumwick::ShellUi::Anchored("Toggle", row.GetTransform(), {1.0f, 0.5f}, {-40.0f, 0.0f}, {200.0f, 100.0f});
+    Engine::RectTransform& toggle = Plumwick::ShellUi::Anchored("Toggle", row.GetTransform(), {1.0f, 0.5f},
+                                                                {-40.0f, 0.0f}, {200.0f, 100.0f});
     Plumwick::RightToLeftMirror& mirror = row.GetSceneObject().AddComponent<Plumwick::RightToLeftMirror>();
     EXPECT_FALSE(mirror.IsMirrored());
 

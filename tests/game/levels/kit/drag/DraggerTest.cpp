@@ -33,9 +33,9 @@ using Plumwick::Testing::EventLog;
 using Plumwick::Testing::KitTouchScene;
 using Plumwick::Tools::ChangeOrderInLayerWhenDragging;
 using Plumwick::Tools::Dragger;
-using Plumwick::Tools::SpriteAnchor;
 using Plumwick::Tools::DraggerBase;
 using Plumwick::Tools::DraggerInteractableWithUI;
+using Plumwick::Tools::SpriteAnchor;
 using Names = std::vector<std::string>;
 using DragType = DraggerBase::DragType;
 using Space = DraggerBase::Space;
@@ -50,9 +50,9 @@ constexpr int SETTLE_FRAMES = 30;
     if (std::abs(d.x) <= EPS && std::abs(d.y) <= EPS && std::abs(d.z) <= EPS) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
@@ -403,7 +403,8 @@ TEST(DraggerTest, ReturnPointInWorldOrLocalSpace) {
         drag.dragger->UpdateAutoResetPosition(glm::vec3(0.0f, -1.0f, 0.0f));
         drag.Drag(AT, {0.0f, 2.0f});
         drag.scene.RunFor(0.6);
-        const glm::vec3 back = c.space == Space::Local ? glm::vec3(1.0f, -1.0f, 0.0f) : glm::vec3(0.0f, -1.0f, 0.0f);
+        const glm::vec3 back =
+            c.space == Space::Local ? glm::vec3(1.0f, -1.0f, 0.0f) : glm::vec3(0.0f, -1.0f, 0.0f);
         ExpectNear(drag.Position(), back);
     }
 }
@@ -432,7 +433,8 @@ TEST(DraggerTest, SwitchedOffDuringADragEndsItWithItsPress) {
     drag.scene.Up({2.0f, 0.0f});
     EXPECT_FALSE(drag.dragger->IsDragging());
     drag.scene.RunFor(1.0);
-    EXPECT_TRUE(Near(drag.Position(), {1.0f, 0.0f, 0.0f})) << "no glide back for a drag that was switched off";
+    EXPECT_TRUE(Near(drag.Position(), {1.0f, 0.0f, 0.0f}))
+        << "no glide back for a drag that was switched off";
     EXPECT_EQ(drag.log.names, (Names{"Started"}));
 
     drag.dragger->isActive = true;
@@ -517,7 +519,8 @@ TEST(DraggerTest, SetUpComponentsEnsuresTriggerAndBody) {
         Engine::CollisionDetectionMode2D detection;
     };
     const Case cases[] = {
-        {"transform drag", false, Engine::RigidbodyType2D::Kinematic, Engine::CollisionDetectionMode2D::Discrete},
+        {"transform drag", false, Engine::RigidbodyType2D::Kinematic,
+         Engine::CollisionDetectionMode2D::Discrete},
         {"body drag", true, Engine::RigidbodyType2D::Dynamic, Engine::CollisionDetectionMode2D::Continuous},
     };
     for (const Case& c : cases) {

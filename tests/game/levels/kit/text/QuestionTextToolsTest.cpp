@@ -49,7 +49,8 @@ struct ExpectedBox {
     glm::vec2 size{0.0f};
 };
 
-ExpectedBox BoxOver(const TextBlock& text, const Transform& transform, int first, int last, bool rightToLeft) {
+ExpectedBox BoxOver(const TextBlock& text, const Transform& transform, int first, int last,
+                    bool rightToLeft) {
     const TextInfo& info = text.GetTextInfo();
     float top = info.characters[first].ascender;
     float bottom = info.characters[first].descender;
@@ -155,7 +156,8 @@ TEST_F(QuestionTextToolsTest, AQuestionWithoutTrickyWordsPlacesNothingAndReports
 TEST_F(QuestionTextToolsTest, ConfigsZeroZeroTwoPutTwoObjectsOnTheFirstWordNoneOnTheSecondOneOnTheThird) {
     // "Drag one and two to three." without the marks; the mark's case does not matter.
     TextRenderer& question = WorldQuestion(
-        "Drag <style=\"tricky\">one</style> and <STYLE=\"Tricky\">two</Style> to <style=\"tricky\">three</style>.");
+        "Drag <style=\"tricky\">one</style> and <STYLE=\"Tricky\">two</Style> to "
+        "<style=\"tricky\">three</style>.");
     TextRenderer& first = PlacedText("First");
     SpriteRenderer& firstSprite = PlacedSprite("FirstSprite");
     TextRenderer& third = PlacedText("Third");
@@ -192,17 +194,20 @@ TEST_F(QuestionTextToolsTest, ConfigsZeroZeroTwoPutTwoObjectsOnTheFirstWordNoneO
 
     ExpectNear(glm::vec2(firstSprite.GetTransform().Position()), one.centre);
     ExpectNear(firstSprite.Size(), {one.size.x * 2.0f, one.size.y});
-    ExpectNear(firstSprite.GetSceneObject().GetComponent<BoxCollider2D>()->Size(), {one.size.x * 2.0f, one.size.y});
+    ExpectNear(firstSprite.GetSceneObject().GetComponent<BoxCollider2D>()->Size(),
+               {one.size.x * 2.0f, one.size.y});
     EXPECT_EQ(firstSprite.DrawMode(), SpriteDrawMode::Sliced);
 
     EXPECT_EQ(third.Text(), "three");
     ExpectNear(glm::vec2(third.GetTransform().Position()), three.centre);
-    EXPECT_EQ(third.GetColor(), (Color{1.0f, 0.0f, 0.0f, 1.0f})) << "manipulateTextColor keeps its own colour";
+    EXPECT_EQ(third.GetColor(), (Color{1.0f, 0.0f, 0.0f, 1.0f}))
+        << "manipulateTextColor keeps its own colour";
     EXPECT_EQ(setter->IndexCounter(), 2);
 }
 
 TEST_F(QuestionTextToolsTest, ASecondInitializeNumbersItsWordsAfterThoseOfTheFirst) {
-    TextRenderer& question = WorldQuestion("A <style=\"tricky\">cat</style> and a <style=\"tricky\">dog</style>");
+    TextRenderer& question =
+        WorldQuestion("A <style=\"tricky\">cat</style> and a <style=\"tricky\">dog</style>");
     TextRenderer& later = PlacedText("Later");
     setter->trickyConfigs.emplace_back(Ref<TextRenderer>(later), 2);
     int earlyCalls = 0;
@@ -234,11 +239,12 @@ TEST_F(QuestionTextToolsTest, AWordOverTwoLinesGetsOneBoxFromItsFirstToItsLastCh
 
     const TextInfo& info = question.GetTextInfo();
     ASSERT_EQ(info.characters[2].lineNumber + 1, info.characters[10].lineNumber) << "the word must wrap";
-    const glm::vec3 topRight =
-        question.GetTransform().TransformPoint({info.characters[10].topRight.x, info.characters[2].ascender, 0.0f});
+    const glm::vec3 topRight = question.GetTransform().TransformPoint(
+        {info.characters[10].topRight.x, info.characters[2].ascender, 0.0f});
     const glm::vec3 bottomLeft = question.GetTransform().TransformPoint(
         {info.characters[2].bottomLeft.x, info.characters[10].descender, 0.0f});
-    ExpectNear(glm::vec2(placed.GetTransform().Position()), (glm::vec2(topRight) + glm::vec2(bottomLeft)) * 0.5f);
+    ExpectNear(glm::vec2(placed.GetTransform().Position()),
+               (glm::vec2(topRight) + glm::vec2(bottomLeft)) * 0.5f);
     ExpectNear(placed.RectSize(), glm::abs(glm::vec2(topRight) - glm::vec2(bottomLeft)));
     EXPECT_GT(placed.RectSize().y, 1.5f * info.lines[0].lineHeight * 2.0f) << "the box spans both lines";
     EXPECT_EQ(placed.Text(), "blue moon");
@@ -253,8 +259,10 @@ TEST_F(QuestionTextToolsTest, InArabicTheBoxRunsFromTheLastCharactersLeftToTheFi
         bool rightToLeft;
     };
     const std::array<Case, 2> cases{{
-        {"ar", "\u0627\u0633\u062D\u0628 <style=\"tricky\">\u0627\u0644\u0642\u0645\u0631</style> \u0647\u0646\u0627", 5,
-         9, true},
+        {"ar",
+         "\u0627\u0633\u062D\u0628 <style=\"tricky\">\u0627\u0644\u0642\u0645\u0631</style> "
+         "\u0647\u0646\u0627",
+         5, 9, true},
         {"en", "Drag the <style=\"tricky\">moon</style> here", 9, 12, false},
     }};
     for (const Case& c : cases) {
@@ -282,7 +290,8 @@ TEST_F(QuestionTextToolsTest, InArabicTheBoxRunsFromTheLastCharactersLeftToTheFi
 
 TEST_F(QuestionTextToolsTest, AUiQuestionPlacesTheObjectsOverTheWordOnScreenBelowTheCanvas) {
     scene.ui.canvas->SetSortingOrder(4);
-    UIText& question = UiQuestion("Tap the <style=\"tricky\">sun</style> and the <style=\"tricky\">star</style>");
+    UIText& question =
+        UiQuestion("Tap the <style=\"tricky\">sun</style> and the <style=\"tricky\">star</style>");
     TextRenderer& placed = PlacedText("Placed");
     SpriteRenderer& sprite = PlacedSprite("Sprite");
     setter->trickyConfigs.emplace_back(Ref<TextRenderer>(placed), 1, 3.0f);
@@ -295,7 +304,8 @@ TEST_F(QuestionTextToolsTest, AUiQuestionPlacesTheObjectsOverTheWordOnScreenBelo
 
     // Seen through the main camera, each placed object sits on its word of the question.
     const auto characterUnder = [&](const Transform& transform) {
-        return question.FindCharacterAt(glm::vec2(scene.camera->WorldToScreenPoint(transform.Position())), nullptr);
+        return question.FindCharacterAt(glm::vec2(scene.camera->WorldToScreenPoint(transform.Position())),
+                                        nullptr);
     };
     const int underSprite = characterUnder(sprite.GetTransform());
     EXPECT_GE(underSprite, 8);
@@ -308,8 +318,9 @@ TEST_F(QuestionTextToolsTest, AUiQuestionPlacesTheObjectsOverTheWordOnScreenBelo
     // One canvas unit is one pixel here, and the camera shows 1920 pixels as 10 units.
     const float worldPerPixel = 10.0f / 1920.0f;
     const TextInfo& info = question.GetTextInfo();
-    EXPECT_NEAR(placed.RectSize().x, (info.characters[23].topRight.x - info.characters[20].bottomLeft.x) *
-                                         worldPerPixel * 1.5f, NEAR);
+    EXPECT_NEAR(placed.RectSize().x,
+                (info.characters[23].topRight.x - info.characters[20].bottomLeft.x) * worldPerPixel * 1.5f,
+                NEAR);
     EXPECT_NEAR(placed.FontSize(), 64.0f * worldPerPixel * 10.0f, NEAR);
     EXPECT_EQ(placed.GetTransform().LocalScale(), glm::vec3(1.0f)) << "the UI overload keeps the local scale";
     EXPECT_EQ(placed.SortingOrder(), 3);
@@ -352,8 +363,8 @@ TEST_F(QuestionTextToolsTest, ActivateAfterPlacedSetsTheWorldOverloadsStateButOn
     TextRenderer& worldQuestion = WorldQuestion("Find the <style=\"tricky\">key</style>");
     UIText& uiQuestion = UiQuestion("Find the <style=\"tricky\">key</style>");
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "ui " << c.ui << ", before " << c.activeBefore << ", after placed "
-                                          << c.activateAfterPlaced);
+        SCOPED_TRACE(::testing::Message() << "ui " << c.ui << ", before " << c.activeBefore
+                                          << ", after placed " << c.activateAfterPlaced);
         TrickyPlaceSetter& own = SceneObject::Create("OwnSetter").AddComponent<TrickyPlaceSetter>();
         TextRenderer& text = PlacedText("Text", c.activeBefore);
         SpriteRenderer& sprite = PlacedSprite("Sprite", c.activeBefore);

@@ -78,7 +78,8 @@ protected:
             log.names.push_back("snapped");
             snappedTo.push_back(e.GetSceneObject().Name());
         });
-        snapper->onSnappedWithLerp.Subscribe([this](TriggerEmitter&) { log.names.push_back("snappedWithLerp"); });
+        snapper->onSnappedWithLerp.Subscribe(
+            [this](TriggerEmitter&) { log.names.push_back("snappedWithLerp"); });
     }
 
     // Moves the held finger in steps of at most 0.2, one frame each, ending on `to`.
@@ -205,8 +206,9 @@ TEST_F(SnapperTest, ALaterEntrySnapsWhileTheDragIsStillHeldOnlyWhenTheDraggerWas
         scene.Down({0.0f, 0.0f});
         MoveFinger({0.0f, 0.0f}, {1.6f, 0.0f});
         scene.RunFor(0.6);
-        const std::vector<std::string> expected =
-            deactivateDragger ? std::vector<std::string>{"First", "Second"} : std::vector<std::string>{"First"};
+        const std::vector<std::string> expected = deactivateDragger
+                                                      ? std::vector<std::string>{"First", "Second"}
+                                                      : std::vector<std::string>{"First"};
         EXPECT_EQ(snappedTo, expected);
         scene.Up({1.6f, 0.0f});
 
@@ -234,7 +236,15 @@ struct PlacementCase {
 // The place is at (3, 0) with an offset of (0, 1); the target point is at (5, -1), turned 90
 // degrees, scaled 2; the entry's rotation is 45 degrees and its scale 0.5 unless left at zero.
 const PlacementCase PLACEMENT_CASES[] = {
-    {"offsetRotationScaleKept", false, false, true, false, false, {3.0f, 1.0f, 0.0f}, 45.0f, {1.0f, 1.0f, 1.0f}},
+    {"offsetRotationScaleKept",
+     false,
+     false,
+     true,
+     false,
+     false,
+     {3.0f, 1.0f, 0.0f},
+     45.0f,
+     {1.0f, 1.0f, 1.0f}},
     {"offsetRotationKept", false, true, true, false, false, {3.0f, 1.0f, 0.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
     {"offsetAndScale", false, false, false, false, false, {3.0f, 1.0f, 0.0f}, 45.0f, {0.5f, 0.5f, 0.5f}},
     {"pointIgnoresOffset", true, false, true, false, false, {5.0f, -1.0f, 0.0f}, 45.0f, {1.0f, 1.0f, 1.0f}},
@@ -394,9 +404,7 @@ TEST_F(SnapperTest, SetSnapConfigAppendsADefaultEntryThatIsListenedToOnce) {
 TEST_F(SnapperTest, AnUpdatedEmitterIsTheTargetWhileTheOldOneIsStillTheOneListenedTo) {
     TriggerEmitter& listened = Place("Listened", {3.0f, 0.0f});
     TriggerEmitter& target = Place("Target", {-4.0f, 2.0f});
-    MakeTile([&](Snapper& s) {
-        s.snapConfigs.emplace_back(&listened).snapWithLerp = false;
-    });
+    MakeTile([&](Snapper& s) { s.snapConfigs.emplace_back(&listened).snapWithLerp = false; });
     snapper->snapConfigs.front().UpdateTriggerEmitter(&target);
     Listen();
 

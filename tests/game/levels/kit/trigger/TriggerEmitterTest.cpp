@@ -47,7 +47,9 @@ protected:
     // Writes "<event> <other object>" for each of the six events.
     void Record(TriggerEmitter& emitter) {
         const auto trigger = [this](const std::string& kind) {
-            return [this, kind](Collider2D& other) { calls.push_back(kind + " " + other.GetSceneObject().Name()); };
+            return [this, kind](Collider2D& other) {
+                calls.push_back(kind + " " + other.GetSceneObject().Name());
+            };
         };
         const auto collision = [this](const std::string& kind) {
             return [this, kind](const Collision2D& record) {
@@ -139,10 +141,10 @@ TEST_F(TriggerEmitterTest, SolidContactsRaiseTheCollisionEventsWithTheOtherSide)
 TEST_F(TriggerEmitterTest, SetUpMakesTheColliderATriggerAndEnsuresABody) {
     struct Case {
         const char* name;
-        bool circle;                // start with a solid circle collider (else none)
-        bool dynamicBody;           // start with a dynamic body (else none)
-        ColliderShape2D shape;      // expected collider shape
-        RigidbodyType2D bodyType;   // expected body type
+        bool circle;               // start with a solid circle collider (else none)
+        bool dynamicBody;          // start with a dynamic body (else none)
+        ColliderShape2D shape;     // expected collider shape
+        RigidbodyType2D bodyType;  // expected body type
     };
     const Case cases[] = {
         {"bare", false, false, ColliderShape2D::Box, RigidbodyType2D::Kinematic},

@@ -39,7 +39,8 @@ protected:
     MainSettingsPanelTest() : scene(StoredSettings{false, true, true, false}) {
         Plumwick::HomeLayoutController* home = scene.Await(scene.manager->HomeLayoutController());
         scene.Await(home->SetActivationStateAsync(true));
-        Engine::RectTransform& area = Engine::RectTransform::Create("SettingsView", home->GetTransform().Find("Canvas"));
+        Engine::RectTransform& area =
+            Engine::RectTransform::Create("SettingsView", home->GetTransform().Find("Canvas"));
         area.SetSizeDelta({960.0f, 1400.0f});
         Engine::SceneObject& object = area.GetSceneObject();
         object.SetActive(false);
@@ -51,8 +52,8 @@ protected:
         scrollRect.viewport = &area;
         scrollRect.horizontal = false;
 
-        Engine::RectTransform& close = Plumwick::SettingsUi::TopRow("Close", content.GetTransform(), 40.0f,
-                                                                    {120.0f, 120.0f});
+        Engine::RectTransform& close =
+            Plumwick::SettingsUi::TopRow("Close", content.GetTransform(), 40.0f, {120.0f, 120.0f});
         close.GetSceneObject().AddComponent<Engine::Image>();
         LevelMenuCloseButton& closeButton = close.GetSceneObject().AddComponent<LevelMenuCloseButton>();
         closeButton.closeButton = &close.GetSceneObject().AddComponent<ScalableButton>();
@@ -63,12 +64,14 @@ protected:
         panel->levelMenuCloseButton = &closeButton;
         Engine::Transform& rows = content.GetTransform();
         using namespace Plumwick;
-        panel->soundToggleButton = &SettingsUi::AddToggle<SoundToggleButton>(rows, "Sound", "Settings_sound", 200.0f);
-        panel->musicToggleButton = &SettingsUi::AddToggle<MusicToggleButton>(rows, "Music", "Settings_music", 370.0f);
+        panel->soundToggleButton =
+            &SettingsUi::AddToggle<SoundToggleButton>(rows, "Sound", "Settings_sound", 200.0f);
+        panel->musicToggleButton =
+            &SettingsUi::AddToggle<MusicToggleButton>(rows, "Music", "Settings_music", 370.0f);
         panel->hapticToggleButton =
             &SettingsUi::AddToggle<HapticToggleButton>(rows, "Haptic", "Settings_haptic", 540.0f);
-        panel->notificationToggleButton =
-            &SettingsUi::AddToggle<NotificationToggleButton>(rows, "Notification", "Settings_notification", 710.0f);
+        panel->notificationToggleButton = &SettingsUi::AddToggle<NotificationToggleButton>(
+            rows, "Notification", "Settings_notification", 710.0f);
     }
 
     void Open() {
@@ -78,7 +81,8 @@ protected:
     }
 
     void Drag(float travel) {
-        const glm::vec2 start = SettingsPanelScene::CentreOf(panel->GetTransform()) + glm::vec2(0.0f, -400.0f);
+        const glm::vec2 start =
+            SettingsPanelScene::CentreOf(panel->GetTransform()) + glm::vec2(0.0f, -400.0f);
         Engine::InputSource::TouchDown(FINGER, start);
         scene.engine.Frame();
         for (int i = 1; i <= 10; ++i) {

@@ -76,7 +76,8 @@ TEST_F(ButtonBaseTest, AClickPlaysTheClickSoundOnceAndAsksForTheHaptic) {
 
     scene.Tap();
 
-    EXPECT_EQ(PlaysOf(ZR::UI::ButtonBase::DEFAULT_CLICK_SFX), before + 1) << "an empty ClickSFX plays gen-click";
+    EXPECT_EQ(PlaysOf(ZR::UI::ButtonBase::DEFAULT_CLICK_SFX), before + 1)
+        << "an empty ClickSFX plays gen-click";
     EXPECT_EQ(button.haptics, 1);
 
     button.SetClickSFX(OTHER_SFX);

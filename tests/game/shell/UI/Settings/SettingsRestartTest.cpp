@@ -102,7 +102,9 @@ TEST_F(SettingsRestartTest, SwitchesPressedOnThePanelAreStoredAndShownAgainAfter
     EXPECT_EQ(after.haptics, flipped.haptics);
     EXPECT_EQ(after.notifications, flipped.notifications);
     MainSettingsPanelController& reopened = ShowPanel();
-    const auto state = [](bool on) { return on ? SettingsToggleButtonState::On : SettingsToggleButtonState::Off; };
+    const auto state = [](bool on) {
+        return on ? SettingsToggleButtonState::On : SettingsToggleButtonState::Off;
+    };
     EXPECT_EQ(Shown(reopened, "SoundToggle"), state(after.sound));
     EXPECT_EQ(Shown(reopened, "MusicToggle"), state(after.music));
     EXPECT_EQ(Shown(reopened, "HapticToggle"), state(after.haptics));
