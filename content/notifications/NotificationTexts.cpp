@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/analytics/MyNotificationManager.h"
+#include "game/notifications/MyNotificationManager.h"
 
 namespace Plumwick::Content {
 namespace {

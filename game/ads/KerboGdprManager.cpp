@@ -17,6 +17,7 @@
 #include "game/ads/LocalConsentSdk.h"
 #include "game/ads/LocalIpGeolocation.h"
 #include "game/analytics/AdjustManager.h"
+#include "game/analytics/IIdentifierConsent.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -36,6 +37,12 @@ Engine::Event<>& OnInitialized() {
     static Engine::Event<> event;
     return event;
 }
+
+// The flow's answer as attribution asks it.
+class IdentifierConsent final : public Analytics::IIdentifierConsent {
+public:
+    bool AllowsIdentifiers() const override { return KerboGdprManager::AllowsIdentifiers(); }
+};
 
 ConsentRequestParameters ConsentRequest() {
     ConsentRequestParameters request;
@@ -264,3 +271,9 @@ void KerboGdprManager::ResetForTests() {
 }
 
 }  // namespace Plumwick::Ads
+
+// Defined beside the flow, so that attribution below it need not know it.
+const Plumwick::Analytics::IIdentifierConsent& Plumwick::Analytics::IIdentifierConsent::Instance() {
+    static const Plumwick::Ads::IdentifierConsent s_consent;
+    return s_consent;
+}

@@ -9,9 +9,9 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/content/PlayerPrefs.h"
 #include "engine/log/Log.h"
-#include "game/ads/KerboGdprManager.h"
 #include "game/analytics/AdjustSdk.h"
 #include "game/analytics/FirebaseManager.h"
+#include "game/analytics/IIdentifierConsent.h"
 #include "game/analytics/LocalAdjustSdk.h"
 
 namespace Plumwick::Analytics {
@@ -141,7 +141,7 @@ Engine::Task<> SetUserPropertyAsync(AdjustAttribution attribution, std::string a
                          {});
         // Before consent allows it (the watchdog may have ended the hold first), the device id stays
         // on the device and the event goes out without it.
-        const bool identifiersAllowed = Ads::KerboGdprManager::AllowsIdentifiers();
+        const bool identifiersAllowed = IIdentifierConsent::Instance().AllowsIdentifiers();
         LogFirebaseEvent("c_adjust_attribution", AdjustManager::GetAttributionParameters(
                                                      attribution, identifiersAllowed ? adid : std::string()));
         IFirebaseAnalyticsSdk& analytics = FirebaseSdk::Analytics();

@@ -4,29 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Decimal.h"
+#include "game/analytics/StoreProduct.h"
 
 namespace Kerbo::Purchase::Core {
 
-// The records of the in-app purchasing package, as the purchase layer uses them.
-enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
-
-struct ProductDefinition final {
-    std::string id;
-    ProductType type = ProductType::Consumable;
-};
-
-struct ProductMetadata final {
-    std::string localizedPriceString;
-    std::string isoCurrencyCode;
-    Engine::Decimal localizedPrice;
-};
-
-struct Product final {
-    ProductDefinition definition;
-    ProductMetadata metadata;
-};
-
+// The records of the in-app purchasing package, as the purchase layer uses them; the product's own
+// are in StoreProduct.h.
 struct CartItem final {
     std::optional<Product> product;
     int quantity = 1;

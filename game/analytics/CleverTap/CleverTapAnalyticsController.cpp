@@ -12,7 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/analytics/CleverTap/LocalCleverTapSdk.h"
-#include "game/purchase/StoreTypes.h"
+#include "game/analytics/StoreProduct.h"
 
 namespace CleverTapController::Runtime {
 namespace {

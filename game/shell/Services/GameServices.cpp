@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "game/analytics/MyNotificationManager.h"
 #include "game/common/Levels/LevelSceneSet.h"
 #include "game/common/Managers/AudioManager.h"
 #include "game/common/Managers/DataManager.h"
@@ -22,6 +21,7 @@
 #include "game/levels/framework/FeaturePermissionManager.h"
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
 #include "game/levels/framework/LevelManager.h"
+#include "game/notifications/MyNotificationManager.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/shell/Services/NotificationSettingsAccess.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "game/analytics/INotificationSettingsAccess.h"
+#include "game/notifications/INotificationSettingsAccess.h"
 
 namespace Plumwick {
 

@@ -2,11 +2,11 @@
 
 #include "core/UI/CustomScrollRect.h"
 #include "core/UI/ScrollObserver.h"
-#include "game/analytics/MyNotificationManager.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
 #include "game/common/Managers/AudioManager.h"
 #include "game/common/Managers/HapticManager.h"
+#include "game/notifications/MyNotificationManager.h"
 #include "game/shell/UI/LevelMenuCloseButton.h"
 #include "game/shell/UI/Settings/HapticToggleButton.h"
 #include "game/shell/UI/Settings/MusicToggleButton.h"

@@ -1,6 +1,6 @@
 #include "game/shell/UI/Settings/NotificationToggleButton.h"
 
-#include "game/analytics/MyNotificationManager.h"
+#include "game/notifications/MyNotificationManager.h"
 
 namespace Plumwick {
 

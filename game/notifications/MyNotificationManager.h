@@ -8,7 +8,7 @@
 #include "engine/content/LocalizedStringArray.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/analytics/INotificationSettingsAccess.h"
+#include "game/notifications/INotificationSettingsAccess.h"
 
 namespace Engine {
 struct Locale;

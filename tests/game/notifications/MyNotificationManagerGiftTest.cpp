@@ -1,4 +1,4 @@
-#include "game/analytics/MyNotificationManager.h"
+#include "game/notifications/MyNotificationManager.h"
 
 #include <gtest/gtest.h>
 

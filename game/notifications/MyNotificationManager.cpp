@@ -1,4 +1,4 @@
-#include "game/analytics/MyNotificationManager.h"
+#include "game/notifications/MyNotificationManager.h"
 
 #include <cctype>
 #include <iterator>
@@ -15,11 +15,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseEventManager.h"
-#include "game/analytics/NotificationManager.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/LevelCompletedEvent.h"
 #include "game/common/Services/GameServices.h"
 #include "game/dailygift/DailyGiftService.h"
+#include "game/notifications/NotificationManager.h"
 
 namespace Plumwick::Analytics {
 namespace {

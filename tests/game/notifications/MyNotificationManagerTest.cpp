@@ -1,4 +1,4 @@
-#include "game/analytics/MyNotificationManager.h"
+#include "game/notifications/MyNotificationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 #include "engine/time/Clock.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
-#include "game/analytics/NotificationManager.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/LevelCompletedEvent.h"
 #include "game/common/Events/LevelSkippedEvent.h"
 #include "game/common/Services/GameServices.h"
+#include "game/notifications/NotificationManager.h"
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessEngine.h"

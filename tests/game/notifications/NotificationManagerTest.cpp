@@ -1,4 +1,4 @@
-#include "game/analytics/NotificationManager.h"
+#include "game/notifications/NotificationManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/analytics/NotificationUtilities.h"
+#include "game/notifications/NotificationUtilities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/analytics/CleverTap/CleverTapAnalyticsInitializer.h"
+#include "game/shell/StartUp/CleverTapAnalyticsInitializer.h"
 
 #include <gtest/gtest.h>
 
