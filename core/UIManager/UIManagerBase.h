@@ -54,9 +54,10 @@ protected:
     // Null (after an error line) for an unregistered type, a second request during a load, a gone
     // container or a template without a controller. A missing container identifier, a failing
     // load or a controller of another type faults the task. A failed load leaves no guard behind,
-    // so the screen can be requested again.
-    template <class T>
-    requires std::is_base_of_v<UIControllerBase, T> Engine::Task<T*> GetUIAsync();
+    // so the screen can be requested again. TResult is what the caller sees of T (a base of it).
+    template <class T, class TResult = T>
+    requires std::is_base_of_v<UIControllerBase, T> && std::is_convertible_v<T*, TResult*>
+        Engine::Task<TResult*> GetUIAsync();
 
 private:
     static void LogGetUIError(const std::string& message) {
@@ -106,8 +107,8 @@ void UIManagerBase<TUIControllerID>::Init() {
 
 template <class TUIControllerID>
 requires std::is_enum_v<TUIControllerID>
-template <class T>
-requires std::is_base_of_v<UIControllerBase, T> Engine::Task<T*>
+template <class T, class TResult>
+requires std::is_base_of_v<UIControllerBase, T> && std::is_convertible_v<T*, TResult*> Engine::Task<TResult*>
 UIManagerBase<TUIControllerID>::GetUIAsync() {
     const std::type_index type(typeid(T));
     const std::string typeName = Engine::DottedName<T>();

@@ -9,8 +9,8 @@
 #include "engine/ui/UIText.h"
 #include "game/common/Managers/DataManager.h"
 #include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/economy/EconomyManager.h"
-#include "game/shell/UI/Panels/IAPPanelController.h"
 
 namespace Plumwick {
 
@@ -73,7 +73,7 @@ Engine::Routine CoinPanel::CountRoutine(int from, int target) {
 }
 
 void CoinPanel::PanelButtonClicked() {
-    IAPPanelController::OpenFullShopAsync().Forget();
+    UIManager::OpenFullShopAsync().Forget();
 }
 
 }  // namespace Plumwick

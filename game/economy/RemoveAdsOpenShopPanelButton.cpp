@@ -1,7 +1,7 @@
 #include "game/economy/RemoveAdsOpenShopPanelButton.h"
 
 #include "engine/ui/Button.h"
-#include "game/shell/UI/Panels/IAPPanelController.h"
+#include "game/common/UI/UIManager.h"
 
 namespace Plumwick {
 
@@ -19,7 +19,7 @@ void RemoveAdsOpenShopPanelButton::OnDisable() {
 }
 
 void RemoveAdsOpenShopPanelButton::RemoveAdsOpenShopPanelButtonClicked() {
-    IAPPanelController::OpenFullShopAsync().Forget();
+    UIManager::OpenFullShopAsync().Forget();
 }
 
 }  // namespace Plumwick

@@ -20,9 +20,6 @@
 #include "game/offers/MilestoneOfferService.h"
 #include "game/offers/Popups/FailOfferCountdownPopupController.h"
 #include "game/offers/Popups/FailOfferPopupController.h"
-#include "game/shell/UI/Panels/IAPPanelController.h"
-#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
-#include "game/shell/UI/Panels/LevelMenuPanelController.h"
 
 namespace Plumwick::Offers {
 namespace {
@@ -54,9 +51,8 @@ bool IsLevelPlaying() {
     return levels != nullptr && levels->IsCurrentLevelPlaying();
 }
 
-template <class T>
-bool IsShown(const UIManager& ui) {
-    const T* controller = ui.GetUIIfInstantiated<T>();
+bool IsShown(const UIManager& ui, UIControllerID id) {
+    const KerboStudio::Core::UI::UIControllerBase* controller = ui.GetUIIfInstantiated(id);
     return controller != nullptr && controller->IsVisible();
 }
 
@@ -93,8 +89,8 @@ bool FailOfferManager::ShouldStartFlow(FailOfferUIType uiType, float elapsed, fl
 
 bool FailOfferManager::IsFailOfferBlockedByOpenUI() {
     if (const UIManager* ui = Ui()) {
-        if (IsShown<IngameSettingsPanelController>(*ui) || IsShown<LevelMenuPanelController>(*ui) ||
-            IsShown<IAPPanelController>(*ui)) {
+        if (IsShown(*ui, UIControllerID::IngameSettingsPanel) ||
+            IsShown(*ui, UIControllerID::LevelMenuPanel) || IsShown(*ui, UIControllerID::IAPPanel)) {
             return true;
         }
     }

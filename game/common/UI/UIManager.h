@@ -7,7 +7,17 @@
 
 class ForegroundPanelController;
 
+namespace KerboStudio::Core::UI {
+class LayoutControllerBase;
+class PanelControllerBase;
+}  // namespace KerboStudio::Core::UI
+
 namespace Plumwick {
+
+class IDailyGiftPanel;
+class IGameplayLayout;
+class ILevelEndCoinRewardPanel;
+class ILevelSuccesLayout;
 
 // The screens are only named here; whoever opens one includes its controller.
 class ComingSoonPanelController;
@@ -64,6 +74,18 @@ public:
     Engine::Task<Plumwick::EconomyMigrationPopupController*> EconomyMigrationPopupController();
     Engine::Task<Plumwick::TaskOverlayController*> TaskOverlayController();
 
+    // The same screens as the folders below the shell see them (game/common/UI/I*.h); each is the
+    // very load its typed accessor above starts.
+    Engine::Task<KerboStudio::Core::UI::LayoutControllerBase*> HomeLayout();
+    Engine::Task<IGameplayLayout*> GameplayLayout();
+    Engine::Task<ILevelSuccesLayout*> LevelSuccesLayout();
+    Engine::Task<KerboStudio::Core::UI::PanelControllerBase*> ComingSoonPanel();
+    Engine::Task<IDailyGiftPanel*> DailyGiftPanel();
+    Engine::Task<ILevelEndCoinRewardPanel*> LevelEndCoinRewardPanel();
+
+    // IAPPanelController::OpenFullShopAsync, for the coin counter and the remove-ads button.
+    static Engine::Task<> OpenFullShopAsync();
+
     // The controller of T when it has been made; null otherwise. Never loads a screen.
     template <class T>
     T* GetUIIfInstantiated() const {
@@ -72,6 +94,16 @@ public:
             return nullptr;
         }
         return dynamic_cast<T*>(entry->second.UIControllerController.Get());
+    }
+
+    // The controller with that identifier when it has been made; null otherwise. Never loads a screen.
+    const KerboStudio::Core::UI::UIControllerBase* GetUIIfInstantiated(UIControllerID id) const {
+        for (const auto& [type, info] : UIControllerInfoDict) {
+            if (info.UIControllerId == id) {
+                return info.UIControllerController.Get();
+            }
+        }
+        return nullptr;
     }
 
     ::ForegroundPanelController* ForegroundPanelController() const;

@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/UIManager/LayoutControllerBase.h"
+#include "core/UIManager/PanelControllerBase.h"
 #include "core/Utilities/LogInfo.h"
 #include "engine/content/Localization.h"
 #include "engine/log/Log.h"
@@ -24,6 +26,10 @@
 #include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/AchievementProgressController.h"
 #include "game/common/Services/GameServices.h"
+#include "game/common/UI/IDailyGiftPanel.h"
+#include "game/common/UI/IGameplayLayout.h"
+#include "game/common/UI/ILevelEndCoinRewardPanel.h"
+#include "game/common/UI/ILevelSuccesLayout.h"
 #include "game/common/UI/TaskOverlayController.h"
 #include "game/common/UI/UIManager.h"
 #include "game/common/Utilities/GameTime.h"
@@ -39,12 +45,6 @@
 #include "game/offers/LevelEndOfferManager.h"
 #include "game/offers/LevelEndOfferService.h"
 #include "game/offers/MilestoneOfferManager.h"
-#include "game/shell/UI/Layouts/GameplayLayoutController.h"
-#include "game/shell/UI/Layouts/HomeLayoutController.h"
-#include "game/shell/UI/Layouts/LevelSuccesLayoutController.h"
-#include "game/shell/UI/Panels/ComingSoonPanelController.h"
-#include "game/shell/UI/Panels/DailyGiftPanelController.h"
-#include "game/shell/UI/Panels/LevelEndCoinRewardPanelController.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -406,8 +406,8 @@ Engine::Task<> LevelManager::StartNextLevelAsync() {
         co_await StartLevelInternal(next);
         co_return;
     }
-    Plumwick::ComingSoonPanelController& comingSoon =
-        Required(co_await RequiredUIManager().ComingSoonPanelController(), "the coming-soon panel");
+    KerboStudio::Core::UI::PanelControllerBase& comingSoon =
+        Required(co_await RequiredUIManager().ComingSoonPanel(), "the coming-soon panel");
     comingSoon.Show();
 }
 
@@ -514,15 +514,15 @@ Engine::Task<bool> LevelManager::OpenLevelAsync(int32_t levelNo) {
             _isCurrentLevelPlaying = true;
 
             Plumwick::UIManager& ui = RequiredUIManager();
-            Plumwick::HomeLayoutController& home =
-                Required(co_await ui.HomeLayoutController(), "the home layout");
-            Plumwick::GameplayLayoutController& gameplay =
-                Required(co_await ui.GameplayLayoutController(), "the gameplay layout");
+            KerboStudio::Core::UI::LayoutControllerBase& home =
+                Required(co_await ui.HomeLayout(), "the home layout");
+            Plumwick::IGameplayLayout& gameplay =
+                Required(co_await ui.GameplayLayout(), "the gameplay layout");
             gameplay.Init();
             co_await home.NavigateToAsync(&gameplay);
 
             try {
-                if (Plumwick::DailyGiftPanelController* dailyGift = co_await ui.DailyGiftPanelController()) {
+                if (Plumwick::IDailyGiftPanel* dailyGift = co_await ui.DailyGiftPanel()) {
                     co_await dailyGift->TryShowAtLevelStartAsync(_currentLevelId);
                 }
             } catch (const std::exception& error) {
@@ -617,8 +617,8 @@ Engine::Task<> LevelManager::LevelSuccessAsync() {
 Engine::Task<> LevelManager::OpenSuccessAfterAdReturnAsync(bool hasLevelEndReward, int32_t coinAmount) {
     Plumwick::UIManager& ui = RequiredUIManager();
     try {
-        Plumwick::LevelSuccesLayoutController& success =
-            Required(co_await ui.LevelSuccesLayoutController(), "the success layout");
+        Plumwick::ILevelSuccesLayout& success =
+            Required(co_await ui.LevelSuccesLayout(), "the success layout");
         success.Init(false, hasLevelEndReward, coinAmount);
         co_await success.NavigateFromActiveLayoutAsync();
         // Only a shown success screen refuses level starts, so a failure here cannot block them.
@@ -628,8 +628,8 @@ Engine::Task<> LevelManager::OpenSuccessAfterAdReturnAsync(bool hasLevelEndRewar
         throw;
     }
     if (hasLevelEndReward && coinAmount >= 1) {
-        Plumwick::LevelEndCoinRewardPanelController& rewardPanel =
-            Required(co_await ui.LevelEndCoinRewardPanelController(), "the level-end reward panel");
+        Plumwick::ILevelEndCoinRewardPanel& rewardPanel =
+            Required(co_await ui.LevelEndCoinRewardPanel(), "the level-end reward panel");
         rewardPanel.Init(coinAmount);
         rewardPanel.PlayRewardAsync().Forget();
     }
@@ -683,10 +683,9 @@ Engine::Task<> LevelManager::LevelSkipAsync() {
         } else {
             co_await Offers::LevelEndOfferManager::TryShowAsync(levelNo);
         }
-        Plumwick::GameplayLayoutController& gameplay =
-            Required(co_await ui.GameplayLayoutController(), "the gameplay layout");
-        Plumwick::LevelSuccesLayoutController& success =
-            Required(co_await ui.LevelSuccesLayoutController(), "the success layout");
+        Plumwick::IGameplayLayout& gameplay = Required(co_await ui.GameplayLayout(), "the gameplay layout");
+        Plumwick::ILevelSuccesLayout& success =
+            Required(co_await ui.LevelSuccesLayout(), "the success layout");
         success.Init(true, false, 0);
         co_await gameplay.NavigateToAsync(&success);
     } catch (const std::exception& error) {

@@ -3,6 +3,10 @@
 #include <typeindex>
 
 #include "engine/scene/SceneObject.h"
+#include "game/common/UI/IDailyGiftPanel.h"
+#include "game/common/UI/IGameplayLayout.h"
+#include "game/common/UI/ILevelEndCoinRewardPanel.h"
+#include "game/common/UI/ILevelSuccesLayout.h"
 #include "game/common/UI/TaskOverlayController.h"
 #include "game/levels/framework/FirstAskingPermissionPopupController.h"
 #include "game/levels/framework/SettingsAskingPermissionPopupController.h"
@@ -153,6 +157,34 @@ Engine::Task<Plumwick::EconomyMigrationPopupController*> UIManager::EconomyMigra
 
 Engine::Task<Plumwick::TaskOverlayController*> UIManager::TaskOverlayController() {
     return GetUIAsync<Plumwick::TaskOverlayController>();
+}
+
+Engine::Task<KerboStudio::Core::UI::LayoutControllerBase*> UIManager::HomeLayout() {
+    return GetUIAsync<Plumwick::HomeLayoutController, KerboStudio::Core::UI::LayoutControllerBase>();
+}
+
+Engine::Task<IGameplayLayout*> UIManager::GameplayLayout() {
+    return GetUIAsync<Plumwick::GameplayLayoutController, IGameplayLayout>();
+}
+
+Engine::Task<ILevelSuccesLayout*> UIManager::LevelSuccesLayout() {
+    return GetUIAsync<Plumwick::LevelSuccesLayoutController, ILevelSuccesLayout>();
+}
+
+Engine::Task<KerboStudio::Core::UI::PanelControllerBase*> UIManager::ComingSoonPanel() {
+    return GetUIAsync<Plumwick::ComingSoonPanelController, KerboStudio::Core::UI::PanelControllerBase>();
+}
+
+Engine::Task<IDailyGiftPanel*> UIManager::DailyGiftPanel() {
+    return GetUIAsync<Plumwick::DailyGiftPanelController, IDailyGiftPanel>();
+}
+
+Engine::Task<ILevelEndCoinRewardPanel*> UIManager::LevelEndCoinRewardPanel() {
+    return GetUIAsync<Plumwick::LevelEndCoinRewardPanelController, ILevelEndCoinRewardPanel>();
+}
+
+Engine::Task<> UIManager::OpenFullShopAsync() {
+    return Plumwick::IAPPanelController::OpenFullShopAsync();
 }
 
 }  // namespace Plumwick

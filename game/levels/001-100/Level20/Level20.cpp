@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIText.h"
 #include "game/common/Services/GameServices.h"
+#include "game/common/UI/IGameplayLayout.h"
+#include "game/common/UI/IMenuButtonController.h"
 #include "game/common/UI/UIManager.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/framework/LevelManager.h"
@@ -25,9 +27,6 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/UI/Layouts/GameplayLayoutController.h"
-#include "game/shell/UI/MenuButton.h"
-#include "game/shell/UI/MenuButtonController.h"
 
 namespace Plumwick::Levels {
 namespace {
@@ -44,14 +43,14 @@ constexpr float SINK_FADE_SECONDS = 1.0f;
 constexpr int LAYOUT_WAIT_FRAMES = 600;
 
 // The menu button of the running gameplay layout; null without services or layout.
-Engine::Task<::MenuButton*> RealMenuButtonAsync() {
+Engine::Task<Engine::Component*> RealMenuButtonAsync() {
     GameServices* services = GameServices::Instance();
     Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
     if (ui == nullptr) {
         co_return nullptr;
     }
-    GameplayLayoutController* layout = co_await ui->GameplayLayoutController();
-    ::MenuButtonController* controller = layout != nullptr ? layout->MenuButtonController() : nullptr;
+    IGameplayLayout* layout = co_await ui->GameplayLayout();
+    IMenuButtonController* controller = layout != nullptr ? layout->MenuButtonController() : nullptr;
     co_return controller != nullptr ? controller->MenuButton() : nullptr;
 }
 
@@ -109,11 +108,11 @@ Engine::Task<> Level20::SetTrickyMenuButtonPosition() {
         if (!self) {
             co_return;
         }
-        ::MenuButton* found = co_await RealMenuButtonAsync();
+        Engine::Component* found = co_await RealMenuButtonAsync();
         if (found == nullptr || !self) {
             co_return;
         }
-        const Engine::Ref<::MenuButton> realButton(found);
+        const Engine::Ref<Engine::Component> realButton(found);
         Engine::Camera* camera = Engine::Camera::Main();
         if (Engine::Transform* copy = menuButtonOnSprite.Get(); copy != nullptr && camera != nullptr) {
             // The layout is a screen-overlay canvas: its world space is the screen.
@@ -132,7 +131,7 @@ Engine::Task<> Level20::SetTrickyMenuButtonPosition() {
         if (!self) {
             co_return;
         }
-        if (::MenuButton* button = realButton.Get()) {
+        if (Engine::Component* button = realButton.Get()) {
             button->GetSceneObject().SetActive(false);
         }
     } catch (const std::exception& error) {
@@ -218,7 +217,7 @@ void Level20::OnDestroy() {
 
 Engine::Task<> Level20::ShowRealMenuButtonAsync() {
     try {
-        if (::MenuButton* button = co_await RealMenuButtonAsync()) {
+        if (Engine::Component* button = co_await RealMenuButtonAsync()) {
             button->GetSceneObject().SetActive(true);
         }
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/common/UI/MenuButtonFace.h"
 #include "game/levels/001-100/Level20/Level20.h"
 #include "game/levels/framework/LevelText.h"
 #include "game/levels/framework/Toucher.h"
@@ -14,7 +15,6 @@
 #include "game/levels/kit/drag/Dragger.h"
 #include "game/levels/kit/text/TrickyPlaceSetter.h"
 #include "game/levels/kit/trigger/TriggerEmitter.h"
-#include "game/shell/UI/MenuButtonFace.h"
 
 namespace Plumwick::Levels {
 namespace {

@@ -18,9 +18,9 @@
 #include "game/common/Events/IngameSettingsPanelCloseRequest.h"
 #include "game/common/Events/MusicSettingChangedEvent.h"
 #include "game/common/Events/SoundSettingChangedEvent.h"
+#include "game/common/UI/IIngameSettingsPanel.h"
 #include "game/levels/framework/LevelHaptics.h"
 #include "game/levels/kit/LevelSound.h"
-#include "game/shell/UI/Panels/IngameSettingsPanelController.h"
 
 namespace Plumwick::Levels {
 
@@ -93,7 +93,7 @@ void Level290::BounceCounter() {
 
 void Level290::CloseSettingsPanel() {
     // The request bus throws when nobody handles the request: only the shown panel does.
-    const IngameSettingsPanelController* panel = Engine::FindObjectOfType<IngameSettingsPanelController>();
+    const IIngameSettingsPanel* panel = Engine::FindObjectOfType<IIngameSettingsPanel>();
     if (panel == nullptr || !panel->IsActiveAndEnabled()) {
         Engine::Log::Error(
             KerboStudio::Core::Utilities::LogInfo("Level290", "CloseSettingsPanel",

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "game/common/Services/GameServices.h"
+#include "game/common/UI/MenuButtonFace.h"
 #include "game/common/UI/ShellUi.h"
 #include "game/levels/framework/HintButtonController.h"
 #include "game/levels/framework/HintPanelController.h"
@@ -18,7 +19,6 @@
 #include "game/levels/framework/SkipLevelPanelController.h"
 #include "game/shell/UI/MenuButton.h"
 #include "game/shell/UI/MenuButtonController.h"
-#include "game/shell/UI/MenuButtonFace.h"
 
 namespace Plumwick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/UIManager/LayoutControllerBase.h"
 #include "engine/scene/Ref.h"
+#include "game/common/UI/IGameplayLayout.h"
 #include "game/levels/framework/HintButtonController.h"
 #include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/SkipLevelPanelController.h"
@@ -14,7 +14,7 @@ namespace Plumwick {
 // The in-level layer over a level scene: a top bar with the menu button, the level number and the
 // hint button, over a clear middle that leaves the level visible and touchable. It shows and hides
 // with the plain layout sequence and joins the navigation stack while shown.
-class GameplayLayoutController final : public KerboStudio::Core::UI::LayoutControllerBase {
+class GameplayLayoutController final : public IGameplayLayout {
 public:
     GameplayLayoutController() = default;
     GameplayLayoutController(const GameplayLayoutController&) = default;
@@ -25,10 +25,10 @@ public:
     static void BuildTemplate(Engine::SceneObject& root);
 
     // Each time a level opens, before the level flow navigates here.
-    void Init();
+    void Init() override;
 
     // The first one among the layout's children, taken when the layout is created.
-    ::MenuButtonController* MenuButtonController() const { return _menuButtonController.Get(); }
+    ::MenuButtonController* MenuButtonController() const override { return _menuButtonController.Get(); }
 
 protected:
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "core/UIManager/PanelControllerBase.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "game/common/UI/IDailyGiftPanel.h"
 #include "game/dailygift/DailyGiftState.h"
 
 namespace Engine {
@@ -29,7 +30,8 @@ class DailyGiftRewardButton;
 // gift. The ready day's button offers the plain claim or the multiplied one after a rewarded
 // advertisement; a claim holds every day button for 900 ms after it ends, and whatever way it ends
 // the panel can claim again. The close button and the back key close it.
-class DailyGiftPanelController final : public KerboStudio::Core::UI::PanelControllerBase {
+class DailyGiftPanelController final : public KerboStudio::Core::UI::PanelControllerBase,
+                                       public IDailyGiftPanel {
 public:
     static constexpr int CLAIM_LOCK_MILLISECONDS = 900;
     static constexpr const char* REWARDED_AD_EVENT_NAME = "daily_gift_rewarded";
@@ -56,7 +58,7 @@ public:
     void Show() override;
     // Shows the panel when the daily gift's automatic opening answers yes at this level start; its
     // errors reach the caller.
-    Engine::Task<> TryShowAtLevelStartAsync(int32_t currentLevelNo);
+    Engine::Task<> TryShowAtLevelStartAsync(int32_t currentLevelNo) override;
 
     void OnBackButtonSignalReceived() override;
 

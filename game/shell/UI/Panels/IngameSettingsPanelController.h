@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/UIManager/PanelControllerBase.h"
 #include "engine/async/Task.h"
 #include "engine/content/LocalizedString.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "game/common/UI/IIngameSettingsPanel.h"
 
 namespace Engine {
 class Button;
@@ -25,7 +25,7 @@ class SoundToggleButton;
 
 // The settings panel opened from inside a level: sound, music and haptics, the level's title, and
 // the ways to the level menu, home and the shop. A touch on the dim area around it closes it.
-class IngameSettingsPanelController final : public KerboStudio::Core::UI::PanelControllerBase {
+class IngameSettingsPanelController final : public IIngameSettingsPanel {
 public:
     static void BuildTemplate(Engine::SceneObject& root);
 

@@ -5,6 +5,7 @@
 #include "core/UIManager/PanelControllerBase.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "game/common/UI/ILevelEndCoinRewardPanel.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,7 +19,8 @@ class CoinPanel;
 
 // The coins a finished level pays out: it comes up over the success screen, bursts coins, pays
 // through the economy and closes after a moment, taking no touch while it plays.
-class LevelEndCoinRewardPanelController final : public KerboStudio::Core::UI::PanelControllerBase {
+class LevelEndCoinRewardPanelController final : public KerboStudio::Core::UI::PanelControllerBase,
+                                                public ILevelEndCoinRewardPanel {
 public:
     static constexpr float CLOSE_DELAY_SECONDS = 1.5f;
 
@@ -32,10 +34,10 @@ public:
 
     static void BuildTemplate(Engine::SceneObject& root);
 
-    void Init(int32_t rewardCoinAmount);
+    void Init(int32_t rewardCoinAmount) override;
     // Finishes once the panel was told to close, at once when nothing is pending. Whatever the
     // payout does, input comes back and the panel closes.
-    Engine::Task<> PlayRewardAsync();
+    Engine::Task<> PlayRewardAsync() override;
     // Turns every touch handling of the panel on or off, inactive children included.
     void SetInteractionState(bool interactable);
     void HideReward();

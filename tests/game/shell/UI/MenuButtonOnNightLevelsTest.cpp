@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/UI/MenuButtonFace.h"
+#include "game/common/UI/MenuButtonFace.h"
 #include "tests/support/FramePicture.h"
 #include "tests/support/LevelHarness.h"
 

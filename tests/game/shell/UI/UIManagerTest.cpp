@@ -11,6 +11,10 @@
 #include "core/UIManager/LayoutControllerBase.h"
 #include "core/UIManager/PanelControllerBase.h"
 #include "core/UIManager/PopupControllerBase.h"
+#include "game/common/UI/IDailyGiftPanel.h"
+#include "game/common/UI/IGameplayLayout.h"
+#include "game/common/UI/ILevelEndCoinRewardPanel.h"
+#include "game/common/UI/ILevelSuccesLayout.h"
 #include "game/common/UI/TaskOverlayController.h"
 #include "game/levels/framework/FirstAskingPermissionPopupController.h"
 #include "game/levels/framework/SettingsAskingPermissionPopupController.h"
@@ -138,8 +142,10 @@ TEST_P(UIManagerScreenTest, PropertyLoadsItsControllerFromTheContainerOfItsIdent
     const Screen& screen = GetParam();
     EXPECT_EQ(static_cast<int32_t>(screen.id), screen.value);
     EXPECT_EQ(screen.ifInstantiated(*scene.manager), nullptr) << "asking never loads a screen";
+    EXPECT_EQ(scene.manager->GetUIIfInstantiated(screen.id), nullptr) << "nor does asking by identifier";
     scene.engine.Frames(5);
     EXPECT_EQ(screen.ifInstantiated(*scene.manager), nullptr);
+    EXPECT_EQ(scene.manager->GetUIIfInstantiated(screen.id), nullptr);
 
     bool atOnce = true;
     UIControllerBase* first = screen.request(scene, atOnce);
@@ -156,6 +162,7 @@ TEST_P(UIManagerScreenTest, PropertyLoadsItsControllerFromTheContainerOfItsIdent
     EXPECT_TRUE(atOnce) << "later requests return at once";
     EXPECT_EQ(second, first);
     EXPECT_EQ(screen.ifInstantiated(*scene.manager), first);
+    EXPECT_EQ(scene.manager->GetUIIfInstantiated(screen.id), first) << "its identifier finds the same screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryIdentifier, UIManagerScreenTest, ::testing::ValuesIn(Screens()),
@@ -210,6 +217,51 @@ TEST_F(UIManagerTest, AShownLayoutBecomesTheActiveOneButTheHomeScreenStaysOffThe
     EXPECT_EQ(scene.manager->ActiveLayoutController(), gameplay);
     ASSERT_FALSE(scene.manager->NavigationStack().empty());
     EXPECT_EQ(scene.manager->NavigationStack().back(), gameplay);
+}
+
+// The screens as the folders below the shell see them: the typed accessor's own controller, from the
+// one load whichever accessor starts it.
+template <class T, class TView>
+void ExpectTheTypedScreen(GameUITestScene& scene, Engine::Task<TView*> (UIManager::*view)(),
+                          Engine::Task<T*> (UIManager::*typed)()) {
+    Engine::Task<TView*> viewTask = (scene.manager->*view)();
+    EXPECT_FALSE(viewTask.IsCompleted()) << "the first request loads the screen over frames";
+    TView* seen = scene.Await(std::move(viewTask));
+    ASSERT_NE(seen, nullptr);
+    Engine::Task<T*> typedTask = (scene.manager->*typed)();
+    EXPECT_TRUE(typedTask.IsCompleted()) << "the typed accessor finds the screen already made";
+    T* controller = scene.Await(std::move(typedTask));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(seen, static_cast<TView*>(controller));
+    EXPECT_TRUE((scene.manager->*view)().IsCompleted()) << "a later view of it comes at once";
+}
+
+TEST_F(UIManagerTest, ViewsOfTheScreensAreTheTypedControllersFromTheSameLoad) {
+    using M = UIManager;
+    {
+        SCOPED_TRACE("HomeLayout");
+        ExpectTheTypedScreen(scene, &M::HomeLayout, &M::HomeLayoutController);
+    }
+    {
+        SCOPED_TRACE("GameplayLayout");
+        ExpectTheTypedScreen(scene, &M::GameplayLayout, &M::GameplayLayoutController);
+    }
+    {
+        SCOPED_TRACE("LevelSuccesLayout");
+        ExpectTheTypedScreen(scene, &M::LevelSuccesLayout, &M::LevelSuccesLayoutController);
+    }
+    {
+        SCOPED_TRACE("ComingSoonPanel");
+        ExpectTheTypedScreen(scene, &M::ComingSoonPanel, &M::ComingSoonPanelController);
+    }
+    {
+        SCOPED_TRACE("DailyGiftPanel");
+        ExpectTheTypedScreen(scene, &M::DailyGiftPanel, &M::DailyGiftPanelController);
+    }
+    {
+        SCOPED_TRACE("LevelEndCoinRewardPanel");
+        ExpectTheTypedScreen(scene, &M::LevelEndCoinRewardPanel, &M::LevelEndCoinRewardPanelController);
+    }
 }
 
 TEST_F(UIManagerTest, HandsOutItsForegroundPanel) {
