@@ -1,3 +1,5 @@
+#include "game/purchase/IPurchaseGrants.h"
+
 #include "engine/scene/Ref.h"
 #include "game/common/Services/GameServices.h"
 #include "game/common/UI/UIManager.h"
@@ -6,7 +8,6 @@
 #include "game/offers/FailOfferService.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/Popups/FailOfferPopupController.h"
-#include "game/purchase/IPurchaseGrants.h"
 
 namespace Plumwick::Offers {
 namespace {
