@@ -20,11 +20,11 @@
 #include "game/common/Events/AdsRemovedEvent.h"
 #include "game/common/Managers/AudioManager.h"
 #include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/SaveData/AdsRemovedState.h"
 #include "game/common/Services/GameServices.h"
 #include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelSupplierBase.h"
-#include "game/purchase/IapController.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -114,7 +114,7 @@ Engine::Task<> InitAsync() {
         state.levelsCompletedSinceOpen = 0;
         state.firstInterstitialShownThisRun = false;
         EnsureClosedRelay();
-        state.adsRemoved = co_await Kerbo::Purchase::Controller::IapController::GetAreAdsRemovedAsync();
+        state.adsRemoved = co_await Economy::AdsRemovedState::GetAreAdsRemovedAsync();
         // Held once, however often a run starts: a new run replaces the last one's.
         state.adsRemovedListener = KerboStudio::Core::Messaging::EventBus::Listen(
             [](const GameEvents::IAP::AdsRemovedEvent& event) { OnAdsRemoved(event); });

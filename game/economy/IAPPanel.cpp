@@ -7,18 +7,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/Events/FlashPackStateChangedEvent.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/Services/GameServices.h"
 #include "game/economy/IAPCell.h"
+#include "game/economy/IFlashPackOffer.h"
 #include "game/economy/RewardedAdPanelController.h"
 #include "game/levels/framework/LevelManager.h"
-#include "game/offers/FlashPackOfferService.h"
 
 namespace {
-
-using Plumwick::Offers::FlashPackOfferService;
 
 void LogFailure(const char* method, const std::exception& error) {
     Engine::Log::Error(
@@ -47,7 +46,7 @@ Engine::Task<bool> IsFlashPackActiveAsync() {
         Engine::Task<int32_t> read = levels->GetReachedLevelNoAsync();
         reached = co_await read;
     }
-    Engine::Task<bool> check = FlashPackOfferService::IsOfferActiveAsync(reached);
+    Engine::Task<bool> check = Plumwick::Economy::FlashPackOffer().IsOfferActiveAsync(reached);
     co_return co_await check;
 }
 
@@ -73,7 +72,7 @@ void IAPPanel::OnEnable() {
     if (Engine::Button* button = moreOffersButton.Get()) {
         ListenWhileEnabled(button->onClick, &IAPPanel::FullShopOpener);
     }
-    ListenWhileEnabled(FlashPackOfferService::OnStateChanged(), &IAPPanel::Refresh);
+    ListenWhileEnabled(Plumwick::GameEvents::FlashPackStateChanged(), &IAPPanel::Refresh);
     ListenWhileEnabled(Plumwick::LocalizationHelper::OnLanguageChanged(), &IAPPanel::OnLanguageChanged);
     Refresh();
     HideFullShop();

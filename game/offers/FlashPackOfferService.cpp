@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/Events/FlashPackStateChangedEvent.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/levels/framework/LevelManager.h"
@@ -225,8 +226,7 @@ Engine::Event<int64_t>& FlashPackOfferService::OnOfferCycleStarted() {
 }
 
 Engine::Event<>& FlashPackOfferService::OnStateChanged() {
-    static Engine::Event<> s_event;
-    return s_event;
+    return GameEvents::FlashPackStateChanged();
 }
 
 Engine::Task<bool> FlashPackOfferService::GetHasAnyPurchaseAsync() {
@@ -261,3 +261,12 @@ void FlashPackOfferService::ResetForTests() {
 }
 
 }  // namespace Plumwick::Offers
+
+namespace Plumwick::Shell {
+
+// Remote configuration's getter, declared below the offers, forwards to the provider kept here.
+Offers::FlashPackConfig FRCController::GetFlashPackConfig() {
+    return Offers::FlashPackConfigProvider::GetConfig();
+}
+
+}  // namespace Plumwick::Shell

@@ -11,25 +11,19 @@
 #include "core/Utilities/KerboLogger.h"
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Ref.h"
 #include "game/ads/MyAdManager.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/common/Events/AdsRemovedEvent.h"
 #include "game/common/Events/IAPEvents.h"
 #include "game/common/RemoteConfig/FRCController.h"
+#include "game/common/SaveData/AdsRemovedState.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
-#include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/GameServices.h"
-#include "game/common/UI/UIManager.h"
-#include "game/economy/EconomyManager.h"
-#include "game/economy/OfferAnalyticsService.h"
+#include "game/common/Services/ICoinEconomy.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
-#include "game/offers/FailOfferRewardService.h"
-#include "game/offers/FailOfferService.h"
-#include "game/offers/FlashPackOfferService.h"
-#include "game/offers/Popups/FailOfferPopupController.h"
 #include "game/purchase/IAPCatalogItems.h"
+#include "game/purchase/IPurchaseGrants.h"
 #include "game/purchase/LocalStore.h"
 
 namespace Kerbo::Purchase::Controller {
@@ -43,7 +37,6 @@ using Plumwick::Economy::MonetizationSaveDataContainer;
 namespace {
 
 constexpr const char* SCRIPT_NAME = "IapController";
-constexpr int FAIL_OFFER_HIDE_DELAY_MS = 1500;
 // The wallet's grant ids of an order's coin items: prefix, transaction id, "#", item number.
 constexpr const char* ORDER_GRANT_PREFIX = "order:";
 
@@ -85,17 +78,6 @@ std::unique_ptr<IapController>& Slot() {
     return s_instance;
 }
 
-std::shared_ptr<MonetizationSaveData> RequireMonetization() {
-    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
-    Plumwick::SaveManagerService* saves = services != nullptr ? services->SaveManagerService() : nullptr;
-    std::shared_ptr<MonetizationSaveData> record =
-        saves != nullptr ? saves->GetMonetizationSaveData() : nullptr;
-    if (record == nullptr) {
-        throw std::logic_error("no monetization record");
-    }
-    return record;
-}
-
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -123,22 +105,6 @@ std::string PurchaseLevel() {
     char text[24];
     std::snprintf(text, sizeof text, "%04d", static_cast<int>(levels->CurrentLevelId()));
     return text;
-}
-
-// The popup closes a while after the goods are handed over.
-Engine::Task<> HideFailOfferPopupAsync() {
-    Plumwick::GameServices* services = Plumwick::GameServices::Instance();
-    Plumwick::UIManager* ui = services != nullptr ? services->UIManager() : nullptr;
-    Plumwick::FailOfferPopupController* popup =
-        ui != nullptr ? ui->GetUIIfInstantiated<Plumwick::FailOfferPopupController>() : nullptr;
-    if (popup == nullptr || !popup->IsVisible()) {
-        co_return;
-    }
-    Engine::Ref<Plumwick::FailOfferPopupController> popupRef(popup);
-    co_await Engine::Delay(FAIL_OFFER_HIDE_DELAY_MS);
-    if (Plumwick::FailOfferPopupController* shown = popupRef.Get()) {
-        co_await shown->HideAsync(Plumwick::FailOfferCloseReason::System);
-    }
 }
 
 }  // namespace
@@ -189,7 +155,7 @@ Engine::Task<> IapController::InitializeAsync(std::shared_ptr<const Catalog> cat
         Plumwick::Ads::MyAdManager::DestroyBanner();
     }
     // Before the store connects and delivers a claimed order again.
-    Engine::Task<> claimRead = Plumwick::Offers::FailOfferService::LoadStoredClaimAsync();
+    Engine::Task<> claimRead = PurchaseGrants().LoadStoredClaimAsync();
     co_await claimRead;
     if (!*alive) {
         co_return;
@@ -269,7 +235,7 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
     }
     InFlightMark mark(inFlight, transactionId);
 
-    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
+    const std::shared_ptr<MonetizationSaveData> record = Plumwick::Economy::RequireMonetizationRecord();
     Engine::Task<MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
     MonetizationSaveDataContainer* container = co_await read;
     if (container == nullptr) {
@@ -289,7 +255,7 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
     if (removesAds && (Contains(container->Purchase.PurchasedProductIds, marker) ||
                        Contains(container->Purchase.PurchasedProductIds, productId))) {
         co_await StoreAdsRemovedAsync();
-        Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded();
+        PurchaseGrants().OnAnyPurchaseSucceeded();
         co_return true;
     }
 
@@ -302,7 +268,9 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
             case IAPWalletItemID::Coin: {
                 const int amount =
                     Plumwick::Shell::FRCController::GetIapCoinAmount(productId, wallet.AmountToAdd());
-                Plumwick::Economy::EconomyManager* economy = EconomyManager();
+                Plumwick::GameServices* services = Plumwick::GameServices::Instance();
+                Plumwick::Economy::ICoinEconomy* economy =
+                    services != nullptr ? services->CoinEconomy() : nullptr;
                 if (economy == nullptr) {
                     throw std::logic_error("no economy manager");
                 }
@@ -328,18 +296,17 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
         }
     }
 
-    AfterGrant("offer analytics",
-               [&]() { Plumwick::Economy::OfferAnalyticsService::SendCurrentOfferPurchased(productId); });
+    AfterGrant("offer analytics", [&]() { PurchaseGrants().SendCurrentOfferPurchased(productId); });
     // Only the product the claim named hands over the offer's goods.
-    if (Plumwick::Offers::FailOfferService::IsPurchasePendingFor(productId)) {
+    if (PurchaseGrants().IsPurchasePendingFor(productId)) {
         // The goods are stored and the kept claim cleared before the order is marked; goods that
         // could not be stored leave the order unconfirmed, with the claim pending for its next
         // delivery.
-        Engine::Task<bool> handOver = Plumwick::Offers::FailOfferRewardService::HandOverPendingClaimAsync();
+        Engine::Task<bool> handOver = PurchaseGrants().HandOverPendingClaimAsync();
         if (!co_await handOver) {
             throw std::runtime_error("the fail offer's goods could not be saved");
         }
-        Engine::Task<> hide = HideFailOfferPopupAsync();
+        Engine::Task<> hide = PurchaseGrants().HideFailOfferPopupAsync();
         try {
             co_await hide;
         } catch (const std::exception& error) {
@@ -347,7 +314,7 @@ Engine::Task<bool> IapController::GrantAsync(Core::Order order) {
                                   error.what());
         }
     }
-    AfterGrant("flash pack", []() { Plumwick::Offers::FlashPackOfferService::OnAnyPurchaseSucceeded(); });
+    AfterGrant("flash pack", []() { PurchaseGrants().OnAnyPurchaseSucceeded(); });
 
     bool counted = false;
     Engine::Task<bool> marks = record->SaveAsync([&](MonetizationSaveDataContainer& data) {
@@ -420,19 +387,11 @@ void IapController::PurchaseRemoveAds() {
 }
 
 Engine::Task<bool> IapController::GetAreAdsRemovedAsync() {
-    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
-    Engine::Task<MonetizationSaveDataContainer*> read = record->GetDataContainerAsync();
-    const MonetizationSaveDataContainer* container = co_await read;
-    co_return container != nullptr && container->Purchase.AreAdsRemoved;
+    return Plumwick::Economy::AdsRemovedState::GetAreAdsRemovedAsync();
 }
 
 Engine::Task<> IapController::SetAreAdsRemovedAsync(bool value) {
-    const std::shared_ptr<MonetizationSaveData> record = RequireMonetization();
-    Engine::Task<bool> save = record->SaveAsync(
-        [value](MonetizationSaveDataContainer& data) { data.Purchase.AreAdsRemoved = value; });
-    if (!co_await save) {
-        throw std::runtime_error("the ad-free state could not be saved");
-    }
+    return Plumwick::Economy::AdsRemovedState::SetAreAdsRemovedAsync(value);
 }
 
 void IapController::PurchaseProduct(std::string_view productId) {
@@ -474,12 +433,7 @@ void IapController::OnPurchaseConfirmed(const Core::Order& order) {
 }
 
 void IapController::OnPurchaseFailed(const Core::FailedOrder& order) {
-    const bool claimPending = Plumwick::Offers::FailOfferService::IsPurchasePending();
-    const Plumwick::Offers::FailOfferClaim claim = Plumwick::Offers::FailOfferService::PendingClaim();
-    Plumwick::Offers::FailOfferService::ClearPendingClaim();
-    if (claimPending) {
-        Plumwick::Offers::FailOfferService::ClearStoredClaimAsync(claim).Forget();
-    }
+    PurchaseGrants().OnPurchaseFailed();
     PurchaseFailed.Invoke(order);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/log/Log.h"
 #include "game/common/RemoteConfig/FRCExtensions.h"
 #include "game/common/RemoteConfig/IapRemoteConfigResolver.h"
-#include "game/offers/FlashPackOfferService.h"
 
 namespace Plumwick::Shell {
 namespace {
@@ -229,10 +228,6 @@ RewardConfig FRCController::GetRewardConfig() {
     } catch (const std::exception&) {
     }
     return RewardConfig{};
-}
-
-Offers::FlashPackConfig FRCController::GetFlashPackConfig() {
-    return Offers::FlashPackConfigProvider::GetConfig();
 }
 
 DailyGiftRemoteConfig FRCController::GetDailyGiftConfig() {

@@ -13,7 +13,7 @@
 #include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/AchievementManager.h"
 #include "game/common/Services/GameServices.h"
-#include "game/economy/EconomyManager.h"
+#include "game/common/Services/ICoinEconomy.h"
 
 namespace Plumwick {
 namespace {
@@ -70,7 +70,7 @@ Engine::Task<> AchievementProgressController::Initialize() {
 
 void AchievementProgressController::TakeCoinGrants() {
     GameServices* services = GameServices::Instance();
-    Economy::EconomyManager* economy = services != nullptr ? services->EconomyManager() : nullptr;
+    Economy::ICoinEconomy* economy = services != nullptr ? services->CoinEconomy() : nullptr;
     if (economy == nullptr) {
         return;
     }

@@ -26,6 +26,7 @@ class MyNotificationManager;
 }
 namespace Plumwick::Economy {
 class EconomyManager;
+class ICoinEconomy;
 class IapRunner;
 }  // namespace Plumwick::Economy
 namespace Plumwick::Levels {
@@ -70,6 +71,8 @@ public:
     Plumwick::UIManager* UIManager() const;
     Levels::LevelManager* LevelManager() const;
     Economy::EconomyManager* EconomyManager() const;
+    // The same manager, for the folders that stand below the economy.
+    Economy::ICoinEconomy* CoinEconomy() const;
     Plumwick::DataManager* DataManager() const;
     Levels::FirstLevelAutoOpenManager* FirstLevelAutoOpenManager() const;
     Plumwick::FeaturePermissionManager* FeaturePermissionManager() const;

@@ -53,6 +53,9 @@ Levels::LevelManager* GameServices::LevelManager() const {
 Economy::EconomyManager* GameServices::EconomyManager() const {
     return _economyManager.Get();
 }
+Economy::ICoinEconomy* GameServices::CoinEconomy() const {
+    return _economyManager.Get();
+}
 DataManager* GameServices::DataManager() const {
     return _dataManager.Get();
 }

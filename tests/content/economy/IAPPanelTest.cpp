@@ -13,6 +13,7 @@
 #include "game/economy/IAPCell.h"
 #include "game/economy/RewardedAdPanel.h"
 #include "game/economy/RewardedAdPanelController.h"
+#include "game/purchase/IapController.h"
 #include "tests/content/scenes/ContentStartUpFixture.h"
 #include "tests/game/shell/UI/ShellScreensScene.h"
 
@@ -108,6 +109,24 @@ TEST_F(IAPPanelTest, TheFlashPackDecidesWhichCoinCellsShowInEachLayout) {
         EXPECT_FALSE(Shown(_shop->pack2_100TokensCell2.Get())) << "a refresh keeps the full shop's cells";
         EXPECT_EQ(Shown(_shop->flashPackFpoCell.Get()), c.flash);
     }
+}
+
+// The panel hears the flash pack end from the purchase's grant, with no refresh of its own.
+TEST_F(IAPPanelTest, APurchaseThatEndsTheFlashPackPutsTheRegularCellsBack) {
+    Boot(FLASH_PACK_ON);
+    Build();
+    ASSERT_TRUE(Shown(_shop->flashPackFpoCell.Get()));
+
+    Kerbo::Purchase::Core::Order order;
+    order.transactionId = "T-1";
+    order.cart.push_back({Kerbo::Purchase::Core::Product{{"com.kerbostudio.plumwick.pack2"}, {}}, 1});
+    ASSERT_TRUE(Await(Kerbo::Purchase::Controller::IapController::Instance().UpdateWalletGetter(order)));
+    Settle();
+    EXPECT_FALSE(Shown(_shop->flashPackFpoCell.Get()));
+    EXPECT_FALSE(Shown(_shop->pack_2500TokensCell_1.Get()));
+    EXPECT_TRUE(Shown(_shop->pack2_100TokensCell.Get()));
+    EXPECT_TRUE(Shown(_shop->pack_2500TokensCell_2.Get()));
+    EXPECT_TRUE(Shown(_shop->pack2_100TokensCell2.Get())) << "mini shop";
 }
 
 TEST_F(IAPPanelTest, ClosingItOpensTheOlderRewardedAdPanel) {
