@@ -10,10 +10,10 @@
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/RewardedAdWatchedEvent.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 
