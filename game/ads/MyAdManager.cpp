@@ -18,13 +18,13 @@
 #include "game/ads/KerboGdprManager.h"
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/common/Events/AdsRemovedEvent.h"
+#include "game/common/Levels/ILevelProgress.h"
+#include "game/common/Levels/ILevelSupplier.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/Managers/AudioManager.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/SaveData/AdsRemovedState.h"
 #include "game/common/Services/GameServices.h"
-#include "game/levels/framework/LevelId.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelSupplierBase.h"
 
 namespace Plumwick::Ads {
 namespace {
@@ -62,14 +62,14 @@ double Now() {
 // The reached level as the progression record stores it; 0 before the level flow exists.
 int StoredReachedLevel() {
     const GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
-    const Levels::LevelSupplierBase* supplier = levels != nullptr ? levels->CurrentLevelSupplier() : nullptr;
+    Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
+    const Levels::ILevelSupplier* supplier = levels != nullptr ? levels->CurrentLevelSupplier() : nullptr;
     return supplier != nullptr ? supplier->ReachedLevelNo() : 0;
 }
 
 int CurrentLevelNumber() {
     const GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     return levels != nullptr ? levels->CurrentLevelId() : 0;
 }
 

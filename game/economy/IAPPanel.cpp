@@ -10,12 +10,12 @@
 #include "game/common/Events/FlashPackStateChangedEvent.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/Services/GameServices.h"
 #include "game/economy/IAPCell.h"
 #include "game/economy/IFlashPackOffer.h"
 #include "game/economy/RewardedAdPanelController.h"
-#include "game/levels/framework/LevelManager.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& ref, bool shown) {
 // The flash pack's state for the reached level (a check that may start a cycle).
 Engine::Task<bool> IsFlashPackActiveAsync() {
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
-    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Plumwick::Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     int32_t reached = 0;
     if (levels != nullptr) {
         Engine::Task<int32_t> read = levels->GetReachedLevelNoAsync();

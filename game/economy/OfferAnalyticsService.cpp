@@ -6,8 +6,8 @@
 
 #include "engine/content/Formatters.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Services/GameServices.h"
-#include "game/levels/framework/LevelManager.h"
 
 namespace Plumwick::Economy {
 
@@ -15,7 +15,7 @@ using Plumwick::Analytics::FirebaseEventManager;
 
 std::string OfferAnalyticsService::LevelValue() {
     GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     if (levels == nullptr) {
         throw std::logic_error("OfferAnalyticsService: no level manager");
     }

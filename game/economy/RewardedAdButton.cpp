@@ -10,12 +10,12 @@
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/RewardedAdWatchedEvent.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/ILevelProgress.h"
+#include "game/common/Levels/InsideLevelFlag.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/Services/GameServices.h"
 #include "game/economy/EconomyManager.h"
-#include "game/levels/framework/LevelId.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelParametersCalculator.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using Plumwick::GameEvents::Gameplay::SoundEventContainer;
 
 int32_t CurrentLevelNumber() {
     const Plumwick::GameServices* services = Plumwick::GameServices::Instance();
-    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Plumwick::Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     return levels != nullptr ? levels->CurrentLevelId() : 0;
 }
 
@@ -84,8 +84,7 @@ Engine::Task<> RewardedAdButton::PayOutAsync(RewardedAdButtonPlace place) {
         Plumwick::Analytics::FirebaseEventManager::SendEvent(
             "c_ad_rewarded",
             {{"level", Plumwick::Levels::LevelId::ToD4(levelNo)},
-             {"watchedPlace",
-              WatchedPlace(Plumwick::Levels::LevelParametersCalculator::IsInsideLevel(), place)}});
+             {"watchedPlace", WatchedPlace(Plumwick::Levels::InsideLevelFlag::IsInsideLevel(), place)}});
         GameplayEvents::Raise(Plumwick::GameEvents::Gameplay::RewardedAdWatchedEvent(levelNo, false, place));
     } catch (const std::exception& error) {
         Engine::Log::Error(

@@ -10,12 +10,13 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "game/common/Events/GameplayEvents.h"
+#include "game/common/Events/LevelFlowEvents.h"
 #include "game/common/Events/LevelUnloadedEvent.h"
 #include "game/common/Events/LevelWinEvent.h"
+#include "game/common/Levels/IHintPanel.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Services/GameServices.h"
 #include "game/common/UI/UIManager.h"
-#include "game/levels/framework/HintPanelController.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/MilestoneOfferService.h"
 #include "game/offers/Popups/FailOfferCountdownPopupController.h"
@@ -41,13 +42,13 @@ UIManager* Ui() {
     return services != nullptr ? services->UIManager() : nullptr;
 }
 
-Levels::LevelManager* Levels() {
+Levels::ILevelProgress* Levels() {
     GameServices* services = GameServices::Instance();
-    return services != nullptr ? services->LevelManager() : nullptr;
+    return services != nullptr ? services->LevelProgress() : nullptr;
 }
 
 bool IsLevelPlaying() {
-    Levels::LevelManager* levels = Levels();
+    Levels::ILevelProgress* levels = Levels();
     return levels != nullptr && levels->IsCurrentLevelPlaying();
 }
 
@@ -94,12 +95,12 @@ bool FailOfferManager::IsFailOfferBlockedByOpenUI() {
             return true;
         }
     }
-    const ::HintPanelController* hints = ::HintPanelController::Instance();
+    const Levels::IHintPanel* hints = GameServices::CurrentHintPanel();
     return hints != nullptr && hints->IsHintPanelOpen();
 }
 
 void FailOfferManager::OnEnable() {
-    ListenWhileEnabled(Levels::LevelManager::OnLevelStarted(), &FailOfferManager::HandleLevelStarted);
+    ListenWhileEnabled(Levels::LevelFlowEvents::OnLevelStarted(), &FailOfferManager::HandleLevelStarted);
     ListenWhileEnabled<GameplayEvents>(&FailOfferManager::HandleLevelCompleted);
     ListenWhileEnabled<GameplayEvents>(&FailOfferManager::HandleLevelWin);
 }

@@ -7,14 +7,15 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Levels/IHintPanel.h"
+#include "game/common/Levels/ILevelProgress.h"
+#include "game/common/Levels/InsideLevelFlag.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/SaveData/ProgressionSaveData.h"
 #include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/GameServices.h"
-#include "game/levels/framework/HintPanelController.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/offers/OfferRecord.h"
 
 namespace Plumwick::Offers {
@@ -98,23 +99,23 @@ Engine::Task<> FailOfferRewardService::ApplyRewardAsync(FailOfferType offerType)
 Engine::Task<> FailOfferRewardService::ApplyFreeHintAsync() {
     std::string failure;
     try {
-        Levels::LevelManager& levels = RequireLevelManager();
+        Levels::ILevelProgress& levels = RequireLevelManager();
         const int32_t total = CurrentLevelHintCount();
         if (total < 1) {
             co_return;
         }
-        Engine::Ref<Levels::LevelManager> levelsRef(&levels);
+        // The level manager is a component, whose handle reads empty once it is destroyed.
+        const Engine::Ref<Engine::Component> levelsRef(dynamic_cast<Engine::Component*>(&levels));
         Engine::Task<int32_t> unlockedRead = levels.GetUnlockedHintCountAsync();
         const int32_t unlocked = co_await unlockedRead;
-        Levels::LevelManager* alive = levelsRef.Get();
-        if (alive == nullptr) {
+        if (levelsRef.Get() == nullptr) {
             throw std::logic_error("the level manager is gone");
         }
         // Each unlock runs on by itself; the level manager saves and announces them in order.
         for (int32_t hintNo = unlocked + 1; hintNo <= total; ++hintNo) {
-            alive->UnlockHint(hintNo, false);
+            levels.UnlockHint(hintNo, false);
         }
-        if (HintPanelController* panel = HintPanelController::Instance()) {
+        if (Levels::IHintPanel* panel = GameServices::CurrentHintPanel()) {
             Engine::Task<> refresh = panel->RefreshHintCellsAsync();
             co_await refresh;
         }
@@ -153,8 +154,8 @@ Engine::Task<bool> FailOfferRewardService::HandOverPendingClaimAsync() {
     FailOfferClaim kept = claim;
     std::string failure;
     try {
-        Levels::LevelManager& levels = RequireLevelManager();
-        const bool toLevelInPlay = Levels::LevelParametersCalculator::IsInsideLevel() || claim.levelNo <= 0;
+        Levels::ILevelProgress& levels = RequireLevelManager();
+        const bool toLevelInPlay = Levels::InsideLevelFlag::IsInsideLevel() || claim.levelNo <= 0;
         const int32_t levelNo = toLevelInPlay ? levels.CurrentLevelId() : claim.levelNo;
         if (kept.levelNo != levelNo) {
             kept.levelNo = levelNo;

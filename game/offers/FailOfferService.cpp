@@ -8,8 +8,8 @@
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/offers/FailOfferConfig.h"
 #include "game/offers/OfferRecord.h"
 

@@ -7,12 +7,12 @@
 
 #include "core/Utilities/LogInfo.h"
 #include "engine/log/Log.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Managers/DataManager.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/GameServices.h"
-#include "game/levels/framework/LevelManager.h"
 
 namespace Plumwick::Offers {
 
@@ -30,9 +30,9 @@ std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord() {
     return record;
 }
 
-Levels::LevelManager& RequireLevelManager() {
+Levels::ILevelProgress& RequireLevelManager() {
     GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     if (levels == nullptr) {
         throw std::logic_error("no level manager");
     }
@@ -40,7 +40,7 @@ Levels::LevelManager& RequireLevelManager() {
 }
 
 Engine::Task<int32_t> FlashPackShownLevelNoAsync() {
-    Levels::LevelManager& levels = RequireLevelManager();
+    Levels::ILevelProgress& levels = RequireLevelManager();
     Engine::Task<int32_t> reachedRead = levels.GetReachedLevelNoAsync();
     const int32_t reached = co_await reachedRead;
     co_return std::max(reached, levels.CurrentLevelId());

@@ -12,7 +12,7 @@ class MonetizationSaveData;
 struct MonetizationSaveDataContainer;
 }  // namespace Plumwick::Economy
 namespace Plumwick::Levels {
-class LevelManager;
+class ILevelProgress;
 }
 
 namespace Plumwick::Offers {
@@ -24,7 +24,7 @@ std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord();
 
 // What the offers' rules read of the running game; each throws std::logic_error when the service
 // it needs is missing, for the rule's own catch to log.
-Levels::LevelManager& RequireLevelManager();
+Levels::ILevelProgress& RequireLevelManager();
 Engine::Task<Economy::MonetizationSaveDataContainer*> ReadOfferRecordAsync();
 // Changes the record's container and saves it; the save's flag is not looked at (the container
 // keeps the change either way).

@@ -15,13 +15,13 @@
 #include "game/analytics/FirebaseEventManager.h"
 #include "game/common/Events/AdsRemovedEvent.h"
 #include "game/common/Events/IAPEvents.h"
+#include "game/common/Levels/ILevelProgress.h"
+#include "game/common/Levels/InsideLevelFlag.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/SaveData/AdsRemovedState.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/common/Services/GameServices.h"
 #include "game/common/Services/ICoinEconomy.h"
-#include "game/levels/framework/LevelManager.h"
-#include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/purchase/IAPCatalogItems.h"
 #include "game/purchase/IPurchaseGrants.h"
 #include "game/purchase/LocalStore.h"
@@ -94,11 +94,11 @@ void AfterGrant(const char* what, Action&& action) {
 }
 
 std::string PurchaseLevel() {
-    if (!Plumwick::Levels::LevelParametersCalculator::IsInsideLevel()) {
+    if (!Plumwick::Levels::InsideLevelFlag::IsInsideLevel()) {
         return "home";
     }
     Plumwick::GameServices* services = Plumwick::GameServices::Instance();
-    Plumwick::Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Plumwick::Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     if (levels == nullptr) {
         throw std::logic_error("no level manager");
     }

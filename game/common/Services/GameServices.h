@@ -31,6 +31,8 @@ class IapRunner;
 }  // namespace Plumwick::Economy
 namespace Plumwick::Levels {
 class FirstLevelAutoOpenManager;
+class IHintPanel;
+class ILevelProgress;
 class LevelManager;
 class LevelSceneSet;
 }  // namespace Plumwick::Levels
@@ -70,6 +72,11 @@ public:
     Plumwick::NavigationService* NavigationService() const;
     Plumwick::UIManager* UIManager() const;
     Levels::LevelManager* LevelManager() const;
+    // The level manager as the folders below the level framework see it; none when LevelManager is.
+    Levels::ILevelProgress* LevelProgress() const;
+    // The gameplay layout's hint panel controller, as HintPanelController::Instance finds it (a
+    // warning and none while there is no controller).
+    static Levels::IHintPanel* CurrentHintPanel();
     Economy::EconomyManager* EconomyManager() const;
     // The same manager, for the folders that stand below the economy.
     Economy::ICoinEconomy* CoinEconomy() const;

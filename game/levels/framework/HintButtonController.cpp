@@ -6,9 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/Services/GameServices.h"
 #include "game/levels/framework/HintPanelController.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 
 void HintButtonController::OnEnable() {

@@ -23,6 +23,7 @@
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/HintPanelOpenedEvent.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/Services/GameServices.h"
@@ -30,7 +31,6 @@
 #include "game/levels/framework/HintCell.h"
 #include "game/levels/framework/HintPanel.h"
 #include "game/levels/framework/LevelBase.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelManager.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
+#include "game/common/Levels/IHintPanel.h"
 #include "game/levels/framework/HintPanelPositionFeature.h"
 
 namespace Engine {
@@ -21,7 +22,8 @@ class TweenAnimationTrigger;
 
 // The hint panel of the gameplay layout: one row per hint of the current level, unlocked strictly
 // in order, the unlocks stored per level by the level manager.
-class HintPanelController final : public SingletonBehaviour<HintPanelController> {
+class HintPanelController final : public SingletonBehaviour<HintPanelController>,
+                                  public Plumwick::Levels::IHintPanel {
 public:
     Engine::Ref<HintPanel> hintPanel;
     Engine::Ref<HintCell> hintCellTemplate;
@@ -44,11 +46,11 @@ public:
     void Initialize();
     // Rebuilds the rows, then opens the panel; not awaited.
     void EnableHintPanel();
-    Engine::Task<> RefreshHintCellsAsync();
+    Engine::Task<> RefreshHintCellsAsync() override;
     // A row has opened hint `unlockedHintIndex` (0-based).
     void UnlockHint(int32_t unlockedHintIndex);
     bool FirstHintIsFree() const;
-    bool IsHintPanelOpen() const;
+    bool IsHintPanelOpen() const override;
 
     // The current level id as a number; none while no level id is known or it is not numeric.
     static std::optional<int32_t> CurrentLevelIdNumber();

@@ -18,8 +18,10 @@
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/HintUnlockedEvent.h"
 #include "game/common/Events/LevelCompletedEvent.h"
+#include "game/common/Events/LevelFlowEvents.h"
 #include "game/common/Events/LevelSkippedEvent.h"
 #include "game/common/Events/LevelStartedEvent.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/SaveData/ProgressionSaveData.h"
@@ -36,7 +38,6 @@
 #include "game/common/Utilities/Guid.h"
 #include "game/levels/framework/FeaturePermissionManager.h"
 #include "game/levels/framework/LevelBase.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelOrderApplier.h"
 #include "game/levels/framework/LevelOrderTables.h"
 #include "game/levels/framework/MainLevelSupplier.h"
@@ -52,7 +53,6 @@ namespace {
 using KerboStudio::Core::Utilities::LogInfo;
 
 struct Notifications {
-    Engine::Event<int32_t> levelStarted;
     Engine::Event<int32_t> levelCompleted;
     Engine::Event<> successScreenOpened;
     Engine::Event<int32_t> levelSkipped;
@@ -111,7 +111,7 @@ void ReleaseOverlay(const std::optional<Guid>& callerId) {
 }  // namespace
 
 Engine::Event<int32_t>& LevelManager::OnLevelStarted() {
-    return S().levelStarted;
+    return LevelFlowEvents::OnLevelStarted();
 }
 Engine::Event<int32_t>& LevelManager::OnLevelCompleted() {
     return S().levelCompleted;
@@ -135,7 +135,7 @@ LevelManager::~LevelManager() = default;
 
 void LevelManager::ForgetRunState() {
     s_isSuccessScreenOpen = false;
-    S().levelStarted.RemoveAllListeners();
+    LevelFlowEvents::OnLevelStarted().RemoveAllListeners();
     S().levelCompleted.RemoveAllListeners();
     S().successScreenOpened.RemoveAllListeners();
     S().levelSkipped.RemoveAllListeners();
@@ -479,7 +479,7 @@ void LevelManager::TriggerLevelStartEvents(int32_t levelNo) {
     if (LevelSupplierBase* supplier = CurrentLevelSupplier()) {
         supplier->SendLevelStartEvent(levelNo);
     }
-    S().levelStarted.Invoke(levelNo);
+    LevelFlowEvents::OnLevelStarted().Invoke(levelNo);
 }
 
 Engine::Task<bool> LevelManager::OpenLevelAsync(int32_t levelNo) {

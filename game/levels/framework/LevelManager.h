@@ -12,6 +12,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/common/Events/LevelType.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Levels/LevelSceneSet.h"
 #include "game/levels/framework/LevelFinishStatus.h"
 #include "game/levels/framework/LevelSupplierBase.h"
@@ -35,7 +36,7 @@ struct LevelInfo final {
 // The level flow: which order is played (by language), every way a level is started, the opening
 // of its scene over the gameplay layout, and its end (success or skip) up to the success screen.
 // One for the run, held by the service locator. Main thread only.
-class LevelManager : public Engine::Component {
+class LevelManager : public Engine::Component, public ILevelProgress {
 public:
     // Until the level orders are read, the reached level is clamped into 1..this.
     static constexpr int32_t DEFAULT_TOTAL_LEVEL_COUNT = 300;
@@ -76,36 +77,36 @@ public:
     Engine::Task<bool> OpenLevelAsync(int32_t levelNo);
 
     // Records an unlocked hint of the current level; fire-and-forget.
-    void UnlockHint(int32_t hintNo, bool isFromHintPanel);
-    Engine::Task<int32_t> GetUnlockedHintCountAsync();
+    void UnlockHint(int32_t hintNo, bool isFromHintPanel) override;
+    Engine::Task<int32_t> GetUnlockedHintCountAsync() override;
 
     // The reached level number (1-based), clamped into 1..TotalLevelCount.
-    virtual Engine::Task<int32_t> GetReachedLevelNoAsync();
+    Engine::Task<int32_t> GetReachedLevelNoAsync() override;
     virtual int32_t TotalLevelCount() const;
     virtual int32_t TotalLevelCountEn() const;
     virtual int32_t TotalLevelCountGlobal() const;
     // The supplier of the current language group; null before the records are loaded.
-    virtual LevelSupplierBase* CurrentLevelSupplier();
+    LevelSupplierBase* CurrentLevelSupplier() override;
     void RefreshSupplierByLanguage();
 
-    std::string GetLevelID(int32_t levelNo, LevelType type = LevelType::Main);
+    std::string GetLevelID(int32_t levelNo, LevelType type = LevelType::Main) override;
     // The scene of the level at a number, with its id handed back; none (and an error line) when
     // the number's id does not lead to a scene.
     std::optional<LevelSceneSet::SceneReference> GetSceneReference(int32_t levelNo, std::string& levelId);
     float GetAverageDurationSeconds(int32_t idNo, float fallback);
-    float GetCurrentLevelAverageDurationSeconds(float fallback);
+    float GetCurrentLevelAverageDurationSeconds(float fallback) override;
 
     static void SetSuccessScreenOpen(bool isOpen) { s_isSuccessScreenOpen = isOpen; }
     static bool IsSuccessScreenOpen() { return s_isSuccessScreenOpen; }
 
     // The id of the level being played; none before the first start.
-    const std::optional<std::string>& CurrentLevelID() const { return _currentLevelID; }
+    const std::optional<std::string>& CurrentLevelID() const override { return _currentLevelID; }
     LevelType CurrentLevelType() const { return LevelType::Main; }
     // The level number being played; while 0, the first run of digits in the active scene's name
     // (kept once found; 0 when it has none).
-    int32_t CurrentLevelId();
+    int32_t CurrentLevelId() override;
     void SetCurrentLevelNo(int32_t levelNo) { _currentLevelId = levelNo; }
-    bool IsCurrentLevelPlaying() const { return _isCurrentLevelPlaying; }
+    bool IsCurrentLevelPlaying() const override { return _isCurrentLevelPlaying; }
     int32_t PendingStartLevelNo() const { return _pendingStartLevelNo; }
     bool IsLevelStarted() const { return _isLevelStarted; }
     void SetLevelStarted(bool started) { _isLevelStarted = started; }

@@ -14,9 +14,9 @@
 #include "engine/content/BoundedJson.h"
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseRemoteConfigManager.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/RemoteConfig/FRCController.h"
 #include "game/common/SaveData/ProgressionSaveData.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/MainLevelSupplier.h"
 
 namespace Plumwick::Levels {

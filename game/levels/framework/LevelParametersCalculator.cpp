@@ -17,7 +17,7 @@ float LevelParametersCalculator::DurationInSeconds() {
 
 void LevelParametersCalculator::ResetForTests() {
     s_bulbSpent = 0;
-    s_isInsideLevel = false;
+    InsideLevelFlag::SetInsideLevel(false);
     s_initialTime = 0;
 }
 
@@ -31,16 +31,16 @@ void LevelParametersCalculator::OnEnable() {
 void LevelParametersCalculator::OnLevelStarted(const GameEvents::Gameplay::LevelStartedEvent& /*started*/) {
     s_initialTime = static_cast<float>(Engine::Time::TimeSinceStart());
     s_bulbSpent = 0;
-    s_isInsideLevel = true;
+    InsideLevelFlag::SetInsideLevel(true);
 }
 
 void LevelParametersCalculator::OnLevelCompleted(
     const GameEvents::Gameplay::LevelCompletedEvent& /*completed*/) {
-    s_isInsideLevel = false;
+    InsideLevelFlag::SetInsideLevel(false);
 }
 
 void LevelParametersCalculator::OnLevelSkipped(const GameEvents::Gameplay::LevelSkippedEvent& /*skipped*/) {
-    s_isInsideLevel = false;
+    InsideLevelFlag::SetInsideLevel(false);
 }
 
 void LevelParametersCalculator::OnCoinSpend(const GameEvents::Gameplay::CoinSpendEvent& spend) {

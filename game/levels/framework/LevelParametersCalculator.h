@@ -7,6 +7,7 @@
 #include "game/common/Events/LevelCompletedEvent.h"
 #include "game/common/Events/LevelSkippedEvent.h"
 #include "game/common/Events/LevelStartedEvent.h"
+#include "game/common/Levels/InsideLevelFlag.h"
 
 namespace Plumwick::Levels {
 
@@ -18,7 +19,7 @@ public:
     // Coins spent since the current level started (also outside a level, until the next start).
     static int32_t BulbSpent() { return s_bulbSpent; }
     // From a level's start until its completion or skip.
-    static bool IsInsideLevel() { return s_isInsideLevel; }
+    static bool IsInsideLevel() { return InsideLevelFlag::IsInsideLevel(); }
     // Scaled game time since the level started, rounded to two decimals, halves to even.
     static float DurationInSeconds();
 
@@ -35,7 +36,6 @@ private:
     void OnCoinSpend(const GameEvents::Gameplay::CoinSpendEvent& spend);
 
     static inline int32_t s_bulbSpent = 0;
-    static inline bool s_isInsideLevel = false;
     static inline float s_initialTime = 0;
 };
 

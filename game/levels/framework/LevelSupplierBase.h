@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "game/common/Levels/ILevelSupplier.h"
 #include "game/common/Levels/LevelSceneSet.h"
 #include "game/common/Levels/LevelStatus.h"
 
@@ -15,7 +16,7 @@ namespace Plumwick::Levels {
 // One play order of the levels and the player's progress along it. Progress is keyed by level
 // number and kept in the progression record, which every supplier shares, so a language switch
 // keeps the reached level and the statuses. Main thread only.
-class LevelSupplierBase {
+class LevelSupplierBase : public ILevelSupplier {
 public:
     // The scene set the supplier's ids point into; may be absent.
     std::shared_ptr<const LevelSceneSet> levelSceneSet;
@@ -23,7 +24,7 @@ public:
     // Without a record progress reads as a new player's, and writes are std::logic_error.
     LevelSupplierBase(std::shared_ptr<const LevelSceneSet> sceneSet,
                       std::shared_ptr<::ProgressionSaveData> progression);
-    virtual ~LevelSupplierBase() = default;
+    ~LevelSupplierBase() override = default;
     // The supplier of the current language's group (MainLevelSupplier::ForCurrentLanguage).
     static std::unique_ptr<LevelSupplierBase> CreateForCurrentLanguage(
         std::shared_ptr<::ProgressionSaveData> progression);
@@ -58,7 +59,7 @@ public:
     // that level made Current.
     Engine::Task<> SetReachedLevelNoAsync(int32_t value);
     // The cached value; -1 until first read or written.
-    int32_t ReachedLevelNo() const { return _reachedLevelNo; }
+    int32_t ReachedLevelNo() const override { return _reachedLevelNo; }
     // SetReachedLevelNoAsync without waiting; a failure is logged.
     void SetLatestReachedLevelNo(int32_t value);
 

@@ -10,10 +10,10 @@
 #include "engine/async/Task.h"
 #include "engine/log/Log.h"
 #include "game/analytics/FirebaseEventManager.h"
+#include "game/common/Levels/LevelId.h"
 #include "game/common/Managers/DataManager.h"
 #include "game/common/Managers/LocalizationHelper.h"
 #include "game/common/Services/GameServices.h"
-#include "game/levels/framework/LevelId.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 
 namespace Plumwick::Levels {

@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Services/GameServices.h"
 #include "game/economy/OfferAnalyticsService.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/offers/FailOfferService.h"
 #include "game/offers/Popups/FailOfferView.h"
 
@@ -31,7 +31,7 @@ const char* TypeName(FailOfferUIType type) {
 // The level number the goods go to should no level be in play when the purchase is granted.
 int32_t ClaimLevelNo() {
     GameServices* services = GameServices::Instance();
-    Levels::LevelManager* levels = services != nullptr ? services->LevelManager() : nullptr;
+    Levels::ILevelProgress* levels = services != nullptr ? services->LevelProgress() : nullptr;
     return levels != nullptr ? levels->CurrentLevelId() : 0;
 }
 

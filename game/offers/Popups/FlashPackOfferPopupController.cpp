@@ -11,11 +11,12 @@
 #include "engine/ui/Button.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
+#include "game/common/Levels/IHintPanel.h"
+#include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/Services/GameServices.h"
 #include "game/economy/IAPCell.h"
 #include "game/economy/OfferAnalyticsService.h"
-#include "game/levels/framework/HintPanelController.h"
-#include "game/levels/framework/LevelManager.h"
 #include "game/offers/FlashPackOfferService.h"
 #include "game/offers/OfferRecord.h"
 
@@ -197,7 +198,7 @@ Engine::Task<> FlashPackOfferPopupController::ApplyFreeHintAsync() {
     Engine::Ref<FlashPackOfferPopupController> self(this);
     std::string failure;
     try {
-        Levels::LevelManager& levels = Offers::RequireLevelManager();
+        Levels::ILevelProgress& levels = Offers::RequireLevelManager();
         const std::vector<std::string> hints =
             levels.CurrentLevelID().has_value()
                 ? LocalizationHelper::GetLocalizedHintList(*levels.CurrentLevelID())
@@ -210,7 +211,7 @@ Engine::Task<> FlashPackOfferPopupController::ApplyFreeHintAsync() {
         for (int32_t hint = unlocked + 1; hint <= total; ++hint) {
             levels.UnlockHint(hint, false);
         }
-        if (::HintPanelController* panel = ::HintPanelController::Instance()) {
+        if (Levels::IHintPanel* panel = GameServices::CurrentHintPanel()) {
             co_await panel->RefreshHintCellsAsync();
         }
         if (FlashPackOfferPopupController* popup = self.Get()) {

@@ -20,6 +20,7 @@
 #include "game/economy/IapRunner.h"
 #include "game/levels/framework/FeaturePermissionManager.h"
 #include "game/levels/framework/FirstLevelAutoOpenManager.h"
+#include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelManager.h"
 #include "game/notifications/MyNotificationManager.h"
 #include "game/offers/FlashPackOfferService.h"
@@ -49,6 +50,12 @@ UIManager* GameServices::UIManager() const {
 }
 Levels::LevelManager* GameServices::LevelManager() const {
     return _levelManager.Get();
+}
+Levels::ILevelProgress* GameServices::LevelProgress() const {
+    return LevelManager();
+}
+Levels::IHintPanel* GameServices::CurrentHintPanel() {
+    return ::HintPanelController::Instance();
 }
 Economy::EconomyManager* GameServices::EconomyManager() const {
     return _economyManager.Get();

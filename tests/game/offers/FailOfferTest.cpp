@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/common/Events/HintUnlockedEvent.h"
 #include "game/common/SaveData/ProgressionSaveData.h"
+#include "game/levels/framework/HintCell.h"
+#include "game/levels/framework/HintPanelController.h"
 #include "game/levels/framework/LevelParametersCalculator.h"
 #include "game/levels/framework/LevelSupplierBase.h"
 #include "game/offers/FailOfferConfig.h"
@@ -216,6 +218,28 @@ TEST_F(FailOfferTest, BoughtHintsAreEveryHintStillLockedInOrder) {
     EXPECT_EQ(heard.hints, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(Unlocked(), 3);
     EXPECT_EQ(Await(FailOfferService::GetOfferTypeAsync()), FailOfferType::FreeSkip);
+}
+
+TEST_F(FailOfferTest, AnOpenHintPanelHoldsTheOfferBackAndShowsTheBoughtHints) {
+    HintPanelController* panel = HintPanelController::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->IsHintPanelOpen());
+    EXPECT_FALSE(FailOfferManager::IsFailOfferBlockedByOpenUI());
+
+    _harness->Tap("HintButton");
+    _harness->Frames(10);
+    ASSERT_TRUE(panel->IsHintPanelOpen());
+    EXPECT_TRUE(FailOfferManager::IsFailOfferBlockedByOpenUI());
+
+    Await(FailOfferRewardService::ApplyRewardAsync(FailOfferType::FreeHint));
+    Settle();
+    std::vector<HintStatus> shown;
+    for (const Engine::Ref<HintCell>& cell : panel->hintCells) {
+        if (cell.Get() != nullptr && cell->GetSceneObject().ActiveSelf()) {
+            shown.push_back(cell->hintStatus);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<HintStatus>(3, HintStatus::Unlocked))) << "the open panel is refreshed";
 }
 
 TEST_F(FailOfferTest, ABoughtSkipIsGrantedReadAndConsumedAndSurvivesARestart) {

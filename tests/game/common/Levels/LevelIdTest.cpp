@@ -1,4 +1,4 @@
-#include "game/levels/framework/LevelId.h"
+#include "game/common/Levels/LevelId.h"
 
 #include <gtest/gtest.h>
 
