@@ -10,6 +10,7 @@
 #include "game/common/Levels/ILevelProgress.h"
 #include "game/common/Managers/DataManager.h"
 #include "game/common/Managers/LocalizationHelper.h"
+#include "game/common/SaveData/AdsRemovedState.h"
 #include "game/common/SaveData/MonetizationSaveData.h"
 #include "game/common/SaveData/SaveManagerService.h"
 #include "game/common/Services/GameServices.h"
@@ -23,11 +24,7 @@ std::shared_ptr<Economy::MonetizationSaveData> OfferRecord() {
 }
 
 std::shared_ptr<Economy::MonetizationSaveData> RequireOfferRecord() {
-    std::shared_ptr<Economy::MonetizationSaveData> record = OfferRecord();
-    if (record == nullptr) {
-        throw std::logic_error("no monetization record");
-    }
-    return record;
+    return Economy::RequireMonetizationRecord();
 }
 
 Levels::ILevelProgress& RequireLevelManager() {
