@@ -40,8 +40,9 @@ void InstallEnginePackages() {
     Tweens::Install();  // before physics: physics-step tweens move bodies ahead of the world step
     Physics2D::Install();
     Rendering::Install();
-    GlyphPrewarm::Install();  // after rendering: it spends what the frame left
-    UI::Install();            // after input and tweens: its hooks run after routing and after the tweens
+    // After rendering: it spends what the frame left.
+    GlyphPrewarm::Install();
+    UI::Install();  // after input and tweens: its hooks run after routing and after the tweens
     Audio::Install();
     Device::Install();
     ContentServices::Install();
