@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "core/UI/ScalableButton.h"
 #include "core/UIManager/ScreenTemplate.h"
 #include "engine/content/Locale.h"
@@ -278,13 +279,18 @@ void HomeLayoutController::PrewarmGlyphs() {
     if (locale == nullptr || table == nullptr) {
         return;
     }
-    // The localized labels take their language's font; keys the language lacks are left to the
-    // frame that draws them, which also logs their fallback.
+    // The localized labels take their language's font, right-to-left ones their shaped letters; keys
+    // the language lacks are left to the frame that draws them, which also logs their fallback.
     const std::shared_ptr<Engine::Font> font = Engine::FontLibrary::ForLocale(locale->code);
     const auto localized = [&](const char* key, FontStyle style, float size, const std::string& extra) {
-        if (const std::string* text = table->GetEntry(key)) {
-            GlyphPrewarm::Add({font, style, size, *text + extra});
+        const std::string* text = table->GetEntry(key);
+        if (text == nullptr) {
+            return;
         }
+        using KerboStudio::LocalizationExtensions::FontLocalizer;
+        const std::string characters =
+            locale->rightToLeft ? FontLocalizer::GetRightToLeftFixedText(*text) : *text;
+        GlyphPrewarm::Add({font, style, size, characters + extra});
     };
     localized("Screens_Tagline", FontStyle::Normal, BODY, "");
     localized("Screens_LevelNumber", FontStyle::Normal, BODY, DIGITS);

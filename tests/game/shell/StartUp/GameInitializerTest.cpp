@@ -7,10 +7,12 @@
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "tests/support/PlaceholderLevel.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/UI/ButtonClickSoundHook.h"
@@ -33,6 +35,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
+#include "tests/support/DeviceLocaleVariable.h"
 
 namespace {
 
@@ -367,12 +370,24 @@ TEST_F(GameInitializerTest, TheHomeScreensFirstFrameDrawsNoGlyphAndStartsNoSdk) 
         return drawn;
     };
 
-    // The first start of the process draws every glyph for the first time.
-    Start();
-    EXPECT_EQ(stepToHome(), 0u);
-    ASSERT_TRUE(homeShowing());
+    // A first start in each language: the language's own font and letters are drawn ahead too
+    // (right-to-left ones shaped), and the last start is the one a returning player follows.
+    const Plumwick::Testing::DeviceLocaleVariable device;
+    for (const char* language : {"ar_SA.UTF-8", "ja_JP.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(language);
+        device.Set(language);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        Start();
+        EXPECT_EQ(stepToHome(), 0u);
+        ASSERT_TRUE(homeShowing());
+        ASSERT_TRUE(RunStartUp());
+        if (std::string_view(language).starts_with("en")) {
+            break;
+        }
+        Stop();
+    }
     EXPECT_GT(Engine::GlyphAtlas::DrawnGlyphCount(), 0u);
-    ASSERT_TRUE(RunStartUp());
     EXPECT_TRUE(Await(GameServices::Instance()->SaveManagerService()->GetProgressionSaveData()->SaveAsync(
         [](auto& container) { container.ReachedLevelNo = 5; })));
     Stop();
