@@ -22,6 +22,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/GlyphPrewarm.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -39,6 +40,8 @@ void InstallEnginePackages() {
     Tweens::Install();  // before physics: physics-step tweens move bodies ahead of the world step
     Physics2D::Install();
     Rendering::Install();
+    // After rendering: it spends what the frame left.
+    GlyphPrewarm::Install();
     UI::Install();  // after input and tweens: its hooks run after routing and after the tweens
     Audio::Install();
     Device::Install();

@@ -99,6 +99,7 @@ const GlyphAtlas::Slot& GlyphAtlas::Find(char32_t character) {
                         SDL_Rect target = slot.source;
                         SDL_BlitSurface(rgba, &ink, _surface, &target);
                         ++_version;
+                        ++s_drawnGlyphs;
                     }
                 }
                 SDL_FreeSurface(rgba);

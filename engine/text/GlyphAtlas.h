@@ -35,6 +35,9 @@ public:
     int PixelSize() const { return _pixelSize; }
     std::uint64_t Version() const { return _version; }
     bool IsLoaded() const { return _font != nullptr; }
+    // Glyph bitmaps every atlas of the process has drawn (on the main thread), so tests can tell
+    // the frames that drew some.
+    static std::uint64_t DrawnGlyphCount() { return s_drawnGlyphs; }
 
 private:
     SDL_Rect Pack(int width, int height);
@@ -53,6 +56,7 @@ private:
     int _shelfY = 0;
     int _shelfHeight = 0;
     std::uint64_t _version = 0;
+    static inline std::uint64_t s_drawnGlyphs = 0;
 };
 
 }  // namespace Engine

@@ -109,6 +109,8 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
     co_await Engine::WhenAll({Engine::Localization::InitializeAsync(), services.InitializeAsync()});
 
     co_await Required(_localizationStartupApplier.Get(), "LocalizationStartupApplier").InitAsync();
+    // The language is known now: the home screen's texts are drawn ahead, in the frames it loads in.
+    HomeLayoutController::PrewarmGlyphs();
 
     AudioManager::StartPlaylist(Required(services.AudioManager(), "AudioManager").MusicPlaylist());
 
@@ -139,6 +141,8 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
         co_await Required(services.LevelManager(), "LevelManager").StartLevelAsync(s_levelIdToStartWith);
     }
 
+    // The SDKs start in a frame of their own, not in the one that first draws the home screen.
+    co_await Engine::NextFrame();
     _sdkTask = InitializeSDKs();
 
     if (s_splashSceneTCS) {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/common/Utilities/GameTime.h"
 #include "game/shell/StartUp/GameInitializer.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 
 namespace Plumwick {
 namespace {
@@ -29,6 +30,8 @@ T& Designer(const Engine::Ref<T>& reference, const char* name) {
 }  // namespace
 
 void SplashSceneController::Start() {
+    // The splash frames have time to spare; the home screen's first frame has none.
+    HomeLayoutController::PrewarmGlyphs();
     _routine = RunAsync();
 }
 

@@ -5,12 +5,18 @@
 #include <utility>
 
 #include "core/Animations/AnimationTrigger.h"
+#include "core/LocalizationExtensions/FontLocalizer.h"
 #include "core/UI/ScalableButton.h"
 #include "core/UIManager/ScreenTemplate.h"
+#include "engine/content/Locale.h"
+#include "engine/content/Localization.h"
 #include "engine/content/LocalizeStringEvent.h"
+#include "engine/content/StringTable.h"
 #include "engine/log/Log.h"
 #include "engine/log/TypeName.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphPrewarm.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
@@ -252,6 +258,45 @@ void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
     home->_mainSettingsPanelOpenButton = &settingsButton;
     home->_animationTriggers = {Engine::Ref<AnimationTrigger>(pulseTrigger)};
     home->_levelToPlayLabel = &levelLabel;
+}
+
+void HomeLayoutController::PrewarmGlyphs() {
+    using Engine::FontStyle;
+    using Engine::GlyphPrewarm;
+    using ShellUi::Sizes::BODY;
+    using ShellUi::Sizes::SMALL;
+    constexpr const char* DIGITS = "0123456789";
+    // As BuildTemplate sets them; an auto-sized text is warmed at its largest size, where it fits.
+    GlyphPrewarm::Add({nullptr, FontStyle::Bold, TITLE_SIZE, "Plumwick"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Bold, BODY + 4.0f, DIGITS});
+    GlyphPrewarm::Add({nullptr, FontStyle::Bold, BODY, "+!"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Normal, BODY, "AD"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Normal, 96.0f, "\xE2\x96\xA6\xE2\x98\x85"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Normal, 84.0f, "\xE2\x9A\x99"});
+
+    const Engine::Locale* locale = Engine::Localization::SelectedLocale();
+    const Engine::StringTable* table = Engine::Localization::GetTable(TABLE);
+    if (locale == nullptr || table == nullptr) {
+        return;
+    }
+    // The localized labels take their language's font, right-to-left ones their shaped letters; keys
+    // the language lacks are left to the frame that draws them, which also logs their fallback.
+    const std::shared_ptr<Engine::Font> font = Engine::FontLibrary::ForLocale(locale->code);
+    const auto localized = [&](const char* key, FontStyle style, float size, const std::string& extra) {
+        const std::string* text = table->GetEntry(key);
+        if (text == nullptr) {
+            return;
+        }
+        using KerboStudio::LocalizationExtensions::FontLocalizer;
+        const std::string characters =
+            locale->rightToLeft ? FontLocalizer::GetRightToLeftFixedText(*text) : *text;
+        GlyphPrewarm::Add({font, style, size, characters + extra});
+    };
+    localized("Screens_Tagline", FontStyle::Normal, BODY, "");
+    localized("Screens_LevelNumber", FontStyle::Normal, BODY, DIGITS);
+    localized("Screens_Play", FontStyle::Bold, 88.0f, "");
+    localized("Screens_Levels", FontStyle::Normal, SMALL + 4.0f, "");
+    localized("Screens_DailyGift", FontStyle::Normal, SMALL + 4.0f, "");
 }
 
 void HomeLayoutController::HideLayout() {

@@ -28,6 +28,9 @@ public:
     HomeLayoutController(const HomeLayoutController&) = default;
 
     static void BuildTemplate(Engine::SceneObject& root);
+    // Queues the glyphs the template's texts draw, so its first frame finds them made: the fixed
+    // texts and digits always, the localized texts in the selected language once the tables are in.
+    static void PrewarmGlyphs();
 
     void HideLayout();
 

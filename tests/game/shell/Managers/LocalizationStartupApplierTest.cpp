@@ -18,6 +18,7 @@
 #include "tests/engine/content/LocalizationTestSupport.h"
 #include "tests/game/common/Managers/FakeSettingsRecord.h"
 #include "tests/support/CapturingLogSink.h"
+#include "tests/support/DeviceLocaleVariable.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -26,31 +27,8 @@ using Engine::Localization;
 using Engine::SystemLanguage;
 using Plumwick::LocalizationHelper;
 using Plumwick::LocalizationStartupApplier;
+using Plumwick::Testing::DeviceLocaleVariable;
 using Plumwick::Testing::FakeSettingsRecord;
-
-// The device language comes from the process's locale variables; each test puts them back.
-class DeviceLocaleVariable final {
-public:
-    DeviceLocaleVariable() {
-        if (const char* value = std::getenv("LC_ALL")) {
-            _saved = value;
-        }
-    }
-    ~DeviceLocaleVariable() {
-        if (_saved) {
-            ::setenv("LC_ALL", _saved->c_str(), 1);
-        } else {
-            ::unsetenv("LC_ALL");
-        }
-    }
-    DeviceLocaleVariable(const DeviceLocaleVariable&) = delete;
-    DeviceLocaleVariable& operator=(const DeviceLocaleVariable&) = delete;
-
-    void Set(const char* value) const { ::setenv("LC_ALL", value, 1); }
-
-private:
-    std::optional<std::string> _saved;
-};
 
 TEST(LocalizationStartupApplierCodes, MapEveryDeviceLanguageToItsCodeAndTheRestToEnglish) {
     const std::map<SystemLanguage, std::string> notEnglish = {

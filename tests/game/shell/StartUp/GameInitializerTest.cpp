@@ -7,17 +7,23 @@
 #include "game/shell/UI/Layouts/GameplayLayoutController.h"
 #include "tests/support/PlaceholderLevel.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/UI/ButtonClickSoundHook.h"
+#include "engine/app/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/GlyphPrewarm.h"
+#include "engine/time/Time.h"
 #include "game/common/Events/GameplayEvents.h"
 #include "game/common/Events/SoundEventContainer.h"
 #include "game/common/Managers/AudioManager.h"
@@ -29,6 +35,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
+#include "tests/support/DeviceLocaleVariable.h"
 
 namespace {
 
@@ -337,6 +344,66 @@ TEST_F(GameInitializerTest, UnloadingASplashThatIsNotLoadedLogsAndReturns) {
     ASSERT_TRUE(RunStartUp());
     EXPECT_EQ(log.Count("GameManager.Init() --> Couldn't unload Splash scene!"), 1u);
     EXPECT_EQ(log.Count(COIN_LINE), 1u) << "the start-up goes on";
+}
+
+// The frame that first shows the home screen is the start-up's longest: its glyphs are drawn ahead
+// (here all of them before each frame, as the spare time of a window's splash frames would), and
+// a returning player's SDKs start in the frame after it.
+TEST_F(GameInitializerTest, TheHomeScreensFirstFrameDrawsNoGlyphAndStartsNoSdk) {
+    Plumwick::Testing::RegisterPlaceholderLevel(1);
+    const auto homeShowing = [] {
+        const GameServices* services = GameServices::Instance();
+        const auto* home = services != nullptr && services->UIManager() != nullptr
+                               ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
+                               : nullptr;
+        return home != nullptr && home->IsVisible();
+    };
+    // Glyphs the frame that showed the home screen drew.
+    const auto stepToHome = [&] {
+        std::uint64_t drawn = 0;
+        for (int frame = 0; frame < 3000 && !homeShowing(); ++frame) {
+            static_cast<void>(Engine::GlyphPrewarm::Run(std::chrono::seconds(60)));
+            const std::uint64_t before = Engine::GlyphAtlas::DrawnGlyphCount();
+            Engine::Runtime::FrameAfterPendingJobs();
+            drawn = Engine::GlyphAtlas::DrawnGlyphCount() - before;
+        }
+        return drawn;
+    };
+
+    // A first start in each language: the language's own font and letters are drawn ahead too
+    // (right-to-left ones shaped), and the last start is the one a returning player follows.
+    const Plumwick::Testing::DeviceLocaleVariable device;
+    for (const char* language : {"ar_SA.UTF-8", "ja_JP.UTF-8", "en_US.UTF-8"}) {
+        SCOPED_TRACE(language);
+        device.Set(language);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        Start();
+        EXPECT_EQ(stepToHome(), 0u);
+        ASSERT_TRUE(homeShowing());
+        ASSERT_TRUE(RunStartUp());
+        if (std::string_view(language).starts_with("en")) {
+            break;
+        }
+        Stop();
+    }
+    EXPECT_GT(Engine::GlyphAtlas::DrawnGlyphCount(), 0u);
+    EXPECT_TRUE(Await(GameServices::Instance()->SaveManagerService()->GetProgressionSaveData()->SaveAsync(
+        [](auto& container) { container.ReachedLevelNo = 5; })));
+    Stop();
+
+    int64_t attributionFrame = -1;
+    Start([&attributionFrame](GameInitializer& initializer) {
+        initializer.sdks.startAttribution = [&attributionFrame](const std::string&) {
+            attributionFrame = Engine::Time::FrameCount();
+        };
+    });
+    stepToHome();
+    ASSERT_TRUE(homeShowing());
+    const int64_t homeFrame = Engine::Time::FrameCount();
+    ASSERT_TRUE(RunStartUp());
+    EXPECT_EQ(attributionFrame, homeFrame + 1);
+    EXPECT_EQ(log.Count(INIT_ERROR), 0u);
 }
 
 }  // namespace
