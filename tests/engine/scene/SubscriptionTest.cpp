@@ -328,11 +328,11 @@ TEST(RuntimeSubscription, ACopyStartsEmptyAndAnAssignedCopyKeepsItsOwn) {
     EXPECT_TRUE(other.IsActive());
     copy.Reset();
     event.Invoke(1);
-    first = event.Listen(a, &Listener::OnValue);  // replaces, so still one handler of a
+    first = event.Listen(a, &Listener::OnValue);  // replaces: still one handler of a, now after b's
     event.Invoke(2);
     first.Reset();
     event.Invoke(3);
-    EXPECT_EQ(calls, (Calls{"a1", "b1", "a2", "b2", "b3"}));
+    EXPECT_EQ(calls, (Calls{"a1", "b1", "b2", "a2", "b3"}));
 }
 
 namespace {
