@@ -42,9 +42,7 @@ bool IsHeadlessDriver(const char* driver) {
 }  // namespace
 
 DesktopWindow::~DesktopWindow() {
-    for (const auto& unsubscribe : _unsubscribe) {
-        unsubscribe();
-    }
+    _levelCloses.clear();
     if (_backend != nullptr) {
         // The engine may outlive the window; its frames go nowhere from here on.
         if (&Engine::Rendering::Backend() == _backend.get()) {
@@ -122,14 +120,10 @@ void DesktopWindow::LiftPinsWhenLevelsClose() {
     using GameEvents::GameplayEvents;
     namespace Gameplay = GameEvents::Gameplay;
     const auto lift = [this](const auto&) { _fingers.LiftPins(); };
-    const auto win = GameplayEvents::Subscribe<Gameplay::LevelWinEvent>(lift);
-    const auto skipped = GameplayEvents::Subscribe<Gameplay::LevelSkippedEvent>(lift);
-    const auto unloaded = GameplayEvents::Subscribe<Gameplay::LevelUnloadedEvent>(lift);
-    const auto started = GameplayEvents::Subscribe<Gameplay::LevelStartedEvent>(lift);
-    _unsubscribe.emplace_back([win] { GameplayEvents::Unsubscribe(win); });
-    _unsubscribe.emplace_back([skipped] { GameplayEvents::Unsubscribe(skipped); });
-    _unsubscribe.emplace_back([unloaded] { GameplayEvents::Unsubscribe(unloaded); });
-    _unsubscribe.emplace_back([started] { GameplayEvents::Unsubscribe(started); });
+    _levelCloses.push_back(GameplayEvents::Listen<Gameplay::LevelWinEvent>(lift));
+    _levelCloses.push_back(GameplayEvents::Listen<Gameplay::LevelSkippedEvent>(lift));
+    _levelCloses.push_back(GameplayEvents::Listen<Gameplay::LevelUnloadedEvent>(lift));
+    _levelCloses.push_back(GameplayEvents::Listen<Gameplay::LevelStartedEvent>(lift));
 }
 
 void DesktopWindow::HandleEvent(const SDL_Event& event) {

@@ -10,6 +10,7 @@
 #include "app/GameArea.h"
 #include "app/MouseFingers.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Subscription.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -78,7 +79,7 @@ private:
     bool _rightShift = false;
     std::function<void()> _drawerKey;
     std::function<void(Engine::KeyCode)> _shortcut;
-    std::vector<std::function<void()>> _unsubscribe;
+    std::vector<Engine::Subscription> _levelCloses;
 };
 
 }  // namespace Plumwick::App

@@ -280,7 +280,7 @@ bool ApiUtil::CamelCasesImplicitNames() {
     return s_jsonDefaults.load(std::memory_order_acquire);
 }
 
-void ApiUtil::ResetForTests() {
+void ApiUtil::ForgetConfiguration() {
     {
         const std::lock_guard lock(s_stateLock);
         GetState() = State{};
@@ -290,7 +290,7 @@ void ApiUtil::ResetForTests() {
         const std::lock_guard lock(s_profanityLock);
         s_profanityApi.reset();
     }
-    KerboApiClient::Authentication::ResetForTests();
+    KerboApiClient::Authentication::ForgetInstance();
 }
 
 }  // namespace Kerbo::Api

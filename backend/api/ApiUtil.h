@@ -133,7 +133,9 @@ public:
     static bool OmitsNullMembers();
     static bool CamelCasesImplicitNames();
 
-    static void ResetForTests();
+    // Back to before the first Init: no game id or folder, the console logger, the JSON defaults off,
+    // no profanity client and no authentication facade (Authentication::ForgetInstance).
+    static void ForgetConfiguration();
 };
 
 }  // namespace Kerbo::Api

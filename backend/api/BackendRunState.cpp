@@ -8,7 +8,7 @@ namespace Kerbo::Api {
 void ResetRunState() {
     // The facade holds services built over the configuration, so it goes first.
     KerboApi::ResetForTests();
-    ApiUtil::ResetForTests();
+    ApiUtil::ForgetConfiguration();
 }
 
 }  // namespace Kerbo::Api

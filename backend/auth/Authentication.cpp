@@ -173,7 +173,7 @@ bool Authentication::isUserLinked(const BAuthServer::Model::SocialLoginRequest& 
     return _service->IsUserLinked(request);
 }
 
-void Authentication::ResetForTests() {
+void Authentication::ForgetInstance() {
     const std::lock_guard lock(s_instanceLock);
     s_instance.reset();
 }

@@ -65,7 +65,8 @@ public:
     BAuthServer::Model::User LinkSocialUser(const BAuthServer::Model::SocialLoginRequest& request) const;
     bool isUserLinked(const BAuthServer::Model::SocialLoginRequest& request) const;
 
-    static void ResetForTests();
+    // None again until the next Init; the files in the data folder stay.
+    static void ForgetInstance();
 
 private:
     Authentication(std::string_view gameId, std::string_view dataDirectory, std::shared_ptr<ILogger> logger);

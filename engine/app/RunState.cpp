@@ -15,8 +15,8 @@ namespace Engine {
 
 void ResetRunState() {
     SceneManager::ForgetScenes();
-    detail::Lifecycle::ResetForTests();
-    detail::RoutineScheduler::ResetForTests();
+    detail::Lifecycle::ForgetComponents();
+    detail::RoutineScheduler::StopAll();
     TaskScheduler::Reset();
     FrameLoop::ClearHooks();
     Resources::ForgetReleasers();

@@ -268,7 +268,7 @@ size_t RoutineScheduler::RunningCount() {
     return n;
 }
 
-void RoutineScheduler::ResetForTests() {
+void RoutineScheduler::StopAll() {
     s_state = SchedulerState{};
 }
 

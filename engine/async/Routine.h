@@ -128,7 +128,8 @@ struct RoutineScheduler final {
     static void RunFrame();
     static void RunEndOfFrame();
     static size_t RunningCount();
-    static void ResetForTests();
+    // Ends every routine without resuming it again, and starts the handle ids afresh.
+    static void StopAll();
 };
 }  // namespace detail
 

@@ -462,7 +462,7 @@ size_t Lifecycle::ActiveComponentCount() {
         std::count_if(s_life.active.begin(), s_life.active.end(), [](Component* c) { return c != nullptr; }));
 }
 
-void Lifecycle::ResetForTests() {
+void Lifecycle::ForgetComponents() {
     s_life = LifecycleState{};
 }
 

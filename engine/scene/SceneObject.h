@@ -201,7 +201,8 @@ struct Lifecycle {
     static void MarkDestroyed(Component& component);
     static void DestroyNow(SceneObject& object);
     static void ScheduleDestroy(SceneObject& object, double atScaledTime);
-    static void ResetForTests();
+    // Drops every component it drives and every destroy it has scheduled, without calling a hook.
+    static void ForgetComponents();
 
 private:
     static void Activate(Component& component);

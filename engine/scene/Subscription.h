@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -57,6 +58,28 @@ public:
 private:
     std::shared_ptr<detail::SubscriptionAnchor> _anchor;
     uint64_t _id = 0;
+};
+
+// A Subscription member of a component the engine may clone (a placed template, a copied cell): the
+// copy starts without the original's handler and an assigned copy keeps its own, as an Event's copy
+// does. Assigning a subscription ends the one held before.
+class RuntimeSubscription final {
+public:
+    RuntimeSubscription() = default;
+    RuntimeSubscription(const RuntimeSubscription&) noexcept {}
+    RuntimeSubscription& operator=(const RuntimeSubscription&) noexcept { return *this; }
+    RuntimeSubscription(RuntimeSubscription&&) noexcept = default;
+    RuntimeSubscription& operator=(RuntimeSubscription&&) noexcept = default;
+    RuntimeSubscription& operator=(Subscription subscription) noexcept {
+        _subscription = std::move(subscription);
+        return *this;
+    }
+
+    void Reset() noexcept { _subscription.Reset(); }
+    bool IsActive() const { return _subscription.IsActive(); }
+
+private:
+    Subscription _subscription;
 };
 
 namespace detail {

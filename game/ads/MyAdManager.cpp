@@ -42,7 +42,7 @@ struct State {
     bool shouldShowBanner = true;
     std::optional<SafeInt> watchedInterstitialCount;
     std::optional<SafeInt> watchedRewardedCount;
-    std::optional<Engine::EventToken> closedRelay;
+    Engine::Subscription closedRelay;
     Engine::Subscription adsRemovedListener;
     Engine::Event<const std::string&> onRewardedWatched;
     Engine::Event<> interstitialAdClosed;
@@ -100,11 +100,11 @@ void OnAdsRemoved(const GameEvents::IAP::AdsRemovedEvent&) {
 
 void EnsureClosedRelay() {
     State& state = GetState();
-    if (state.closedRelay) {
+    if (state.closedRelay.IsActive()) {
         return;
     }
-    state.closedRelay = AdManager::Instance().InterstitialAdClosed.Subscribe(
-        [] { GetState().interstitialAdClosed.Invoke(); });
+    state.closedRelay =
+        AdManager::Instance().InterstitialAdClosed.Listen([] { GetState().interstitialAdClosed.Invoke(); });
 }
 
 Engine::Task<> InitAsync() {
@@ -319,7 +319,7 @@ void MyAdManager::ResetForTests() {
     state.shouldShowBanner = true;
     state.watchedInterstitialCount.reset();
     state.watchedRewardedCount.reset();
-    state.closedRelay.reset();
+    state.closedRelay.Reset();
     state.onRewardedWatched.RemoveAllListeners();
     state.interstitialAdClosed.RemoveAllListeners();
     state.onWatchedInterstitialCountChanged.RemoveAllListeners();

@@ -16,14 +16,11 @@ void IAPButtonSetter::Awake() {
     if (handler == nullptr || handler->IAPCatalogItemInfo() == nullptr) {
         throw std::logic_error("IAPButtonSetter needs a purchase button with a catalogue item");
     }
-    handler->OnCatalogItemInfoUpdated.Subscribe(*this, &IAPButtonSetter::OnCatalogItemInfoUpdated);
+    Listen(handler->OnCatalogItemInfoUpdated, &IAPButtonSetter::OnCatalogItemInfoUpdated);
     Follow(handler->IAPCatalogItemInfo());
 }
 
 void IAPButtonSetter::OnDestroy() {
-    if (IAPButtonHandler* handler = _iapButtonHandler.Get()) {
-        handler->OnCatalogItemInfoUpdated.Unsubscribe(*this, &IAPButtonSetter::OnCatalogItemInfoUpdated);
-    }
     // Catalogue items outlive the scene.
     Leave();
 }
@@ -42,13 +39,13 @@ void IAPButtonSetter::OnCatalogItemInfoUpdated(IAPCatalogItemInfo& item) {
 
 void IAPButtonSetter::Follow(std::shared_ptr<IAPCatalogItemInfo> item) {
     _iapCatalogItemInfo = std::move(item);
-    _iapCatalogItemInfo->OnManipulated.Subscribe(*this, &IAPButtonSetter::SetButton);
+    _itemManipulated = _iapCatalogItemInfo->OnManipulated.Listen(*this, &IAPButtonSetter::SetButton);
     SetButton(*_iapCatalogItemInfo);
 }
 
 void IAPButtonSetter::Leave() {
     if (_iapCatalogItemInfo != nullptr) {
-        _iapCatalogItemInfo->OnManipulated.Unsubscribe(*this, &IAPButtonSetter::SetButton);
+        _itemManipulated.Reset();
         _iapCatalogItemInfo.reset();
     }
 }

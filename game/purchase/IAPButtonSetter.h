@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "game/purchase/IAPWalletItem.h"
 
 namespace Engine {
@@ -45,6 +46,8 @@ private:
 
     Engine::Ref<IAPButtonHandler> _iapButtonHandler;
     std::shared_ptr<Kerbo::Purchase::Core::IAPCatalogItemInfo> _iapCatalogItemInfo;
+    // On the followed item; a cell copied from this one follows its item on its own.
+    Engine::RuntimeSubscription _itemManipulated;
 };
 
 }  // namespace KerboStudio::KerboLibs::InAppPurchaseSystem

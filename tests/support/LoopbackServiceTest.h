@@ -35,7 +35,7 @@ protected:
         Kerbo::Api::Client::BackendSettings::Register();
         Kerbo::Api::ApiUtil::Init("game", "/tmp");
     }
-    ~LoopbackServiceTest() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    ~LoopbackServiceTest() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
 
     template <typename T>
     static T Await(const Engine::Task<T>& task) {

@@ -14,7 +14,7 @@ namespace Plumwick::Testing {
 class WireRecordTest : public ::testing::Test {
 protected:
     void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
 
     // A success reply's body; an undecodable one throws ApiException 500.
     template <typename T>

@@ -61,12 +61,6 @@ void SkipLevelPanelController::Awake() {
 }
 
 void SkipLevelPanelController::OnDestroy() {
-    if (ScalableButton* pay = _skipLevelButton.Get()) {
-        pay->onClick.RemoveListener(this, &SkipLevelPanelController::SkipLevelButtonClicked);
-    }
-    if (ScalableButton* close = _closeButton.Get()) {
-        close->onClick.RemoveListener(this, &SkipLevelPanelController::CloseButtonClicked);
-    }
     if (s_instance == this) {
         s_instance = nullptr;
     }
@@ -104,8 +98,8 @@ void SkipLevelPanelController::BuildContent() {
     ScalableButton& payButton =
         ShellUi::AddLocalizedButton(pay, ShellUi::Colors::POSITIVE, STRING_TABLE, "Skip_PayButton");
 
-    payButton.onClick.AddListener(this, &SkipLevelPanelController::SkipLevelButtonClicked);
-    header.closeButton->onClick.AddListener(this, &SkipLevelPanelController::CloseButtonClicked);
+    Listen(payButton.onClick, &SkipLevelPanelController::SkipLevelButtonClicked);
+    Listen(header.closeButton->onClick, &SkipLevelPanelController::CloseButtonClicked);
     _skipLevelButton = &payButton;
     _closeButton = header.closeButton;
     _skipRequiredCoinAmountText = &priceLabel;

@@ -44,7 +44,7 @@ void FlashPackOfferPopupController::OnInit() {
     // Made on first request with its object on: it is off screen until its first show.
     GetSceneObject().SetActive(false);
     if (Engine::Button* cancel = _cancelTrigger.Get(); cancel != nullptr && !_cancelRegistered) {
-        cancel->onClick.AddListener(this, &FlashPackOfferPopupController::OnCancelClicked);
+        Listen(cancel->onClick, &FlashPackOfferPopupController::OnCancelClicked);
         _cancelRegistered = true;
     }
 }
@@ -55,17 +55,11 @@ void FlashPackOfferPopupController::OnEnable() {
 }
 
 void FlashPackOfferPopupController::OnDisable() {
-    if (Engine::Button* claim = claimButton.Get()) {
-        claim->onClick.RemoveListener(this, &FlashPackOfferPopupController::OnClaimClicked);
-    }
+    _claimClick.Reset();
 }
 
 void FlashPackOfferPopupController::ForgetCell() {
-    if (IAPCell* cell = _activeIapCell.Get()) {
-        if (Engine::Button* cancel = cell->CancelButton()) {
-            cancel->onClick.RemoveListener(this, &FlashPackOfferPopupController::OnCancelClicked);
-        }
-    }
+    _cellCancelClick.Reset();
     _iapCellVariations.Clear();
     _activeIapCell = nullptr;
     claimButton = nullptr;
@@ -91,13 +85,13 @@ Engine::Task<> FlashPackOfferPopupController::ShowAsync() {
         SetDisplayStateChangeAnimContainer(&instance.GetTransform());
         if (IAPCell* cell = _activeIapCell.Get()) {
             if (Engine::Button* cancel = cell->CancelButton()) {
-                cancel->onClick.AddListener(this, &FlashPackOfferPopupController::OnCancelClicked);
+                _cellCancelClick =
+                    cancel->onClick.Listen(*this, &FlashPackOfferPopupController::OnCancelClicked);
             }
             cell->Initialize();
         }
         if (Engine::Button* claim = claimButton.Get()) {
-            claim->onClick.RemoveListener(this, &FlashPackOfferPopupController::OnClaimClicked);
-            claim->onClick.AddListener(this, &FlashPackOfferPopupController::OnClaimClicked);
+            _claimClick = claim->onClick.Listen(*this, &FlashPackOfferPopupController::OnClaimClicked);
             claim->SetInteractable(true);
         }
     }
@@ -115,11 +109,7 @@ Engine::Task<> FlashPackOfferPopupController::HideAsync() {
     Engine::Ref<FlashPackOfferPopupController> self(this);
     std::exception_ptr failure;
     try {
-        if (IAPCell* cell = _activeIapCell.Get()) {
-            if (Engine::Button* cancel = cell->CancelButton()) {
-                cancel->onClick.RemoveListener(this, &FlashPackOfferPopupController::OnCancelClicked);
-            }
-        }
+        _cellCancelClick.Reset();
         Economy::OfferAnalyticsService::ClearCurrentOfferContext();
         co_await SetActivationStateAsync(false);
         if (self) {

@@ -5,6 +5,7 @@
 #include "core/UIManager/PopupControllerBase.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "game/offers/Popups/OfferTemplateSlot.h"
 
 namespace Engine {
@@ -58,6 +59,10 @@ private:
 
     bool _cancelRegistered = false;
     int32_t _variationIndex = 0;
+    // The shown cell's cancel, until the cell is hidden or replaced; its claim, until it is
+    // replaced or the popup is disabled.
+    Engine::RuntimeSubscription _cellCancelClick;
+    Engine::RuntimeSubscription _claimClick;
 };
 
 }  // namespace Plumwick

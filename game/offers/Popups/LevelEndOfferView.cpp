@@ -18,8 +18,7 @@ void LevelEndOfferView::OnInitialized() {
             cell->Initialize();
         }
     }
-    _levelStarted.subscription =
-        GameEvents::GameplayEvents::Listen(this, &LevelEndOfferView::HandleLevelCompleted);
+    _levelStarted = GameEvents::GameplayEvents::Listen(this, &LevelEndOfferView::HandleLevelCompleted);
     RegisterCancelTrigger();
     if (AnimationTrigger* show = showAnimationTrigger.Get()) {
         show->TriggerAnimation();

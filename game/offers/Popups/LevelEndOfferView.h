@@ -34,13 +34,7 @@ private:
     Engine::Task<> HandleLevelCompletedAsync();
 
     // Each showing listens anew. A placed copy of the template starts without the original's.
-    struct LevelStartedListener final {
-        Engine::Subscription subscription;
-        LevelStartedListener() = default;
-        LevelStartedListener(const LevelStartedListener&) {}
-        LevelStartedListener& operator=(const LevelStartedListener&) { return *this; }
-    };
-    LevelStartedListener _levelStarted;
+    Engine::RuntimeSubscription _levelStarted;
 };
 
 }  // namespace Plumwick

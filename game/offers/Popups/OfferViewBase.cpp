@@ -21,13 +21,11 @@ void OfferViewBase::Initialize(std::function<void()> onClaim, std::function<void
     _onClose = std::move(onClose);
     _isClosing = false;
     if (Engine::Button* claim = claimButton.Get()) {
-        claim->onClick.RemoveListener(this, &OfferViewBase::OnClaimClicked);
-        claim->onClick.AddListener(this, &OfferViewBase::OnClaimClicked);
+        _claimClick = claim->onClick.Listen(*this, &OfferViewBase::OnClaimClicked);
         claim->SetInteractable(true);
     }
     if (Engine::Button* close = closeButton.Get()) {
-        close->onClick.RemoveListener(this, &OfferViewBase::OnCloseClicked);
-        close->onClick.AddListener(this, &OfferViewBase::OnCloseClicked);
+        _closeClick = close->onClick.Listen(*this, &OfferViewBase::OnCloseClicked);
         close->SetInteractable(true);
     }
     if (Engine::Button* cancel = cancelTrigger.Get()) {
@@ -37,17 +35,13 @@ void OfferViewBase::Initialize(std::function<void()> onClaim, std::function<void
 }
 
 void OfferViewBase::RegisterCancelTrigger() {
-    if (Engine::Button* cancel = cancelTrigger.Get(); cancel != nullptr && !_cancelRegistered) {
-        cancel->onClick.AddListener(this, &OfferViewBase::OnCloseClicked);
-        _cancelRegistered = true;
+    if (Engine::Button* cancel = cancelTrigger.Get(); cancel != nullptr && !_cancelClick.IsActive()) {
+        _cancelClick = cancel->onClick.Listen(*this, &OfferViewBase::OnCloseClicked);
     }
 }
 
 void OfferViewBase::UnregisterCancelTrigger() {
-    if (Engine::Button* cancel = cancelTrigger.Get(); cancel != nullptr && _cancelRegistered) {
-        cancel->onClick.RemoveListener(this, &OfferViewBase::OnCloseClicked);
-    }
-    _cancelRegistered = false;
+    _cancelClick.Reset();
 }
 
 void OfferViewBase::PlayInAnimations() const {
@@ -104,12 +98,8 @@ void OfferViewBase::PlayCloseAnimation(std::function<void()> onCompleted) {
 }
 
 void OfferViewBase::OnDestroy() {
-    if (Engine::Button* claim = claimButton.Get()) {
-        claim->onClick.RemoveListener(this, &OfferViewBase::OnClaimClicked);
-    }
-    if (Engine::Button* close = closeButton.Get()) {
-        close->onClick.RemoveListener(this, &OfferViewBase::OnCloseClicked);
-    }
+    _claimClick.Reset();
+    _closeClick.Reset();
     UnregisterCancelTrigger();
 }
 

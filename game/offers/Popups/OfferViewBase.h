@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 class PanelAnimController;
 
@@ -52,7 +53,11 @@ private:
     std::function<void()> _onClaim;
     std::function<void()> _onClose;
     bool _isClosing = false;
-    bool _cancelRegistered = false;
+    // Each opening binds claim and close anew; the cancel area is bound once until the view goes.
+    // A copy starts with none of them.
+    Engine::Subscription _claimClick;
+    Engine::Subscription _closeClick;
+    Engine::Subscription _cancelClick;
 };
 
 }  // namespace Plumwick

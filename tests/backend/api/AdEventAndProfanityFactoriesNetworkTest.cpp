@@ -27,10 +27,10 @@ class AdEventAndProfanityFactoriesTest : public ::testing::Test {
 protected:
     AdEventAndProfanityFactoriesTest() {
         BackendSettings::Register();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
     }
     ~AdEventAndProfanityFactoriesTest() override {
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Engine::Settings::ClearOverrides();
         AdEventGlobal::SetInstance(AdEventGlobal::NewConfiguration());
         ProfanityGlobal::SetInstance(ProfanityGlobal::NewConfiguration());

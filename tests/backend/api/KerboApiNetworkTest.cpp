@@ -69,7 +69,7 @@ protected:
         Engine::DataFolder::SetPath(folder.Path());
         Engine::detail::PlayerPrefsControl::Reset();
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         server.Reply("/v1/users", CannedReply{.body = Registered("adid-1", "gaid-1")});
         server.Reply("/v1/profiles", CannedReply{.body = PROFILE});
         server.Reply("/v1/user-tags", CannedReply{.body = TAG});
@@ -77,7 +77,7 @@ protected:
     }
     ~KerboApiNetworkTest() override {
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Kerbo::Utils::AttributionSdk::Set(nullptr);
         Engine::detail::PlayerPrefsControl::Reset();
         Engine::DataFolder::SetPath({});
@@ -126,7 +126,7 @@ protected:
     void Restart() {
         _earlierReads = Sent("GET /v1/profiles");
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Engine::detail::PlayerPrefsControl::Reset();
     }
 

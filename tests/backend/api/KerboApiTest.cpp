@@ -29,11 +29,11 @@ protected:
         Engine::DataFolder::SetPath(_folder.Path());
         Engine::detail::PlayerPrefsControl::Reset();
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
     }
     void TearDown() override {
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Kerbo::Utils::AttributionSdk::Set(nullptr);
         Engine::detail::PlayerPrefsControl::Reset();
         Engine::DataFolder::SetPath({});

@@ -43,7 +43,7 @@ protected:
     }
     ~RestClientTest() override {
         Engine::Settings::ClearOverrides();
-        Kerbo::Api::ApiUtil::ResetForTests();
+        Kerbo::Api::ApiUtil::ForgetConfiguration();
     }
 
     template <typename T>

@@ -58,7 +58,7 @@ protected:
         Plumwick::Testing::PointBackendAt(server.Url());
         Engine::detail::PlayerPrefsControl::Reset();
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         server.Reply("/v1/users", CannedReply{.body = Registered()});
         server.Reply("/v1/profiles", CannedReply{.body = PROFILE});
         server.Reply(
@@ -70,7 +70,7 @@ protected:
     }
     ~SampleKerboApiTest() override {
         KerboApi::ResetForTests();
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Kerbo::Utils::AttributionSdk::Set(nullptr);
         Engine::detail::PlayerPrefsControl::Reset();
         Engine::Addressables::ResetForTests();

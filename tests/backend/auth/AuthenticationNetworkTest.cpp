@@ -88,8 +88,8 @@ protected:
         Kerbo::Api::ApiUtil::Init("game", folder.Path().string());
     }
     ~AuthenticationTest() override {
-        Authentication::ResetForTests();
-        Kerbo::Api::ApiUtil::ResetForTests();
+        Authentication::ForgetInstance();
+        Kerbo::Api::ApiUtil::ForgetConfiguration();
         Engine::Settings::ClearOverrides();
         Kerbo::BAuthServer::Client::GlobalConfiguration::SetInstance(
             Kerbo::BAuthServer::Client::GlobalConfiguration::NewConfiguration());
@@ -367,7 +367,7 @@ TEST_F(AuthenticationTest, ArgumentErrorsFailAtOnceWithoutARequestOrALine) {
 
 TEST_F(AuthenticationTest, InitReplacesTheInstanceOnlyWhenItSucceeds) {
     // The fixture's ApiUtil::Init made a facade; this test starts without one.
-    Authentication::ResetForTests();
+    Authentication::ForgetInstance();
     EXPECT_THROW(Authentication::TokenProvider()(), std::logic_error);
     EXPECT_THROW(Authentication::GetApiKeyPrefix(), std::logic_error);
     const auto first = Start();

@@ -58,8 +58,8 @@ namespace {
 
 class CustomJsonCodecTest : public ::testing::Test {
 protected:
-    void SetUp() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void SetUp() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
     static void InstallDefaults() { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
 
     static ReplyContent Reply(std::string body) { return ReplyContent{{}, std::move(body)}; }

@@ -33,7 +33,7 @@ namespace {
 class DecimalTest : public ::testing::Test {
 protected:
     void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
 
     static Payment Decode(const std::string& body) {
         return CustomJsonCodec().Deserialize<Payment>({{}, body});

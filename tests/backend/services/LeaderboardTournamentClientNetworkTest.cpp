@@ -36,7 +36,7 @@ protected:
         ApiUtil::Init("game", _folder.Path().string());
     }
     ~LeaderboardTournamentClientTest() override {
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         Engine::Settings::ClearOverrides();
     }
 
@@ -52,7 +52,7 @@ protected:
 
     // Leaves a token as a login would have stored it, then starts over on that folder.
     void StoreToken(const std::string& token, const std::string& gameId) {
-        ApiUtil::ResetForTests();
+        ApiUtil::ForgetConfiguration();
         std::ofstream(_folder.Path() / "tokenData.dat")
             << R"({"access_token":")" << token << R"(","refresh_token":"r"})";
         ApiUtil::Init(gameId, _folder.Path().string());
@@ -168,7 +168,7 @@ TEST_F(LeaderboardTournamentClientTest, FactoriesMakeFreshObjectsOverTheirOwnSer
         EXPECT_EQ(m.api->Configuration()->ApiKeyPrefix(), (StringMap{{"X-GAME-ID", "g1"}}));
     }
     EXPECT_NE(ApiUtil::TournamentApi(), ApiUtil::TournamentApi()) << "a new object each call";
-    ApiUtil::ResetForTests();
+    ApiUtil::ForgetConfiguration();
     EXPECT_THROW(ApiUtil::LeaderboardApi(), std::logic_error);
     EXPECT_THROW(ApiUtil::RankingApi(), std::logic_error);
     EXPECT_THROW(ApiUtil::ScoresApi(), std::logic_error);
@@ -179,7 +179,7 @@ TEST_F(LeaderboardTournamentClientTest, NotificationAddressJoinsItsPartsUnescape
     Engine::Settings::Override(BackendSettings::TOURNAMENT_NOTIFICATION_HOST, "127.0.0.1:9");
     StoreToken("a.b+c/d", "g 1");
     EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(), "wss://127.0.0.1:9/v1.0.11/ws?token=a.b+c/d&gameId=g 1");
-    ApiUtil::ResetForTests();
+    ApiUtil::ForgetConfiguration();
     EXPECT_THROW(ApiUtil::TournamentApiWebSocketUrl(), std::logic_error);
 }
 

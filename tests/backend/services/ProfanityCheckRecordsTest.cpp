@@ -27,7 +27,7 @@ std::vector<std::string> Messages(const std::vector<ValidationResult>& results, 
 class ProfanityCheckRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
 };
 
 TEST_F(ProfanityCheckRecordsTest, ProbabilityBoundsAreInclusiveAndExactThroughValidateAndJson) {

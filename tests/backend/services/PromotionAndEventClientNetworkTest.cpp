@@ -269,7 +269,7 @@ TEST_F(PromotionAndEventClientTest, FactoriesCarryTheGameIdAndTheSettingsCredent
     EXPECT_EQ(servers[1].url, "http://localhost:8080");
     EXPECT_EQ(Services::CrossPromotion().Servers().size(), 1u);
 
-    ApiUtil::ResetForTests();
+    ApiUtil::ForgetConfiguration();
     EXPECT_THROW(ApiUtil::CrossPromotionApi(), std::logic_error);
     EXPECT_THROW(ApiUtil::ExternalEventApi(), std::logic_error);
 }

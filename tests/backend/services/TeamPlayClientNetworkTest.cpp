@@ -438,7 +438,7 @@ TEST_F(TeamPlayClientTest, FactoriesMakeFreshObjectsOverTheTeamPlayService) {
         EXPECT_EQ(api->Configuration()->ApiKeyPrefix().count("X-GAME-ID"), 1u);
     }
     EXPECT_NE(ApiUtil::TeamApi(), ApiUtil::TeamApi()) << "a new object each call";
-    ApiUtil::ResetForTests();
+    ApiUtil::ForgetConfiguration();
     EXPECT_THROW(ApiUtil::TeamApi(), std::logic_error);
     EXPECT_THROW(ApiUtil::WalletApi(), std::logic_error);
 }

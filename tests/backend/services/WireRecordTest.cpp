@@ -62,8 +62,8 @@ using Kerbo::BAdEventService::Model::AdEvent;
 
 class WireRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { Kerbo::Api::ApiUtil::ResetForTests(); }
-    void TearDown() override { Kerbo::Api::ApiUtil::ResetForTests(); }
+    void SetUp() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
+    void TearDown() override { Kerbo::Api::ApiUtil::ForgetConfiguration(); }
     static void InstallDefaults() { Kerbo::Api::ApiUtil::Init("game", "/tmp"); }
 };
 

@@ -312,3 +312,67 @@ TEST_F(ComponentListenTest, KeptSubscriptionEndsWithTheComponent) {
     source->onValue.Invoke(2);
     EXPECT_EQ(calls, 1);
 }
+
+TEST(RuntimeSubscription, ACopyStartsEmptyAndAnAssignedCopyKeepsItsOwn) {
+    Event<int> event;
+    Calls calls;
+    Listener a{"a", &calls};
+    Listener b{"b", &calls};
+    RuntimeSubscription first;
+    first = event.Listen(a, &Listener::OnValue);
+    RuntimeSubscription copy(first);
+    RuntimeSubscription other;
+    other = event.Listen(b, &Listener::OnValue);
+    other = first;
+    EXPECT_FALSE(copy.IsActive());
+    EXPECT_TRUE(other.IsActive());
+    copy.Reset();
+    event.Invoke(1);
+    first = event.Listen(a, &Listener::OnValue);  // replaces: still one handler of a, now after b's
+    event.Invoke(2);
+    first.Reset();
+    event.Invoke(3);
+    EXPECT_EQ(calls, (Calls{"a1", "b1", "b2", "a2", "b3"}));
+}
+
+namespace {
+
+// Listens in Awake through a member, as cells and panels that the engine clones do.
+class Follower final : public Component {
+public:
+    Ref<Source> source;
+    int* heard = nullptr;
+
+protected:
+    void Awake() override {
+        if (Source* s = source.Get()) {
+            _value = s->onValue.Listen(*this, &Follower::OnValue);
+        }
+    }
+
+private:
+    void OnValue(int) { ++*heard; }
+
+    RuntimeSubscription _value;
+};
+
+}  // namespace
+
+TEST(RuntimeSubscription, AClonedComponentListensOnItsOwnAndEndsOnlyItsOwn) {
+    Plumwick::Testing::HeadlessEngine engine;
+    Source& source = SceneObject::Create("Source").AddComponent<Source>();
+    int heard = 0;
+    SceneObject& original = SceneObject::Create("Follower");
+    {
+        BuildScope scope;
+        Follower& follower = original.AddComponent<Follower>();
+        follower.source = Ref<Source>(&source);
+        follower.heard = &heard;
+    }
+    SceneObject& clone = Instantiate(original);
+    source.onValue.Invoke(1);
+    EXPECT_EQ(heard, 2) << "the original's handler and the clone's own";
+    Engine::DestroyImmediate(clone);
+    source.onValue.Invoke(2);
+    EXPECT_EQ(heard, 3) << "the original still hears";
+}

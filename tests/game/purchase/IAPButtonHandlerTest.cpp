@@ -8,6 +8,7 @@
 
 #include "engine/content/CultureInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -105,6 +106,11 @@ protected:
 
     Engine::RectTransform* _canvas = nullptr;
 };
+
+IAPCatalogItemInfo::WalletItems CoinWallet(int coins) {
+    return IAPCatalogItemInfo::WalletItems{
+        IAPWalletItem(IAPWalletItemID::Coin, Kerbo::Purchase::Core::ProductType::Consumable, coins)};
+}
 
 TEST_F(IAPButtonHandlerTest, WaitsWithThePlaceholderUntilTheStoreIsReadyThenShowsThePrice) {
     IAPButtonHandler& button = MakeButton(Item(PACK5, 100000));
@@ -223,6 +229,31 @@ TEST_F(IAPButtonHandlerTest, TheSetterLabelsShowTheCatalogueAmountsAndFollowARep
     Engine::Destroy(button.GetSceneObject());
     Frames(1);
     offer->Manipulate(std::nullopt, std::nullopt);
+}
+
+// Shop cells are copies of a template cell that has set itself up.
+TEST_F(IAPButtonHandlerTest, TheSetterOfACopiedCellFollowsOnItsOwnAndTheOriginalKeepsFollowing) {
+    const std::shared_ptr<IAPCatalogItemInfo> item = Item(PACK5, 100000);
+    IAPButtonHandler& button = MakeButton(item);
+    button.GetSceneObject().SetActive(false);
+    Engine::RectTransform& amount = Engine::RectTransform::Create("Amount", &button.GetTransform());
+    IAPButtonSetter& setter = button.GetSceneObject().AddComponent<IAPButtonSetter>();
+    setter.configsList.push_back(
+        {IAPWalletItemID::Coin, &amount.GetSceneObject().AddComponent<Engine::UIText>(), "x"});
+    button.GetSceneObject().SetActive(true);
+    Engine::SceneObject& copy = Engine::Instantiate(button.GetSceneObject(), &_canvas->GetTransform());
+    const Engine::UIText& copyAmount =
+        *copy.GetTransform().Find("Amount")->GetSceneObject().GetComponent<Engine::UIText>();
+    const Engine::UIText& originalAmount = *amount.GetSceneObject().GetComponent<Engine::UIText>();
+
+    item->Manipulate(std::nullopt, CoinWallet(2500));
+    EXPECT_EQ(originalAmount.Text(), "x2500");
+    EXPECT_EQ(copyAmount.Text(), "x2500");
+
+    Engine::Destroy(copy);
+    Frames(1);
+    item->Manipulate(std::nullopt, CoinWallet(3000));
+    EXPECT_EQ(originalAmount.Text(), "x3000") << "the copy's end leaves the original's handler";
 }
 
 }  // namespace

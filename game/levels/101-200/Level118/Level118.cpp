@@ -30,7 +30,7 @@ void Level118::Start() {
         mask->GetSceneObject().SetActive(false);
         mask->GetTransform().SetLocalScale(glm::vec3(0.0f));
     }
-    Unsubscribe();
+    LevelCompleted.RemoveAllListeners();
     for (PieChartContainer& pie : pieChartContainers) {
         for (PieChart& slice : pie.PieChartTouchers) {
             if (Engine::SpriteRenderer* filler = slice.FillerRenderer.Get()) {
@@ -39,8 +39,7 @@ void Level118::Start() {
             }
             PieChart* piece = &slice;
             if (Tools::Toucher* toucher = slice.Toucher.Get()) {
-                _clickTokens.emplace_back(
-                    toucher, toucher->onClick.Subscribe([this, piece] { OnSliceTapped(*piece); }));
+                Keep(toucher->onClick.Listen([this, piece] { OnSliceTapped(*piece); }));
             }
             slice.OnRequestAnimation = [this](PieChart& tapped) { PlayFillAnimation(tapped); };
             LevelCompleted.Subscribe([piece] { piece->LevelComplete(); });
@@ -49,16 +48,6 @@ void Level118::Start() {
 }
 
 void Level118::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level118::Unsubscribe() {
-    for (const auto& [toucher, token] : _clickTokens) {
-        if (Tools::Toucher* alive = toucher.Get()) {
-            alive->onClick.Unsubscribe(token);
-        }
-    }
-    _clickTokens.clear();
     LevelCompleted.RemoveAllListeners();
 }
 

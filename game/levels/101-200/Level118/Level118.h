@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/Event.h"
@@ -60,10 +59,8 @@ private:
     void OnSliceTapped(PieChart& slice);
     void PlayFillAnimation(PieChart& slice);
     void CheckLevelCompletion();
-    void Unsubscribe();
 
     bool isAnimating = false;
-    std::vector<std::pair<Engine::Ref<Tools::Toucher>, Engine::EventToken>> _clickTokens;
 };
 
 }  // namespace Plumwick::Levels

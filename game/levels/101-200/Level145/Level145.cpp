@@ -88,7 +88,7 @@ void Level145::Start() {
         item.ParentToucher->onClick.Subscribe([this, i] { Toggle(static_cast<int>(i)); });
     }
     if (Tools::ShakeDetector* detector = _shakeDetector.Get()) {
-        _shakeToken = detector->onShake.Subscribe([this] { FallDownSquares(); });
+        Keep(detector->onShake.Listen([this] { FallDownSquares(); }));
     }
     _leftOnScreen = CountAlive();
     UpdateCounter();

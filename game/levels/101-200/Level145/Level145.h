@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "game/levels/framework/MainLevelBase.h"
@@ -91,7 +90,6 @@ private:
 
     int _leftOnScreen = 0;
     bool _isFailResolving = false;
-    Engine::EventToken _shakeToken;
 };
 
 }  // namespace Plumwick::Levels

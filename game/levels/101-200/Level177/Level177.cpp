@@ -57,7 +57,7 @@ void Level177::Start() {
             continue;
         }
         dragger->allowDragOverUI = true;
-        _dragTokens.push_back(dragger->onDrag.Subscribe([this, dragger] { TryConsumeBall(*dragger); }));
+        Keep(dragger->onDrag.Listen([this, dragger] { TryConsumeBall(*dragger); }));
     }
     _count = 0;
     _won = false;

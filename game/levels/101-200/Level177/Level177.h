@@ -4,7 +4,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/levels/framework/MainLevelBase.h"
@@ -65,7 +64,6 @@ private:
     Engine::Ref<Engine::Canvas> _hintCanvas;
     std::unordered_set<const Engine::Collider2D*> _processed;
     std::vector<Engine::Ref<Tools::DraggerInteractableWithUI>> _ballDraggers;
-    std::vector<Engine::EventToken> _dragTokens;
     Engine::Ref<Engine::Image> _glowImage;
     Engine::Sequence _glowSeq;
 };

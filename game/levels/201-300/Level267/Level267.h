@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/framework/MainLevelBase.h"
 
@@ -57,7 +56,6 @@ private:
     void CheckWin();
 
     std::array<glm::ivec2, CellCount> _gridPosition{};
-    std::array<Engine::EventToken, CellCount> _dragEndTokens{};
     bool _won = false;
 };
 

@@ -304,18 +304,12 @@ void HomeLayoutController::HideLayout() {
 }
 
 Engine::Task<> HomeLayoutController::OnUIEnterAsync() {
-    if (Engine::Button* button = _playButton.Get()) {
-        button->onClick.AddListener(this, &HomeLayoutController::OnPlayButtonClicked);
-    }
-    if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.AddListener(this, &HomeLayoutController::OnLevelMenuButtonClicked);
-    }
-    if (Engine::Button* button = _mainSettingsPanelOpenButton.Get()) {
-        button->onClick.AddListener(this, &HomeLayoutController::OnMainSettingsButtonClicked);
-    }
-    if (Engine::Button* button = _dailyGiftPanelOpenButton.Get()) {
-        button->onClick.AddListener(this, &HomeLayoutController::OnDailyGiftButtonClicked);
-    }
+    ListenToClicks(_playClick, _playButton, &HomeLayoutController::OnPlayButtonClicked);
+    ListenToClicks(_levelMenuClick, _levelMenuButton, &HomeLayoutController::OnLevelMenuButtonClicked);
+    ListenToClicks(_mainSettingsClick, _mainSettingsPanelOpenButton,
+                   &HomeLayoutController::OnMainSettingsButtonClicked);
+    ListenToClicks(_dailyGiftClick, _dailyGiftPanelOpenButton,
+                   &HomeLayoutController::OnDailyGiftButtonClicked);
     for (const Engine::Ref<AnimationTrigger>& trigger : _animationTriggers) {
         if (AnimationTrigger* live = trigger.Get()) {
             live->TriggerAnimation();
@@ -333,19 +327,21 @@ Engine::Task<> HomeLayoutController::OnUIEnterAsync() {
 }
 
 Engine::Task<> HomeLayoutController::OnUIExitAsync() {
-    if (Engine::Button* button = _playButton.Get()) {
-        button->onClick.RemoveListener(this, &HomeLayoutController::OnPlayButtonClicked);
-    }
-    if (Engine::Button* button = _levelMenuButton.Get()) {
-        button->onClick.RemoveListener(this, &HomeLayoutController::OnLevelMenuButtonClicked);
-    }
-    if (Engine::Button* button = _mainSettingsPanelOpenButton.Get()) {
-        button->onClick.RemoveListener(this, &HomeLayoutController::OnMainSettingsButtonClicked);
-    }
-    if (Engine::Button* button = _dailyGiftPanelOpenButton.Get()) {
-        button->onClick.RemoveListener(this, &HomeLayoutController::OnDailyGiftButtonClicked);
-    }
+    _playClick.Reset();
+    _levelMenuClick.Reset();
+    _mainSettingsClick.Reset();
+    _dailyGiftClick.Reset();
     return Engine::Task<>::CompletedTask();
+}
+
+void HomeLayoutController::ListenToClicks(Engine::RuntimeSubscription& click,
+                                          const Engine::Ref<Engine::Button>& button,
+                                          void (HomeLayoutController::*handler)()) {
+    // Entering again without leaving keeps the one handler where it stands.
+    Engine::Button* live = button.Get();
+    if (live != nullptr && !click.IsActive()) {
+        click = live->onClick.Listen(*this, handler);
+    }
 }
 
 void HomeLayoutController::OnPlayButtonClicked() {

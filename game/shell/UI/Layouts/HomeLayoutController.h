@@ -6,6 +6,7 @@
 #include "core/UIManager/LayoutControllerBase.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 
@@ -37,10 +38,12 @@ public:
 protected:
     // Attaches the four button handlers and starts the animation triggers.
     Engine::Task<> OnUIEnterAsync() override;
-    // Detaches the four handlers.
+    // Ends the four handlers.
     Engine::Task<> OnUIExitAsync() override;
 
 private:
+    void ListenToClicks(Engine::RuntimeSubscription& click, const Engine::Ref<Engine::Button>& button,
+                        void (HomeLayoutController::*handler)());
     void OnPlayButtonClicked();
     void OnLevelMenuButtonClicked();
     void OnMainSettingsButtonClicked();
@@ -55,6 +58,11 @@ private:
     std::vector<Engine::Ref<AnimationTrigger>> _animationTriggers;
     Engine::Ref<Engine::UIText> _levelToPlayLabel;
     Engine::Ref<KerboStudio::KerboLibs::InAppPurchaseSystem::IAPButtonHandler> _removeAdsPurchaseButton;
+    // The buttons' handlers, from entering the screen until leaving it.
+    Engine::RuntimeSubscription _playClick;
+    Engine::RuntimeSubscription _levelMenuClick;
+    Engine::RuntimeSubscription _mainSettingsClick;
+    Engine::RuntimeSubscription _dailyGiftClick;
 
     static void BuildShopCorner(Engine::Transform& canvas, HomeLayoutController& home);
 };

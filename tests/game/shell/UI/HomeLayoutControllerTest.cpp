@@ -42,6 +42,17 @@ protected:
         scene.engine.Frame();
     }
 
+    // One press each on Play and on a panel button: one level start, one panel cue.
+    void ExpectOneHandlerPerButton() {
+        scene.engine.Frame();
+        EventCounter<SoundEventContainer::LevelSelectPanelOpenedEvent> cues;
+        scene.TapOn(*home, "Canvas/PlayPulse/PlayButton");
+        scene.TapOn(*home, "Canvas/DailyGift/Button");
+        scene.Run(0.5);
+        EXPECT_EQ(cues.count, 1);
+        EXPECT_EQ(scene.levelManager->startLatestReachedLevelCalls, 1);
+    }
+
     ShellScreensScene scene;
     HomeLayoutController* home = nullptr;
 };
@@ -140,13 +151,12 @@ TEST_F(HomeLayoutControllerTest, LeavingAndComingBackKeepsOneHandlerPerButton) {
         scene.Await(home->SetActivationStateAsync(false));
         scene.Await(home->SetActivationStateAsync(true));
     }
-    scene.engine.Frame();
-    EventCounter<SoundEventContainer::LevelSelectPanelOpenedEvent> cues;
-    scene.TapOn(*home, "Canvas/PlayPulse/PlayButton");
-    scene.TapOn(*home, "Canvas/DailyGift/Button");
-    scene.Run(0.5);
-    EXPECT_EQ(cues.count, 1);
-    EXPECT_EQ(scene.levelManager->startLatestReachedLevelCalls, 1);
+    ExpectOneHandlerPerButton();
+}
+
+TEST_F(HomeLayoutControllerTest, ShowingAgainWithoutLeavingKeepsOneHandlerPerButton) {
+    scene.Await(home->SetActivationStateAsync(true));
+    ExpectOneHandlerPerButton();
 }
 
 TEST_F(HomeLayoutControllerTest, HiddenHomeTakesNoPresses) {
