@@ -7,14 +7,8 @@ namespace Plumwick {
 
 void RemoveAdsOpenShopPanelButton::OnEnable() {
     if (Engine::Button* button = removeAdsOpenShopPanelButton.Get()) {
-        button->onClick.AddListener(this, &RemoveAdsOpenShopPanelButton::RemoveAdsOpenShopPanelButtonClicked);
-    }
-}
-
-void RemoveAdsOpenShopPanelButton::OnDisable() {
-    if (Engine::Button* button = removeAdsOpenShopPanelButton.Get()) {
-        button->onClick.RemoveListener(this,
-                                       &RemoveAdsOpenShopPanelButton::RemoveAdsOpenShopPanelButtonClicked);
+        ListenWhileEnabled(button->onClick,
+                           &RemoveAdsOpenShopPanelButton::RemoveAdsOpenShopPanelButtonClicked);
     }
 }
 

@@ -24,18 +24,15 @@ void FailOfferView::Initialize(std::function<void()> onClaim, std::function<void
     _onClose = std::move(onClose);
     _isClosing = false;
     if (Engine::Button* claim = claimButton.Get()) {
-        claim->onClick.RemoveListener(this, &FailOfferView::OnClaimClicked);
-        claim->onClick.AddListener(this, &FailOfferView::OnClaimClicked);
+        _claimClick = claim->onClick.Listen(*this, &FailOfferView::OnClaimClicked);
         claim->SetInteractable(true);
     }
     if (Engine::Button* close = closeButton.Get()) {
-        close->onClick.RemoveListener(this, &FailOfferView::OnCloseClicked);
-        close->onClick.AddListener(this, &FailOfferView::OnCloseClicked);
+        _closeClick = close->onClick.Listen(*this, &FailOfferView::OnCloseClicked);
         close->SetInteractable(true);
     }
     if (Economy::OfferSwipeDismiss* swipe = offerSwipeDismiss.Get()) {
-        swipe->OnDismiss.RemoveListener(this, &FailOfferView::HandleSwipeDismiss);
-        swipe->OnDismiss.AddListener(this, &FailOfferView::HandleSwipeDismiss);
+        _swipeDismiss = swipe->OnDismiss.Listen(*this, &FailOfferView::HandleSwipeDismiss);
     }
     if (IAPCell* cell = activeIAPCell.Get()) {
         cell->Initialize();
@@ -117,15 +114,9 @@ void FailOfferView::SetButtonsInteractable(bool interactable) const {
 }
 
 void FailOfferView::OnDestroy() {
-    if (Engine::Button* claim = claimButton.Get()) {
-        claim->onClick.RemoveListener(this, &FailOfferView::OnClaimClicked);
-    }
-    if (Engine::Button* close = closeButton.Get()) {
-        close->onClick.RemoveListener(this, &FailOfferView::OnCloseClicked);
-    }
-    if (Economy::OfferSwipeDismiss* swipe = offerSwipeDismiss.Get()) {
-        swipe->OnDismiss.RemoveListener(this, &FailOfferView::HandleSwipeDismiss);
-    }
+    _claimClick.Reset();
+    _closeClick.Reset();
+    _swipeDismiss.Reset();
 }
 
 }  // namespace Plumwick

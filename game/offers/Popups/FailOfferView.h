@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 class AnimationTrigger;
 
@@ -53,6 +54,10 @@ private:
     std::function<void()> _onClaim;
     std::function<void()> _onClose;
     bool _isClosing = false;
+    // Each opening binds its buttons and the swipe anew; a cloned template starts with none.
+    Engine::RuntimeSubscription _claimClick;
+    Engine::RuntimeSubscription _closeClick;
+    Engine::RuntimeSubscription _swipeDismiss;
 };
 
 }  // namespace Plumwick

@@ -28,19 +28,7 @@ void Level71::Start() {
         }
         if (Tools::Toucher* toucher = box.toucher.Get()) {
             toucher->onClick.RemoveAllListeners();
-            toucher->onClick.Subscribe([this, i] { OnBoxTapped(i); });
-        }
-    }
-}
-
-void Level71::OnDestroy() {
-    Unsubscribe();
-}
-
-void Level71::Unsubscribe() {
-    for (ColorBox& box : boxes) {
-        if (Tools::Toucher* toucher = box.toucher.Get()) {
-            toucher->onClick.RemoveAllListeners();
+            Keep(toucher->onClick.Listen([this, i] { OnBoxTapped(i); }));
         }
     }
 }

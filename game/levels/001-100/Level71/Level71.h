@@ -42,13 +42,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnBoxTapped(size_t index);
     void HandleWin();
     void PlaySound(const std::string& group);
-    void Unsubscribe();
 
     int _completedBoxCount = 0;
     bool _levelCompleted = false;

@@ -24,8 +24,7 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& part, bool shown) {
 void DailyGiftRewardButton::Initialize(std::function<void()> onClicked) {
     _onClicked = std::move(onClicked);
     if (Engine::Button* clickable = button.Get()) {
-        clickable->onClick.RemoveListener(this, &DailyGiftRewardButton::OnClicked);
-        clickable->onClick.AddListener(this, &DailyGiftRewardButton::OnClicked);
+        _click = clickable->onClick.Listen(*this, &DailyGiftRewardButton::OnClicked);
     }
 }
 
@@ -70,9 +69,7 @@ void DailyGiftRewardButton::OnClicked() {
 }
 
 void DailyGiftRewardButton::OnDestroy() {
-    if (Engine::Button* clickable = button.Get()) {
-        clickable->onClick.RemoveListener(this, &DailyGiftRewardButton::OnClicked);
-    }
+    _click.Reset();
 }
 
 }  // namespace Plumwick

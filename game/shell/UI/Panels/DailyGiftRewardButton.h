@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Subscription.h"
 
 class ScalableButton;
 
@@ -54,6 +55,8 @@ protected:
 
 private:
     std::function<void()> _onClicked;
+    // The days' buttons are cloned from one template; a copy starts without a click.
+    Engine::RuntimeSubscription _click;
 };
 
 }  // namespace Plumwick
