@@ -17,7 +17,6 @@
 #include "game/levels/framework/LevelManager.h"
 #include "game/levels/framework/SceneTransitionManager.h"
 #include "game/shell/StartUp/GameInitializer.h"
-#include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/support/CapturingLogSink.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/LevelHarness.h"
@@ -60,14 +59,6 @@ double CpuMilliseconds(clockid_t clock) {
 
 double ProcessCpuMilliseconds() {
     return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-}
-
-bool HomeShowing() {
-    const GameServices* services = GameServices::Instance();
-    const auto* home = services != nullptr && services->UIManager() != nullptr
-                           ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
-                           : nullptr;
-    return home != nullptr && home->IsVisible();
 }
 
 // A first boot that saves a reached level past the first, so the next boot stays on the home screen.
@@ -118,12 +109,12 @@ void BM_StartUpToHome(benchmark::State& state) {
         std::unique_ptr<HeadlessGame> game;
         timed([&] { game = std::make_unique<HeadlessGame>(options); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!HomeShowing() && std::chrono::steady_clock::now() < deadline) {
+        while (!Plumwick::Testing::HomeScreenShowing() && std::chrono::steady_clock::now() < deadline) {
             timed([&] { game->Frame(); });
             ++frames;
         }
         cpuMs += ProcessCpuMilliseconds() - cpuStart;
-        const bool reached = HomeShowing();
+        const bool reached = Plumwick::Testing::HomeScreenShowing();
         state.PauseTiming();
         game.reset();
         ResetStartUpState();
@@ -166,17 +157,10 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     }
     ResetStartUpState();
     HeadlessGame game(options);
-    const auto homeShowing = [] {
-        const GameServices* services = GameServices::Instance();
-        const auto* home = services != nullptr && services->UIManager() != nullptr
-                               ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
-                               : nullptr;
-        return home != nullptr && home->IsVisible();
-    };
-    const bool reached = StepUntil(game, homeShowing);
+    const bool reached = StepUntil(game, Plumwick::Testing::HomeScreenShowing);
     // The splash fades out over it; what is timed is the home screen alone.
     game.RunFor(START_UP_SECONDS);
-    if (!reached || !homeShowing()) {
+    if (!reached || !Plumwick::Testing::HomeScreenShowing()) {
         state.SkipWithError("the home screen is not showing");
         return;
     }

@@ -6,7 +6,10 @@
 #include "backend/api/BackendRunState.h"
 #include "content/scenes/Scenes.h"
 #include "engine/settings/Settings.h"
+#include "game/common/Services/GameServices.h"
+#include "game/common/UI/UIManager.h"
 #include "game/levels/framework/LevelScenes.h"
+#include "game/shell/UI/Layouts/HomeLayoutController.h"
 
 namespace Plumwick::Testing {
 
@@ -42,6 +45,14 @@ HeadlessGame::~HeadlessGame() {
     // The backend facade starts once a process; the next game in the process starts it anew, over
     // its own data folder.
     Kerbo::Api::ResetRunState();
+}
+
+bool HomeScreenShowing() {
+    const GameServices* services = GameServices::Instance();
+    const auto* home = services != nullptr && services->UIManager() != nullptr
+                           ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
+                           : nullptr;
+    return home != nullptr && home->IsVisible();
 }
 
 }  // namespace Plumwick::Testing

@@ -29,6 +29,9 @@ private:
     std::unique_ptr<HeadlessEngine> _engine;
 };
 
+// Whether the booted game shows its home screen.
+bool HomeScreenShowing();
+
 // Throws when a registered outside-host setting does not name a loopback address.
 void RequireLoopbackSettings();
 

@@ -36,6 +36,7 @@
 #include "game/shell/UI/Layouts/HomeLayoutController.h"
 #include "tests/game/shell/StartUp/StartUpFixture.h"
 #include "tests/support/DeviceLocaleVariable.h"
+#include "tests/support/HeadlessGame.h"
 
 namespace {
 
@@ -351,13 +352,7 @@ TEST_F(GameInitializerTest, UnloadingASplashThatIsNotLoadedLogsAndReturns) {
 // a returning player's SDKs start in the frame after it.
 TEST_F(GameInitializerTest, TheHomeScreensFirstFrameDrawsNoGlyphAndStartsNoSdk) {
     Plumwick::Testing::RegisterPlaceholderLevel(1);
-    const auto homeShowing = [] {
-        const GameServices* services = GameServices::Instance();
-        const auto* home = services != nullptr && services->UIManager() != nullptr
-                               ? services->UIManager()->GetUIIfInstantiated<Plumwick::HomeLayoutController>()
-                               : nullptr;
-        return home != nullptr && home->IsVisible();
-    };
+    const auto homeShowing = Plumwick::Testing::HomeScreenShowing;
     // Glyphs the frame that showed the home screen drew.
     const auto stepToHome = [&] {
         std::uint64_t drawn = 0;
