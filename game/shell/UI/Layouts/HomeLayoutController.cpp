@@ -50,6 +50,12 @@ using GameEvents::Gameplay::SoundEventContainer;
 
 constexpr const char* TABLE = "GeneralStringTable";
 constexpr float TITLE_SIZE = 150.0f;
+// Text sizes the glyph warm-up shares with the template.
+constexpr float ROUND_BUTTON_GLYPH_SIZE = 96.0f;
+constexpr float SETTINGS_GLYPH_SIZE = 84.0f;
+constexpr float PLAY_SIZE = 88.0f;
+constexpr float CAPTION_SIZE = ShellUi::Sizes::SMALL + 4.0f;
+constexpr float COIN_AMOUNT_SIZE = ShellUi::Sizes::BODY + 4.0f;
 constexpr float ROUND_BUTTON = 200.0f;
 constexpr const char* REMOVE_ADS_PRODUCT_ID = "com.kerbostudio.plumwick.removeads";
 const Engine::Color COUNTER_BACKGROUND{0.0f, 0.0f, 0.0f, 0.35f};
@@ -75,14 +81,13 @@ ScalableButton& AddCaptionedRoundButton(Engine::Transform& parent, const std::st
     RectTransform& group = ShellUi::Anchored(name, parent, {0.5f, 0.5f}, position, {320.0f, 300.0f});
     RectTransform& buttonRect = ShellUi::Anchored("Button", group.GetTransform(), {0.5f, 1.0f}, {0.0f, 0.0f},
                                                   {ROUND_BUTTON, ROUND_BUTTON});
-    ScalableButton& button = ShellUi::AddIconButton(buttonRect, color, glyph, 96.0f);
+    ScalableButton& button = ShellUi::AddIconButton(buttonRect, color, glyph, ROUND_BUTTON_GLYPH_SIZE);
     RectTransform& caption =
         ShellUi::Anchored("Caption", group.GetTransform(), {0.5f, 0.0f}, {0.0f, 0.0f}, {320.0f, 90.0f});
-    Engine::UIText& label =
-        ShellUi::AddLocalizedLabel(caption, TABLE, captionKey, ShellUi::Sizes::SMALL + 4.0f);
+    Engine::UIText& label = ShellUi::AddLocalizedLabel(caption, TABLE, captionKey, CAPTION_SIZE);
     label.SetAutoSize(true);
     label.SetFontSizeMin(ShellUi::Sizes::SMALL);
-    label.SetFontSizeMax(ShellUi::Sizes::SMALL + 4.0f);
+    label.SetFontSizeMax(CAPTION_SIZE);
     return button;
 }
 
@@ -105,12 +110,12 @@ void HomeLayoutController::BuildShopCorner(Engine::Transform& canvas, HomeLayout
     RectTransform& amount = ShellUi::Stretched("Amount", counter.GetTransform());
     amount.SetOffsetMin({118.0f, 0.0f});
     amount.SetOffsetMax({-84.0f, 0.0f});
-    Engine::UIText& amountText = ShellUi::AddLabel(amount, "0", ShellUi::Sizes::BODY + 4.0f);
+    Engine::UIText& amountText = ShellUi::AddLabel(amount, "0", COIN_AMOUNT_SIZE);
     amountText.SetFontStyle(Engine::FontStyle::Bold);
     amountText.SetWordWrap(false);
     amountText.SetAutoSize(true);
     amountText.SetFontSizeMin(ShellUi::Sizes::SMALL);
-    amountText.SetFontSizeMax(ShellUi::Sizes::BODY + 4.0f);
+    amountText.SetFontSizeMax(COIN_AMOUNT_SIZE);
     RectTransform& plus =
         ShellUi::Anchored("Plus", counter.GetTransform(), {1.0f, 0.5f}, {-12.0f, 0.0f}, {60.0f, 60.0f});
     ShellUi::AddImage(plus, ShellUi::Colors::POSITIVE, false).SetSprite(ShellUi::CircleSprite());
@@ -223,7 +228,7 @@ void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
     pulseTrigger.animationParams.push_back(beat);
     RectTransform& play = ShellUi::Stretched("PlayButton", pulse.GetTransform());
     ScalableButton& playButton =
-        ShellUi::AddLocalizedButton(play, ShellUi::Colors::POSITIVE, TABLE, "Screens_Play", 88.0f);
+        ShellUi::AddLocalizedButton(play, ShellUi::Colors::POSITIVE, TABLE, "Screens_Play", PLAY_SIZE);
     RectTransform& playLabel =
         *play.GetTransform().Find("Label")->GetSceneObject().GetComponent<RectTransform>();
     playLabel.SetOffsetMin({24.0f, 80.0f});
@@ -248,7 +253,7 @@ void HomeLayoutController::BuildTemplate(Engine::SceneObject& root) {
                                                 {-ShellUi::Sizes::MARGIN, -ShellUi::Sizes::MARGIN},
                                                 {ShellUi::Sizes::ICON_BUTTON, ShellUi::Sizes::ICON_BUTTON});
     ScalableButton& settingsButton =
-        ShellUi::AddIconButton(settings, ShellUi::Colors::NEUTRAL, "\xE2\x9A\x99", 84.0f);
+        ShellUi::AddIconButton(settings, ShellUi::Colors::NEUTRAL, "\xE2\x9A\x99", SETTINGS_GLYPH_SIZE);
 
     BuildShopCorner(canvas, *home);
 
@@ -264,15 +269,14 @@ void HomeLayoutController::PrewarmGlyphs() {
     using Engine::FontStyle;
     using Engine::GlyphPrewarm;
     using ShellUi::Sizes::BODY;
-    using ShellUi::Sizes::SMALL;
     constexpr const char* DIGITS = "0123456789";
     // As BuildTemplate sets them; an auto-sized text is warmed at its largest size, where it fits.
     GlyphPrewarm::Add({nullptr, FontStyle::Bold, TITLE_SIZE, "Plumwick"});
-    GlyphPrewarm::Add({nullptr, FontStyle::Bold, BODY + 4.0f, DIGITS});
+    GlyphPrewarm::Add({nullptr, FontStyle::Bold, COIN_AMOUNT_SIZE, DIGITS});
     GlyphPrewarm::Add({nullptr, FontStyle::Bold, BODY, "+!"});
     GlyphPrewarm::Add({nullptr, FontStyle::Normal, BODY, "AD"});
-    GlyphPrewarm::Add({nullptr, FontStyle::Normal, 96.0f, "\xE2\x96\xA6\xE2\x98\x85"});
-    GlyphPrewarm::Add({nullptr, FontStyle::Normal, 84.0f, "\xE2\x9A\x99"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Normal, ROUND_BUTTON_GLYPH_SIZE, "\xE2\x96\xA6\xE2\x98\x85"});
+    GlyphPrewarm::Add({nullptr, FontStyle::Normal, SETTINGS_GLYPH_SIZE, "\xE2\x9A\x99"});
 
     const Engine::Locale* locale = Engine::Localization::SelectedLocale();
     const Engine::StringTable* table = Engine::Localization::GetTable(TABLE);
@@ -294,9 +298,9 @@ void HomeLayoutController::PrewarmGlyphs() {
     };
     localized("Screens_Tagline", FontStyle::Normal, BODY, "");
     localized("Screens_LevelNumber", FontStyle::Normal, BODY, DIGITS);
-    localized("Screens_Play", FontStyle::Bold, 88.0f, "");
-    localized("Screens_Levels", FontStyle::Normal, SMALL + 4.0f, "");
-    localized("Screens_DailyGift", FontStyle::Normal, SMALL + 4.0f, "");
+    localized("Screens_Play", FontStyle::Bold, PLAY_SIZE, "");
+    localized("Screens_Levels", FontStyle::Normal, CAPTION_SIZE, "");
+    localized("Screens_DailyGift", FontStyle::Normal, CAPTION_SIZE, "");
 }
 
 void HomeLayoutController::HideLayout() {
