@@ -83,19 +83,23 @@ void MaterialEffects::Append(const Mesh2D& mesh, const Color& color, const Mater
                         material.GetFloat(Material::SHINE_LOCATION) > 0.0f &&
                         material.GetFloat(Material::SHINE_LOCATION) < 1.0f;
     if (!clips && !shines) {
-        // The common case: no cut, so the mesh goes straight into the item.
-        const auto base = static_cast<uint32_t>(item.vertices.size());
-        item.vertices.reserve(item.vertices.size() + mesh.positions.size());
+        // The common case: no cut, so the mesh goes straight into the item, each vertex written
+        // in place (a vertex built aside and copied in stalls on the partial stores).
+        const size_t base = item.vertices.size();
+        item.vertices.resize(base + mesh.positions.size());
+        DrawVertex* out = item.vertices.data() + base;
         for (size_t i = 0; i < mesh.positions.size(); ++i) {
-            DrawVertex vertex;
-            vertex.position = glm::vec3(toWorld * glm::vec4(mesh.positions[i], 0.0f, 1.0f));
-            vertex.uv = mesh.uvs[i] * scale + offset;
-            vertex.color = tint;
-            item.vertices.push_back(vertex);
+            const glm::vec2& p = mesh.positions[i];
+            out[i].position =
+                glm::vec3(toWorld[0]) * p.x + glm::vec3(toWorld[1]) * p.y + glm::vec3(toWorld[3]);
+            out[i].uv = mesh.uvs[i] * scale + offset;
+            out[i].color = tint;
         }
-        item.indices.reserve(item.indices.size() + mesh.indices.size());
-        for (const uint32_t index : mesh.indices) {
-            item.indices.push_back(base + index);
+        const size_t first = item.indices.size();
+        item.indices.resize(first + mesh.indices.size());
+        uint32_t* indices = item.indices.data() + first;
+        for (size_t i = 0; i < mesh.indices.size(); ++i) {
+            indices[i] = static_cast<uint32_t>(base) + mesh.indices[i];
         }
         return;
     }

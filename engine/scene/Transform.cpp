@@ -74,9 +74,14 @@ uint64_t Transform::WorldVersion() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+    const uint64_t version = WorldVersion();
+    if (version != _worldMatrixVersion) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                                glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+        _worldMatrix = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+        _worldMatrixVersion = version;
+    }
+    return _worldMatrix;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
@@ -185,12 +190,15 @@ void Transform::DetachFromParent() {
     auto& siblings = SiblingList();
     std::erase(siblings, this);
     _parent = nullptr;
+    // A new chain: what was derived from the old one is stale.
+    _stamp = s_nextStamp++;
 }
 
 void Transform::AdoptChild(Transform& child) {
     std::erase(SceneAccess::Roots(child.GetSceneObject().GetScene()), &child);
     child._parent = this;
     _children.push_back(&child);
+    child._stamp = s_nextStamp++;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

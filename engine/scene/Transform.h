@@ -103,6 +103,11 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     uint64_t _stamp = 0;
+    // The world matrix as of _worldMatrixVersion: a frame asks for it many times over (every
+    // renderer, every UI element, each child's own), while the chain rarely changes.
+    static constexpr uint64_t NO_VERSION = UINT64_MAX;
+    mutable glm::mat4 _worldMatrix{1.0f};
+    mutable uint64_t _worldMatrixVersion = NO_VERSION;
 };
 
 }  // namespace Engine

@@ -120,4 +120,29 @@ TEST_F(TransformTest, WorldVersionChangesWhenAnAncestorMoves) {
     EXPECT_NE(child.WorldVersion(), before);
 }
 
+// The world matrix is kept between reads, so every change in the chain after a read must show.
+TEST_F(TransformTest, WorldMatrixFollowsChangesAfterItWasRead) {
+    auto& top = SceneObject::Create("Top").GetTransform();
+    auto& middle = SceneObject::Create("Middle", top).GetTransform();
+    auto& leaf = SceneObject::Create("Leaf", middle).GetTransform();
+    leaf.SetLocalPosition({1, 0, 0});
+    const auto worldOrigin = [&] { return glm::vec3(leaf.LocalToWorldMatrix() * glm::vec4(0, 0, 0, 1)); };
+    EXPECT_TRUE(Near(worldOrigin(), {1, 0, 0}));
+
+    top.SetLocalPosition({0, 10, 0});
+    EXPECT_TRUE(Near(worldOrigin(), {1, 10, 0}));
+    middle.SetLocalScale({3, 3, 1});
+    EXPECT_TRUE(Near(worldOrigin(), {3, 10, 0}));
+
+    auto& other = SceneObject::Create("Other").GetTransform();
+    other.SetPosition({-5, 0, 0});
+    middle.SetParent(&other, false);
+    EXPECT_TRUE(Near(worldOrigin(), {-2, 0, 0}));
+    EXPECT_TRUE(Near(leaf.Position(), {-2, 0, 0}));
+
+    SceneObject& clone = Engine::Instantiate(middle.GetSceneObject(), &top, false);
+    Transform& cloneLeaf = clone.GetTransform().GetChild(0);
+    EXPECT_TRUE(Near(glm::vec3(cloneLeaf.LocalToWorldMatrix() * glm::vec4(0, 0, 0, 1)), {3, 10, 0}));
+}
+
 }  // namespace
