@@ -110,7 +110,7 @@ Engine::Task<> GameInitializer::RunStartUpAsync() {
 
     co_await Required(_localizationStartupApplier.Get(), "LocalizationStartupApplier").InitAsync();
     // The language is known now: the home screen's texts are drawn ahead, in the frames it loads in.
-    HomeLayoutController::PrewarmGlyphs();
+    HomeLayoutController::PrewarmLocalizedGlyphs();
 
     AudioManager::StartPlaylist(Required(services.AudioManager(), "AudioManager").MusicPlaylist());
 

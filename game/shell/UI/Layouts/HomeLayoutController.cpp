@@ -56,6 +56,8 @@ constexpr float SETTINGS_GLYPH_SIZE = 84.0f;
 constexpr float PLAY_SIZE = 88.0f;
 constexpr float CAPTION_SIZE = ShellUi::Sizes::SMALL + 4.0f;
 constexpr float COIN_AMOUNT_SIZE = ShellUi::Sizes::BODY + 4.0f;
+// What the coin counter and the level label may show besides their texts.
+constexpr const char* DIGITS = "0123456789";
 constexpr float ROUND_BUTTON = 200.0f;
 constexpr const char* REMOVE_ADS_PRODUCT_ID = "com.kerbostudio.plumwick.removeads";
 const Engine::Color COUNTER_BACKGROUND{0.0f, 0.0f, 0.0f, 0.35f};
@@ -269,7 +271,6 @@ void HomeLayoutController::PrewarmGlyphs() {
     using Engine::FontStyle;
     using Engine::GlyphPrewarm;
     using ShellUi::Sizes::BODY;
-    constexpr const char* DIGITS = "0123456789";
     // As BuildTemplate sets them; an auto-sized text is warmed at its largest size, where it fits.
     GlyphPrewarm::Add({nullptr, FontStyle::Bold, TITLE_SIZE, "Plumwick"});
     GlyphPrewarm::Add({nullptr, FontStyle::Bold, COIN_AMOUNT_SIZE, DIGITS});
@@ -277,7 +278,12 @@ void HomeLayoutController::PrewarmGlyphs() {
     GlyphPrewarm::Add({nullptr, FontStyle::Normal, BODY, "AD"});
     GlyphPrewarm::Add({nullptr, FontStyle::Normal, ROUND_BUTTON_GLYPH_SIZE, "\xE2\x96\xA6\xE2\x98\x85"});
     GlyphPrewarm::Add({nullptr, FontStyle::Normal, SETTINGS_GLYPH_SIZE, "\xE2\x9A\x99"});
+}
 
+void HomeLayoutController::PrewarmLocalizedGlyphs() {
+    using Engine::FontStyle;
+    using Engine::GlyphPrewarm;
+    using ShellUi::Sizes::BODY;
     const Engine::Locale* locale = Engine::Localization::SelectedLocale();
     const Engine::StringTable* table = Engine::Localization::GetTable(TABLE);
     if (locale == nullptr || table == nullptr) {

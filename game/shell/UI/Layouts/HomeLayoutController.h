@@ -29,9 +29,11 @@ public:
     HomeLayoutController(const HomeLayoutController&) = default;
 
     static void BuildTemplate(Engine::SceneObject& root);
-    // Queues the glyphs the template's texts draw, so its first frame finds them made: the fixed
-    // texts and digits always, the localized texts in the selected language once the tables are in.
+    // Queue the glyphs the template's texts draw, so its first frame finds them made: the fixed
+    // texts and digits (during the splash), then the localized texts in the selected language once
+    // the tables are in and the language is applied.
     static void PrewarmGlyphs();
+    static void PrewarmLocalizedGlyphs();
 
     void HideLayout();
 
